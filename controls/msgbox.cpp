@@ -1,0 +1,90 @@
+#include "msgbox.h"
+
+#include "appstate.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+MsgBox::Handler& handler() {
+    static MsgBox::Handler instance;
+    return instance;
+}
+
+struct ButtonSet {
+    QList<QPair<QMessageBox::StandardButton, int>> buttons; // in order, with their results
+};
+
+ButtonSet buttonsFor(int style) {
+    switch (style & 7) {
+    case 1:
+        return {{{QMessageBox::Ok, MsgResult::Ok}, {QMessageBox::Cancel, MsgResult::Cancel}}};
+    case 2:
+        return {{{QMessageBox::Abort, MsgResult::Abort},
+                 {QMessageBox::Retry, MsgResult::Retry},
+                 {QMessageBox::Ignore, MsgResult::Ignore}}};
+    case 3:
+        return {{{QMessageBox::Yes, MsgResult::Yes},
+                 {QMessageBox::No, MsgResult::No},
+                 {QMessageBox::Cancel, MsgResult::Cancel}}};
+    case MsgStyle::YesNo:
+        return {{{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}}};
+    case MsgStyle::RetryCancel:
+        return {{{QMessageBox::Retry, MsgResult::Retry}, {QMessageBox::Cancel, MsgResult::Cancel}}};
+    default:
+        return {{{QMessageBox::Ok, MsgResult::Ok}}};
+    }
+}
+
+QMessageBox::Icon iconFor(int style) {
+    switch (style & 0x70) {
+    case MsgStyle::Stop:
+        return QMessageBox::Critical;
+    case MsgStyle::Question:
+        return QMessageBox::Question;
+    case MsgStyle::Exclamation:
+        return QMessageBox::Warning;
+    case MsgStyle::Information:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+int defaultIndex(int style) { return (style & 0x300) >> 8; }
+
+} // namespace
+
+int MsgBox::show(QWidget* parent, const QString& text, int style) {
+    if (handler())
+        return handler()(parent, text, style);
+
+    QMessageBox box(parent);
+    box.setWindowTitle(applicationTitle);
+    box.setTextFormat(Qt::PlainText); // descriptions carry file names; never read them as markup
+    box.setText(QString(text).replace(messageLineBreak, QLatin1Char('\n')));
+    box.setIcon(iconFor(style));
+    const ButtonSet set = buttonsFor(style);
+    QList<QAbstractButton*> made;
+    for (const auto& [button, result] : set.buttons)
+        made.append(box.addButton(button));
+    const int preferred = qMin(defaultIndex(style), int(made.size()) - 1);
+    box.setDefaultButton(static_cast<QPushButton*>(made.at(preferred)));
+    box.exec();
+    const int pressed = made.indexOf(box.clickedButton());
+    if (pressed >= 0)
+        return set.buttons.at(pressed).second;
+    // Closed without a button: answer as its escape button would have.
+    for (int result : {MsgResult::Cancel, MsgResult::No})
+        for (const auto& entry : set.buttons)
+            if (entry.second == result)
+                return result;
+    return set.buttons.first().second;
+}
+
+MessageFn MsgBox::over(QWidget* parent) {
+    return [parent](const QString& text, int style) { return show(parent, text, style); };
+}
+
+void MsgBox::setHandler(Handler h) { handler() = std::move(h); }

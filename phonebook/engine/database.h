@@ -1,0 +1,63 @@
+#pragma once
+
+#include "definitions.h"
+#include "errors.h"
+#include "recordset.h"
+
+#include <QVariant>
+#include <memory>
+
+struct sqlite3;
+
+namespace engine {
+
+class Database;
+
+// A stored query with its named parameters.
+class QueryDef {
+public:
+    virtual ~QueryDef() = default;
+    virtual QString Name() const = 0;
+    virtual QString SQL() const = 0;
+    virtual QStringList ParameterNames() const = 0;
+    virtual void SetParameter(const QString& name, const QVariant& value) = 0; // 3265 if unknown
+    virtual std::unique_ptr<Recordset> OpenRecordset(int type = dbOpenDynaset) = 0;
+};
+
+// One open phone-book file. Names are taken as given: relative to the process's current
+// directory, no extension added. Closing (or destroying) it leaves the file complete and free.
+class Database {
+public:
+    // A new, empty database; 3204 if the name exists already.
+    static std::unique_ptr<Database> CreateDatabase(const QString& name, const QString& locale,
+                                                    int options);
+    // An existing file; never creates one. Exclusive holds the file against every other
+    // process until Close; shared waits a short while for another process's lock.
+    static std::unique_ptr<Database> OpenDatabase(const QString& name, bool exclusive,
+                                                  bool readOnly = false);
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void Close();
+    const QString& Name() const;
+
+    QList<TableInfo> TableDefs() const;
+    TableDef CreateTableDef(const QString& name) const;
+    void AppendTableDef(TableDef& table); // the table is in the file at once
+
+    void CreateQueryDef(const QString& name, const QString& sql); // stored at once
+    std::unique_ptr<QueryDef> QueryDefs(const QString& name);     // 3265 if there is none
+
+    std::unique_ptr<Recordset> OpenRecordset(const QString& sql, int type = dbOpenDynaset);
+
+private:
+    friend class TableDef;
+    struct Impl;
+    explicit Database(std::unique_ptr<Impl> impl);
+    void appendIndex(const TableDef& table, const Index& index);
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace engine

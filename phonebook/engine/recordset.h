@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+namespace engine {
+
+// An updatable view (dynaset) of a query's rows in the query's order. It holds the rows'
+// keys only and reads a row when it becomes current, so a set of a million rows is cheap.
+// A Null field is an invalid QVariant, distinct from an empty text.
+class Recordset {
+public:
+    enum class EditMode { None, Edit, Add };
+
+    virtual ~Recordset() = default;
+
+    virtual int RecordCount() const = 0; // rows still in the set
+    virtual bool Bof() const = 0;        // before the first row (or the set is empty)
+    virtual bool Eof() const = 0;        // past the last row (or the set is empty)
+    virtual void MoveFirst() = 0;        // on an empty set: 3021
+    virtual void MoveLast() = 0;
+    virtual void MoveNext() = 0;     // from the last row to Eof; from Eof: 3021
+    virtual void MovePrevious() = 0; // from the first row to Bof; from Bof: 3021
+
+    virtual QStringList FieldNames() const = 0;       // in the query's column order
+    virtual QVariant Value(const QString& field) const = 0; // current row, or the pending edit
+
+    virtual void Edit() = 0;   // start changing the current row
+    virtual void AddNew() = 0; // start a new row; fields without a value stay Null
+    virtual void SetValue(const QString& field, const QVariant& value) = 0; // needs Edit/AddNew
+    virtual void Update() = 0;       // saves the pending row, committed when it returns
+    virtual void CancelUpdate() = 0; // drops the pending row
+    virtual EditMode editMode() const = 0;
+
+    virtual void Delete() = 0;  // the current row, committed at once; no current row after it
+    virtual void Requery() = 0; // runs the query again; the first row becomes current
+};
+
+} // namespace engine

@@ -1,0 +1,28 @@
+#include "application.h"
+
+#include "appstate.h"
+#include "msgbox.h"
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    // The name the desktop lists us under; window captions stay each window's own.
+    setApplicationName(applicationTitle);
+    setDesktopFileName(QStringLiteral("zelbo-directory"));
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    QString what;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& failure) {
+        what = QString::fromLocal8Bit(failure.what());
+    } catch (...) {
+        what = QStringLiteral("An unexpected error occurred.");
+    }
+    try {
+        QWidget* over = activeModalWidget() ? activeModalWidget() : activeWindow();
+        MsgBox::show(over, what, MsgStyle::Stop);
+    } catch (...) {
+        // Nothing more can be told; the program goes on.
+    }
+    return false;
+}

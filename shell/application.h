@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QApplication>
+
+// Catches every failure that escapes an event handler, tells the user and carries on, so
+// that an unexpected error never ends the program and loses the user's work.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};

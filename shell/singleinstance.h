@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QLockFile>
+#include <memory>
+
+// Held for the life of the process so that a second start can tell the program runs. The
+// lock lies in the user's own runtime directory, so no other user can hold it for us, and
+// a lock left by a killed process is recognised as stale.
+class SingleInstance {
+public:
+    // False when another instance of the program holds the lock.
+    bool acquire();
+
+private:
+    std::unique_ptr<QLockFile> m_lock;
+};

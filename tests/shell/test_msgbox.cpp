@@ -1,0 +1,77 @@
+// The real message box: caption, text, icon, buttons, default and escape answers by style.
+#include "appstate.h"
+#include "modal.h"
+#include "msgbox.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+class TestMsgBox : public QObject {
+    Q_OBJECT
+private slots:
+    void styles_data();
+    void styles();
+    void handlerAnswersWithoutShowing();
+};
+
+void TestMsgBox::styles_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<int>("onEnter");
+    QTest::addColumn<int>("onEscape");
+    const QStringList ok{"OK"};
+    QTest::newRow("16 stop") << 16 << int(QMessageBox::Critical) << ok << 1 << 1;
+    QTest::newRow("48 exclamation") << 48 << int(QMessageBox::Warning) << ok << 1 << 1;
+    QTest::newRow("64 information") << 64 << int(QMessageBox::Information) << ok << 1 << 1;
+    QTest::newRow("277 retry/cancel, cancel default")
+        << 277 << int(QMessageBox::Critical) << QStringList{"Retry", "Cancel"} << 2 << 2;
+    QTest::newRow("292 yes/no, no default")
+        << 292 << int(QMessageBox::Question) << QStringList{"Yes", "No"} << 7 << 7;
+    QTest::newRow("304 exclamation, ok") << 304 << int(QMessageBox::Warning) << ok << 1 << 1;
+}
+
+void TestMsgBox::styles() {
+    QFETCH(int, style);
+    QFETCH(int, icon);
+    QFETCH(QStringList, buttons);
+    QFETCH(int, onEnter);
+    QFETCH(int, onEscape);
+
+    for (const auto key : {Qt::Key_Return, Qt::Key_Escape}) {
+        bool checked = false;
+        whenModal("QMessageBox", [&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            checked = true;
+            QCOMPARE(box->windowTitle(), applicationTitle);
+            QCOMPARE(box->text(), QStringLiteral("first\nsecond"));
+            QCOMPARE(int(box->icon()), icon);
+            QStringList shown;
+            for (QAbstractButton* b : box->buttons())
+                shown.append(box->button(box->standardButton(b)) ? b->text().remove('&') : "");
+            for (const QString& b : buttons)
+                QVERIFY2(shown.contains(b), qPrintable(shown.join(",")));
+            QCOMPARE(shown.size(), buttons.size());
+            QTest::keyClick(box, key);
+        });
+        const int result = MsgBox::show(nullptr, QString("first") + QChar(13) + "second", style);
+        QVERIFY(checked);
+        QCOMPARE(result, key == Qt::Key_Return ? onEnter : onEscape);
+    }
+}
+
+void TestMsgBox::handlerAnswersWithoutShowing() {
+    QString seen;
+    MsgBox::setHandler([&](QWidget*, const QString& text, int style) {
+        seen = text + QString::number(style);
+        return 6;
+    });
+    QCOMPARE(MsgBox::over(nullptr)("Sure?", 292), 6);
+    MsgBox::setHandler({});
+    QCOMPARE(seen, QStringLiteral("Sure?292"));
+}
+
+QTEST_MAIN(TestMsgBox)
+#include "test_msgbox.moc"

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// Runs `act` on the next modal window whose object name or class is `name` (empty: any)
+// once it is shown and active, from inside the exec() that shows it. Fails the test loudly
+// if none turns up within the deadline, closing whatever is modal so that nothing hangs.
+void whenModal(const QString& name, std::function<void(QWidget*)> act, int timeoutMs = 5000);
