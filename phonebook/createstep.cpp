@@ -1,0 +1,132 @@
+#include "database.h"
+#include "format.h"
+#include "overwrite.h"
+#include "steps.h"
+#include "trap.h"
+
+#include <functional>
+#include <optional>
+
+namespace phonebook {
+
+namespace {
+
+// The objects the statements of the create step build on, one after another.
+struct Build {
+    const QString& nameText;
+    const QString& dirPath;
+    AppState& state;
+    std::unique_ptr<engine::Database> db{};
+    std::optional<engine::TableDef> table{};
+    engine::Field field{};
+    engine::Index index{};
+    bool dialogCloses = false;
+};
+
+// One statement of the step, the unit that a failure stops and a retry runs again.
+// It returns false when the step ends there without a failure.
+using Statement = std::function<bool(Build&)>;
+
+Statement always(std::function<void(Build&)> act) {
+    return [act = std::move(act)](Build& b) {
+        act(b);
+        return true;
+    };
+}
+
+QList<Statement> fieldStatements(const FieldSpec& spec) {
+    return {
+        always(
+            [spec](Build& b) { b.field = b.table->CreateField(spec.name, spec.type, spec.size); }),
+        always([spec](Build& b) { setFieldProperty(b.field, spec); }),
+        always([](Build& b) { b.table->AppendField(b.field); }),
+    };
+}
+
+QList<Statement> indexStatements(const IndexSpec& spec) {
+    return {
+        always([spec](Build& b) { b.index = b.table->CreateIndex(spec.name); }),
+        always([spec](Build& b) {
+            if (spec.primary)
+                b.index.Primary = true;
+            else
+                b.index.Unique = true;
+        }),
+        // A field object with no type or size only names the column.
+        always([spec](Build& b) { b.field = b.table->CreateField(spec.field); }),
+        always([](Build& b) { b.index.AppendField(b.field); }),
+        always([](Build& b) { b.table->AppendIndex(b.index); }),
+    };
+}
+
+const QList<Statement>& createStatements() {
+    static const QList<Statement> statements = [] {
+        QList<Statement> s;
+        s << [](Build& b) { return !b.nameText.isEmpty(); };
+        s << always([](Build& b) {
+            b.db = engine::Database::CreateDatabase(b.nameText, phoneBookLocale, phoneBookOptions);
+        });
+        s << always([](Build& b) { b.table = b.db->CreateTableDef(directoryTable); });
+        s << always([](Build& b) { b.db->CreateQueryDef(searchQueryName, searchQueryText); });
+        for (const FieldSpec& field : directoryFields())
+            s << fieldStatements(field);
+        s << always([](Build& b) { b.db->AppendTableDef(*b.table); });
+        for (const IndexSpec& index : directoryIndexes())
+            s << indexStatements(index);
+        s << always([](Build& b) { b.db->Close(); });
+        s << always([](Build& b) { b.state.CurrentPath = b.dirPath; });
+        s << always([](Build& b) { b.state.CurrentFile = b.nameText; });
+        s << always([](Build& b) { b.dialogCloses = true; });
+        return s;
+    }();
+    return statements;
+}
+
+const QString overwriteQuestion = QStringLiteral("Database already exists.Overwrite?");
+constexpr int overwriteQuestionStyle =
+    MsgStyle::YesNo + MsgStyle::Question + MsgStyle::SecondDefault;
+
+Message notDeleted(const QString& name, const QString& why) {
+    return {QStringLiteral("\"%1\" was not deleted: %2.").arg(name, why) + messageLineBreak +
+                QStringLiteral("No file has been changed."),
+            MsgStyle::Exclamation};
+}
+
+} // namespace
+
+bool createPhoneBook(const QString& nameText, const QString& dirPath, AppState& state,
+                     const MessageFn& say) {
+    const QList<Statement>& statements = createStatements();
+    Build build{nameText, dirPath, state};
+    qsizetype next = 0;
+    while (next < statements.size()) {
+        try {
+            if (!statements[next](build))
+                return build.dialogCloses;
+            ++next;
+        } catch (const engine::EngineError& failure) {
+            const engine::ErrorRecord& record = failure.record();
+            if (record.Number == engine::Err::DatabaseExists) {
+                if (say(overwriteQuestion, overwriteQuestionStyle) != MsgResult::Yes)
+                    return false;
+                if (const auto refusal = deleteForOverwrite(nameText)) {
+                    tell(say, notDeleted(nameText, *refusal));
+                    return false;
+                }
+                continue; // the same statement again, in place of the deleted file
+            }
+            tell(say,
+                 isInvalidPath(record.Number) ? invalidPathMessage() : engineErrorMessage(record));
+            return false;
+        } catch (const std::exception& failure) {
+            tell(say,
+                 unexpectedFailureMessage(
+                     QStringLiteral("The phone book \"%1\" could not be created.").arg(nameText),
+                     failure));
+            return false;
+        }
+    }
+    return build.dialogCloses;
+}
+
+} // namespace phonebook

@@ -1,0 +1,51 @@
+#include "database.h"
+#include "format.h"
+#include "steps.h"
+#include "trap.h"
+
+namespace phonebook {
+
+namespace {
+
+Message openFailureMessage(const engine::ErrorRecord& record) {
+    switch (record.Number) {
+    case engine::Err::FileNotFound:
+    case engine::Err::CannotOpen: // no permission: its own description says so
+        return {record.Description, MsgStyle::Exclamation};
+    case engine::Err::NotADatabase:
+        return {QStringLiteral("Unrecognized database format!"), MsgStyle::Exclamation};
+    default:
+        return isInvalidPath(record.Number) ? invalidPathMessage() : engineErrorMessage(record);
+    }
+}
+
+} // namespace
+
+bool openPhoneBook(const QString& nameText, const QString& dirPath, AppState& state,
+                   const MessageFn& say) {
+    if (nameText.isEmpty())
+        return false;
+    try {
+        // Held exclusively until the test is over and the user has read its outcome.
+        const auto db = engine::Database::OpenDatabase(nameText, true);
+        if (!isPhoneBook(*db)) {
+            say(QStringLiteral("Not a Zelbo Phone Book, or file is corrupt."),
+                MsgStyle::Exclamation);
+            db->Close();
+            return false;
+        }
+        db->Close();
+        state.CurrentPath = dirPath;
+        state.CurrentFile = nameText;
+        return true;
+    } catch (const engine::EngineError& failure) {
+        tell(say, openFailureMessage(failure.record()));
+    } catch (const std::exception& failure) {
+        tell(say, unexpectedFailureMessage(
+                      QStringLiteral("The phone book \"%1\" could not be opened.").arg(nameText),
+                      failure));
+    }
+    return false;
+}
+
+} // namespace phonebook

@@ -1,0 +1,40 @@
+#include "overwrite.h"
+
+#include "database.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace phonebook {
+
+namespace {
+
+bool heldByAnotherProgram(const QString& name) {
+    try {
+        engine::Database::OpenDatabase(name, true, true)->Close();
+    } catch (const engine::EngineError& e) {
+        const int number = e.record().Number;
+        return number == engine::Err::FileInUse || number == engine::Err::Locked;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<QString> deleteForOverwrite(const QString& name) {
+    const QFileInfo file(name);
+    if (!file.exists())
+        return std::nullopt; // gone meanwhile: nothing stands in the way
+    if (file.isDir())
+        return QStringLiteral("it is a directory");
+    if (!file.isWritable())
+        return QStringLiteral("it is read-only");
+    if (heldByAnotherProgram(name))
+        return QStringLiteral("another program is using it");
+    QFile doomed(name);
+    if (!doomed.remove())
+        return doomed.errorString();
+    return std::nullopt;
+}
+
+} // namespace phonebook

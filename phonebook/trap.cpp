@@ -1,0 +1,36 @@
+#include "trap.h"
+
+#include "appstate.h"
+#include "messages.h"
+#include "steps.h"
+
+namespace phonebook {
+
+QString engineErrorReport(int number, const QString& description) {
+    return QStringLiteral("Error #") + QString::number(number) + messageLineBreak + description +
+           messageLineBreak + QStringLiteral("E-Mail ") + contactEmail +
+           QStringLiteral(" and report this error, please.");
+}
+
+void tell(const MessageFn& say, const Message& message) {
+    say(message.text, message.style);
+}
+
+bool isInvalidPath(int number) {
+    return number == engine::Err::DiskIO || number == engine::Err::InvalidPath;
+}
+
+Message invalidPathMessage() {
+    return {QStringLiteral("Invalid Drive Letter or Path."), MsgStyle::Exclamation};
+}
+
+Message engineErrorMessage(const engine::ErrorRecord& record) {
+    return {engineErrorReport(record.Number, record.Description), engineErrorReportStyle};
+}
+
+Message unexpectedFailureMessage(const QString& doing, const std::exception& failure) {
+    return {doing + messageLineBreak + QString::fromLocal8Bit(failure.what()),
+            MsgStyle::Exclamation};
+}
+
+} // namespace phonebook

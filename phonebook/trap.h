@@ -1,0 +1,29 @@
+#pragma once
+
+#include "errors.h"
+#include "messages.h"
+
+#include <QString>
+#include <exception>
+
+// What the two Ok steps tell the user when a statement fails.
+namespace phonebook {
+
+struct Message {
+    QString text;
+    int style;
+};
+
+void tell(const MessageFn& say, const Message& message);
+
+// 3043 and 3044 both mean that the name points nowhere reachable.
+bool isInvalidPath(int number);
+Message invalidPathMessage();
+
+// The message for an engine failure that a step does not map itself.
+Message engineErrorMessage(const engine::ErrorRecord& record);
+
+// A failure that carries no engine error record: `doing` says what the step was about.
+Message unexpectedFailureMessage(const QString& doing, const std::exception& failure);
+
+} // namespace phonebook
