@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTest>
+
+// What "left exactly as it was" means for a file: its bytes, its modification time and the
+// names beside it (so a journal left next to it shows).
+struct FileSnapshot {
+    QByteArray bytes;
+    QDateTime modified;
+    QStringList neighbours;
+
+    static FileSnapshot of(const QString& path) {
+        FileSnapshot s;
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            s.bytes = file.readAll();
+        const QFileInfo info(path);
+        s.modified = info.lastModified();
+        s.neighbours = info.dir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                            QDir::System);
+        return s;
+    }
+};
+
+#define VERIFY_UNCHANGED(path, before)                                                             \
+    do {                                                                                           \
+        const FileSnapshot after_ = FileSnapshot::of(path);                                        \
+        QCOMPARE(after_.neighbours, (before).neighbours);                                          \
+        QCOMPARE(after_.modified, (before).modified);                                              \
+        QVERIFY2(after_.bytes == (before).bytes, "the file's bytes changed");                      \
+    } while (false)
