@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <functional>
+
+// Milliseconds that `work` takes.
+inline double millisecondsOf(const std::function<void()>& work) {
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// The most memory this process has held so far, in MB; negative where the platform does not
+// say.
+double peakMemoryMB();
