@@ -1,0 +1,152 @@
+#include "filechooser.h"
+
+#include "diraccess.h"
+#include "dirlist.h"
+#include "drivelist.h"
+#include "filelist.h"
+#include "messages.h"
+#include "msgbox.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+#include <functional>
+
+namespace {
+
+const QString phoneBookFilter = QStringLiteral("Zelbo Phone Book (*.zdx)");
+const QString allFilesFilter = QStringLiteral("All Files (*.*)");
+const QString phoneBookPattern = QStringLiteral("*.zdx");
+const QString allFilesPattern = QStringLiteral("*.*");
+
+} // namespace
+
+FileChooser::FileChooser(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {}
+
+void FileChooser::attach(const Controls& controls) {
+    m_controls = controls;
+    setFixedSize(size());
+    controls.filter->setItemData(0, 0);
+    controls.filter->setItemData(1, 1);
+    // A typed pattern is taken as typed, never completed to one of the items.
+    controls.filter->setCompleter(nullptr);
+    controls.files->setPattern(phoneBookPattern);
+
+    connect(controls.filter, &QComboBox::activated, this, &FileChooser::chooseFilter);
+    connect(controls.filter->lineEdit(), &QLineEdit::textEdited, this, &FileChooser::typePattern);
+    connect(controls.drives, &DriveList::driveChanged, this, &FileChooser::changeDrive);
+    connect(controls.directories, &DirList::pathChanged, this, &FileChooser::followDirectory);
+    connect(controls.directories, &DirList::openFailed, this,
+            [this](const QString& failure) { MsgBox::show(this, failure, MsgStyle::Exclamation); });
+    connect(controls.files, &FileList::entryClicked, this, &FileChooser::pick);
+    connect(controls.files, &FileList::entryDoubleClicked, this, &FileChooser::pickAndOk);
+    connect(controls.ok, &QPushButton::clicked, this, &FileChooser::ok);
+    connect(controls.cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    showCurrentDirectory();
+}
+
+// Each showing starts where the process's current directory is. One that cannot be shown
+// (removed, unreadable) is told, and the nearest directory of its drive that can be takes
+// its place.
+void FileChooser::showCurrentDirectory() {
+    const QString here = QDir::currentPath();
+    m_controls.drives->showDriveOf(here);
+    const QString failure = m_controls.directories->setPath(here);
+    if (failure.isEmpty())
+        return;
+    MsgBox::show(this, failure, MsgStyle::Exclamation);
+    const Volume drive = m_controls.drives->drive();
+    for (const QString& fallback : {currentDirectoryOf(drive), drive.root})
+        if (m_controls.directories->setPath(fallback).isEmpty())
+            return;
+}
+
+void FileChooser::chooseFilter() {
+    const QString chosen = m_controls.filter->currentText();
+    if (chosen == phoneBookFilter)
+        m_controls.files->setPattern(phoneBookPattern);
+    else if (chosen == allFilesFilter)
+        m_controls.files->setPattern(allFilesPattern);
+}
+
+void FileChooser::typePattern(const QString& text) {
+    const QString failure = m_controls.files->setPattern(text);
+    if (!failure.isEmpty())
+        MsgBox::show(this, failure, MsgStyle::Exclamation);
+}
+
+// Make the drive current, then show its current directory. A failure of either offers
+// Retry, which runs the failed statement again, and Cancel, which puts the drive list back
+// on the drive of the directory shown.
+void FileChooser::changeDrive() {
+    const Volume drive = m_controls.drives->drive();
+    const std::array<std::function<QString()>, 2> statements{
+        [&] { return enterDirectory(currentDirectoryOf(drive)); },
+        [&] {
+            std::optional<QString> nested;
+            std::optional<QString>* outer = std::exchange(m_nestedFailure, &nested);
+            const QString failure = m_controls.directories->setPath(currentDirectoryOf(drive));
+            m_nestedFailure = outer;
+            if (!failure.isEmpty())
+                return failure;
+            // The path did not move, so the list raised no change: follow it here instead.
+            return nested ? *nested : enterShownDirectory();
+        }};
+    for (std::size_t next = 0; next < statements.size();) {
+        const QString failure = statements.at(next)();
+        if (failure.isEmpty()) {
+            ++next;
+            continue;
+        }
+        const int style = MsgStyle::RetryCancel + MsgStyle::Stop + MsgStyle::SecondDefault;
+        if (MsgBox::show(this, failure, style) != MsgResult::Retry) {
+            m_controls.drives->selectDriveOf(m_controls.directories->path());
+            return;
+        }
+    }
+}
+
+void FileChooser::followDirectory() {
+    const QString failure = enterShownDirectory();
+    if (m_nestedFailure) {
+        *m_nestedFailure = failure;
+        return;
+    }
+    if (failure.isEmpty())
+        return;
+    MsgBox::show(this, failure, MsgStyle::Exclamation);
+    // Keep the lists on the directory that is current, which the failed step did not move.
+    const QString current = QDir::currentPath();
+    if (QDir(current) != QDir(m_controls.directories->path()))
+        m_controls.directories->setPath(current);
+}
+
+QString FileChooser::enterShownDirectory() {
+    const QString shown = m_controls.directories->path();
+    if (QString failure = enterDirectory(shown); !failure.isEmpty())
+        return failure;
+    // A directory reached through a mount point lies on another volume.
+    m_controls.drives->showDriveOf(shown);
+    rememberCurrentDirectory(m_controls.drives->drive(), shown);
+    return m_controls.files->setPath(shown);
+}
+
+void FileChooser::pick() {
+    m_controls.name->setText(m_controls.files->selectedName());
+}
+
+void FileChooser::pickAndOk() {
+    pick();
+    ok();
+}
+
+void FileChooser::ok() {
+    if (runOkStep(m_controls.name->text(), m_controls.directories->path()))
+        accept();
+}

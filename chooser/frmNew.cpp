@@ -1,0 +1,18 @@
+#include "frmNew.h"
+#include "ui_frmNew.h"
+
+#include "appstate.h"
+#include "msgbox.h"
+#include "steps.h"
+
+frmNew::frmNew(QWidget* parent) : FileChooser(parent), ui(std::make_unique<Ui::frmNew>()) {
+    ui->setupUi(this);
+    move(133, 215);
+    attach({ui->Combo1, ui->Drive1, ui->Dir1, ui->File1, ui->Text1, ui->Command1, ui->Command2});
+}
+
+frmNew::~frmNew() = default;
+
+bool frmNew::runOkStep(const QString& nameText, const QString& dirPath) {
+    return phonebook::createPhoneBook(nameText, dirPath, appState(), MsgBox::over(this));
+}

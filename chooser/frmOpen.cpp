@@ -1,0 +1,37 @@
+#include "frmOpen.h"
+#include "ui_frmOpen.h"
+
+#include "appstate.h"
+#include "diraccess.h"
+#include "dirlist.h"
+#include "drivelist.h"
+#include "msgbox.h"
+#include "steps.h"
+
+frmOpen::frmOpen(QWidget* parent) : FileChooser(parent), ui(std::make_unique<Ui::frmOpen>()) {
+    ui->setupUi(this);
+    move(133, 213);
+    attach({ui->Combo1, ui->Drive1, ui->Dir1, ui->File1, ui->Text1, ui->cmdOK, ui->Command2});
+}
+
+frmOpen::~frmOpen() = default;
+
+bool frmOpen::runOkStep(const QString& nameText, const QString& dirPath) {
+    return phonebook::openPhoneBook(nameText, dirPath, appState(), MsgBox::over(this));
+}
+
+// Every close runs this, after a successful open too: a drive that has gone away by then is
+// told, and the dialog closes all the same, since the phone book opened is already current.
+void frmOpen::done(int result) {
+    if (const QString failure = enterShownDriveAndDirectory(); !failure.isEmpty())
+        MsgBox::show(this, failure, MsgStyle::Exclamation);
+    FileChooser::done(result);
+}
+
+QString frmOpen::enterShownDriveAndDirectory() const {
+    // A directory on no volume of the list (a network share) has no drive to make current.
+    const Volume drive = ui->Drive1->drive();
+    const QString failure =
+        drive.root.isEmpty() ? QString() : enterDirectory(currentDirectoryOf(drive));
+    return failure.isEmpty() ? enterDirectory(ui->Dir1->path()) : failure;
+}

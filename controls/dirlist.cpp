@@ -1,0 +1,97 @@
+#include "dirlist.h"
+
+#include "diraccess.h"
+
+#include <QDir>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int pathRole = Qt::UserRole;
+constexpr int depthRole = Qt::UserRole + 1;
+constexpr int indentPerLevel = 8;
+
+// Indents each entry by its depth, as the tree it stands for.
+class IndentDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem indented(option);
+        indented.rect.setLeft(option.rect.left() + indent(index));
+        QStyledItemDelegate::paint(painter, indented, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(indent(index), 0);
+    }
+
+private:
+    static int indent(const QModelIndex& index) {
+        return index.data(depthRole).toInt() * indentPerLevel;
+    }
+};
+
+QString normalized(const QString& path) {
+    return QDir::cleanPath(QDir::fromNativeSeparators(QFileInfo(path).absoluteFilePath()));
+}
+
+QStringList ancestorsAndSelf(QString path) {
+    QStringList chain{path};
+    while (!QDir(path).isRoot()) {
+        path = QFileInfo(path).path();
+        chain.prepend(path);
+    }
+    return chain;
+}
+
+} // namespace
+
+DirList::DirList(QWidget* parent) : QListWidget(parent) {
+    setItemDelegate(new IndentDelegate(this));
+    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        const QString failure = setPath(item->data(pathRole).toString());
+        if (!failure.isEmpty())
+            emit openFailed(failure);
+    });
+}
+
+QString DirList::setPath(const QString& path) {
+    const QString target = normalized(path);
+    if (QString failure = listingFailure(target); !failure.isEmpty())
+        return failure;
+    const bool moved = target != m_path;
+    m_path = target;
+    fill();
+    if (moved)
+        emit pathChanged();
+    return {};
+}
+
+QString DirList::entryPath(int index) const {
+    const QListWidgetItem* entry = item(index);
+    return entry ? entry->data(pathRole).toString() : QString();
+}
+
+void DirList::fill() {
+    clear();
+    const QStringList chain = ancestorsAndSelf(m_path);
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    auto add = [this](const QString& text, const QString& path, const QIcon& icon, int depth) {
+        auto* entry = new QListWidgetItem(icon, text, this);
+        entry->setData(pathRole, path);
+        entry->setData(depthRole, depth);
+    };
+    for (int depth = 0; depth < chain.size(); ++depth) {
+        const QString& dir = chain.at(depth);
+        add(depth == 0 ? QDir::toNativeSeparators(dir) : QFileInfo(dir).fileName(), dir, open,
+            depth);
+    }
+    setCurrentRow(count() - 1);
+    const QDir shown(m_path);
+    for (const QString& name :
+         shown.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
+        add(name, shown.filePath(name), closed, int(chain.size()));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "volumes.h"
+
+#include <QComboBox>
+
+// The drive list: the installed volumes, one selected. A change of the selection, by the
+// user or by code, raises driveChanged() before the call that made it returns.
+class DriveList : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DriveList(QWidget* parent = nullptr);
+
+    // The selected volume; an empty one while none is selected.
+    Volume drive() const;
+    // Selects the volume holding `path`, raising driveChanged() if the selection moves.
+    void selectDriveOf(const QString& path);
+    // The same without driveChanged(): for following a directory that is already current.
+    void showDriveOf(const QString& path);
+
+signals:
+    void driveChanged();
+
+private:
+    QList<Volume> m_volumes;
+};

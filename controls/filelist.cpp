@@ -1,0 +1,72 @@
+#include "filelist.h"
+
+#include "diraccess.h"
+
+#include <QDir>
+#include <QKeyEvent>
+
+namespace {
+
+const QLatin1String anyExtension(".*");
+
+QRegularExpression matcherFor(const QString& wildcard) {
+    return QRegularExpression::fromWildcard(wildcard, Qt::CaseInsensitive);
+}
+
+bool matchesAny(const QList<QRegularExpression>& matchers, const QString& name) {
+    for (const QRegularExpression& matcher : matchers)
+        if (matcher.match(name).hasMatch())
+            return true;
+    return false;
+}
+
+} // namespace
+
+FileList::FileList(QWidget* parent) : QListWidget(parent) {
+    connect(this, &QListWidget::itemClicked, this, &FileList::entryClicked);
+    connect(this, &QListWidget::itemDoubleClicked, this, &FileList::entryDoubleClicked);
+}
+
+QString FileList::setPath(const QString& path) {
+    m_path = QDir::cleanPath(QDir::fromNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    return fill();
+}
+
+QString FileList::setPattern(const QString& pattern) {
+    QList<QRegularExpression> matchers;
+    for (const QString& part : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString wildcard = part.trimmed();
+        matchers.append(matcherFor(wildcard));
+        if (wildcard.endsWith(anyExtension))
+            matchers.append(matcherFor(wildcard.chopped(anyExtension.size())));
+    }
+    for (const QRegularExpression& matcher : matchers)
+        if (!matcher.isValid())
+            return tr("The file pattern \"%1\" cannot be used.").arg(pattern);
+    m_pattern = pattern;
+    m_matchers = matchers;
+    return m_path.isEmpty() ? QString() : fill();
+}
+
+QString FileList::selectedName() const {
+    const QListWidgetItem* entry = currentItem();
+    return entry && entry->isSelected() ? entry->text() : QString();
+}
+
+void FileList::keyPressEvent(QKeyEvent* event) {
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before && currentRow() >= 0)
+        emit entryClicked();
+}
+
+QString FileList::fill() {
+    clear();
+    if (QString failure = listingFailure(m_path); !failure.isEmpty())
+        return failure;
+    const QStringList names = QDir(m_path).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : names)
+        if (m_matchers.isEmpty() || matchesAny(m_matchers, name))
+            addItem(name);
+    return {};
+}

@@ -1,0 +1,303 @@
+// The drive, directory and file lists, and the volumes behind the drive list.
+#include "dirlist.h"
+#include "drivelist.h"
+#include "fakevolumes.h"
+#include "filelist.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void makeFile(const QString& path) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+QStringList names(const QListWidget& list) {
+    QStringList out;
+    for (int i = 0; i < list.count(); ++i)
+        out.append(list.item(i)->text());
+    return out;
+}
+
+QPoint centreOf(const QListWidget& list, int row) {
+    return list.visualItemRect(list.item(row)).center();
+}
+
+} // namespace
+
+class TestLists : public QObject {
+    Q_OBJECT
+private slots:
+    void userVolumes_data();
+    void userVolumes();
+    void volumeHoldingAPath_data();
+    void volumeHoldingAPath();
+    void rememberedDirectoryGivesWayWhenRemoved();
+
+    void filePatterns_data();
+    void filePatterns();
+    void unusablePatternKeepsTheList();
+    void unreadableDirectoryListsNothing();
+    void fileListReportsUserSelection();
+
+    void dirListShowsTreeAroundPath();
+    void dirListOpensByDoubleClick();
+    void dirListRefusesRemovedDirectory();
+
+    void driveListChangesOnlyWhenSelectionMoves();
+};
+
+void TestLists::userVolumes_data() {
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("root, even as a container's overlay") << "/"
+                                                         << "overlay" << true;
+    QTest::newRow("separate home") << "/home"
+                                   << "ext4" << true;
+    QTest::newRow("removable medium") << "/media/ann/USB STICK"
+                                      << "vfat" << true;
+    QTest::newRow("udisks medium") << "/run/media/ann/CD"
+                                   << "iso9660" << true;
+    QTest::newRow("extra disk under /mnt") << "/mnt/backup"
+                                           << "ext4" << true;
+    QTest::newRow("data volume at top level") << "/data"
+                                              << "xfs" << true;
+    QTest::newRow("boot partition") << "/boot/efi"
+                                    << "vfat" << false;
+    QTest::newRow("snap package") << "/snap/core/123"
+                                  << "squashfs" << false;
+    QTest::newRow("per-user runtime") << "/run/user/1000"
+                                      << "tmpfs" << false;
+    QTest::newRow("memory file system under /mnt") << "/mnt/scratch"
+                                                   << "tmpfs" << false;
+    QTest::newRow("file bound into a container") << "/etc/hosts"
+                                                 << "ext4" << false;
+    QTest::newRow("system folder") << "/var"
+                                   << "ext4" << false;
+    QTest::newRow("container storage") << "/var/lib/docker"
+                                       << "ext4" << false;
+}
+
+void TestLists::userVolumes() {
+    QFETCH(QString, root);
+    QFETCH(QString, type);
+    QFETCH(bool, offered);
+    QCOMPARE(isUserVolume(root, type), offered);
+}
+
+void TestLists::volumeHoldingAPath_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("holder");
+    QTest::newRow("on the root volume") << "/usr/share" << 0;
+    QTest::newRow("a volume's own root") << "/home" << 1;
+    QTest::newRow("deep on a volume") << "/home/ann/books" << 1;
+    QTest::newRow("a volume mounted inside another") << "/home/ann/stick/x" << 2;
+    QTest::newRow("a name that only starts like a root") << "/homework" << 0;
+    QTest::newRow("a drive letter") << "C:/Books" << 3;
+}
+
+void TestLists::volumeHoldingAPath() {
+    QFETCH(QString, path);
+    QFETCH(int, holder);
+    const QList<Volume> volumes{
+        {"/", "/"}, {"/home", "/home"}, {"/home/ann/stick", "stick"}, {"C:/", "c:"}};
+    QCOMPARE(volumeHolding(volumes, path), holder);
+}
+
+void TestLists::rememberedDirectoryGivesWayWhenRemoved() {
+    QTemporaryDir temp;
+    const Volume volume{temp.path(), "v"};
+    QCOMPARE(currentDirectoryOf(volume), temp.path());
+
+    QVERIFY(QDir(temp.path()).mkpath("a/b/c"));
+    rememberCurrentDirectory(volume, temp.filePath("a/b/c"));
+    QCOMPARE(currentDirectoryOf(volume), temp.filePath("a/b/c"));
+    QVERIFY(QDir(temp.filePath("a/b")).removeRecursively());
+    QCOMPARE(currentDirectoryOf(volume), temp.filePath("a"));
+    QVERIFY(QDir(temp.filePath("a")).removeRecursively());
+    QCOMPARE(currentDirectoryOf(volume), temp.path());
+}
+
+void TestLists::filePatterns_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("listed");
+    const QStringList all{"a.zdx", "B.ZDX", "notes.txt", "README"};
+    QTest::newRow("phone books, any case") << "*.zdx" << QStringList{"a.zdx", "B.ZDX"};
+    QTest::newRow("all files, with or without a dot") << "*.*" << all;
+    QTest::newRow("several patterns")
+        << "*.txt; *.zdx" << QStringList{"a.zdx", "B.ZDX", "notes.txt"};
+    QTest::newRow("one character") << "?.zdx" << QStringList{"a.zdx", "B.ZDX"};
+    QTest::newRow("character list") << "[a]*" << QStringList{"a.zdx"};
+    QTest::newRow("no wildcard") << "readme" << QStringList{"README"};
+    QTest::newRow("a description, not a pattern") << "Zelbo Phone Book (*.zdx)" << QStringList{};
+    QTest::newRow("empty") << "" << all;
+}
+
+// The fixture also holds a hidden phone book and a directory named like one: neither is listed.
+void TestLists::filePatterns() {
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, listed);
+    QTemporaryDir dir;
+    for (const char* name : {"a.zdx", "B.ZDX", "notes.txt", "README", ".hidden.zdx"})
+        makeFile(dir.filePath(name));
+    QVERIFY(QDir(dir.path()).mkdir("folder.zdx"));
+
+    FileList list;
+    QVERIFY(list.setPath(dir.path()).isEmpty());
+    QVERIFY(list.setPattern(pattern).isEmpty());
+    QCOMPARE(list.pattern(), pattern);
+    QCOMPARE(names(list), listed);
+}
+
+void TestLists::unusablePatternKeepsTheList() {
+    QTemporaryDir dir;
+    makeFile(dir.filePath("a.zdx"));
+    FileList list;
+    list.setPath(dir.path());
+    list.setPattern("*.zdx");
+
+    for (const QString& pattern : {QString("["), QString("*.txt;[z-a]")}) {
+        QVERIFY2(!list.setPattern(pattern).isEmpty(), qPrintable(pattern));
+        QCOMPARE(list.pattern(), QString("*.zdx"));
+        QCOMPARE(names(list), QStringList{"a.zdx"});
+    }
+}
+
+void TestLists::unreadableDirectoryListsNothing() {
+    QTemporaryDir dir;
+    makeFile(dir.filePath("a.zdx"));
+    FileList list;
+    list.setPattern("*.*");
+    list.setPath(dir.path());
+    QCOMPARE(list.count(), 1);
+
+    const QString removed = dir.filePath("removed");
+    QVERIFY(!list.setPath(removed).isEmpty());
+    QCOMPARE(list.path(), removed);
+    QCOMPARE(list.count(), 0);
+}
+
+void TestLists::fileListReportsUserSelection() {
+    QTemporaryDir dir;
+    for (const char* name : {"a.zdx", "b.zdx", "c.zdx"})
+        makeFile(dir.filePath(name));
+    FileList list;
+    list.setPattern("*.zdx");
+    list.setPath(dir.path());
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QSignalSpy clicked(&list, &FileList::entryClicked);
+    QSignalSpy doubleClicked(&list, &FileList::entryDoubleClicked);
+    QCOMPARE(list.selectedName(), QString());
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centreOf(list, 1));
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(list.selectedName(), QString("b.zdx"));
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(clicked.count(), 2);
+    QCOMPARE(list.selectedName(), QString("c.zdx"));
+    QTest::keyClick(&list, Qt::Key_Down); // already on the last entry: nothing changes
+    QCOMPARE(clicked.count(), 2);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, centreOf(list, 0));
+    QCOMPARE(doubleClicked.count(), 1);
+    QCOMPARE(list.selectedName(), QString("a.zdx"));
+}
+
+void TestLists::dirListShowsTreeAroundPath() {
+    QTemporaryDir temp;
+    QDir root(temp.path());
+    for (const char* dir : {"books/Zeta", "books/alpha", "books/.hidden", "books/alpha/deeper"})
+        QVERIFY(root.mkpath(dir));
+    makeFile(root.filePath("books/file.zdx"));
+
+    DirList list;
+    QVERIFY(list.setPath(root.filePath("books/alpha/..")).isEmpty());
+    QCOMPARE(list.path(), root.filePath("books"));
+    QStringList shown;
+    for (int i = 0; i < list.count(); ++i)
+        shown.append(list.entryPath(i));
+    QStringList ancestors;
+    for (QDir up(root.filePath("books")); ancestors.prepend(up.path()), !up.isRoot();)
+        up.cdUp();
+    const QStringList subdirectories{root.filePath("books/alpha"), root.filePath("books/Zeta")};
+    QCOMPARE(shown, ancestors + subdirectories);
+    QCOMPARE(list.currentRow(), ancestors.size() - 1);
+    QCOMPARE(list.item(list.currentRow())->text(), QString("books"));
+}
+
+void TestLists::dirListOpensByDoubleClick() {
+    QTemporaryDir temp;
+    QVERIFY(QDir(temp.path()).mkpath("a/b"));
+    DirList list;
+    list.setPath(temp.filePath("a"));
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QString pathSeenBySignal;
+    connect(&list, &DirList::pathChanged, this, [&] { pathSeenBySignal = list.path(); });
+
+    const int sub = list.count() - 1;
+    QCOMPARE(list.entryPath(sub), temp.filePath("a/b"));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centreOf(list, sub));
+    QCOMPARE(list.path(), temp.filePath("a")); // a click only selects
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, centreOf(list, sub));
+    QCOMPARE(list.path(), temp.filePath("a/b"));
+    QCOMPARE(pathSeenBySignal, temp.filePath("a/b"));
+
+    pathSeenBySignal.clear();
+    QVERIFY(list.setPath(temp.filePath("a/b")).isEmpty());
+    QCOMPARE(pathSeenBySignal, QString()); // the same path again is no change
+}
+
+void TestLists::dirListRefusesRemovedDirectory() {
+    QTemporaryDir temp;
+    QVERIFY(QDir(temp.path()).mkpath("a/b"));
+    DirList list;
+    list.setPath(temp.filePath("a"));
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QSignalSpy changed(&list, &DirList::pathChanged);
+    QSignalSpy failed(&list, &DirList::openFailed);
+
+    QVERIFY(QDir(temp.filePath("a/b")).removeRecursively());
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, centreOf(list, list.count() - 1));
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(!failed.first().first().toString().isEmpty());
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(list.path(), temp.filePath("a"));
+    QVERIFY(!list.setPath(temp.filePath("a/b")).isEmpty());
+    QCOMPARE(list.path(), temp.filePath("a"));
+}
+
+void TestLists::driveListChangesOnlyWhenSelectionMoves() {
+    QTemporaryDir temp;
+    QVERIFY(QDir(temp.path()).mkpath("one/deep"));
+    QVERIFY(QDir(temp.path()).mkpath("two"));
+    FakeVolumes volumes({{temp.filePath("one"), "One"}, {temp.filePath("two"), "Two"}});
+    DriveList drives;
+    QCOMPARE(drives.count(), 2);
+    QCOMPARE(drives.itemText(1), QString("Two"));
+    Volume seen;
+    connect(&drives, &DriveList::driveChanged, this, [&] { seen = drives.drive(); });
+
+    drives.showDriveOf(temp.filePath("two"));
+    QCOMPARE(drives.drive().root, temp.filePath("two"));
+    QCOMPARE(seen.root, QString());
+    drives.selectDriveOf(temp.filePath("one/deep"));
+    QCOMPARE(seen.root, temp.filePath("one")); // raised before the call returned
+    seen = {};
+    drives.selectDriveOf(temp.filePath("one"));
+    QCOMPARE(seen.root, QString());
+
+    drives.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&drives));
+    QTest::keyClick(&drives, Qt::Key_Down);
+    QCOMPARE(seen.root, temp.filePath("two"));
+}
+
+QTEST_MAIN(TestLists)
+#include "test_lists.moc"
