@@ -11,7 +11,7 @@ namespace {
 
 bool heldByAnotherProgram(const QString& name) {
     try {
-        engine::Database::OpenDatabase(name, true, true)->Close();
+        engine::Database::OpenDatabase(name, true)->Close();
     } catch (const engine::EngineError& e) {
         const int number = e.record().Number;
         return number == engine::Err::FileInUse || number == engine::Err::Locked;

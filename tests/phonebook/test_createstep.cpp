@@ -99,11 +99,27 @@ private slots:
                  QStringList());
     }
 
-    void unreachablePath() {
-        QVERIFY(!create(path("missing/x.zdx")));
+    // Names that lead nowhere a file can be made; a directory of that name stays as it was.
+    void refusesUnreachableNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("isDirectory");
+        QTest::newRow("missing directory") << "missing/x.zdx" << false;
+        QTest::newRow("a directory") << "folder.zdx" << true;
+    }
+    void refusesUnreachableNames() {
+        QFETCH(QString, name);
+        QFETCH(bool, isDirectory);
+        if (isDirectory) {
+            QVERIFY(QDir(m_dir->path()).mkdir(name));
+            writeFile(path(name + "/inside"), "kept");
+        }
+        const QStringList before = QDir(m_dir->path()).entryList(QDir::AllEntries);
+
+        QVERIFY(!create(path(name)));
         QCOMPARE(m_log.shown, (Messages{{QStringLiteral("Invalid Drive Letter or Path."), 48}}));
         verifyStateUntouched(m_state);
-        QVERIFY(!QFileInfo::exists(path("missing")));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries), before);
+        QCOMPARE(QFileInfo(path(name)).isDir(), isDirectory);
     }
 
     void overwriteAnsweredNo() {
@@ -157,12 +173,8 @@ private slots:
         QFETCH(QString, why);
         const QString file = path("busy.zdx");
         std::unique_ptr<engine::Database> holder;
-        if (kind == "directory") {
-            QVERIFY(QDir(m_dir->path()).mkdir("busy.zdx"));
-        } else {
-            QVERIFY(create(file));
-            m_state = previous;
-        }
+        QVERIFY(create(file));
+        m_state = previous;
         if (kind == "read-only") {
             QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadUser));
             if (QFileInfo(file).isWritable())

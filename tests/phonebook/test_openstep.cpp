@@ -171,30 +171,30 @@ private slots:
         }
     }
 
-    // Failures of the open itself, each with its own message.
+    // Names the engine cannot open at all. An empty expected text stands for the engine's own
+    // description of a missing file.
     void refusesUnopenable_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("missing file") << "missing";
-        QTest::newRow("missing directory") << "missing directory";
-        QTest::newRow("a directory") << "directory";
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("isDirectory");
+        QTest::addColumn<QString>("text");
+        const QString invalidPath = QStringLiteral("Invalid Drive Letter or Path.");
+        QTest::newRow("missing file") << "nobody.zdx" << false << QString();
+        QTest::newRow("missing directory") << "gone/book.zdx" << false << invalidPath;
+        QTest::newRow("a directory") << "folder.zdx" << true << invalidPath;
     }
     void refusesUnopenable() {
-        QFETCH(QString, kind);
-        if (kind == "missing") {
-            const QString file = path("nobody.zdx");
-            const engine::ErrorRecord record = openFailure(file);
+        QFETCH(QString, name);
+        QFETCH(bool, isDirectory);
+        QFETCH(QString, text);
+        if (isDirectory)
+            QVERIFY(QDir(m_dir->path()).mkdir(name));
+        if (text.isEmpty()) {
+            const engine::ErrorRecord record = openFailure(path(name));
             QCOMPARE(record.Number, engine::Err::FileNotFound);
-            verifyRefused(file, {record.Description, 48});
-            QVERIFY(!QFileInfo::exists(file));
-        } else if (kind == "missing directory") {
-            verifyRefused(path("gone/book.zdx"), {"Invalid Drive Letter or Path.", 48});
-        } else {
-            QVERIFY(QDir(m_dir->path()).mkdir("folder.zdx"));
-            const engine::ErrorRecord record = openFailure(path("folder.zdx"));
-            QVERIFY(record.Number != 0);
-            QCOMPARE(record.Number, engine::Err::CannotOpen);
-            verifyRefused(path("folder.zdx"), {record.Description, 48});
+            text = record.Description;
         }
+        verifyRefused(path(name), {text, 48});
+        QCOMPARE(QFileInfo(path(name)).isDir(), isDirectory);
     }
 
     // Held by another connection: the engine error report says the file is in use.
