@@ -1,0 +1,180 @@
+#include "frmFind.h"
+
+#include "appstate.h"
+#include "boundtextbox.h"
+#include "datacontrol.h"
+#include "format.h"
+#include "formsettings.h"
+#include "frmInsert.h"
+#include "frmSearch.h"
+#include "messages.h"
+#include "msgbox.h"
+#include "recordmessages.h"
+#include "searchquery.h"
+#include "ui_frmFind.h"
+
+#include <QDir>
+#include <QKeyEvent>
+
+namespace {
+
+constexpr int designLeft = 2415;
+constexpr int designTop = 2745;
+
+} // namespace
+
+frmFind::frmFind(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmFind>()) {
+    ui->setupUi(this);
+    settleForm(this, Qt::WindowMinimizeButtonHint);
+    move(twipsToPixels(designLeft), twipsToPixels(designTop));
+    ui->Data1->setFailureReport(
+        [this](const engine::ErrorRecord& record) { showEngineFailure(this, record); });
+
+    connect(ui->Command4, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->Command5, &QPushButton::clicked, this, &frmFind::cancel);
+    connect(ui->Command1, &QPushButton::clicked, this, &frmFind::insert);
+    connect(ui->Command2, &QPushButton::clicked, this, &frmFind::deleteCurrent);
+    connect(ui->Command3, &QPushButton::clicked, this, &frmFind::search);
+    connect(ui->Command6, &QPushButton::clicked, this, &frmFind::leaveResultsMode);
+    load();
+}
+
+frmFind::~frmFind() = default;
+
+DataControl& frmFind::Data1() const {
+    return *ui->Data1;
+}
+
+// The data control opens the phone book by itself once the browser is shown.
+void frmFind::load() {
+    const AppState& state = appState();
+    if (!QDir::setCurrent(state.CurrentPath)) {
+        // A relative name would be looked up in the wrong directory: open nothing.
+        MsgBox::show(
+            this,
+            QStringLiteral("The directory \"%1\" cannot be opened.").arg(state.CurrentPath) +
+                messageLineBreak + QStringLiteral("It may have been moved or deleted."),
+            MsgStyle::Exclamation);
+        return;
+    }
+    ui->Data1->setDatabaseName(state.CurrentFile);
+    ui->Data1->setRecordSource(phonebook::fullListSource);
+}
+
+void frmFind::done(int result) {
+    if (!ui->Data1->writeBack()) {
+        const int answer = MsgBox::show(
+            this,
+            QStringLiteral("The changes to this entry could not be saved.") + messageLineBreak +
+                QStringLiteral("Close the window and discard them?"),
+            MsgStyle::YesNo + MsgStyle::Question + MsgStyle::SecondDefault);
+        if (answer != MsgResult::Yes)
+            return;
+        ui->Data1->discardEdits();
+    }
+    QDialog::done(result);
+}
+
+// Escape presses Cancel only while Cancel is enabled, and never closes the browser otherwise.
+void frmFind::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        if (ui->Command5->isEnabled())
+            ui->Command5->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmFind::cancel() {
+    for (BoundTextBox* box : std::initializer_list<BoundTextBox*>{
+             ui->txtFirstName, ui->txtLastName, ui->txtTel, ui->txtOtherTel, ui->txtInfo,
+             ui->txtEmail, ui->txtAddress})
+        box->setDataChanged(false);
+    reject();
+}
+
+void frmFind::insert() {
+    if (!ui->Data1->writeBack())
+        return;
+    frmInsert dialog(this);
+    dialog.exec();
+    ui->Data1->Refresh();
+}
+
+void frmFind::deleteCurrent() {
+    DataControl& data = *ui->Data1;
+    if (!data.hasCurrentEntry())
+        return;
+    if (MsgBox::show(this, QStringLiteral("Are you sure you want to delete this record?"),
+                     MsgStyle::YesNo + MsgStyle::Question + MsgStyle::SecondDefault) !=
+        MsgResult::Yes)
+        return;
+    engine::Recordset& entries = *data.Recordset();
+    if (const auto failure = engineFailure([&] { entries.Delete(); })) {
+        showEngineFailure(this, *failure);
+        return;
+    }
+    const auto failure = engineFailure([&] {
+        entries.MoveNext();
+        if (entries.Eof() && entries.RecordCount() > 0)
+            entries.MoveFirst();
+    });
+    data.showCurrent();
+    if (failure)
+        showEngineFailure(this, *failure);
+}
+
+void frmFind::search() {
+    DataControl& data = *ui->Data1;
+    if (!data.writeBack())
+        return;
+    if (!data.Database()) {
+        showPhoneBookNotOpen(this);
+        return;
+    }
+    {
+        frmSearch dialog(this);
+        dialog.exec();
+    }
+    const AppState& criteria = appState();
+    if (criteria.SearchLast.isEmpty() && criteria.SearchFirst.isEmpty() &&
+        criteria.SearchTele.isEmpty())
+        return;
+    std::unique_ptr<engine::Recordset> result;
+    if (const auto failure =
+            engineFailure([&] { result = openSearchResult(*data.Database(), criteria); })) {
+        showEngineFailure(this, *failure);
+        return;
+    }
+    const int count = result->RecordCount();
+    if (count <= 0) {
+        MsgBox::show(this, QStringLiteral("No matching Records found !"), MsgStyle::Information);
+        return;
+    }
+    data.setRecordset(std::move(result));
+    MsgBox::show(this,
+                 count == 1 ? QStringLiteral("1 Record Found")
+                            : QString::number(count) + QStringLiteral(" Records found"),
+                 MsgStyle::Information);
+    enterResultsMode();
+}
+
+void frmFind::enterResultsMode() {
+    for (QPushButton* button : {ui->Command1, ui->Command3, ui->Command4, ui->Command5})
+        button->setEnabled(false);
+    ui->Command4->setVisible(false);
+    ui->Command6->setEnabled(true);
+    ui->Command6->setVisible(true);
+}
+
+void frmFind::leaveResultsMode() {
+    if (!ui->Data1->writeBack())
+        return;
+    for (QPushButton* button : {ui->Command1, ui->Command3, ui->Command4, ui->Command5})
+        button->setEnabled(true);
+    ui->Command4->setVisible(true);
+    ui->Command6->setEnabled(false);
+    ui->Command6->setVisible(false);
+    ui->Data1->setRecordSource(phonebook::fullListSource);
+    ui->Data1->Refresh();
+}

@@ -1,0 +1,71 @@
+#include "frmInsert.h"
+
+#include "boundtextbox.h"
+#include "datacontrol.h"
+#include "errors.h"
+#include "formsettings.h"
+#include "frmFind.h"
+#include "messages.h"
+#include "msgbox.h"
+#include "recordmessages.h"
+#include "ui_frmInsert.h"
+
+frmInsert::frmInsert(frmFind* browser)
+    : QDialog(browser), ui(std::make_unique<Ui::frmInsert>()), m_browser(browser) {
+    ui->setupUi(this);
+    settleForm(this);
+    placeBesideBrowser(this, browser);
+    connect(ui->Command4, &QPushButton::clicked, this, &frmInsert::ok);
+    connect(ui->Command5, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+frmInsert::~frmInsert() = default;
+
+void frmInsert::ok() {
+    if (ui->txtTel->text().isEmpty() || ui->txtLastName->text().isEmpty()) {
+        MsgBox::show(this,
+                     QStringLiteral("Telephone Number and a Last Name fields cannot be NULL !"),
+                     MsgStyle::Stop);
+        ui->txtLastName->setFocus();
+        return;
+    }
+    // One space rather than none, so that a search on first names still finds the entry.
+    if (ui->txtFirstName->text().isEmpty())
+        ui->txtFirstName->setText(QStringLiteral(" "));
+    if (addEntry())
+        accept();
+}
+
+bool frmInsert::addEntry() {
+    engine::Recordset* entries = m_browser->Data1().Recordset();
+    if (!entries) {
+        showPhoneBookNotOpen(this);
+        return false;
+    }
+    // Boxes never typed into leave their fields without a value.
+    const std::pair<const BoundTextBox*, QString> fieldOf[] = {
+        {ui->txtTel, QStringLiteral("Telephone")},
+        {ui->txtLastName, QStringLiteral("LastName")},
+        {ui->txtFirstName, QStringLiteral("FirstName")},
+        {ui->txtAddress, QStringLiteral("Address")},
+        {ui->txtInfo, QStringLiteral("Info")},
+        {ui->txtOtherTel, QStringLiteral("Other_Telephones")},
+        {ui->txtEmail, QStringLiteral("E-Mail")},
+    };
+    const auto failure = saveEntry(*entries, [&] {
+        entries->AddNew();
+        for (const auto& [box, field] : fieldOf)
+            if (box->dataChanged())
+                entries->SetValue(field, box->boxText());
+    });
+    if (!failure)
+        return true;
+    if (failure->Number == engine::Err::DuplicateKey) {
+        MsgBox::show(this, QStringLiteral("This telephone number already exists"),
+                     MsgStyle::Exclamation);
+        ui->txtTel->setFocus();
+    } else {
+        showEngineFailure(this, *failure);
+    }
+    return false;
+}

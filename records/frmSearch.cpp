@@ -1,0 +1,31 @@
+#include "frmSearch.h"
+
+#include "appstate.h"
+#include "formsettings.h"
+#include "ui_frmSearch.h"
+
+frmSearch::frmSearch(QWidget* browser) : QDialog(browser), ui(std::make_unique<Ui::frmSearch>()) {
+    ui->setupUi(this);
+    settleForm(this);
+    placeBesideBrowser(this, browser);
+    connect(ui->cmdOk, &QPushButton::clicked, this, &frmSearch::ok);
+    connect(ui->cmdCancel, &QPushButton::clicked, this, &frmSearch::reject);
+}
+
+frmSearch::~frmSearch() = default;
+
+void frmSearch::ok() {
+    AppState& state = appState();
+    state.SearchLast = ui->txtLastName->text();
+    state.SearchFirst = ui->txtFirstName->text();
+    state.SearchTele = ui->txtTel->text();
+    accept();
+}
+
+void frmSearch::reject() {
+    AppState& state = appState();
+    state.SearchLast.clear();
+    state.SearchFirst.clear();
+    state.SearchTele.clear();
+    QDialog::reject();
+}

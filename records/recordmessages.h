@@ -1,0 +1,13 @@
+#pragma once
+
+#include "errors.h"
+
+#include <QString>
+
+class QWidget;
+
+// The engine error report, over `parent`.
+void showEngineFailure(QWidget* parent, const engine::ErrorRecord& record);
+
+// Told when the browser could not open its phone book and the user asks for work on it.
+void showPhoneBookNotOpen(QWidget* parent);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariantMap>
+
+class frmFind;
+class QAbstractButton;
+class TextBox;
+class MultiLineTextBox;
+
+// One entry by field name; a field left out holds no value.
+using Entry = QVariantMap;
+Entry entry(const QString& lastName, const QVariant& firstName, const QString& telephone);
+
+// A phone book made by the create step in a temporary directory, filled with `entries` and
+// made the current phone book. The process's current directory is left elsewhere, so that
+// the browser has to change to it.
+class PhoneBookFixture {
+public:
+    explicit PhoneBookFixture(const QList<Entry>& entries = {});
+    // A phone book without the stored query `Search`, as a file from elsewhere may be.
+    static PhoneBookFixture withoutSearchQuery(const QList<Entry>& entries);
+
+    QString directory() const { return m_dir.path(); }
+    QString filePath() const;
+
+    // The entries in the file, read through the engine, in last-name order.
+    QList<Entry> entries() const;
+    Entry entryWithTelephone(const QString& telephone) const;
+    QStringList lastNames() const;
+
+private:
+    struct NoSearchQuery {};
+    PhoneBookFixture(const QList<Entry>& entries, NoSearchQuery);
+    void add(const QList<Entry>& entries) const;
+    void makeCurrent() const;
+
+    QTemporaryDir m_dir;
+    QTemporaryDir m_elsewhere;
+};
+
+// The browser's widgets by name.
+QAbstractButton* button(const QWidget* form, const char* name);
+QAbstractButton* navigation(const frmFind& browser, const char* name); // cmdNext, ...
+QString boxText(const QWidget* form, const char* name);
+void setBoxText(const QWidget* form, const char* name, const QString& text);
+
+// Shows the browser and waits until it takes input.
+bool showBrowser(frmFind& browser);
+
+// Runs the browser's search through its dialog with the criteria typed or set.
+void searchFor(frmFind& browser, const QString& last, const QString& first = {},
+               const QString& tele = {});

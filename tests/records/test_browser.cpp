@@ -1,0 +1,419 @@
+// The record browser over its data control: what it shows, when edits reach the file and
+// when they are dropped, refused writes, deletion, empty phone books and failed opening.
+
+#include "appstate.h"
+#include "boundtextbox.h"
+#include "datacontrol.h"
+#include "frmFind.h"
+#include "messages.h"
+#include "modal.h"
+#include "phonebookfixture.h"
+#include "scriptedmessages.h"
+#include "steps.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTest>
+#include <optional>
+
+namespace {
+
+const QString last = QStringLiteral("LastName");
+const QString first = QStringLiteral("FirstName");
+const QString tel = QStringLiteral("Telephone");
+
+// Under the Greek order: Αθανασίου, Δημητρίου, Έβερτ, Ζερβός; code-point order would put
+// Έβερτ first, and a case-sensitive one would put the lower-case άλφα after them all.
+QList<Entry> greekBook() {
+    return {entry(QStringLiteral("Ζερβός"), QStringLiteral("Νίκος"), QStringLiteral("2104")),
+            entry(QStringLiteral("Έβερτ"), QStringLiteral("Μαρία"), QStringLiteral("2103")),
+            entry(QStringLiteral("Αθανασίου"), QStringLiteral("Ελένη"), QStringLiteral("2101")),
+            entry(QStringLiteral("Δημητρίου"), QStringLiteral("Γιώργος"), QStringLiteral("2102"))};
+}
+
+QList<Entry> threeEntries() {
+    return {entry(QStringLiteral("Adams"), QStringLiteral("Ann"), QStringLiteral("100")),
+            entry(QStringLiteral("Brown"), QStringLiteral("Bob"), QStringLiteral("200")),
+            entry(QStringLiteral("Clark"), QStringLiteral("Cy"), QStringLiteral("300"))};
+}
+
+void click(QAbstractButton* target) {
+    QTest::mouseClick(target, Qt::LeftButton);
+}
+
+void typeInto(frmFind& browser, const char* name, const QString& text) {
+    auto* widget = browser.findChild<QWidget*>(QString::fromLatin1(name));
+    widget->setFocus();
+    QTest::keyClicks(widget, text);
+}
+
+void clearBox(frmFind& browser, const char* name) {
+    auto* widget = browser.findChild<QWidget*>(QString::fromLatin1(name));
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(widget, Qt::Key_Delete);
+}
+
+} // namespace
+
+class TestBrowser : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+    }
+
+    void showsEntriesInGreekOrderAndStopsAtTheEnds();
+    void editIsWrittenOrDropped_data();
+    void editIsWrittenOrDropped();
+    void cancelKeepsEditsOfEntriesLeftEarlier();
+    void pendingEditIsWrittenBeforeInsertAndSearch_data();
+    void pendingEditIsWrittenBeforeInsertAndSearch();
+    void refusedWriteKeepsTheUserOnTheEntry_data();
+    void refusedWriteKeepsTheUserOnTheEntry();
+    void refusedWriteOnClosingAsksBeforeDropping();
+    void deleteShowsTheNextEntry_data();
+    void deleteShowsTheNextEntry();
+    void emptyRecordSetTakesNoTypingAndNoDelete_data();
+    void emptyRecordSetTakesNoTypingAndNoDelete();
+    void storedTextLongerThanTheBoxIsShownWhole();
+    void failedOpeningIsToldAndTheBrowserCloses_data();
+    void failedOpeningIsToldAndTheBrowserCloses();
+};
+
+void TestBrowser::showsEntriesInGreekOrderAndStopsAtTheEnds() {
+    PhoneBookFixture book(greekBook());
+    ScriptedMessages messages;
+    frmFind browser;
+    QVERIFY(showBrowser(browser));
+    const QStringList order = {QStringLiteral("Αθανασίου"), QStringLiteral("Δημητρίου"),
+                               QStringLiteral("Έβερτ"), QStringLiteral("Ζερβός")};
+    QCOMPARE(boxText(&browser, "txtLastName"), order.first());
+    QCOMPARE(boxText(&browser, "txtFirstName"), QStringLiteral("Ελένη"));
+    QCOMPARE(boxText(&browser, "txtTel"), QStringLiteral("2101"));
+
+    click(navigation(browser, "cmdPrevious"));
+    QCOMPARE(boxText(&browser, "txtLastName"), order.first());
+    QStringList walked{order.first()};
+    for (int i = 1; i < order.size(); ++i) {
+        click(navigation(browser, "cmdNext"));
+        walked.append(boxText(&browser, "txtLastName"));
+    }
+    QCOMPARE(walked, order);
+    click(navigation(browser, "cmdNext"));
+    QCOMPARE(boxText(&browser, "txtLastName"), order.last());
+    click(navigation(browser, "cmdFirst"));
+    QCOMPARE(boxText(&browser, "txtLastName"), order.first());
+    click(navigation(browser, "cmdLast"));
+    QCOMPARE(boxText(&browser, "txtLastName"), order.last());
+    QVERIFY(messages.shown().isEmpty());
+    click(button(&browser, "Command4"));
+    QVERIFY(!browser.isVisible());
+}
+
+void TestBrowser::editIsWrittenOrDropped_data() {
+    QTest::addColumn<QString>("leave");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("moving on") << "next" << true;
+    QTest::newRow("Ok") << "Command4" << true;
+    QTest::newRow("close box") << "close" << true;
+    QTest::newRow("Cancel") << "Command5" << false;
+    QTest::newRow("Escape") << "escape" << false;
+}
+
+void TestBrowser::editIsWrittenOrDropped() {
+    QFETCH(QString, leave);
+    QFETCH(bool, written);
+    PhoneBookFixture book(threeEntries());
+    ScriptedMessages messages;
+    {
+        frmFind browser;
+        QVERIFY(showBrowser(browser));
+        typeInto(browser, "txtFirstName", QStringLiteral("na"));
+        typeInto(browser, "txtAddress", QStringLiteral("1 High St"));
+        if (leave == QLatin1String("next"))
+            click(navigation(browser, "cmdNext"));
+        else if (leave == QLatin1String("close"))
+            browser.close();
+        else if (leave == QLatin1String("escape"))
+            QTest::keyClick(browser.focusWidget(), Qt::Key_Escape);
+        else
+            click(button(&browser, qPrintable(leave)));
+        if (leave == QLatin1String("next")) {
+            click(navigation(browser, "cmdPrevious"));
+            QCOMPARE(boxText(&browser, "txtFirstName"), QStringLiteral("Annna"));
+            click(button(&browser, "Command4"));
+        }
+        QVERIFY(!browser.isVisible());
+    }
+    const Entry adams = book.entryWithTelephone(QStringLiteral("100"));
+    QCOMPARE(adams.value(first).toString(), written ? QStringLiteral("Annna") : "Ann");
+    QCOMPARE(adams.value(QStringLiteral("Address")),
+             written ? QVariant(QStringLiteral("1 High St")) : QVariant());
+    // Fields whose boxes were not typed into are not written, so they keep their Null.
+    QVERIFY(!adams.contains(QStringLiteral("E-Mail")));
+    QVERIFY(messages.shown().isEmpty());
+}
+
+void TestBrowser::cancelKeepsEditsOfEntriesLeftEarlier() {
+    PhoneBookFixture book(threeEntries());
+    ScriptedMessages messages;
+    frmFind browser;
+    QVERIFY(showBrowser(browser));
+    typeInto(browser, "txtEmail", QStringLiteral("ann@example.org"));
+    click(navigation(browser, "cmdNext"));
+    typeInto(browser, "txtEmail", QStringLiteral("bob@example.org"));
+    click(button(&browser, "Command5"));
+    QVERIFY(!browser.isVisible());
+    QCOMPARE(book.entryWithTelephone(QStringLiteral("100")).value(QStringLiteral("E-Mail")),
+             QVariant(QStringLiteral("ann@example.org")));
+    QVERIFY(!book.entryWithTelephone(QStringLiteral("200")).contains(QStringLiteral("E-Mail")));
+}
+
+void TestBrowser::pendingEditIsWrittenBeforeInsertAndSearch_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("Insert") << "Command1"
+                            << "frmInsert";
+    QTest::newRow("Search") << "Command3"
+                            << "frmSearch";
+}
+
+// The edit is in the file while the dialog is still open, and a cancelled dialog keeps it.
+void TestBrowser::pendingEditIsWrittenBeforeInsertAndSearch() {
+    QFETCH(QString, step);
+    QFETCH(QString, dialog);
+    PhoneBookFixture book(threeEntries());
+    ScriptedMessages messages;
+    frmFind browser;
+    QVERIFY(showBrowser(browser));
+    typeInto(browser, "txtInfo", QStringLiteral("met in May"));
+    QVariant infoWhileOpen;
+    whenModal(dialog, [&](QWidget* shown) {
+        infoWhileOpen =
+            book.entryWithTelephone(QStringLiteral("100")).value(QStringLiteral("Info"));
+        shown->close();
+    });
+    click(button(&browser, qPrintable(step)));
+    QCOMPARE(infoWhileOpen, QVariant(QStringLiteral("met in May")));
+    QCOMPARE(boxText(&browser, "txtInfo"), QStringLiteral("met in May"));
+    click(button(&browser, "Command5"));
+    QCOMPARE(book.entryWithTelephone(QStringLiteral("100")).value(QStringLiteral("Info")),
+             QVariant(QStringLiteral("met in May")));
+    QVERIFY(messages.shown().isEmpty());
+}
+
+void TestBrowser::refusedWriteKeepsTheUserOnTheEntry_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed"); // empty: the box is emptied
+    QTest::addColumn<QString>("field");
+    QTest::newRow("telephone of another entry") << "txtTel"
+                                                << "200" << tel;
+    QTest::newRow("last name emptied") << "txtLastName"
+                                       << "" << last;
+    QTest::newRow("first name emptied") << "txtFirstName"
+                                        << "" << first;
+}
+
+void TestBrowser::refusedWriteKeepsTheUserOnTheEntry() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, field);
+    PhoneBookFixture book(threeEntries());
+    const QList<Entry> before = book.entries();
+    ScriptedMessages messages;
+    frmFind browser;
+    QVERIFY(showBrowser(browser));
+    clearBox(browser, qPrintable(box));
+    typeInto(browser, qPrintable(box), typed);
+
+    click(navigation(browser, "cmdNext"));
+    QCOMPARE(messages.shown().size(), 1);
+    QCOMPARE(messages.shown().first().style, phonebook::engineErrorReportStyle);
+    QVERIFY(messages.shown().first().text.startsWith(QStringLiteral("Error #")));
+    QVERIFY2(messages.shown().first().text.contains(field), qPrintable(messages.texts().first()));
+    QCOMPARE(boxText(&browser, "txtTel"), box == QLatin1String("txtTel") ? "200" : "100");
+    QCOMPARE(boxText(&browser, qPrintable(box)), typed);
+    QCOMPARE(book.entries(), before);
+
+    // Mending the text lets the move go on and writes it.
+    clearBox(browser, qPrintable(box));
+    typeInto(browser, qPrintable(box), QStringLiteral("150"));
+    click(navigation(browser, "cmdNext"));
+    QCOMPARE(messages.shown().size(), 1);
+    QCOMPARE(boxText(&browser, "txtTel"), QStringLiteral("200"));
+    QCOMPARE(book.entries().first().value(field).toString(), QStringLiteral("150"));
+    click(button(&browser, "Command4"));
+}
+
+void TestBrowser::refusedWriteOnClosingAsksBeforeDropping() {
+    PhoneBookFixture book(threeEntries());
+    const QList<Entry> before = book.entries();
+    ScriptedMessages messages;
+    frmFind browser;
+    QVERIFY(showBrowser(browser));
+    clearBox(browser, "txtTel");
+    typeInto(browser, "txtTel", QStringLiteral("300"));
+
+    // The default answer keeps the browser open with the typed text, whether by Ok or by
+    // the close box.
+    click(button(&browser, "Command4"));
+    browser.close();
+    QVERIFY(browser.isVisible());
+    QCOMPARE(boxText(&browser, "txtTel"), QStringLiteral("300"));
+    QCOMPARE(messages.shown().size(), 4);
+    QCOMPARE(messages.shown().at(1).style,
+             MsgStyle::YesNo + MsgStyle::Question + MsgStyle::SecondDefault);
+
+    messages.answer(MsgResult::Ok);
+    messages.answer(MsgResult::Yes);
+    browser.close();
+    QVERIFY(!browser.isVisible());
+    QCOMPARE(book.entries(), before);
+}
+
+void TestBrowser::deleteShowsTheNextEntry_data() {
+    QTest::addColumn<int>("moves");  // Next clicks before Delete
+    QTest::addColumn<int>("answer"); // 0: Enter on the real message box
+    QTest::addColumn<QString>("shownAfter");
+    QTest::addColumn<QStringList>("left");
+    const QStringList all = {"Adams", "Brown", "Clark"};
+    QTest::newRow("middle: the next one")
+        << 1 << MsgResult::Yes << "Clark" << QStringList{"Adams", "Clark"};
+    QTest::newRow("last: the first one")
+        << 2 << MsgResult::Yes << "Adams" << QStringList{"Adams", "Brown"};
+    QTest::newRow("No") << 1 << MsgResult::No << "Brown" << all;
+    QTest::newRow("Enter on the default No") << 1 << 0 << "Brown" << all;
+}
+
+void TestBrowser::deleteShowsTheNextEntry() {
+    QFETCH(int, moves);
+    QFETCH(int, answer);
+    QFETCH(QString, shownAfter);
+    QFETCH(QStringList, left);
+    PhoneBookFixture book(threeEntries());
+    std::optional<ScriptedMessages> messages;
+    if (answer != 0) {
+        messages.emplace();
+        messages->answer(answer);
+    }
+    frmFind browser;
+    QVERIFY(showBrowser(browser));
+    for (int i = 0; i < moves; ++i)
+        click(navigation(browser, "cmdNext"));
+    typeInto(browser, "txtInfo", QStringLiteral("pending"));
+    QString asked;
+    if (!messages) {
+        whenModal(QStringLiteral("QMessageBox"), [&](QWidget* box) {
+            asked = static_cast<QMessageBox*>(box)->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    }
+    click(button(&browser, "Command2"));
+    if (messages) {
+        QCOMPARE(messages->shown().size(), 1);
+        QCOMPARE(messages->shown().first().style, 292);
+        asked = messages->texts().first();
+    }
+    QCOMPARE(asked, QStringLiteral("Are you sure you want to delete this record?"));
+    QCOMPARE(boxText(&browser, "txtLastName"), shownAfter);
+    QCOMPARE(book.lastNames(), left);
+    click(button(&browser, "Command5"));
+    for (const Entry& e : book.entries())
+        QVERIFY(!e.contains(QStringLiteral("Info")));
+}
+
+void TestBrowser::emptyRecordSetTakesNoTypingAndNoDelete_data() {
+    QTest::addColumn<bool>("deleteTheLast");
+    QTest::newRow("new phone book") << false;
+    QTest::newRow("its last entry deleted") << true;
+}
+
+void TestBrowser::emptyRecordSetTakesNoTypingAndNoDelete() {
+    QFETCH(bool, deleteTheLast);
+    PhoneBookFixture book(deleteTheLast ? QList<Entry>{entry("Adams", "Ann", "100")}
+                                        : QList<Entry>{});
+    ScriptedMessages messages;
+    messages.answer(MsgResult::Yes);
+    frmFind browser;
+    QVERIFY(showBrowser(browser));
+    if (deleteTheLast)
+        click(button(&browser, "Command2"));
+    QVERIFY(book.entries().isEmpty());
+    const qsizetype told = messages.shown().size();
+
+    for (const char* name : {"txtLastName", "txtTel", "txtAddress"}) {
+        QCOMPARE(boxText(&browser, name), QString());
+        typeInto(browser, name, QStringLiteral("x"));
+        QCOMPARE(boxText(&browser, name), QString());
+    }
+    click(button(&browser, "Command2"));
+    click(navigation(browser, "cmdNext"));
+    click(navigation(browser, "cmdLast"));
+    QCOMPARE(messages.shown().size(), told);
+    click(button(&browser, "Command4"));
+    QVERIFY(!browser.isVisible());
+    QVERIFY(book.entries().isEmpty());
+}
+
+// The box takes 100 characters from the user, the field holds 200: nothing stored is cut.
+void TestBrowser::storedTextLongerThanTheBoxIsShownWhole() {
+    const QString numbers = QStringLiteral("210 555 0100\n").repeated(12).left(150);
+    Entry adams = entry(QStringLiteral("Adams"), QStringLiteral("Ann"), "100");
+    adams.insert(QStringLiteral("Other_Telephones"), numbers);
+    PhoneBookFixture book({adams});
+    ScriptedMessages messages;
+    frmFind browser;
+    QVERIFY(showBrowser(browser));
+    QCOMPARE(boxText(&browser, "txtOtherTel"), numbers);
+    typeInto(browser, "txtOtherTel", QStringLiteral("9"));
+    QCOMPARE(boxText(&browser, "txtOtherTel"), numbers);
+    typeInto(browser, "txtInfo", QStringLiteral("i"));
+    click(button(&browser, "Command4"));
+    QCOMPARE(book.entries().first().value(QStringLiteral("Other_Telephones")).toString(), numbers);
+}
+
+void TestBrowser::failedOpeningIsToldAndTheBrowserCloses_data() {
+    QTest::addColumn<QString>("breakage");
+    QTest::addColumn<QString>("told"); // a part of the message
+    QTest::newRow("file deleted") << "file"
+                                  << "Error #3024";
+    QTest::newRow("directory gone") << "directory"
+                                    << "cannot be opened";
+    QTest::newRow("held by another process") << "held"
+                                             << "Error #3045";
+}
+
+void TestBrowser::failedOpeningIsToldAndTheBrowserCloses() {
+    QFETCH(QString, breakage);
+    QFETCH(QString, told);
+    PhoneBookFixture book(threeEntries());
+    std::unique_ptr<engine::Database> holder;
+    if (breakage == QLatin1String("file"))
+        QVERIFY(QFile::remove(book.filePath()));
+    else if (breakage == QLatin1String("directory"))
+        appState().CurrentPath = book.directory() + QStringLiteral("/gone");
+    else
+        holder = engine::Database::OpenDatabase(book.filePath(), true);
+    ScriptedMessages messages;
+    frmFind browser;
+    QVERIFY(showBrowser(browser));
+    QCOMPARE(messages.shown().size(), 1);
+    QVERIFY2(messages.texts().first().contains(told), qPrintable(messages.texts().first()));
+    QCOMPARE(boxText(&browser, "txtLastName"), QString());
+
+    // Nothing on the browser fails further; Search says that there is no phone book.
+    click(navigation(browser, "cmdNext"));
+    click(button(&browser, "Command2"));
+    click(button(&browser, "Command3"));
+    QCOMPARE(messages.shown().size(), 2);
+    click(button(&browser, "Command4"));
+    QVERIFY(!browser.isVisible());
+}
+
+QTEST_MAIN(TestBrowser)
+#include "test_browser.moc"
