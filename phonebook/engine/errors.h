@@ -25,6 +25,20 @@ constexpr int ReadOnly = 3027;
 constexpr int Syntax = 3075;     // a query text or pattern the engine cannot read
 constexpr int Locked = 3260;     // a row or the file is locked by another process right now
 constexpr int RecordGone = 3167; // the current row was deleted meanwhile
+constexpr int Unexpected = 3000; // a failure of SQLite that none of the others describes
+constexpr int InvalidArgument = 3001;
+constexpr int TableExists = 3010;
+constexpr int ObjectExists = 3012; // a stored query of that name
+constexpr int NotEditing = 3020;   // SetValue/Update without Edit or AddNew
+constexpr int InvalidName = 3125;
+constexpr int NotUpdatable = 3164; // an auto-increment field, or a computed column
+constexpr int DuplicateField = 3191;
+constexpr int InvalidFieldType = 3259;
+constexpr int NoFields = 3264; // a table or index definition without fields
+constexpr int IndexExists = 3284;
+constexpr int ObjectClosed = 3420; // the database was closed under a set or query
+constexpr int TypeMismatch = 3421;
+constexpr int TableNotFound = 3078;
 } // namespace Err
 
 struct ErrorRecord {

@@ -23,7 +23,7 @@ public:
     virtual void MoveNext() = 0;     // from the last row to Eof; from Eof: 3021
     virtual void MovePrevious() = 0; // from the first row to Bof; from Bof: 3021
 
-    virtual QStringList FieldNames() const = 0;       // in the query's column order
+    virtual QStringList FieldNames() const = 0;             // in the query's column order
     virtual QVariant Value(const QString& field) const = 0; // current row, or the pending edit
 
     virtual void Edit() = 0;   // start changing the current row

@@ -1,0 +1,182 @@
+#include "catalog.h"
+
+#include "connection.h"
+#include "dialect.h"
+#include "failure.h"
+#include "greek.h"
+
+namespace engine {
+
+namespace {
+
+// "ZDBX": marks the file as a phone book of this engine among SQLite files.
+constexpr qint64 applicationId = 0x5A444258;
+
+const QString fileVersionKey = QStringLiteral("FileVersion");
+const QString collatingOrderKey = QStringLiteral("CollatingOrder");
+const QString collatorVersionKey = QStringLiteral("CollatorVersion");
+
+const QStringList systemTables = {QStringLiteral("sqlite_schema"), QStringLiteral("zd_properties"),
+                                  QStringLiteral("zd_queries"), QStringLiteral("zd_fields")};
+
+void setProperty(Connection& connection, const QString& name, const QString& value) {
+    Statement statement = connection.prepare(
+        QStringLiteral("INSERT OR REPLACE INTO zd_properties (Name, Value) VALUES (?1, ?2)"));
+    statement.bind(1, name);
+    statement.bind(2, value);
+    statement.run();
+}
+
+std::optional<QString> property(Connection& connection, const QString& name) {
+    Statement statement =
+        connection.prepare(QStringLiteral("SELECT Value FROM zd_properties WHERE Name = ?1"));
+    statement.bind(1, name);
+    if (!statement.next())
+        return std::nullopt;
+    return statement.text(0);
+}
+
+} // namespace
+
+void createCatalogues(Connection& connection, const QString& locale, const QString& fileVersion) {
+    connection.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    connection.exec(QStringLiteral("PRAGMA application_id=%1").arg(applicationId));
+    connection.exec(QStringLiteral("BEGIN"));
+    connection.exec(
+        QStringLiteral("CREATE TABLE zd_properties (Name TEXT PRIMARY KEY, Value TEXT)"));
+    connection.exec(QStringLiteral(
+        "CREATE TABLE zd_queries (Name TEXT PRIMARY KEY COLLATE NOCASE, SQL TEXT NOT NULL)"));
+    connection.exec(QStringLiteral(
+        "CREATE TABLE zd_fields (TableName TEXT NOT NULL COLLATE NOCASE, Position INTEGER, "
+        "Name TEXT NOT NULL COLLATE NOCASE, Type INTEGER, Size INTEGER, Attributes INTEGER, "
+        "Required INTEGER, AllowZeroLength INTEGER, PRIMARY KEY (TableName, Name))"));
+    setProperty(connection, fileVersionKey, fileVersion);
+    setProperty(connection, collatingOrderKey, locale);
+    setProperty(connection, collatorVersionKey, greekCollatorVersion());
+    connection.exec(QStringLiteral("COMMIT"));
+}
+
+void requirePhoneBookFile(Connection& connection) {
+    Statement id = connection.prepare(QStringLiteral("PRAGMA application_id"));
+    const bool ours = id.next() && id.integer(0) == applicationId;
+    if (!ours || !property(connection, fileVersionKey))
+        fail(Err::NotADatabase,
+             QStringLiteral("'%1' is not a database of this engine.").arg(connection.name()));
+}
+
+void rebuildIfCollatorChanged(Connection& connection) {
+    const QString current = greekCollatorVersion();
+    if (property(connection, collatorVersionKey) == current)
+        return;
+    connection.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    connection.exec(QStringLiteral("REINDEX %1").arg(greekCollation));
+    connection.exec(QStringLiteral("REINDEX %1").arg(greekKeyCollation));
+    setProperty(connection, collatorVersionKey, current);
+    connection.exec(QStringLiteral("COMMIT"));
+}
+
+QList<TableInfo> tableInfos(Connection& connection) {
+    QStringList names = systemTables;
+    {
+        Statement user = connection.prepare(QStringLiteral(
+            "SELECT name FROM sqlite_schema WHERE type = 'table' AND substr(name, 1, 7) <> "
+            "'sqlite_' AND substr(name, 1, 3) <> 'zd_' ORDER BY rowid"));
+        while (user.next())
+            names << user.text(0);
+    }
+    QList<TableInfo> tables;
+    Statement count =
+        connection.prepare(QStringLiteral("SELECT count(*) FROM pragma_table_info(?1)"));
+    for (const QString& name : names) {
+        count.bind(1, name);
+        count.next();
+        tables.append({name, int(count.integer(0))});
+        count.reset();
+    }
+    return tables;
+}
+
+bool tableExists(Connection& connection, const QString& table) {
+    Statement statement = connection.prepare(QStringLiteral(
+        "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE"));
+    statement.bind(1, table);
+    return statement.next();
+}
+
+void storeFields(Connection& connection, const QString& table, const QList<Field>& fields) {
+    Statement statement = connection.prepare(QStringLiteral(
+        "INSERT INTO zd_fields (TableName, Position, Name, Type, Size, Attributes, Required, "
+        "AllowZeroLength) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"));
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const Field& f = fields[i];
+        statement.bind(1, table);
+        statement.bind(2, int(i));
+        statement.bind(3, f.Name);
+        statement.bind(4, f.Type);
+        statement.bind(5, f.Size);
+        statement.bind(6, f.Attributes);
+        statement.bind(7, f.Required);
+        statement.bind(8, f.AllowZeroLength);
+        statement.run();
+    }
+}
+
+QList<Field> storedFields(Connection& connection, const QString& table) {
+    Statement statement = connection.prepare(QStringLiteral(
+        "SELECT Name, Type, Size, Attributes, Required, AllowZeroLength FROM zd_fields "
+        "WHERE TableName = ?1 ORDER BY Position"));
+    statement.bind(1, table);
+    QList<Field> fields;
+    while (statement.next())
+        fields.append({statement.text(0), int(statement.integer(1)), int(statement.integer(2)),
+                       int(statement.integer(3)), statement.integer(4) != 0,
+                       statement.integer(5) != 0});
+    return fields;
+}
+
+void storeQuery(Connection& connection, const QString& name, const QString& text) {
+    if (storedQuery(connection, name))
+        fail(Err::ObjectExists, QStringLiteral("A query named '%1' already exists.").arg(name));
+    Statement statement =
+        connection.prepare(QStringLiteral("INSERT INTO zd_queries (Name, SQL) VALUES (?1, ?2)"));
+    statement.bind(1, name);
+    statement.bind(2, text);
+    statement.run();
+}
+
+std::optional<QString> storedQuery(Connection& connection, const QString& name) {
+    Statement statement =
+        connection.prepare(QStringLiteral("SELECT SQL FROM zd_queries WHERE Name = ?1"));
+    statement.bind(1, name);
+    if (!statement.next())
+        return std::nullopt;
+    return statement.text(0);
+}
+
+void keepOrderIndexes(Connection& connection, const QString& table) {
+    if (!tableExists(connection, table))
+        return;
+    const QList<Field> fields = storedFields(connection, table);
+    QStringList texts;
+    {
+        Statement queries = connection.prepare(QStringLiteral("SELECT SQL FROM zd_queries"));
+        while (queries.next())
+            texts << queries.text(0);
+    }
+    QStringList columns;
+    for (const QString& text : texts) {
+        const Translation query = translate(text);
+        const bool known = std::any_of(fields.begin(), fields.end(), [&](const Field& f) {
+            return f.Name.compare(query.orderColumn, Qt::CaseInsensitive) == 0;
+        });
+        if (known && query.table.compare(table, Qt::CaseInsensitive) == 0)
+            columns << query.orderColumn;
+    }
+    for (const QString& column : columns)
+        connection.exec(
+            QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                .arg(quoteIdentifier(QStringLiteral("zd_order_%1_%2").arg(table, column)),
+                     quoteIdentifier(table), quoteIdentifier(column)));
+}
+
+} // namespace engine

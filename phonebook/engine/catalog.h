@@ -1,0 +1,44 @@
+#pragma once
+
+#include "definitions.h"
+
+#include <QString>
+#include <optional>
+
+namespace engine {
+
+class Connection;
+
+// The engine's own tables. Every file holds these four, and TableDefs lists them before the
+// user's tables:
+//   sqlite_schema  SQLite's schema of the file
+//   zd_properties  the database's properties: file version, collating order, collator version
+//   zd_queries     the stored queries, by name
+//   zd_fields      the properties of every user table's fields (type, size, Required, ...)
+// SQLite's own sqlite_sequence (made with the first auto-increment field) is its internal
+// counter store and is not listed.
+
+void createCatalogues(Connection& connection, const QString& locale, const QString& fileVersion);
+
+// Refuses (3343), without writing anything, a file that is no SQLite database, is damaged,
+// or is an SQLite file of another program.
+void requirePhoneBookFile(Connection& connection);
+
+// After a new ICU has changed the Greek order, the indexes built under the old one are rebuilt
+// and the new version recorded.
+void rebuildIfCollatorChanged(Connection& connection);
+
+QList<TableInfo> tableInfos(Connection& connection);
+bool tableExists(Connection& connection, const QString& table);
+
+void storeFields(Connection& connection, const QString& table, const QList<Field>& fields);
+QList<Field> storedFields(Connection& connection, const QString& table);
+
+void storeQuery(Connection& connection, const QString& name, const QString& text);
+std::optional<QString> storedQuery(Connection& connection, const QString& name);
+
+// An index of the table's field in the Greek order, so that a stored query's ORDER BY walks it
+// instead of sorting the table. Made when the table and such a query both exist.
+void keepOrderIndexes(Connection& connection, const QString& table);
+
+} // namespace engine

@@ -1,0 +1,272 @@
+#include "connection.h"
+
+#include "catalog.h"
+#include "failure.h"
+#include "greek.h"
+#include "like.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace engine {
+
+namespace {
+
+// A sharer waits this long for another process's lock; the exclusive open only rides out a
+// momentary read by a sharer, so that a held file is reported promptly.
+constexpr int sharedBusyTimeoutMs = 2000;
+constexpr int exclusiveBusyTimeoutMs = 250;
+
+QByteArray nativePath(const QString& name) {
+    return QFile::encodeName(QDir::toNativeSeparators(name));
+}
+
+void requireValidPath(const QString& name, const QFileInfo& info) {
+    if (name.isEmpty())
+        fail(Err::InvalidPath, QStringLiteral("An empty name is not a valid path."));
+    if (info.isDir())
+        fail(Err::InvalidPath,
+             QStringLiteral("'%1' is a directory, not a database file.").arg(name));
+    if (!info.exists() && !info.dir().exists())
+        fail(Err::InvalidPath,
+             QStringLiteral("'%1' is not a valid path: the directory '%2' does not exist.")
+                 .arg(name, QDir::toNativeSeparators(info.absolutePath())));
+}
+
+} // namespace
+
+Statement::Statement(Connection& connection, sqlite3_stmt* statement)
+    : m_connection(connection), m_statement(statement) {}
+
+Statement::~Statement() {
+    sqlite3_reset(m_statement);
+    sqlite3_clear_bindings(m_statement);
+}
+
+void Statement::bind(int index, const QVariant& value) {
+    if (!value.isValid() || value.isNull()) {
+        sqlite3_bind_null(m_statement, index);
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Bool:
+        sqlite3_bind_int64(m_statement, index, value.toLongLong());
+        return;
+    default: {
+        const QByteArray utf8 = value.toString().toUtf8();
+        sqlite3_bind_text(m_statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+void Statement::bindNamed(const QString& name, const QVariant& value) {
+    const int index = sqlite3_bind_parameter_index(m_statement, (':' + name).toUtf8().constData());
+    if (index > 0)
+        bind(index, value);
+}
+
+void Statement::reset() {
+    sqlite3_reset(m_statement);
+}
+
+bool Statement::next() {
+    const int rc = sqlite3_step(m_statement);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE) {
+        sqlite3_reset(m_statement); // ready for new bindings
+        return false;
+    }
+    m_connection.failStep(rc);
+}
+
+int Statement::columnCount() const {
+    return sqlite3_column_count(m_statement);
+}
+
+QString Statement::columnName(int column) const {
+    return QString::fromUtf8(sqlite3_column_name(m_statement, column));
+}
+
+QVariant Statement::value(int column) const {
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return QVariant::fromValue<qlonglong>(sqlite3_column_int64(m_statement, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(m_statement, column);
+    default:
+        return text(column);
+    }
+}
+
+qint64 Statement::integer(int column) const {
+    return sqlite3_column_int64(m_statement, column);
+}
+
+QString Statement::text(int column) const {
+    const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    return QString::fromUtf8(utf8, sqlite3_column_bytes(m_statement, column));
+}
+
+Connection::Connection(QString name) : m_name(std::move(name)) {}
+
+Connection::~Connection() {
+    close();
+}
+
+std::shared_ptr<Connection> Connection::create(const QString& name,
+                                               const std::function<void(Connection&)>& build) {
+    const QFileInfo info(name);
+    requireValidPath(name, info);
+    if (info.exists() || info.isSymLink())
+        fail(Err::DatabaseExists, QStringLiteral("Database '%1' already exists.").arg(name));
+    std::shared_ptr<Connection> connection(new Connection(name));
+    connection->attach(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    try {
+        connection->configure(sharedBusyTimeoutMs);
+        build(*connection);
+    } catch (const EngineError&) {
+        // A file that never became a database is not left behind.
+        connection->close();
+        QFile::remove(name);
+        throw;
+    }
+    connection->m_collationChecked = true;
+    return connection;
+}
+
+std::shared_ptr<Connection> Connection::open(const QString& name, bool exclusive, bool readOnly) {
+    const QFileInfo info(name);
+    requireValidPath(name, info);
+    if (!info.exists())
+        fail(Err::FileNotFound, QStringLiteral("Could not find file '%1'.")
+                                    .arg(QDir::toNativeSeparators(info.absoluteFilePath())));
+    if (!info.isReadable())
+        fail(Err::CannotOpen,
+             QStringLiteral("Cannot open '%1': you have no permission to read it.").arg(name));
+    std::shared_ptr<Connection> connection(new Connection(name));
+    connection->attach(readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    try {
+        connection->configure(exclusive ? exclusiveBusyTimeoutMs : sharedBusyTimeoutMs);
+        if (exclusive) {
+            // Taken before the file is read, and kept until close: locking_mode EXCLUSIVE
+            // never gives a lock back. Nothing is written, so no journal appears.
+            connection->exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+            connection->exec(QStringLiteral("BEGIN EXCLUSIVE"));
+            connection->exec(QStringLiteral("COMMIT"));
+        }
+        requirePhoneBookFile(*connection);
+    } catch (const EngineError& failure) {
+        connection->close();
+        if (failure.record().Number != Err::Locked)
+            throw;
+        fail(Err::FileInUse,
+             QStringLiteral("'%1' is in use by another process and cannot be opened now.")
+                 .arg(name));
+    }
+    return connection;
+}
+
+void Connection::attach(int flags) {
+    const int rc = sqlite3_open_v2(nativePath(m_name).constData(), &m_db,
+                                   flags | SQLITE_OPEN_EXRESCODE, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3* db = m_db;
+        m_db = nullptr;
+        const int code = db ? sqlite3_extended_errcode(db) : rc;
+        sqlite3_close(db);
+        if ((code & 0xff) == SQLITE_CANTOPEN)
+            fail(Err::CannotOpen,
+                 QStringLiteral("Cannot open '%1': the system refused access to it.").arg(m_name));
+        failSqlite(nullptr, code, m_name);
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+    registerGreekCollations(m_db);
+    registerLike(m_db, this);
+}
+
+void Connection::configure(int busyTimeoutMs) {
+    sqlite3_busy_timeout(m_db, busyTimeoutMs);
+    // A rollback journal with a full sync on every commit: a crash or power loss keeps every
+    // entry that was saved, and a closed file is one file.
+    exec(QStringLiteral("PRAGMA synchronous=FULL"));
+}
+
+void Connection::close() {
+    if (!m_db)
+        return;
+    for (sqlite3_stmt* statement : std::as_const(m_statements))
+        sqlite3_finalize(statement);
+    m_statements.clear();
+    if (!sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(m_db);
+    m_db = nullptr;
+}
+
+bool Connection::isReadOnly() const {
+    requireOpen();
+    return sqlite3_db_readonly(m_db, "main") == 1;
+}
+
+qint64 Connection::lastInsertRowId() const {
+    requireOpen();
+    return sqlite3_last_insert_rowid(m_db);
+}
+
+void Connection::requireOpen() const {
+    if (!m_db)
+        fail(Err::ObjectClosed, QStringLiteral("The database '%1' has been closed.").arg(m_name));
+}
+
+Statement Connection::prepare(const QString& sql) {
+    requireOpen();
+    sqlite3_stmt*& cached = m_statements[sql];
+    if (!cached) {
+        const QByteArray utf8 = sql.toUtf8();
+        const int rc = sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()),
+                                          SQLITE_PREPARE_PERSISTENT, &cached, nullptr);
+        if (rc != SQLITE_OK) {
+            m_statements.remove(sql);
+            failSqlite(m_db, rc, m_name);
+        }
+    }
+    return Statement(*this, cached);
+}
+
+void Connection::exec(const QString& sql) {
+    requireOpen();
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    const int rc =
+        sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &statement, nullptr);
+    if (rc != SQLITE_OK)
+        failSqlite(m_db, rc, m_name);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+    Statement(*this, statement).run();
+}
+
+void Connection::failStep(int resultCode) {
+    if (m_pending) {
+        const ErrorRecord record = *std::exchange(m_pending, std::nullopt);
+        fail(record.Number, record.Description);
+    }
+    failSqlite(m_db, resultCode, m_name);
+}
+
+void Connection::ensureCurrentCollation() {
+    requireOpen();
+    if (m_collationChecked || isReadOnly())
+        return;
+    rebuildIfCollatorChanged(*this);
+    m_collationChecked = true;
+}
+
+} // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "errors.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class Connection;
+
+// One run of a cached prepared statement. It is reset when it goes out of scope, so no
+// statement keeps a lock on the file between the engine's operations.
+class Statement {
+public:
+    Statement(Connection& connection, sqlite3_stmt* statement);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void bind(int index, const QVariant& value);                // an invalid QVariant binds Null
+    void bindNamed(const QString& name, const QVariant& value); // ignored if not used
+    bool next();                                                // false when done
+    void run() {
+        while (next()) {
+        }
+    }
+    void reset(); // for the next run with new bindings
+
+    int columnCount() const;
+    QString columnName(int column) const;
+    QVariant value(int column) const;
+    qint64 integer(int column) const;
+    QString text(int column) const;
+
+private:
+    Connection& m_connection;
+    sqlite3_stmt* m_statement;
+};
+
+// The SQLite connection to one phone-book file, with the Greek collations and the engine's
+// LIKE registered on it. It lives as long as the Database and every record set on it; after
+// close() every use fails with a clear error instead of touching a freed handle.
+class Connection {
+public:
+    // A new file, built by `build`; a file whose building failed is removed again.
+    static std::shared_ptr<Connection> create(const QString& name,
+                                              const std::function<void(Connection&)>& build);
+    static std::shared_ptr<Connection> open(const QString& name, bool exclusive, bool readOnly);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    const QString& name() const { return m_name; }
+    bool isReadOnly() const;
+    qint64 lastInsertRowId() const;
+
+    Statement prepare(const QString& sql); // cached for the life of the connection
+    void exec(const QString& sql);         // a statement without parameters, run to its end
+
+    // A failure found inside an SQL function (a malformed LIKE pattern) that the statement
+    // running it reports.
+    void setPendingError(ErrorRecord record) { m_pending = std::move(record); }
+    [[noreturn]] void failStep(int resultCode);
+
+    // Before the file's rows are used: the indexes follow the collator of this ICU (a
+    // read-only file is left as it is).
+    void ensureCurrentCollation();
+
+private:
+    explicit Connection(QString name);
+    void attach(int flags);
+    void configure(int busyTimeoutMs);
+    void requireOpen() const;
+
+    QString m_name;
+    sqlite3* m_db = nullptr;
+    QHash<QString, sqlite3_stmt*> m_statements;
+    std::optional<ErrorRecord> m_pending;
+    bool m_collationChecked = false;
+};
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#include "greek.h"
+
+#include <algorithm>
+#include <cstring>
+#include <sqlite3.h>
+#include <unicode/ucol.h>
+
+namespace engine {
+
+namespace {
+
+UCollator* openGreek(UColAttributeValue strength) {
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* collator = ucol_open("el", &status);
+    ucol_setStrength(collator, strength);
+    return collator;
+}
+
+// Tertiary strength is the secondary order with letter case breaking its ties.
+UCollator* orderCollator() {
+    static UCollator* const collator = openGreek(UCOL_TERTIARY);
+    return collator;
+}
+
+UCollator* keyCollator() {
+    static UCollator* const collator = openGreek(UCOL_SECONDARY);
+    return collator;
+}
+
+int collate(UCollator* collator, int length1, const void* text1, int length2, const void* text2) {
+    UErrorCode status = U_ZERO_ERROR;
+    return ucol_strcollUTF8(collator, static_cast<const char*>(text1), length1,
+                            static_cast<const char*>(text2), length2, &status);
+}
+
+int compareOrder(void*, int length1, const void* text1, int length2, const void* text2) {
+    if (const int order = collate(orderCollator(), length1, text1, length2, text2))
+        return order;
+    const int bytes = std::memcmp(text1, text2, size_t(std::min(length1, length2)));
+    if (bytes != 0)
+        return bytes < 0 ? -1 : 1;
+    return length1 < length2 ? -1 : (length1 > length2 ? 1 : 0);
+}
+
+int compareKey(void*, int length1, const void* text1, int length2, const void* text2) {
+    return collate(keyCollator(), length1, text1, length2, text2);
+}
+
+} // namespace
+
+void registerGreekCollations(sqlite3* db) {
+    sqlite3_create_collation_v2(db, greekCollation.toUtf8().constData(), SQLITE_UTF8, nullptr,
+                                compareOrder, nullptr);
+    sqlite3_create_collation_v2(db, greekKeyCollation.toUtf8().constData(), SQLITE_UTF8, nullptr,
+                                compareKey, nullptr);
+}
+
+QString greekCollatorVersion() {
+    UVersionInfo version;
+    ucol_getVersion(orderCollator(), version);
+    char text[U_MAX_VERSION_STRING_LENGTH];
+    u_versionToString(version, text);
+    return QString::fromLatin1(text);
+}
+
+} // namespace engine

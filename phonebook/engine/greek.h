@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+namespace engine {
+
+// The Greek collating order, from ICU's Greek tailoring (Greek before Latin).
+//
+// "greek" orders text: letter case is ignored and accented letters sit beside their plain
+// letters (a secondary difference); texts that are equal so far are ordered by case and then
+// by their bytes, so different texts never tie and an ORDER BY is the same on every run.
+//
+// "greek_key" is the equality of unique indexes: it ignores letter case (and final sigma
+// against sigma) but not accents, so "ABC-1" and "abc-1" are the same telephone number while
+// "Ά" and "Α" are not.
+inline const QString greekCollation = QStringLiteral("greek");
+inline const QString greekKeyCollation = QStringLiteral("greek_key");
+
+// Needed on every connection: once an index uses a collation, SQLite reads no table of the
+// file without it. Other programs that read a phone book with SQLite call this too.
+void registerGreekCollations(sqlite3* db);
+
+// Changes when a new ICU orders text differently; indexes built under another version are
+// rebuilt.
+QString greekCollatorVersion();
+
+} // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+struct sqlite3;
+
+namespace engine {
+
+class Connection;
+
+// Puts the engine's LIKE (pattern.h) in place of SQLite's on the connection: like(pattern,
+// value) and its three-argument form. A malformed pattern becomes the connection's pending
+// error, which the failed statement reports.
+void registerLike(sqlite3* db, Connection* connection);
+
+} // namespace engine

@@ -1,0 +1,161 @@
+#include "pattern.h"
+
+#include <algorithm>
+#include <span>
+
+namespace engine {
+
+namespace {
+using Size = std::u32string_view::size_type;
+constexpr Size none = std::u32string_view::npos;
+} // namespace
+
+bool LikePattern::List::contains(char32_t c) const {
+    const bool inList = std::any_of(ranges.begin(), ranges.end(),
+                                    [c](const Range& r) { return r.low <= c && c <= r.high; });
+    return inList != negated;
+}
+
+std::optional<Size> LikePattern::parseList(std::u32string_view pattern, Size open, List& list) {
+    Size i = open + 1;
+    if (i < pattern.size() && pattern[i] == U'!') {
+        list.negated = true;
+        ++i;
+    }
+    const Size first = i;
+    while (i < pattern.size() && pattern[i] != U']') {
+        const char32_t low = pattern[i];
+        const bool range =
+            i + 2 < pattern.size() && pattern[i + 1] == U'-' && pattern[i + 2] != U']';
+        if (range && pattern[i + 2] < low)
+            return std::nullopt;
+        if (range) {
+            list.ranges.push_back({low, pattern[i + 2]});
+            i += 3;
+        } else {
+            list.ranges.push_back({low, low});
+            ++i;
+        }
+    }
+    if (i >= pattern.size() || i == first)
+        return std::nullopt;
+    return i;
+}
+
+std::optional<LikePattern> LikePattern::compile(std::u32string_view folded, QString* problem) {
+    LikePattern pattern;
+    for (Size i = 0; i < folded.size(); ++i) {
+        const char32_t c = folded[i];
+        switch (c) {
+        case U'*':
+            if (pattern.m_tokens.empty() || pattern.m_tokens.back().kind != Token::Kind::AnyRun)
+                pattern.m_tokens.push_back({Token::Kind::AnyRun});
+            break;
+        case U'?':
+            pattern.m_tokens.push_back({Token::Kind::AnyOne});
+            break;
+        case U'#':
+            pattern.m_tokens.push_back({Token::Kind::Digit});
+            break;
+        case U'[': {
+            List list;
+            const std::optional<Size> close = parseList(folded, i, list);
+            if (!close) {
+                if (problem)
+                    *problem = QStringLiteral("a character list \"[...]\" is not closed, is "
+                                              "empty or holds a reversed range");
+                return std::nullopt;
+            }
+            pattern.m_tokens.push_back({Token::Kind::List, 0, int(pattern.m_lists.size())});
+            pattern.m_lists.push_back(std::move(list));
+            i = *close;
+            break;
+        }
+        default:
+            pattern.m_tokens.push_back({Token::Kind::Literal, c});
+        }
+    }
+    pattern.classify();
+    return pattern;
+}
+
+void LikePattern::classify() {
+    const auto isRun = [](const Token& t) { return t.kind == Token::Kind::AnyRun; };
+    const bool leading = !m_tokens.empty() && isRun(m_tokens.front());
+    const bool trailing = m_tokens.size() > size_t(leading) && isRun(m_tokens.back());
+    const auto inner = std::span(m_tokens).subspan(leading, m_tokens.size() - leading - trailing);
+    if (!std::all_of(inner.begin(), inner.end(),
+                     [](const Token& t) { return t.kind == Token::Kind::Literal; }))
+        return;
+    for (const Token& t : inner)
+        m_text.push_back(t.literal);
+    if (leading && inner.empty())
+        m_shape = Shape::Anything;
+    else if (leading && trailing)
+        m_shape = Shape::Contains;
+    else if (leading)
+        m_shape = Shape::Suffix;
+    else if (trailing)
+        m_shape = Shape::Prefix;
+    else
+        m_shape = Shape::Exact;
+}
+
+bool LikePattern::matchesOne(const Token& token, char32_t c) const {
+    switch (token.kind) {
+    case Token::Kind::Literal:
+        return token.literal == c;
+    case Token::Kind::AnyOne:
+        return true;
+    case Token::Kind::Digit:
+        return c >= U'0' && c <= U'9';
+    case Token::Kind::List:
+        return m_lists[size_t(token.list)].contains(c);
+    case Token::Kind::AnyRun:
+        break;
+    }
+    return false;
+}
+
+// Every token but "*" takes one character, so one remembered "*" is enough to backtrack to:
+// the walk is linear in the pattern times the value, never exponential.
+bool LikePattern::walk(std::u32string_view value) const {
+    Size p = 0, v = 0, starToken = none, starValue = 0;
+    while (v < value.size()) {
+        if (p < m_tokens.size() && m_tokens[p].kind == Token::Kind::AnyRun) {
+            starToken = ++p;
+            starValue = v;
+        } else if (p < m_tokens.size() && matchesOne(m_tokens[p], value[v])) {
+            ++p;
+            ++v;
+        } else if (starToken != none) {
+            p = starToken;
+            v = ++starValue;
+        } else {
+            return false;
+        }
+    }
+    while (p < m_tokens.size() && m_tokens[p].kind == Token::Kind::AnyRun)
+        ++p;
+    return p == m_tokens.size();
+}
+
+bool LikePattern::matches(std::u32string_view value) const {
+    switch (m_shape) {
+    case Shape::Anything:
+        return true;
+    case Shape::Contains:
+        return value.find(m_text) != none;
+    case Shape::Prefix:
+        return value.starts_with(m_text);
+    case Shape::Suffix:
+        return value.ends_with(m_text);
+    case Shape::Exact:
+        return value == m_text;
+    case Shape::General:
+        break;
+    }
+    return walk(value);
+}
+
+} // namespace engine
