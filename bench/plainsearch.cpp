@@ -1,5 +1,6 @@
 #include "plainsearch.h"
 
+#include "greek.h"
 #include "measure.h"
 
 #include <sqlite3.h>
@@ -22,6 +23,8 @@ PlainSearch plainSearch(const QString& file, const QString& last, const QString&
                         const QString& tele) {
     sqlite3* db = nullptr;
     check(db, sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr));
+    // The columns sort in the engine's Greek order; SQLite reads no table without it.
+    engine::registerGreekCollations(db);
     PlainSearch result;
     sqlite3_stmt* statement = nullptr;
     const QByteArray l = pattern(last), f = pattern(first), t = pattern(tele);

@@ -1,5 +1,6 @@
 #include "database.h"
 #include "format.h"
+#include "greek.h"
 #include "steps.h"
 
 #include <QTemporaryDir>
@@ -31,6 +32,36 @@ int saveFailure(engine::Recordset& rows, const QVariantMap& values) {
     }
     return 0;
 }
+
+// The file read with SQLite alone, as another program would.
+class SqliteFile {
+public:
+    explicit SqliteFile(const QString& path) {
+        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
+        engine::registerGreekCollations(m_db);
+    }
+    ~SqliteFile() { sqlite3_close(m_db); }
+
+    // Every row of the result, its columns as text; an error shows as a row of its own.
+    QList<QStringList> rows(const char* sql) const {
+        QList<QStringList> out;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) != SQLITE_OK)
+            return {{QStringLiteral("error"), QString::fromUtf8(sqlite3_errmsg(m_db))}};
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            QStringList row;
+            for (int i = 0; i < sqlite3_column_count(statement); ++i)
+                row << QString::fromUtf8(
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement, i)));
+            out << row;
+        }
+        sqlite3_finalize(statement);
+        return out;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
 
 } // namespace
 
@@ -77,6 +108,50 @@ private slots:
         QCOMPARE(fullList(*db)->FieldNames(),
                  (QStringList{"Primary", "Telephone", "Other_Telephones", "FirstName", "Address",
                               "Info", "E-Mail", "LastName"}));
+    }
+
+    void schemaThroughSqlite() {
+        const SqliteFile file(m_file);
+        QCOMPARE(file.rows("PRAGMA application_id"), (QList<QStringList>{{"1514422872"}}));
+        QCOMPARE(file.rows("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT "
+                           "LIKE 'zd!_%' ESCAPE '!' AND name NOT LIKE 'sqlite!_%' ESCAPE '!'"),
+                 (QList<QStringList>{{"Directory"}}));
+        QCOMPARE(file.rows("SELECT name FROM pragma_table_info('Directory') ORDER BY cid"),
+                 (QList<QStringList>{{"Primary"},
+                                     {"Telephone"},
+                                     {"Other_Telephones"},
+                                     {"FirstName"},
+                                     {"Address"},
+                                     {"Info"},
+                                     {"E-Mail"},
+                                     {"LastName"}}));
+        // name, type, size, attributes, required, zero-length allowed
+        QCOMPARE(file.rows("SELECT Name, Type, Size, Attributes, Required, AllowZeroLength FROM "
+                           "zd_fields WHERE TableName = 'Directory' ORDER BY Position"),
+                 (QList<QStringList>{{"Primary", "4", "4", "16", "0", "0"},
+                                     {"Telephone", "10", "20", "0", "1", "0"},
+                                     {"Other_Telephones", "10", "200", "0", "0", "1"},
+                                     {"FirstName", "10", "20", "0", "0", "0"},
+                                     {"Address", "10", "200", "0", "0", "1"},
+                                     {"Info", "10", "200", "0", "0", "1"},
+                                     {"E-Mail", "10", "50", "0", "0", "1"},
+                                     {"LastName", "10", "50", "0", "1", "0"}}));
+        QCOMPARE(file.rows("SELECT il.name, il.\"unique\", ii.name FROM "
+                           "pragma_index_list('Directory') il, pragma_index_info(il.name) ii "
+                           "WHERE il.name LIKE 'MyIndex%' ORDER BY il.name"),
+                 (QList<QStringList>{{"MyIndex", "1", "Primary"}, {"MyIndex2", "1", "Telephone"}}));
+        const QList<QStringList> search =
+            file.rows("SELECT Name, CAST(SQL AS BLOB) FROM zd_queries");
+        QCOMPARE(search.size(), 1);
+        QCOMPARE(search[0][0], "Search");
+        QCOMPARE(search[0][1].toUtf8(),
+                 QByteArray("PARAMETERS Last TEXT, First TEXT, Tele TEXT; SELECT * FROM Directory "
+                            "WHERE ( (LastName LIKE Last) AND (FirstName LIKE First) AND ( "
+                            "Telephone LIKE Tele) ) ORDER BY LastName "));
+        QCOMPARE(file.rows("SELECT Value FROM zd_properties WHERE Name = 'CollatingOrder'"),
+                 (QList<QStringList>{{";LANGID=0x0408;CP=1253;COUNTRY=0"}}));
+        QCOMPARE(file.rows("SELECT Value FROM zd_properties WHERE Name = 'FileVersion'"),
+                 (QList<QStringList>{{"3.0"}}));
     }
 
     // Each field's size and its one property, as the engine enforces them on saving.

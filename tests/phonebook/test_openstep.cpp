@@ -135,7 +135,7 @@ private slots:
         QTest::newRow("random bytes") << noise << unrecognized;
         QTest::newRow("truncated phone book") << whole.left(whole.size() / 2) << unrecognized;
         QTest::newRow("SQLite file of another shape") << otherSqliteFile() << unrecognized;
-        QTest::newRow("empty file") << QByteArray() << notAPhoneBook;
+        QTest::newRow("empty file") << QByteArray() << unrecognized;
     }
     void refusesForeignFiles() {
         QFETCH(QByteArray, content);

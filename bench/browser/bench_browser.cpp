@@ -1,0 +1,156 @@
+// Times the record browser as the user meets it, offscreen: opening it on a phone book to its
+// first entry, moving to the next and the last entry, and a search through its Search button
+// and dialog, at growing sizes, with the peak memory of the process.
+//
+// Usage: bench_browser [directory] [entries...]   (default: a temporary directory;
+//        100000 1000000 entries). A phone book left in the directory by an earlier run is
+//        used again.
+
+#include "appstate.h"
+#include "database.h"
+#include "datacontrol.h"
+#include "frmFind.h"
+#include "measure.h"
+#include "messages.h"
+#include "msgbox.h"
+#include "names.h"
+#include "steps.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+void line(const char* what, double value, const char* unit, std::optional<double> limit = {}) {
+    const char* verdict = !limit ? "" : value <= *limit ? "   (target met)" : "   (OVER TARGET)";
+    std::printf("  %-46s %10.2f %s%s\n", what, value, unit, verdict);
+}
+
+int sayToConsole(const QString& text, int style) {
+    std::printf("  message [%d]: %s\n", style, qPrintable(QString(text).replace('\r', ' ')));
+    return MsgResult::Ok;
+}
+
+// The same seeded entries as the other benchmark, with every field the generator gives.
+void fill(const QString& dir, const QString& name, int entries) {
+    AppState state;
+    if (!phonebook::createPhoneBook(dir + '/' + name, dir, state, sayToConsole))
+        throw std::runtime_error("the phone book could not be created");
+    benchdata::EntryGenerator generator(20240611);
+    const auto db = engine::Database::OpenDatabase(dir + '/' + name, true);
+    const auto rows = db->OpenRecordset(QStringLiteral("SELECT * FROM Directory"));
+    for (int i = 0; i < entries; ++i) {
+        const benchdata::Entry e = generator.next();
+        const std::pair<const char*, const QString*> fields[] = {{"LastName", &e.lastName},
+                                                                 {"FirstName", &e.firstName},
+                                                                 {"Telephone", &e.telephone},
+                                                                 {"Address", &e.address},
+                                                                 {"E-Mail", &e.email}};
+        rows->AddNew();
+        for (const auto& [field, value] : fields)
+            if (!value->isEmpty())
+                rows->SetValue(QString::fromLatin1(field), *value);
+        rows->Update();
+    }
+    db->Close();
+}
+
+QAbstractButton* buttonOf(const QWidget* form, const char* name) {
+    return form->findChild<QAbstractButton*>(QString::fromLatin1(name));
+}
+
+QString lastNameShown(const frmFind& browser) {
+    return browser.findChild<QLineEdit*>(QStringLiteral("txtLastName"))->text();
+}
+
+// Presses the browser's Search button, types `last` into the dialog and confirms it; returns
+// the milliseconds from the dialog's Ok to the found entries shown in results mode.
+double searchThroughTheBrowser(frmFind& browser, const QString& last) {
+    QElapsedTimer clock;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != QLatin1String("frmSearch"))
+            return;
+        poll.stop();
+        dialog->findChild<QLineEdit*>(QStringLiteral("txtLastName"))->setText(last);
+        clock.start();
+        buttonOf(dialog, "cmdOk")->click();
+    });
+    poll.start();
+    buttonOf(&browser, "Command3")->click();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+void benchmark(const QString& dir, int entries) {
+    std::printf("\n%d entries\n", entries);
+    const bool atTarget = entries == 100'000;
+    const QString name = QStringLiteral("browser-%1.zdx").arg(entries);
+    if (!QFileInfo::exists(dir + '/' + name)) {
+        const double ms = millisecondsOf([&] { fill(dir, name, entries); });
+        line("making the phone book (not a target)", ms, "ms");
+    }
+    appState().CurrentPath = dir;
+    appState().CurrentFile = name;
+
+    std::unique_ptr<frmFind> browser;
+    line("open the browser to its first entry", millisecondsOf([&] {
+             browser = std::make_unique<frmFind>();
+             browser->show();
+         }),
+         "ms", atTarget ? std::optional(100.0) : std::nullopt);
+    std::printf("  first entry: %s\n", qPrintable(lastNameShown(*browser)));
+    line("move to the next entry",
+         millisecondsOf([&] { buttonOf(&browser->Data1(), "cmdNext")->click(); }), "ms",
+         atTarget ? std::optional(10.0) : std::nullopt);
+    line("move to the last entry",
+         millisecondsOf([&] { buttonOf(&browser->Data1(), "cmdLast")->click(); }), "ms",
+         atTarget ? std::optional(10.0) : std::nullopt);
+    for (const QString& last : {QStringLiteral("son"), QStringLiteral("Παπαδ")}) {
+        const double ms = searchThroughTheBrowser(*browser, last);
+        std::printf("  search \"%s\": %d found\n", qPrintable(last),
+                    browser->Data1().Recordset()->RecordCount());
+        line("    from the dialog's Ok to results mode", ms, "ms",
+             atTarget ? std::optional(50.0) : std::nullopt);
+        line("    back to the full list (results-mode Ok)",
+             millisecondsOf([&] { buttonOf(browser.get(), "Command6")->click(); }), "ms");
+    }
+    line("close the browser", millisecondsOf([&] { browser.reset(); }), "ms");
+    line("peak memory so far", peakMemoryMB(), "MB",
+         entries == 1'000'000 ? std::optional(200.0) : std::nullopt);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    MsgBox::setHandler(
+        [](QWidget*, const QString& text, int style) { return sayToConsole(text, style); });
+    QStringList args = app.arguments().mid(1);
+    QTemporaryDir scratch;
+    const QString dir =
+        !args.isEmpty() && QFileInfo(args.first()).isDir() ? args.takeFirst() : scratch.path();
+    QList<int> sizes;
+    for (const QString& arg : args)
+        sizes << arg.toInt();
+    if (sizes.isEmpty())
+        sizes = {100'000, 1'000'000};
+    std::printf("phone books in %s\n", qPrintable(dir));
+    try {
+        for (int entries : sizes)
+            benchmark(dir, entries);
+    } catch (const std::exception& e) {
+        std::printf("failed: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
