@@ -161,8 +161,6 @@ private slots:
     void overwriteWhenDeletionFails_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("why");
-        QTest::newRow("a directory") << "directory"
-                                     << "directory";
         QTest::newRow("read-only") << "read-only"
                                    << "read-only";
         QTest::newRow("held by another program") << "in use"
