@@ -5,6 +5,8 @@
 #include "failure.h"
 #include "greek.h"
 
+#include <QFile>
+
 namespace engine {
 
 namespace {
@@ -54,6 +56,25 @@ void createCatalogues(Connection& connection, const QString& locale, const QStri
     setProperty(connection, collatingOrderKey, locale);
     setProperty(connection, collatorVersionKey, greekCollatorVersion());
     connection.exec(QStringLiteral("COMMIT"));
+}
+
+void requirePhoneBookHeader(const QString& name) {
+    // SQLite's header: its magic text, and the application id big-endian at offset 68.
+    static const QByteArray magic("SQLite format 3\0", 16);
+    constexpr qint64 headerSize = 100;
+    constexpr int applicationIdOffset = 68;
+    QFile file(name);
+    QByteArray header;
+    if (file.open(QIODevice::ReadOnly))
+        header = file.read(headerSize);
+    const auto id = [&header] {
+        qint64 value = 0;
+        for (int i = 0; i < 4; ++i)
+            value = (value << 8) | quint8(header[applicationIdOffset + i]);
+        return value;
+    };
+    if (header.size() < headerSize || !header.startsWith(magic) || id() != applicationId)
+        fail(Err::NotADatabase, QStringLiteral("'%1' is not a database of this engine.").arg(name));
 }
 
 void requirePhoneBookFile(Connection& connection) {

@@ -20,6 +20,10 @@ class Connection;
 
 void createCatalogues(Connection& connection, const QString& locale, const QString& fileVersion);
 
+// Refuses (3343) a file whose first bytes do not mark it as a phone book of this engine,
+// reading them as plain bytes before SQLite has touched the file.
+void requirePhoneBookHeader(const QString& name);
+
 // Refuses (3343), without writing anything, a file that is no SQLite database, is damaged,
 // or is an SQLite file of another program.
 void requirePhoneBookFile(Connection& connection);

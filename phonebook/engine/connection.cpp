@@ -151,6 +151,7 @@ std::shared_ptr<Connection> Connection::open(const QString& name, bool exclusive
     if (!info.isReadable())
         fail(Err::CannotOpen,
              QStringLiteral("Cannot open '%1': you have no permission to read it.").arg(name));
+    requirePhoneBookHeader(name);
     std::shared_ptr<Connection> connection(new Connection(name));
     connection->attach(readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     try {
