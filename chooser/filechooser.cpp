@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <array>
 #include <functional>
 
@@ -53,7 +54,7 @@ void FileChooser::attach(const Controls& controls) {
 
 // Each showing starts where the process's current directory is. One that cannot be shown
 // (removed, unreadable) is told, and the nearest directory of its drive that can be takes
-// its place.
+// its place; a removed one has no path left, and then the first drive stands in.
 void FileChooser::showCurrentDirectory() {
     const QString here = QDir::currentPath();
     m_controls.drives->showDriveOf(here);
@@ -61,6 +62,10 @@ void FileChooser::showCurrentDirectory() {
     if (failure.isEmpty())
         return;
     MsgBox::show(this, failure, MsgStyle::Exclamation);
+    if (m_controls.drives->currentIndex() < 0) {
+        const QSignalBlocker quiet(m_controls.drives);
+        m_controls.drives->setCurrentIndex(0);
+    }
     const Volume drive = m_controls.drives->drive();
     for (const QString& fallback : {currentDirectoryOf(drive), drive.root})
         if (m_controls.directories->setPath(fallback).isEmpty())

@@ -6,6 +6,7 @@
 #include "filelist.h"
 #include "frmNew.h"
 #include "frmOpen.h"
+#include "gestures.h"
 #include "messages.h"
 #include "modal.h"
 #include "scriptedmessages.h"
@@ -26,25 +27,6 @@ namespace {
 
 const QString phoneBookFilter = QStringLiteral("Zelbo Phone Book (*.zdx)");
 constexpr int driveFailureStyle = 277;
-
-QStringList names(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
-}
-
-int rowOf(const QListWidget* list, const QString& text) {
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text() == text)
-            return i;
-    return -1;
-}
-
-QPoint centreOf(const QListWidget* list, const QString& text) {
-    const int row = rowOf(list, text);
-    return row < 0 ? QPoint() : list->visualItemRect(list->item(row)).center();
-}
 
 std::unique_ptr<QDialog> makeChooser(const QString& variant) {
     if (variant == QLatin1String("frmNew"))
@@ -119,6 +101,7 @@ private slots:
     void driveFailure();
     void driveFailureWhenShownDriveFailsToo();
     void removedDirectoryIsToldAndLeftBehind();
+    void removedCurrentDirectoryAtOpening();
     void cancelLeavesStateAlone_data();
     void cancelLeavesStateAlone();
     void openVariantSetsDirectoryFromListsOnClose_data();
@@ -238,7 +221,7 @@ void TestChooser::filterChoiceAgainstTypedPattern() {
 
     // The list follows every keystroke.
     const QList<QPair<QChar, QStringList>> keystrokes{{'*', {"a.zdx", "book.zdx", "notes.txt"}},
-                                                      {'.', {"a.zdx", "book.zdx", "notes.txt"}},
+                                                      {'.', {}},
                                                       {'t', {}},
                                                       {'x', {}},
                                                       {'t', {"notes.txt"}}};
@@ -273,14 +256,16 @@ void TestChooser::filterChoiceAgainstTypedPattern() {
 
     // One the list cannot use is told; the list stays as it was and the dialog usable.
     typed->selectAll();
-    QTest::keyClicks(typed, "*.txt");
-    QTest::keyClicks(typed, "[");
+    QTest::keyClick(typed, '*');
+    QTest::keyClick(typed, '[');
     QCOMPARE(m_site->messages.shown().size(), 1);
     QCOMPARE(m_site->messages.shown().first().style, int(MsgStyle::Exclamation));
-    QCOMPARE(files->pattern(), QString("*.txt"));
+    QCOMPARE(files->pattern(), QString("*"));
+    QCOMPARE(names(files), (QStringList{"a.zdx", "book.zdx", "notes.txt"}));
+    QTest::keyClicks(typed, "t]");
+    QCOMPARE(m_site->messages.shown().size(), 2);
+    QCOMPARE(files->pattern(), QString("*[t]"));
     QCOMPARE(names(files), QStringList{"notes.txt"});
-    QTest::keyClick(typed, ']');
-    QCOMPARE(files->pattern(), QString("*.txt[]"));
     QVERIFY(m_dialog->isVisible());
 }
 
@@ -308,7 +293,7 @@ void TestChooser::pickAndDoubleClick() {
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, centreOf(files, "a.zdx"));
     QCOMPARE(name->text(), QString("a.zdx"));
     QCOMPARE(appState().CurrentFile, QString("kept.zdx"));
-    QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, centreOf(files, "book.zdx"));
+    doubleClick(files, "book.zdx");
     QCOMPARE(name->text(), QString("book.zdx"));
     QCOMPARE(m_site->messages.texts(), told);
     QCOMPARE(!m_dialog->isVisible(), closes);
@@ -379,7 +364,7 @@ void TestChooser::currentDirectoryFollowsLists() {
         QCOMPARE(names(files), listed);
     };
 
-    QTest::mouseDClick(dirs->viewport(), Qt::LeftButton, {}, centreOf(dirs, "sub"));
+    doubleClick(dirs, "sub");
     expectShown("Sys", m_site->path("sys/books/sub"), {"s.zdx"});
     drives->setFocus();
     QTest::keyClick(drives, Qt::Key_Down);
@@ -387,7 +372,7 @@ void TestChooser::currentDirectoryFollowsLists() {
     // Each drive keeps its own current directory.
     QTest::keyClick(drives, Qt::Key_Up);
     expectShown("Sys", m_site->path("sys/books/sub"), {"s.zdx"});
-    QTest::mouseDClick(dirs->viewport(), Qt::LeftButton, {}, centreOf(dirs, "sys"));
+    doubleClick(dirs, "sys");
     expectShown("Sys", m_site->path("sys"), {});
     QVERIFY(m_site->messages.shown().isEmpty());
 }
@@ -481,9 +466,10 @@ void TestChooser::driveFailureWhenShownDriveFailsToo() {
     QCOMPARE(m_site->messages.shown().size(), 2);
     QCOMPARE(drives->currentText(), QString("Data"));
     QCOMPARE(control<DirList>("Dir1")->path(), m_site->path("data"));
+    // Still usable: the drive never shown here starts at its root.
     QTest::keyClick(drives, Qt::Key_Home);
-    QCOMPARE(control<DirList>("Dir1")->path(), m_site->books());
-    QCOMPARE(currentDirectory(), m_site->books());
+    QCOMPARE(control<DirList>("Dir1")->path(), m_site->path("sys"));
+    QCOMPARE(currentDirectory(), m_site->path("sys"));
     QCOMPARE(m_site->messages.shown().size(), 2);
 }
 
@@ -491,22 +477,29 @@ void TestChooser::removedDirectoryIsToldAndLeftBehind() {
     show("frmOpen");
     auto* dirs = control<DirList>("Dir1");
     QVERIFY(QDir(m_site->path("sys/books/sub")).removeRecursively());
-    QTest::mouseDClick(dirs->viewport(), Qt::LeftButton, {}, centreOf(dirs, "sub"));
+    doubleClick(dirs, "sub");
     QCOMPARE(m_site->messages.shown().size(), 1);
     QCOMPARE(m_site->messages.shown().first().style, int(MsgStyle::Exclamation));
     QCOMPARE(dirs->path(), m_site->books());
     QCOMPARE(currentDirectory(), m_site->books());
 
-    // The directory shown goes too: closing tells it and closes all the same, and the next
-    // showing starts on the nearest directory of the drive that is left.
+    // The directory shown goes too: closing tells it and closes all the same.
     QVERIFY(QDir(m_site->books()).removeRecursively());
     m_site->messages.clear();
     m_dialog->close();
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_site->messages.shown().size(), 1);
-    m_site->messages.clear();
+    QCOMPARE(m_site->messages.shown().first().style, int(MsgStyle::Exclamation));
+}
+
+// A current directory removed between two showings is told, and the next showing starts on
+// a directory that is left.
+void TestChooser::removedCurrentDirectoryAtOpening() {
+    QDir::setCurrent(m_site->path("sys/books/sub"));
+    QVERIFY(QDir(m_site->path("sys/books/sub")).removeRecursively());
     show("frmNew");
     QCOMPARE(m_site->messages.shown().size(), 1);
+    QCOMPARE(control<DriveList>("Drive1")->currentText(), QString("Sys"));
     QCOMPARE(control<DirList>("Dir1")->path(), m_site->path("sys"));
     QCOMPARE(currentDirectory(), m_site->path("sys"));
     QCOMPARE(control<FileList>("File1")->path(), m_site->path("sys"));
@@ -530,7 +523,7 @@ void TestChooser::cancelLeavesStateAlone() {
         auto* cancel = dialog->findChild<QPushButton*>("Command2");
         auto* dirs = dialog->findChild<DirList*>("Dir1");
         name->setText("book.zdx");
-        QTest::mouseDClick(dirs->viewport(), Qt::LeftButton, {}, centreOf(dirs, "sub"));
+        doubleClick(dirs, "sub");
         acted = true;
         if (how == "Cancel") {
             QTest::mouseClick(cancel, Qt::LeftButton);

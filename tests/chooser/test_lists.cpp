@@ -3,6 +3,7 @@
 #include "drivelist.h"
 #include "fakevolumes.h"
 #include "filelist.h"
+#include "gestures.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -14,17 +15,6 @@ namespace {
 void makeFile(const QString& path) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-}
-
-QStringList names(const QListWidget& list) {
-    QStringList out;
-    for (int i = 0; i < list.count(); ++i)
-        out.append(list.item(i)->text());
-    return out;
-}
-
-QPoint centreOf(const QListWidget& list, int row) {
-    return list.visualItemRect(list.item(row)).center();
 }
 
 } // namespace
@@ -151,7 +141,7 @@ void TestLists::filePatterns() {
     QVERIFY(list.setPath(dir.path()).isEmpty());
     QVERIFY(list.setPattern(pattern).isEmpty());
     QCOMPARE(list.pattern(), pattern);
-    QCOMPARE(names(list), listed);
+    QCOMPARE(names(&list), listed);
 }
 
 void TestLists::unusablePatternKeepsTheList() {
@@ -164,7 +154,7 @@ void TestLists::unusablePatternKeepsTheList() {
     for (const QString& pattern : {QString("["), QString("*.txt;[z-a]")}) {
         QVERIFY2(!list.setPattern(pattern).isEmpty(), qPrintable(pattern));
         QCOMPARE(list.pattern(), QString("*.zdx"));
-        QCOMPARE(names(list), QStringList{"a.zdx"});
+        QCOMPARE(names(&list), QStringList{"a.zdx"});
     }
 }
 
@@ -195,7 +185,7 @@ void TestLists::fileListReportsUserSelection() {
     QSignalSpy doubleClicked(&list, &FileList::entryDoubleClicked);
     QCOMPARE(list.selectedName(), QString());
 
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centreOf(list, 1));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centreOf(&list, "b.zdx"));
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(list.selectedName(), QString("b.zdx"));
     QTest::keyClick(&list, Qt::Key_Down);
@@ -203,7 +193,8 @@ void TestLists::fileListReportsUserSelection() {
     QCOMPARE(list.selectedName(), QString("c.zdx"));
     QTest::keyClick(&list, Qt::Key_Down); // already on the last entry: nothing changes
     QCOMPARE(clicked.count(), 2);
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, centreOf(list, 0));
+    doubleClick(&list, "a.zdx");
+    QCOMPARE(clicked.count(), 3); // the first press of a double-click picks too
     QCOMPARE(doubleClicked.count(), 1);
     QCOMPARE(list.selectedName(), QString("a.zdx"));
 }
@@ -240,11 +231,10 @@ void TestLists::dirListOpensByDoubleClick() {
     QString pathSeenBySignal;
     connect(&list, &DirList::pathChanged, this, [&] { pathSeenBySignal = list.path(); });
 
-    const int sub = list.count() - 1;
-    QCOMPARE(list.entryPath(sub), temp.filePath("a/b"));
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centreOf(list, sub));
+    QCOMPARE(list.entryPath(list.count() - 1), temp.filePath("a/b"));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centreOf(&list, "b"));
     QCOMPARE(list.path(), temp.filePath("a")); // a click only selects
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, centreOf(list, sub));
+    doubleClick(&list, "b");
     QCOMPARE(list.path(), temp.filePath("a/b"));
     QCOMPARE(pathSeenBySignal, temp.filePath("a/b"));
 
@@ -264,7 +254,7 @@ void TestLists::dirListRefusesRemovedDirectory() {
     QSignalSpy failed(&list, &DirList::openFailed);
 
     QVERIFY(QDir(temp.filePath("a/b")).removeRecursively());
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, centreOf(list, list.count() - 1));
+    doubleClick(&list, "b");
     QCOMPARE(failed.count(), 1);
     QVERIFY(!failed.first().first().toString().isEmpty());
     QCOMPARE(changed.count(), 0);
