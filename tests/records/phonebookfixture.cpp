@@ -10,9 +10,11 @@
 #include "steps.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -154,6 +156,22 @@ void setBoxText(const QWidget* form, const char* name, const QString& text) {
         form->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(text);
 }
 
+void click(QAbstractButton* target) {
+    QTest::mouseClick(target, Qt::LeftButton);
+}
+
+void typeInto(const QWidget* form, const char* name, const QString& text) {
+    auto* box = form->findChild<QWidget*>(QString::fromLatin1(name));
+    box->setFocus();
+    QTest::keyClicks(box, text);
+}
+
+bool noWindowLeftOpen() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::none_of(windows.begin(), windows.end(),
+                        [](const QWidget* window) { return window->isVisible(); });
+}
+
 bool showBrowser(frmFind& browser) {
     browser.show();
     return QTest::qWaitForWindowActive(&browser);
@@ -164,7 +182,7 @@ void searchFor(frmFind& browser, const QString& last, const QString& first, cons
         setBoxText(dialog, "txtLastName", last);
         setBoxText(dialog, "txtFirstName", first);
         setBoxText(dialog, "txtTel", tele);
-        QTest::mouseClick(button(dialog, "cmdOk"), Qt::LeftButton);
+        click(button(dialog, "cmdOk"));
     });
-    QTest::mouseClick(button(&browser, "Command3"), Qt::LeftButton);
+    click(button(&browser, "Command3"));
 }

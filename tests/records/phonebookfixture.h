@@ -47,6 +47,12 @@ QAbstractButton* navigation(const frmFind& browser, const char* name); // cmdNex
 QString boxText(const QWidget* form, const char* name);
 void setBoxText(const QWidget* form, const char* name, const QString& text);
 
+void click(QAbstractButton* target);
+// Gives the box the focus and types `text` into it, key by key.
+void typeInto(const QWidget* form, const char* name, const QString& text);
+// No window of the test is still shown.
+bool noWindowLeftOpen();
+
 // Shows the browser and waits until it takes input.
 bool showBrowser(frmFind& browser);
 

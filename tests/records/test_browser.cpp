@@ -39,16 +39,6 @@ QList<Entry> threeEntries() {
             entry(QStringLiteral("Clark"), QStringLiteral("Cy"), QStringLiteral("300"))};
 }
 
-void click(QAbstractButton* target) {
-    QTest::mouseClick(target, Qt::LeftButton);
-}
-
-void typeInto(frmFind& browser, const char* name, const QString& text) {
-    auto* widget = browser.findChild<QWidget*>(QString::fromLatin1(name));
-    widget->setFocus();
-    QTest::keyClicks(widget, text);
-}
-
 void clearBox(frmFind& browser, const char* name) {
     auto* widget = browser.findChild<QWidget*>(QString::fromLatin1(name));
     widget->setFocus();
@@ -62,10 +52,7 @@ class TestBrowser : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() {
-        for (const QWidget* window : QApplication::topLevelWidgets())
-            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
-    }
+    void cleanup() { QVERIFY(noWindowLeftOpen()); }
 
     void showsEntriesInGreekOrderAndStopsAtTheEnds();
     void editIsWrittenOrDropped_data();
@@ -133,8 +120,8 @@ void TestBrowser::editIsWrittenOrDropped() {
     {
         frmFind browser;
         QVERIFY(showBrowser(browser));
-        typeInto(browser, "txtFirstName", QStringLiteral("na"));
-        typeInto(browser, "txtAddress", QStringLiteral("1 High St"));
+        typeInto(&browser, "txtFirstName", QStringLiteral("na"));
+        typeInto(&browser, "txtAddress", QStringLiteral("1 High St"));
         if (leave == QLatin1String("next"))
             click(navigation(browser, "cmdNext"));
         else if (leave == QLatin1String("close"))
@@ -164,9 +151,9 @@ void TestBrowser::cancelKeepsEditsOfEntriesLeftEarlier() {
     ScriptedMessages messages;
     frmFind browser;
     QVERIFY(showBrowser(browser));
-    typeInto(browser, "txtEmail", QStringLiteral("ann@example.org"));
+    typeInto(&browser, "txtEmail", QStringLiteral("ann@example.org"));
     click(navigation(browser, "cmdNext"));
-    typeInto(browser, "txtEmail", QStringLiteral("bob@example.org"));
+    typeInto(&browser, "txtEmail", QStringLiteral("bob@example.org"));
     click(button(&browser, "Command5"));
     QVERIFY(!browser.isVisible());
     QCOMPARE(book.entryWithTelephone(QStringLiteral("100")).value(QStringLiteral("E-Mail")),
@@ -191,7 +178,7 @@ void TestBrowser::pendingEditIsWrittenBeforeInsertAndSearch() {
     ScriptedMessages messages;
     frmFind browser;
     QVERIFY(showBrowser(browser));
-    typeInto(browser, "txtInfo", QStringLiteral("met in May"));
+    typeInto(&browser, "txtInfo", QStringLiteral("met in May"));
     QVariant infoWhileOpen;
     whenModal(dialog, [&](QWidget* shown) {
         infoWhileOpen =
@@ -211,38 +198,40 @@ void TestBrowser::refusedWriteKeepsTheUserOnTheEntry_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed"); // empty: the box is emptied
     QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("told"); // a part of the engine error report
     QTest::newRow("telephone of another entry") << "txtTel"
-                                                << "200" << tel;
+                                                << "200" << tel << "Error #3022";
     QTest::newRow("last name emptied") << "txtLastName"
-                                       << "" << last;
+                                       << "" << last << last;
     QTest::newRow("first name emptied") << "txtFirstName"
-                                        << "" << first;
+                                        << "" << first << first;
 }
 
 void TestBrowser::refusedWriteKeepsTheUserOnTheEntry() {
     QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(QString, field);
+    QFETCH(QString, told);
     PhoneBookFixture book(threeEntries());
     const QList<Entry> before = book.entries();
     ScriptedMessages messages;
     frmFind browser;
     QVERIFY(showBrowser(browser));
     clearBox(browser, qPrintable(box));
-    typeInto(browser, qPrintable(box), typed);
+    typeInto(&browser, qPrintable(box), typed);
 
     click(navigation(browser, "cmdNext"));
     QCOMPARE(messages.shown().size(), 1);
     QCOMPARE(messages.shown().first().style, phonebook::engineErrorReportStyle);
     QVERIFY(messages.shown().first().text.startsWith(QStringLiteral("Error #")));
-    QVERIFY2(messages.shown().first().text.contains(field), qPrintable(messages.texts().first()));
+    QVERIFY2(messages.texts().first().contains(told), qPrintable(messages.texts().first()));
     QCOMPARE(boxText(&browser, "txtTel"), box == QLatin1String("txtTel") ? "200" : "100");
     QCOMPARE(boxText(&browser, qPrintable(box)), typed);
     QCOMPARE(book.entries(), before);
 
     // Mending the text lets the move go on and writes it.
     clearBox(browser, qPrintable(box));
-    typeInto(browser, qPrintable(box), QStringLiteral("150"));
+    typeInto(&browser, qPrintable(box), QStringLiteral("150"));
     click(navigation(browser, "cmdNext"));
     QCOMPARE(messages.shown().size(), 1);
     QCOMPARE(boxText(&browser, "txtTel"), QStringLiteral("200"));
@@ -257,7 +246,7 @@ void TestBrowser::refusedWriteOnClosingAsksBeforeDropping() {
     frmFind browser;
     QVERIFY(showBrowser(browser));
     clearBox(browser, "txtTel");
-    typeInto(browser, "txtTel", QStringLiteral("300"));
+    typeInto(&browser, "txtTel", QStringLiteral("300"));
 
     // The default answer keeps the browser open with the typed text, whether by Ok or by
     // the close box.
@@ -305,7 +294,7 @@ void TestBrowser::deleteShowsTheNextEntry() {
     QVERIFY(showBrowser(browser));
     for (int i = 0; i < moves; ++i)
         click(navigation(browser, "cmdNext"));
-    typeInto(browser, "txtInfo", QStringLiteral("pending"));
+    typeInto(&browser, "txtInfo", QStringLiteral("pending"));
     QString asked;
     if (!messages) {
         whenModal(QStringLiteral("QMessageBox"), [&](QWidget* box) {
@@ -348,7 +337,7 @@ void TestBrowser::emptyRecordSetTakesNoTypingAndNoDelete() {
 
     for (const char* name : {"txtLastName", "txtTel", "txtAddress"}) {
         QCOMPARE(boxText(&browser, name), QString());
-        typeInto(browser, name, QStringLiteral("x"));
+        typeInto(&browser, name, QStringLiteral("x"));
         QCOMPARE(boxText(&browser, name), QString());
     }
     click(button(&browser, "Command2"));
@@ -370,9 +359,9 @@ void TestBrowser::storedTextLongerThanTheBoxIsShownWhole() {
     frmFind browser;
     QVERIFY(showBrowser(browser));
     QCOMPARE(boxText(&browser, "txtOtherTel"), numbers);
-    typeInto(browser, "txtOtherTel", QStringLiteral("9"));
+    typeInto(&browser, "txtOtherTel", QStringLiteral("9"));
     QCOMPARE(boxText(&browser, "txtOtherTel"), numbers);
-    typeInto(browser, "txtInfo", QStringLiteral("i"));
+    typeInto(&browser, "txtInfo", QStringLiteral("i"));
     click(button(&browser, "Command4"));
     QCOMPARE(book.entries().first().value(QStringLiteral("Other_Telephones")).toString(), numbers);
 }

@@ -23,16 +23,6 @@ QList<Entry> twoEntries() {
             entry(QStringLiteral("Clark"), QStringLiteral("Cy"), QStringLiteral("300"))};
 }
 
-void click(QAbstractButton* target) {
-    QTest::mouseClick(target, Qt::LeftButton);
-}
-
-void typeInto(QWidget* dialog, const char* name, const QString& text) {
-    auto* box = dialog->findChild<QWidget*>(QString::fromLatin1(name));
-    box->setFocus();
-    QTest::keyClicks(box, text);
-}
-
 QString focusName(QWidget* dialog) {
     return dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
 }
@@ -54,10 +44,7 @@ class TestInsert : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() {
-        for (const QWidget* window : QApplication::topLevelWidgets())
-            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
-    }
+    void cleanup() { QVERIFY(noWindowLeftOpen()); }
 
     void telephoneAndLastNameAreNeeded_data();
     void telephoneAndLastNameAreNeeded();

@@ -25,10 +25,6 @@ QList<Entry> searchBook() {
             entry(QStringLiteral("Παπαδάκης"), QStringLiteral("Μαρία"), "6902")};
 }
 
-void click(QAbstractButton* target) {
-    QTest::mouseClick(target, Qt::LeftButton);
-}
-
 // The last names the navigation buttons reach, from the first entry on.
 QStringList walk(frmFind& browser) {
     click(navigation(browser, "cmdFirst"));
@@ -52,10 +48,7 @@ class TestSearch : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() {
-        for (const QWidget* window : QApplication::topLevelWidgets())
-            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
-    }
+    void cleanup() { QVERIFY(noWindowLeftOpen()); }
 
     void buttonsFollowTheMode_data();
     void buttonsFollowTheMode();
@@ -253,6 +246,7 @@ void TestSearch::resultsModeEditsAndDeletesThePhoneBook() {
     QVERIFY(!book.lastNames().contains(QStringLiteral("Brownson")));
 
     click(navigation(browser, "cmdFirst"));
+    QTest::keyClick(info, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(info, QStringLiteral("!"));
     click(button(&browser, "Command6"));
     QCOMPARE(book.entryWithTelephone(QStringLiteral("2102")).value(QStringLiteral("Info")),
