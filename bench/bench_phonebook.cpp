@@ -5,6 +5,7 @@
 // Usage: bench_phonebook [directory] [entries...]   (default: a temporary directory;
 //        10000 100000 1000000 entries)
 
+#include "arguments.h"
 #include "database.h"
 #include "format.h"
 #include "measure.h"
@@ -86,7 +87,8 @@ void fill(const QString& file, int entries, Report& report) {
         }
         db->Close();
     });
-    report.time("bulk insert (AddNew/Update per entry)", ms);
+    // Filling is no operation the user waits for, so it has no target.
+    report.figure("bulk insert (AddNew/Update, a commit each)", ms, "ms");
     report.figure("bulk insert rate", entries / (ms / 1000.0), "entries/s");
 }
 
@@ -171,19 +173,13 @@ void benchmark(const QString& dir, int entries) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
     QTemporaryDir scratch;
-    const QString dir =
-        !args.isEmpty() && QFileInfo(args.first()).isDir() ? args.takeFirst() : scratch.path();
-    QList<int> sizes;
-    for (const QString& arg : args)
-        sizes << arg.toInt();
-    if (sizes.isEmpty())
-        sizes = {10'000, 100'000, 1'000'000};
-    std::printf("phone books in %s\n", qPrintable(dir));
+    const BenchArguments args =
+        parseBenchArguments(app.arguments().mid(1), scratch.path(), {10'000, 100'000, 1'000'000});
+    std::printf("phone books in %s\n", qPrintable(args.directory));
     try {
-        for (int entries : sizes)
-            benchmark(dir, entries);
+        for (int entries : args.sizes)
+            benchmark(args.directory, entries);
     } catch (const engine::EngineError& e) {
         std::printf("engine error %d: %s\n", e.record().Number, qPrintable(e.record().Description));
         return 1;

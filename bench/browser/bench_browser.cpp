@@ -14,6 +14,7 @@
 #include "messages.h"
 #include "msgbox.h"
 #include "names.h"
+#include "searchquery.h"
 #include "steps.h"
 
 #include <QAbstractButton>
@@ -120,6 +121,12 @@ void benchmark(const QString& dir, int entries) {
                     browser->Data1().Recordset()->RecordCount());
         line("    from the dialog's Ok to results mode", ms, "ms",
              atTarget ? std::optional(50.0) : std::nullopt);
+        AppState criteria;
+        criteria.SearchLast = last;
+        line("    the stored query alone, to its count", millisecondsOf([&] {
+                 openSearchResult(*browser->Data1().Database(), criteria)->RecordCount();
+             }),
+             "ms");
         line("    back to the full list (results-mode Ok)",
              millisecondsOf([&] { buttonOf(browser.get(), "Command6")->click(); }), "ms");
     }

@@ -122,6 +122,20 @@ private slots:
         QCOMPARE(QFileInfo(path(name)).isDir(), isDirectory);
     }
 
+    // A failure that the step does not map itself reaches the user as the engine error report.
+    void unmappedFailureShowsErrorReport() {
+        const QString tooLong = path(QString(300, 'x') + ".zdx");
+        QVERIFY(!create(tooLong));
+        QCOMPARE(m_log.shown.size(), 1);
+        QCOMPARE(m_log.shown[0].style, 304);
+        QVERIFY2(m_log.shown[0].text.startsWith("Error #3051\r"), qPrintable(m_log.shown[0].text));
+        QVERIFY(m_log.shown[0].text.endsWith("\rE-Mail " + contactEmail +
+                                             " and report this error, please."));
+        verifyStateUntouched(m_state);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
     void overwriteAnsweredNo() {
         const QString file = path("kept.zdx");
         writeFile(file, "someone's data");

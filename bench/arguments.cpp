@@ -1,0 +1,15 @@
+#include "arguments.h"
+
+#include <QFileInfo>
+
+BenchArguments parseBenchArguments(QStringList args, const QString& fallbackDirectory,
+                                   const QList<int>& defaultSizes) {
+    BenchArguments parsed;
+    parsed.directory =
+        !args.isEmpty() && QFileInfo(args.first()).isDir() ? args.takeFirst() : fallbackDirectory;
+    for (const QString& arg : args)
+        parsed.sizes << arg.toInt();
+    if (parsed.sizes.isEmpty())
+        parsed.sizes = defaultSizes;
+    return parsed;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+// A benchmark's command line: [directory] [entries...]. The directory is where the phone
+// books are made (one that exists); without one the fallback serves, without sizes the
+// defaults.
+struct BenchArguments {
+    QString directory;
+    QList<int> sizes;
+};
+
+BenchArguments parseBenchArguments(QStringList args, const QString& fallbackDirectory,
+                                   const QList<int>& defaultSizes);
