@@ -1,11 +1,46 @@
 #include "mainmenu.h"
 #include "ui_MainMenu.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
+#include "appstate.h"
+#include "frmAbout.h"
+#include "messages.h"
+#include "msgbox.h"
 
-MainMenu::MainMenu(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::MainMenu>()) {
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QScopeGuard>
+#include <QShortcut>
+
+MainMenu::MainMenu(Windows shown, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::MainMenu>()), windows(std::move(shown)) {
     ui->setupUi(this);
+    // The program's icon, on every window and handed to the desktop.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app")));
+
+    // Fixed single border: no resizing and no maximize button; minimize and close stay.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(234, 195);
+    for (QLabel* label : {ui->Label1, ui->Label5, ui->Label2, ui->Label4})
+        label->adjustSize(); // these are sized to their captions
+
+    connect(ui->smuNew, &QAction::triggered, this,
+            [this] { showFileDialog(windows.newDirectory); });
+    connect(ui->smuOpen, &QAction::triggered, this,
+            [this] { showFileDialog(windows.openDirectory); });
+    connect(ui->SSCommand2, &QAbstractButton::clicked, ui->smuOpen, &QAction::trigger);
+    connect(ui->SSCommand1, &QAbstractButton::clicked, this, &MainMenu::browse);
+    connect(ui->SSCommand3, &QAbstractButton::clicked, this, &QWidget::close);
+    connect(ui->smuExit, &QAction::triggered, this, &QWidget::close);
+    connect(ui->mnuAbout, &QAction::triggered, this, &MainMenu::about);
+    connect(ui->centralwidget, &PictureBox::mouseDown, this, &MainMenu::surfaceMouseDown);
+
+    // The exit button is the window's cancel button: Escape presses it.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, ui->SSCommand3, &QAbstractButton::click);
 }
 
 MainMenu::~MainMenu() = default;
@@ -14,4 +49,33 @@ MainMenu::~MainMenu() = default;
 void MainMenu::closeEvent(QCloseEvent* event) {
     event->accept();
     QCoreApplication::quit();
+}
+
+void MainMenu::showFileDialog(const ShowWindow& dialog) {
+    // Created, opened, cancelled or failed: the label shows the current phone book afterwards.
+    const auto showCurrentFile =
+        qScopeGuard([this] { ui->Label3->setText(appState().CurrentFile); });
+    dialog(this);
+}
+
+void MainMenu::browse() {
+    if (appState().CurrentFile.isEmpty()) {
+        MsgBox::show(this, QStringLiteral("You must open a Telephone Directory First"),
+                     MsgStyle::Information);
+        return;
+    }
+    hide();
+    // However the browser ends, even by a failure, the program must not stay invisible.
+    const auto showAgain = qScopeGuard([this] { show(); });
+    windows.browse(this);
+}
+
+void MainMenu::about() {
+    frmAbout box(this);
+    box.exec();
+}
+
+void MainMenu::surfaceMouseDown(Qt::MouseButton button) {
+    if (button == Qt::RightButton)
+        about();
 }

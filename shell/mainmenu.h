@@ -1,22 +1,39 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 namespace Ui {
 class MainMenu;
 }
 
-// The hub window: shown at start, and closing it ends the program.
+// The hub window: shown at start, it creates, opens and browses phone books through the
+// windows it shows, shows the current phone book's name, and closing it ends the program.
 class MainMenu : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainMenu(QWidget* parent = nullptr);
+    // The windows this one shows. Each shows its window modally over `parent` and returns
+    // once that window has closed. A command whose window is not given fails with a message.
+    using ShowWindow = std::function<void(QWidget* parent)>;
+    struct Windows {
+        ShowWindow newDirectory;
+        ShowWindow openDirectory;
+        ShowWindow browse;
+    };
+
+    explicit MainMenu(Windows windows = {}, QWidget* parent = nullptr);
     ~MainMenu() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showFileDialog(const ShowWindow& dialog);
+    void browse();
+    void about();
+    void surfaceMouseDown(Qt::MouseButton button);
+
     std::unique_ptr<Ui::MainMenu> ui;
+    Windows windows;
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QAbstractButton>
+
+// The three-dimensional picture button: a raised bevel with its picture (the button's icon,
+// at iconSize) in the middle, pressed in while held down, and a dotted focus rectangle while
+// it has the focus. It carries no caption; it clicks on the left button and on Space.
+class PictureButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit PictureButton(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

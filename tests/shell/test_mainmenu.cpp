@@ -1,0 +1,387 @@
+// The main window: layout, pictures and focus, its commands through real clicks, keys and
+// menus, the Browse refusal, the window hidden while the browser is open, About by menu, key
+// and right button, and the ways the program ends.
+#include "application.h"
+#include "appstate.h"
+#include "mainmenu.h"
+#include "picturebox.h"
+#include "scriptedmessages.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// Closes every About box that opens, and counts them.
+class AboutCloser {
+public:
+    AboutCloser() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal->objectName() == "frmAbout" && modal->isVisible()) {
+                ++opened;
+                modal->close();
+            }
+        });
+        timer.start(5);
+    }
+    int opened = 0;
+
+private:
+    QTimer timer;
+};
+
+// A stand-in for one of the windows the main window shows: a real dialog over the main
+// window that does what `act` says (write the state, close in some way) once it is open.
+struct FakeWindow {
+    QString name;
+    std::function<void(QDialog*)> act;
+    int shown = 0;
+    QWidget* parent = nullptr;
+    bool parentVisible = true;
+    bool failsAfterClosing = false; // as a window whose last step throws
+
+    MainMenu::ShowWindow function() {
+        return [this](QWidget* p) {
+            ++shown;
+            parent = p;
+            parentVisible = p->isVisible();
+            QDialog dialog(p);
+            dialog.setObjectName(name);
+            QTimer::singleShot(0, &dialog, [this, &dialog] { act(&dialog); });
+            dialog.exec();
+            if (failsAfterClosing)
+                throw std::runtime_error("the phone book could not be read");
+        };
+    }
+};
+
+class Fixture {
+public:
+    FakeWindow newDirectory{"frmNew", {}};
+    FakeWindow openDirectory{"frmOpen", {}};
+    FakeWindow browse{"frmFind", {}};
+    MainMenu window{{newDirectory.function(), openDirectory.function(), browse.function()}};
+
+    Fixture() {
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("the main window did not become active");
+    }
+    template <typename T> T* find(const QString& name) { return window.findChild<T*>(name); }
+    QString label3() { return find<QLabel>("Label3")->text(); }
+
+    // Alt+F, then a click on the entry, as a user picks it.
+    void choose(const QString& entry) {
+        QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
+        auto* menu = find<QMenu>("mnuFile");
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QAction* action = find<QAction>(entry);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    }
+};
+
+void closeDialog(QDialog* dialog, const QString& how) {
+    if (how == "accepted")
+        dialog->accept();
+    else if (how == "rejected")
+        dialog->reject();
+    else if (how == "Escape")
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    else
+        dialog->close();
+}
+
+} // namespace
+
+class TestMainMenu : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { appState() = AppState(); }
+    void layoutAndFocus();
+    void pictures_data();
+    void pictures();
+    void fileCommandsShowCurrentFile_data();
+    void fileCommandsShowCurrentFile();
+    void browseRefusedWithoutPhoneBook();
+    void browseHidesWindowUntilBrowserCloses_data();
+    void browseHidesWindowUntilBrowserCloses();
+    void rightButtonOnSurfaceOpensAbout_data();
+    void rightButtonOnSurfaceOpensAbout();
+    void aboutFromMenuBar();
+    void fileMenuByAltF();
+    void programEnds_data();
+    void programEnds();
+};
+
+void TestMainMenu::layoutAndFocus() {
+    Fixture f;
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Telephone Directory"));
+    QCOMPARE(f.window.pos(), QPoint(234, 195));
+    QCOMPARE(f.window.centralWidget()->size(), QSize(328, 238));
+    QCOMPARE(f.window.centralWidget()->geometry().top(), f.window.menuBar()->height());
+    QCOMPARE(f.window.minimumSize(), f.window.maximumSize());
+    QVERIFY(!(f.window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(f.window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(f.label3().isEmpty());
+
+    // The sky is drawn unscaled from the client area's top-left corner.
+    const QImage sky = QImage(":/pictures/sky").convertToFormat(QImage::Format_RGB32);
+    const QImage shot =
+        f.window.centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QPoint at : {QPoint(1, 1), QPoint(300, 230), QPoint(30, 100)})
+        QCOMPARE(shot.pixel(at), sky.pixel(at));
+
+    const auto button = [&](const char* name) { return f.find<QAbstractButton>(name); };
+    QTRY_COMPARE(QApplication::focusWidget(), button("SSCommand2"));
+    for (const char* next : {"SSCommand1", "SSCommand3", "SSCommand2"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button(next));
+    }
+}
+
+void TestMainMenu::pictures_data() {
+    QTest::addColumn<QString>("alias");
+    QTest::addColumn<QList<QSize>>("sizes");
+    QTest::addColumn<int>("depth");
+    const QList<QSize> icon{{32, 32}, {16, 16}};
+    QTest::newRow("sky") << ":/pictures/sky" << QList<QSize>{{640, 480}} << 8;
+    QTest::newRow("author") << ":/pictures/author" << QList<QSize>{{121, 143}} << 8;
+    QTest::newRow("second person") << ":/pictures/second" << QList<QSize>{{121, 143}} << 24;
+    for (const char* alias :
+         {":/icons/app", ":/buttons/open", ":/buttons/search", ":/buttons/exit"})
+        QTest::newRow(alias) << alias << icon << 4;
+}
+
+void TestMainMenu::pictures() {
+    QFETCH(QString, alias);
+    QFETCH(QList<QSize>, sizes);
+    QFETCH(int, depth);
+    QImageReader reader(alias);
+    QList<QSize> found;
+    do {
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        found.append(image.size());
+        QSet<QRgb> colours; // the transparent parts of an icon are its mask, not a colour
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) == 255)
+                    colours.insert(image.pixel(x, y));
+        if (depth <= 8)
+            QVERIFY2(colours.size() <= (1 << depth), qPrintable(QString::number(colours.size())));
+        else
+            QVERIFY(colours.size() > 256);
+    } while (reader.jumpToNextImage());
+    QCOMPARE(found, sizes);
+}
+
+void TestMainMenu::fileCommandsShowCurrentFile_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("written"); // empty: cancelled or failed, nothing written
+    QTest::newRow("New, created") << "smuNew"
+                                  << "frmNew"
+                                  << ""
+                                  << "new.zdx";
+    QTest::newRow("New, cancelled") << "smuNew"
+                                    << "frmNew"
+                                    << "old.zdx"
+                                    << "";
+    QTest::newRow("Open menu, opened") << "smuOpen"
+                                       << "frmOpen"
+                                       << "old.zdx"
+                                       << "/tmp/other.zdx";
+    QTest::newRow("Open button, opened") << "SSCommand2"
+                                         << "frmOpen"
+                                         << ""
+                                         << "phones.zdx";
+    QTest::newRow("Open button, cancelled") << "SSCommand2"
+                                            << "frmOpen"
+                                            << "old.zdx"
+                                            << "";
+    QTest::newRow("name that is not markup") << "SSCommand2"
+                                             << "frmOpen"
+                                             << ""
+                                             << "<b>bold</b>.zdx";
+}
+
+void TestMainMenu::fileCommandsShowCurrentFile() {
+    QFETCH(QString, command);
+    QFETCH(QString, window);
+    QFETCH(QString, before);
+    QFETCH(QString, written);
+    appState().CurrentFile = before;
+    Fixture f;
+    for (FakeWindow* fake : {&f.newDirectory, &f.openDirectory})
+        fake->act = [&](QDialog* d) {
+            if (!written.isEmpty())
+                appState().CurrentFile = written;
+            closeDialog(d, written.isEmpty() ? "rejected" : "accepted");
+        };
+
+    if (command == "SSCommand2")
+        QTest::mouseClick(f.find<QAbstractButton>(command), Qt::LeftButton);
+    else
+        f.choose(command);
+
+    FakeWindow& expected = window == "frmNew" ? f.newDirectory : f.openDirectory;
+    FakeWindow& other = window == "frmNew" ? f.openDirectory : f.newDirectory;
+    QTRY_COMPARE(expected.shown, 1);
+    QCOMPARE(other.shown, 0);
+    QCOMPARE(expected.parent, &f.window);
+    QCOMPARE(f.label3(), written.isEmpty() ? before : written);
+    QVERIFY(f.window.isVisible());
+}
+
+void TestMainMenu::browseRefusedWithoutPhoneBook() {
+    ScriptedMessages messages;
+    Fixture f;
+    QTest::mouseClick(f.find<QAbstractButton>("SSCommand1"), Qt::LeftButton);
+    QCOMPARE(messages.shown().size(), 1);
+    QCOMPARE(messages.shown().first().text,
+             QStringLiteral("You must open a Telephone Directory First"));
+    QCOMPARE(messages.shown().first().style, 64);
+    QCOMPARE(f.browse.shown, 0);
+    QVERIFY(f.window.isVisible());
+}
+
+void TestMainMenu::browseHidesWindowUntilBrowserCloses_data() {
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"accepted", "rejected", "Escape", "close box", "failure"})
+        QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+void TestMainMenu::browseHidesWindowUntilBrowserCloses() {
+    QFETCH(QString, how);
+    ScriptedMessages messages;
+    appState().CurrentFile = "created-only.zdx"; // the file itself is not looked at here
+    Fixture f;
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    f.browse.failsAfterClosing = how == "failure";
+    f.browse.act = [&](QDialog* d) { closeDialog(d, how); };
+
+    QTest::mouseClick(f.find<QAbstractButton>("SSCommand1"), Qt::LeftButton);
+    QTRY_COMPARE(f.browse.shown, 1);
+    QVERIFY(!f.browse.parentVisible);
+    QTRY_VERIFY(f.window.isVisible());
+    QCOMPARE(lastClosed.size(), 0);
+    QCOMPARE(messages.texts(),
+             how == "failure" ? QStringList{"the phone book could not be read"} : QStringList{});
+}
+
+void TestMainMenu::rightButtonOnSurfaceOpensAbout_data() {
+    QTest::addColumn<QString>("target"); // the window's surface, or a control on it
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("keys");
+    QTest::addColumn<bool>("opens");
+    const Qt::KeyboardModifiers none;
+    const QString surface = "centralwidget";
+    QTest::newRow("surface, right") << surface << Qt::RightButton << none << true;
+    QTest::newRow("surface, right, Shift+Ctrl+Alt")
+        << surface << Qt::RightButton << (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)
+        << true;
+    QTest::newRow("surface, left") << surface << Qt::LeftButton << none << false;
+    QTest::newRow("surface, middle") << surface << Qt::MiddleButton << none << false;
+    for (const char* control : {"Label1", "Label3", "Label5", "Label2", "Label4", "SSCommand2",
+                                "SSCommand1", "SSCommand3", "menubar"})
+        QTest::newRow(qPrintable(QString(control) + ", right"))
+            << QString::fromLatin1(control) << Qt::RightButton << none << false;
+}
+
+void TestMainMenu::rightButtonOnSurfaceOpensAbout() {
+    QFETCH(QString, target);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, keys);
+    QFETCH(bool, opens);
+    Fixture f;
+    f.find<QLabel>("Label3")->setText("phones.zdx"); // a label with text, as in use
+    QWidget* at = f.find<QWidget>(target);
+    // An empty spot of the surface; the controls and the menu bar at their middle, or
+    // right of the menu bar's entries.
+    const QPoint where = target == "centralwidget" ? QPoint(20, 200)
+                         : target == "menubar"     ? QPoint(at->width() - 10, at->height() / 2)
+                                                   : at->rect().center();
+    AboutCloser about;
+    QTest::mousePress(at, button, keys, where);
+    QTest::mouseRelease(at, button, keys, where);
+    QCOMPARE(about.opened, opens ? 1 : 0);
+}
+
+void TestMainMenu::aboutFromMenuBar() {
+    Fixture f;
+    AboutCloser about;
+    QTest::keyClick(&f.window, Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(about.opened, 1);
+
+    QAction* entry = f.find<QAction>("mnuAbout");
+    QMenuBar* bar = f.window.menuBar();
+    QVERIFY(!entry->menu()); // a command on the bar itself
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
+    QTRY_COMPARE(about.opened, 2);
+    QVERIFY(f.window.isVisible());
+}
+
+void TestMainMenu::fileMenuByAltF() {
+    Fixture f;
+    QTest::keyClick(&f.window, Qt::Key_F, Qt::AltModifier);
+    auto* menu = f.find<QMenu>("mnuFile");
+    QTRY_VERIFY(menu->isVisible());
+    QStringList entries;
+    for (const QAction* action : menu->actions()) {
+        entries.append(action->isSeparator() ? "-" : action->text());
+        QVERIFY(action->shortcut().isEmpty());
+    }
+    QCOMPARE(entries, (QStringList{"New Directory", "Open Directory", "-", "Exit"}));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+void TestMainMenu::programEnds_data() {
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"Exit button", "Exit menu entry", "Escape", "close box"})
+        QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+// Each way runs the application's own event loop and sees it end, without a question.
+void TestMainMenu::programEnds() {
+    QFETCH(QString, how);
+    ScriptedMessages messages;
+    Fixture f;
+    QSignalSpy ending(qApp, &QCoreApplication::aboutToQuit);
+    QTimer::singleShot(0, &f.window, [&] {
+        if (how == "Exit button")
+            QTest::mouseClick(f.find<QAbstractButton>("SSCommand3"), Qt::LeftButton);
+        else if (how == "Exit menu entry")
+            f.choose("smuExit");
+        else if (how == "Escape")
+            QTest::keyClick(&f.window, Qt::Key_Escape);
+        else
+            f.window.close();
+    });
+    QTimer deadline; // the program did not end
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    deadline.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(ending.size(), 1);
+    QVERIFY(messages.shown().isEmpty());
+}
+
+int main(int argc, char** argv) {
+    Application app(argc, argv); // a failure inside a window ends in a message, as in use
+    TestMainMenu test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_mainmenu.moc"
