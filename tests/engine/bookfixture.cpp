@@ -1,0 +1,45 @@
+#include "bookfixture.h"
+
+using namespace engine;
+
+std::unique_ptr<Database> BookFixture::create() const {
+    auto db = Database::CreateDatabase(file, dbLangGreek, dbVersion30);
+    db->CreateQueryDef(QStringLiteral("Find"),
+                       QStringLiteral("PARAMETERS Last TEXT, First TEXT; SELECT * FROM People "
+                                      "WHERE (LastName LIKE Last) AND (FirstName LIKE First) "
+                                      "ORDER BY LastName "));
+    TableDef table = db->CreateTableDef(QStringLiteral("People"));
+    Field key = table.CreateField(QStringLiteral("Primary"), dbLong);
+    key.Attributes = dbAutoIncrField;
+    table.AppendField(key);
+    Field tele = table.CreateField(QStringLiteral("Telephone"), dbText, 20);
+    tele.Required = true;
+    table.AppendField(tele);
+    table.AppendField(table.CreateField(QStringLiteral("FirstName"), dbText, 20));
+    Field info = table.CreateField(QStringLiteral("E-Mail"), dbText, 50);
+    info.AllowZeroLength = true;
+    table.AppendField(info);
+    Field last = table.CreateField(QStringLiteral("LastName"), dbText, 50);
+    last.Required = true;
+    table.AppendField(last);
+    db->AppendTableDef(table);
+    Index primary = table.CreateIndex(QStringLiteral("MyIndex"));
+    primary.Primary = true;
+    primary.AppendField(table.CreateField(QStringLiteral("Primary")));
+    table.AppendIndex(primary);
+    Index unique = table.CreateIndex(QStringLiteral("MyIndex2"));
+    unique.Unique = true;
+    unique.AppendField(table.CreateField(QStringLiteral("Telephone")));
+    table.AppendIndex(unique);
+    return db;
+}
+
+void BookFixture::add(Database& db, const QString& last, const QString& tele,
+                      const QString& first) {
+    const auto rows = db.OpenRecordset(peopleSource);
+    rows->AddNew();
+    rows->SetValue(QStringLiteral("LastName"), last);
+    rows->SetValue(QStringLiteral("Telephone"), tele);
+    rows->SetValue(QStringLiteral("FirstName"), first.isNull() ? QVariant() : QVariant(first));
+    rows->Update();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "database.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+// A small book built through the engine as a phone book is: a table `People` with an
+// auto-increment key, required and optional texts and a unique telephone, and a stored
+// search query with parameters.
+struct BookFixture {
+    QTemporaryDir dir;
+    QString file = dir.filePath(QStringLiteral("book.zdx"));
+
+    std::unique_ptr<engine::Database> create() const;
+    std::unique_ptr<engine::Database> openShared() const {
+        return engine::Database::OpenDatabase(file, false);
+    }
+    // Adds one row through a fresh set; a null `first` leaves FirstName Null.
+    static void add(engine::Database& db, const QString& last, const QString& tele,
+                    const QString& first = QStringLiteral("x"));
+};
+
+inline const QString peopleSource = QStringLiteral("SELECT * FROM People ORDER BY LastName");
+
+// Fails the test with the engine's record when `act` throws.
+#define ENGINE_OK(act)                                                                             \
+    do {                                                                                           \
+        try {                                                                                      \
+            act;                                                                                   \
+        } catch (const engine::EngineError& e) {                                                   \
+            QFAIL(qPrintable(QStringLiteral("engine error %1: %2")                                 \
+                                 .arg(e.record().Number)                                           \
+                                 .arg(e.record().Description)));                                   \
+        }                                                                                          \
+    } while (false)
+
+// The number of the engine error that `act` raises, or 0; the description goes to `text`.
+template <typename Act> int engineErrorOf(Act&& act, QString* text = nullptr) {
+    try {
+        act();
+    } catch (const engine::EngineError& e) {
+        if (text)
+            *text = e.record().Description;
+        return e.record().Number;
+    }
+    return 0;
+}

@@ -1,0 +1,321 @@
+// Phone-book files: creating and opening with their refusals, what a new file holds, locks,
+// durability, and the rebuild after a change of the collator.
+
+#include "bookfixture.h"
+#include "greek.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <sqlite3.h>
+
+using namespace engine;
+
+namespace {
+
+struct Snapshot {
+    QByteArray bytes;
+    QDateTime modified;
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot snapshotOf(const QString& file) {
+    QFile f(file);
+    if (f.open(QIODevice::ReadOnly))
+        return {f.readAll(), QFileInfo(file).lastModified()};
+    return {{}, QFileInfo(file).lastModified()};
+}
+
+void writeFile(const QString& file, const QByteArray& bytes) {
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A connection of another program: plain SQLite with the Greek collations, nothing else.
+struct RawConnection {
+    sqlite3* db = nullptr;
+    explicit RawConnection(const QString& file) {
+        sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr);
+        registerGreekCollations(db);
+    }
+    ~RawConnection() { sqlite3_close(db); }
+    int exec(const char* sql) const { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+};
+
+QStringList filesIn(const QTemporaryDir& dir) {
+    return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+class EngineFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every refused open names the file and leaves it byte for byte and in time as it was.
+    void refusedOpen_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("number");
+        QTest::newRow("missing file") << "missing" << Err::FileNotFound;
+        QTest::newRow("missing directory") << "no directory" << Err::InvalidPath;
+        QTest::newRow("a directory") << "directory" << Err::InvalidPath;
+        QTest::newRow("text file") << "text" << Err::NotADatabase;
+        QTest::newRow("random bytes") << "random" << Err::NotADatabase;
+        QTest::newRow("empty file") << "empty" << Err::NotADatabase;
+        QTest::newRow("another program's SQLite file") << "foreign" << Err::NotADatabase;
+        QTest::newRow("truncated phone book") << "truncated" << Err::NotADatabase;
+        QTest::newRow("no permission") << "unreadable" << Err::CannotOpen;
+    }
+    void refusedOpen() {
+        QFETCH(QString, kind);
+        QFETCH(int, number);
+        BookFixture book;
+        QString file = book.dir.filePath(kind + ".zdx");
+        if (kind == "no directory")
+            file = book.dir.filePath("nowhere/book.zdx");
+        if (kind == "directory")
+            QVERIFY(QDir(book.dir.path()).mkdir(kind + ".zdx"));
+        if (kind == "text")
+            writeFile(file, "Dear reader,\nthis is no phone book.\n");
+        if (kind == "random") {
+            QByteArray noise(8192, '\0');
+            for (int i = 0; i < noise.size(); ++i)
+                noise[i] = char((i * 7919 + 13) % 251);
+            writeFile(file, noise);
+        }
+        if (kind == "empty")
+            writeFile(file, {});
+        if (kind == "foreign") {
+            RawConnection other(file);
+            QCOMPARE(other.exec("CREATE TABLE Directory (a, b, c, d, e, f, g, h)"), SQLITE_OK);
+        }
+        if (kind == "truncated" || kind == "unreadable") {
+            book.file = file;
+            ENGINE_OK(book.create()->Close());
+        }
+        if (kind == "truncated") {
+            QFile f(file);
+            QVERIFY(f.resize(4096 + 100));
+        }
+        if (kind == "unreadable") {
+            QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
+            if (QFileInfo(file).isReadable())
+                QSKIP("Running as root: every file is readable.");
+        }
+        const Snapshot before = snapshotOf(file);
+
+        QString description;
+        QCOMPARE(engineErrorOf([&] { Database::OpenDatabase(file, true); }, &description), number);
+        QVERIFY2(description.contains(QFileInfo(file).fileName()) ||
+                     description.contains("nowhere"),
+                 qPrintable(description));
+        QCOMPARE(errors().size(), 1);
+        QCOMPARE(errors().last().Number, number);
+        QCOMPARE(errors().last().Description, description);
+        QVERIFY(snapshotOf(file) == before);
+        QVERIFY(!QFileInfo::exists(file + "-journal"));
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    void refusedCreate_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("number");
+        QTest::newRow("exists") << "exists" << Err::DatabaseExists;
+        QTest::newRow("missing directory") << "no directory" << Err::InvalidPath;
+        QTest::newRow("a directory") << "directory" << Err::InvalidPath;
+        QTest::newRow("another collating order") << "locale" << Err::InvalidArgument;
+    }
+    void refusedCreate() {
+        QFETCH(QString, kind);
+        QFETCH(int, number);
+        BookFixture book;
+        QString file = book.file;
+        QString locale = dbLangGreek;
+        if (kind == "exists")
+            writeFile(file, "keep me");
+        if (kind == "no directory")
+            file = book.dir.filePath("nowhere/book.zdx");
+        if (kind == "directory")
+            QVERIFY(QDir(book.dir.path()).mkdir(QFileInfo(file).fileName()));
+        if (kind == "locale")
+            locale = ";LANGID=0x0409;CP=1252;COUNTRY=0";
+        const QStringList filesBefore = filesIn(book.dir);
+        QString description;
+        QCOMPARE(engineErrorOf([&] { Database::CreateDatabase(file, locale, dbVersion30); },
+                               &description),
+                 number);
+        QVERIFY2(description.contains(QFileInfo(file).fileName()) ||
+                     description.contains("nowhere"),
+                 qPrintable(description));
+        QCOMPARE(filesIn(book.dir), filesBefore);
+    }
+
+    // Four tables of the engine's own and the user's table; the query is stored before its
+    // table exists; all of it is in the file once appended.
+    void newFileHolds() {
+        BookFixture book;
+        {
+            const auto db = Database::CreateDatabase(book.file, dbLangGreek, dbVersion30);
+            QCOMPARE(db->TableDefs().size(), 4);
+            db->CreateQueryDef("Later", "SELECT * FROM People");
+        }
+        QFile::remove(book.file);
+        ENGINE_OK(book.create());
+        const auto db = book.openShared();
+        const QList<TableInfo> tables = db->TableDefs();
+        QCOMPARE(tables.size(), 5);
+        QCOMPARE(tables.last().Name, QString("People"));
+        QCOMPARE(tables.last().FieldCount, 5);
+        QCOMPARE(db->QueryDefs("Find")->ParameterNames(), QStringList({"Last", "First"}));
+        QCOMPARE(db->OpenRecordset(peopleSource)->FieldNames(),
+                 QStringList({"Primary", "Telephone", "FirstName", "E-Mail", "LastName"}));
+    }
+
+    void refusedDefinition_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("number");
+        QTest::newRow("field twice") << "field twice" << Err::DuplicateField;
+        QTest::newRow("table twice") << "table twice" << Err::TableExists;
+        QTest::newRow("index on no field") << "index field" << Err::ItemNotFound;
+        QTest::newRow("index twice") << "index twice" << Err::IndexExists;
+        QTest::newRow("query twice") << "query twice" << Err::ObjectExists;
+        QTest::newRow("unreadable query") << "query text" << Err::Syntax;
+        QTest::newRow("unknown query") << "no query" << Err::ItemNotFound;
+        QTest::newRow("field without type") << "no type" << Err::InvalidFieldType;
+        QTest::newRow("name with a bracket") << "name" << Err::InvalidName;
+    }
+    void refusedDefinition() {
+        QFETCH(QString, kind);
+        QFETCH(int, number);
+        BookFixture book;
+        const auto db = book.create();
+        TableDef table = db->CreateTableDef(kind == "table twice" ? "People" : "Other");
+        table.AppendField(table.CreateField("Name", dbText, 10));
+        const auto act = [&] {
+            if (kind == "field twice")
+                table.AppendField(table.CreateField("NAME", dbText, 10));
+            if (kind == "table twice")
+                db->AppendTableDef(table);
+            if (kind == "index field" || kind == "index twice") {
+                db->AppendTableDef(table);
+                Index index = table.CreateIndex(kind == "index twice" ? "MyIndex2" : "ByAge");
+                index.AppendField(table.CreateField(kind == "index twice" ? "Name" : "Age"));
+                table.AppendIndex(index);
+            }
+            if (kind == "query twice")
+                db->CreateQueryDef("find", "SELECT * FROM People");
+            if (kind == "query text")
+                db->CreateQueryDef("Broken", "SELECT * FROM People WHERE [LastName = 'x'");
+            if (kind == "no query")
+                db->QueryDefs("Nothing");
+            if (kind == "no type")
+                table.AppendField(table.CreateField("Untyped"));
+            if (kind == "name")
+                table.AppendField(table.CreateField("a[b]", dbText, 10));
+        };
+        QCOMPARE(engineErrorOf(act), number);
+        QCOMPARE(db->TableDefs().size(), kind.startsWith("index") ? 6 : 5);
+    }
+
+    // Closed, a phone book is one file, whether it was opened shared or exclusive.
+    void closedBookIsOneFile() {
+        BookFixture book;
+        ENGINE_OK(book.create()->Close());
+        for (const bool exclusive : {false, true}) {
+            const auto db = Database::OpenDatabase(book.file, exclusive);
+            ENGINE_OK(BookFixture::add(*db, "Name", QString::number(exclusive)));
+            db->Close();
+            QCOMPARE(filesIn(book.dir), QStringList({"book.zdx"}));
+        }
+    }
+
+    // An exclusive open keeps every other connection out until it is closed.
+    void exclusiveKeepsOthersOut() {
+        BookFixture book;
+        ENGINE_OK(book.create()->Close());
+        auto holder = Database::OpenDatabase(book.file, true);
+        {
+            RawConnection other(book.file);
+            QCOMPARE(other.exec("SELECT count(*) FROM People"), SQLITE_BUSY);
+        }
+        QString description;
+        QCOMPARE(engineErrorOf([&] { Database::OpenDatabase(book.file, true); }, &description),
+                 Err::FileInUse);
+        QVERIFY2(description.contains("book.zdx"), qPrintable(description));
+        holder->Close();
+        ENGINE_OK(book.openShared()->TableDefs());
+    }
+
+    // A sharer whose write meets another process's hold is told the file is locked, and the
+    // entry is not half-written.
+    void sharedWriteMeetsHold() {
+        BookFixture book;
+        ENGINE_OK(book.create()->Close());
+        const auto shared = book.openShared();
+        const auto rows = shared->OpenRecordset(peopleSource);
+        const auto holder = Database::OpenDatabase(book.file, true);
+        rows->AddNew();
+        rows->SetValue("LastName", "Late");
+        rows->SetValue("Telephone", "1");
+        QCOMPARE(engineErrorOf([&] { rows->Update(); }), Err::Locked);
+        holder->Close();
+        QCOMPARE(shared->OpenRecordset(peopleSource)->RecordCount(), 0);
+    }
+
+    void readOnlyRefusesWrites() {
+        BookFixture book;
+        ENGINE_OK(book.create()->Close());
+        const auto db = Database::OpenDatabase(book.file, false, true);
+        const auto rows = db->OpenRecordset(peopleSource);
+        rows->AddNew();
+        rows->SetValue("LastName", "Nobody");
+        rows->SetValue("Telephone", "1");
+        QString description;
+        QCOMPARE(engineErrorOf([&] { rows->Update(); }, &description), Err::ReadOnly);
+        QVERIFY2(description.contains("book.zdx"), qPrintable(description));
+    }
+
+    // Each Update is in the file when it returns: another connection sees it at once.
+    void updateIsCommitted() {
+        BookFixture book;
+        const auto db = book.create();
+        ENGINE_OK(BookFixture::add(*db, "Saved", "1"));
+        RawConnection other(book.file);
+        sqlite3_stmt* count = nullptr;
+        sqlite3_prepare_v2(other.db, "SELECT count(*) FROM People", -1, &count, nullptr);
+        QCOMPARE(sqlite3_step(count), SQLITE_ROW);
+        QCOMPARE(sqlite3_column_int(count, 0), 1);
+        sqlite3_finalize(count);
+    }
+
+    // An index built under another collator version is rebuilt before the rows are used.
+    // The old order here is the reverse one, so a stale index would list the names backwards.
+    void collatorChangeRebuildsIndexes() {
+        BookFixture book;
+        ENGINE_OK(book.create()->Close());
+        {
+            RawConnection old(book.file);
+            const auto reversed = [](void*, int n1, const void* a, int n2, const void* b) {
+                const int c = QByteArray(static_cast<const char*>(b), n2)
+                                  .compare(QByteArray(static_cast<const char*>(a), n1));
+                return c;
+            };
+            sqlite3_create_collation(old.db, "greek", SQLITE_UTF8, nullptr, reversed);
+            QCOMPARE(old.exec("REINDEX greek; INSERT INTO People (Telephone, LastName) VALUES "
+                              "('1', 'Alpha'), ('2', 'Beta'), ('3', 'Gamma'); UPDATE "
+                              "zd_properties SET Value = '0.0' WHERE Name = 'CollatorVersion'"),
+                     SQLITE_OK);
+        }
+        const auto db = book.openShared();
+        const auto rows = db->OpenRecordset(peopleSource);
+        QStringList names;
+        for (; !rows->Eof(); rows->MoveNext())
+            names << rows->Value("LastName").toString();
+        QCOMPARE(names, QStringList({"Alpha", "Beta", "Gamma"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(EngineFilesTest)
+#include "test_enginefiles.moc"

@@ -1,0 +1,206 @@
+// The Greek collating order, the folding behind LIKE, and the engine's LIKE patterns.
+
+#include "bookfixture.h"
+#include "fold.h"
+#include "pattern.h"
+
+using namespace engine;
+
+class EngineTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Greek before Latin, case and accents only break ties, equal names keep their order.
+    void greekOrder() {
+        BookFixture book;
+        const auto db = book.create();
+        const QStringList inserted = {"Zeta", "Ωμέγα",  "Άλφα", "Müller", "βήτα",
+                                      "ΑΛΦΑ", "Muller", "αλφα", "Βήτα",   "βήτα"};
+        for (int i = 0; i < inserted.size(); ++i)
+            ENGINE_OK(BookFixture::add(*db, inserted[i], QString::number(i)));
+        const auto rows = db->OpenRecordset(peopleSource);
+        QStringList order;
+        for (; !rows->Eof(); rows->MoveNext())
+            order << rows->Value("LastName").toString() + '/' + rows->Value("Telephone").toString();
+        QCOMPARE(order, QStringList({"αλφα/7", "ΑΛΦΑ/5", "Άλφα/2", "βήτα/4", "βήτα/9", "Βήτα/8",
+                                     "Ωμέγα/1", "Muller/6", "Müller/3", "Zeta/0"}));
+    }
+
+    void fold_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("capital with tonos") << "Ώρα"
+                                            << "ωρα";
+        QTest::newRow("final sigma") << "ΚΏΣΤΑΣ, κώστας"
+                                     << "κωστασ, κωστασ";
+        QTest::newRow("iota with dialytika and tonos") << "ΐ"
+                                                       << "ι";
+        QTest::newRow("Latin umlaut") << "Müller"
+                                      << "muller";
+        QTest::newRow("decomposed accent") << QString::fromUtf8("e\u0301te") << "ete";
+        QTest::newRow("sharp s expands") << "Straße"
+                                         << "strasse";
+        QTest::newRow("beyond the BMP")
+            << QString::fromUcs4(U"\U00010400x") << QString::fromUcs4(U"\U00010428x");
+    }
+    void fold() {
+        QFETCH(QString, text);
+        QFETCH(QString, folded);
+        QCOMPARE(fold::fold(text), folded.toStdU32String());
+        fold::Folded fromUtf8;
+        fold::foldUtf8(fromUtf8, text.toStdString());
+        QCOMPARE(fromUtf8, folded.toStdU32String());
+    }
+
+    void like_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("case and tonos") << "παπαδοπουλος"
+                                        << "Παπαδόπουλος" << true;
+        QTest::newRow("capitals and final sigma") << "ΚΩΣΤΑΣ"
+                                                  << "Κώστας" << true;
+        QTest::newRow("umlaut") << "muller"
+                                << "Müller" << true;
+        QTest::newRow("inside") << "*son*"
+                                << "Johnson" << true;
+        QTest::newRow("inside, absent") << "*son*"
+                                        << "Jonso" << false;
+        QTest::newRow("whole value only") << "son"
+                                          << "Johnson" << false;
+        QTest::newRow("prefix") << "Jo*"
+                                << "Johnson" << true;
+        QTest::newRow("suffix") << "*son"
+                                << "Johnsons" << false;
+        QTest::newRow("stars match empty") << "**"
+                                           << "" << true;
+        QTest::newRow("empty matches empty only") << ""
+                                                  << "a" << false;
+        QTest::newRow("one character") << "J?hn"
+                                       << "John" << true;
+        QTest::newRow("one character, not none") << "J?hn"
+                                                 << "Jhn" << false;
+        QTest::newRow("one Greek character") << "Κ?στας"
+                                             << "Κώστας" << true;
+        QTest::newRow("digit") << "2#0"
+                               << "210" << true;
+        QTest::newRow("digit, not letter") << "2#0"
+                                           << "2a0" << false;
+        QTest::newRow("list") << "[ab]*"
+                              << "Beta" << true;
+        QTest::newRow("list, absent") << "[ab]*"
+                                      << "gamma" << false;
+        QTest::newRow("negated list") << "[!ab]*"
+                                      << "gamma" << true;
+        QTest::newRow("negated list, present") << "[!ab]*"
+                                               << "alpha" << false;
+        QTest::newRow("range") << "[a-c]x"
+                               << "BX" << true;
+        QTest::newRow("range, outside") << "[a-c]x"
+                                        << "dx" << false;
+        QTest::newRow("Greek range, accented value") << "[α-ω]*"
+                                                     << "Ώρα" << true;
+        QTest::newRow("star in a list is a star") << "a[*]"
+                                                  << "a*" << true;
+        QTest::newRow("star in a list, not a run") << "a[*]"
+                                                   << "ab" << false;
+        QTest::newRow("dash last in a list") << "[a-]"
+                                             << "-" << true;
+        QTest::newRow("backtracking") << "a*b*c"
+                                      << "aXbYbc" << true;
+        QTest::newRow("backtracking, wrong order") << "a*b*c"
+                                                   << "aXcYb" << false;
+        QTest::newRow("percent is no wildcard") << "%"
+                                                << "abc" << false;
+    }
+    void like() {
+        QFETCH(QString, pattern);
+        QFETCH(QString, value);
+        QFETCH(bool, matches);
+        const std::optional<LikePattern> compiled =
+            LikePattern::compile(fold::fold(pattern), nullptr);
+        QVERIFY(compiled);
+        QCOMPARE(compiled->matches(fold::fold(value)), matches);
+    }
+
+    void malformedPattern_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("unclosed list") << "*[ab*";
+        QTest::newRow("open bracket last") << "abc[";
+        QTest::newRow("empty list") << "a[]b";
+        QTest::newRow("empty negated list") << "[!]";
+        QTest::newRow("reversed range") << "[z-a]";
+    }
+    void malformedPattern() {
+        QFETCH(QString, pattern);
+        QString problem;
+        QVERIFY(!LikePattern::compile(fold::fold(pattern), &problem));
+        QVERIFY(!problem.isEmpty());
+
+        // Through a query: an engine error that names the pattern, not a crash or a match.
+        BookFixture book;
+        const auto db = book.create();
+        ENGINE_OK(BookFixture::add(*db, "Papas", "1"));
+        const auto query = db->QueryDefs("Find");
+        query->SetParameter("Last", pattern);
+        query->SetParameter("First", "*");
+        QString description;
+        QCOMPARE(engineErrorOf([&] { query->OpenRecordset(); }, &description), Err::Syntax);
+        QVERIFY2(description.contains(pattern), qPrintable(description));
+        QCOMPARE(errors().last().Number, Err::Syntax);
+    }
+
+    // The stored query compares folded texts, and Null never matches, not even "*".
+    void likeInStoredQuery() {
+        BookFixture book;
+        const auto db = book.create();
+        ENGINE_OK(BookFixture::add(*db, "Παπαδόπουλος", "1", "Γιώργος"));
+        ENGINE_OK(BookFixture::add(*db, "Παπάς", "2", QString()));
+        ENGINE_OK(BookFixture::add(*db, "Müller", "3", " "));
+        const auto query = db->QueryDefs("Find");
+        const auto found = [&](const QString& last, const QString& first) {
+            query->SetParameter("Last", last);
+            query->SetParameter("first", first); // parameter names ignore case
+            return query->OpenRecordset()->RecordCount();
+        };
+        QCOMPARE(found("*ΠΑΠΑ*", "*"), 1);
+        QCOMPARE(found("*παπα*", "*γιωργ*"), 1);
+        QCOMPARE(found("**", "**"), 2);
+        QCOMPARE(found("*muller*", "* *"), 1);
+        QCOMPARE(engineErrorOf([&] { query->SetParameter("Nobody", "x"); }), Err::ItemNotFound);
+    }
+
+    // The telephone's unique index ignores letter case but not accents.
+    void uniquenessUnderTheOrder_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("duplicate");
+        QTest::newRow("same text") << "210-1"
+                                   << "210-1" << true;
+        QTest::newRow("letter case") << "abc-1"
+                                     << "ABC-1" << true;
+        QTest::newRow("Greek case") << "κσ1"
+                                    << "ΚΣ1" << true;
+        QTest::newRow("accent") << "Α1"
+                                << "Ά1" << false;
+        QTest::newRow("space") << "2101"
+                               << "210 1" << false;
+    }
+    void uniquenessUnderTheOrder() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, duplicate);
+        BookFixture book;
+        const auto db = book.create();
+        ENGINE_OK(BookFixture::add(*db, "A", first));
+        QString description;
+        const int number = engineErrorOf([&] { BookFixture::add(*db, "B", second); }, &description);
+        QCOMPARE(number, duplicate ? Err::DuplicateKey : 0);
+        if (duplicate)
+            QVERIFY2(description.contains("MyIndex2") && description.contains("Telephone"),
+                     qPrintable(description));
+    }
+};
+
+QTEST_GUILESS_MAIN(EngineTextTest)
+#include "test_enginetext.moc"
