@@ -28,6 +28,12 @@ struct FileSnapshot {
     }
 };
 
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
 #define VERIFY_UNCHANGED(path, before)                                                             \
     do {                                                                                           \
         const FileSnapshot after_ = FileSnapshot::of(path);                                        \

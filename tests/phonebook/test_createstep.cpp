@@ -22,12 +22,6 @@ qsizetype entryCount(const QString& path) {
     return db->OpenRecordset(phonebook::fullListSource)->RecordCount();
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 const MessageLog::Shown overwriteQuestion{QStringLiteral("Database already exists.Overwrite?"),
                                           292};
 

@@ -17,12 +17,6 @@ const AppState previous{QStringLiteral("old.zdx"), QStringLiteral("/old"), QStri
 const QString notAPhoneBook = QStringLiteral("Not a Zelbo Phone Book, or file is corrupt.");
 const QString unrecognized = QStringLiteral("Unrecognized database format!");
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
