@@ -1,0 +1,235 @@
+// Record sets: moves, the current row after edits, additions and deletions, field rules,
+// Null against empty text.
+
+#include "bookfixture.h"
+
+using namespace engine;
+
+namespace {
+
+QString currentName(const Recordset& rows) {
+    return rows.Value("LastName").toString();
+}
+
+} // namespace
+
+class DynasetTest : public QObject {
+    Q_OBJECT
+
+private:
+    BookFixture m_book;
+    std::unique_ptr<Database> m_db;
+    std::unique_ptr<Recordset> m_rows;
+
+    void openWith(const QStringList& names) {
+        m_db = m_book.create();
+        for (int i = 0; i < names.size(); ++i)
+            ENGINE_OK(BookFixture::add(*m_db, names[i], QString::number(i)));
+        m_rows = m_db->OpenRecordset(peopleSource);
+    }
+
+private slots:
+    void cleanup() {
+        m_rows.reset();
+        m_db.reset();
+        QFile::remove(m_book.file);
+    }
+
+    void moves() {
+        openWith({"Gamma", "Alpha", "Beta"});
+        QCOMPARE(m_rows->RecordCount(), 3);
+        QCOMPARE(currentName(*m_rows), QString("Alpha"));
+        QVERIFY(!m_rows->Bof() && !m_rows->Eof());
+        m_rows->MoveLast();
+        QCOMPARE(currentName(*m_rows), QString("Gamma"));
+        m_rows->MoveNext();
+        QVERIFY(m_rows->Eof() && !m_rows->Bof());
+        QCOMPARE(engineErrorOf([&] { currentName(*m_rows); }), Err::NoCurrentRecord);
+        QCOMPARE(engineErrorOf([&] { m_rows->MoveNext(); }), Err::NoCurrentRecord);
+        m_rows->MovePrevious();
+        QCOMPARE(currentName(*m_rows), QString("Gamma"));
+        m_rows->MoveFirst();
+        m_rows->MovePrevious();
+        QVERIFY(m_rows->Bof() && !m_rows->Eof());
+        QCOMPARE(engineErrorOf([&] { m_rows->MovePrevious(); }), Err::NoCurrentRecord);
+        m_rows->MoveNext();
+        QCOMPARE(currentName(*m_rows), QString("Alpha"));
+    }
+
+    void emptySet() {
+        openWith({});
+        QCOMPARE(m_rows->RecordCount(), 0);
+        QVERIFY(m_rows->Bof() && m_rows->Eof());
+        for (const auto& act : std::initializer_list<std::function<void()>>{
+                 [&] { m_rows->MoveFirst(); }, [&] { m_rows->MoveLast(); },
+                 [&] { m_rows->MoveNext(); }, [&] { m_rows->Delete(); }, [&] { m_rows->Edit(); },
+                 [&] { currentName(*m_rows); }})
+            QCOMPARE(engineErrorOf(act), Err::NoCurrentRecord);
+        m_rows->AddNew();
+        m_rows->SetValue("LastName", "First");
+        m_rows->SetValue("Telephone", "1");
+        ENGINE_OK(m_rows->Update());
+        QCOMPARE(m_rows->RecordCount(), 1);
+        m_rows->MoveFirst();
+        QCOMPARE(currentName(*m_rows), QString("First"));
+    }
+
+    // The new row joins the end of the set and the current row stays; a requery sorts it in.
+    void addKeepsCurrentRow() {
+        openWith({"Beta", "Gamma"});
+        m_rows->AddNew();
+        QVERIFY(!m_rows->Value("LastName").isValid());
+        m_rows->SetValue("LastName", "Alpha");
+        m_rows->SetValue("Telephone", "9");
+        ENGINE_OK(m_rows->Update());
+        QCOMPARE(m_rows->editMode(), Recordset::EditMode::None);
+        QCOMPARE(currentName(*m_rows), QString("Beta"));
+        QCOMPARE(m_rows->RecordCount(), 3);
+        m_rows->MoveLast();
+        QCOMPARE(currentName(*m_rows), QString("Alpha"));
+        QVERIFY(m_rows->Value("Primary").toInt() > 0);
+        m_rows->Requery();
+        QCOMPARE(currentName(*m_rows), QString("Alpha"));
+    }
+
+    void editAndCancel() {
+        openWith({"Alpha", "Beta"});
+        m_rows->Edit();
+        m_rows->SetValue("FirstName", "Άννα");
+        QCOMPARE(m_rows->Value("FirstName").toString(), QString("Άννα"));
+        m_rows->CancelUpdate();
+        QCOMPARE(m_rows->Value("FirstName").toString(), QString("x"));
+        m_rows->Edit();
+        m_rows->SetValue("FirstName", "Άννα");
+        ENGINE_OK(m_rows->Update());
+        m_rows->MoveNext();
+        m_rows->MovePrevious();
+        QCOMPARE(m_rows->Value("FirstName").toString(), QString("Άννα"));
+        QCOMPARE(engineErrorOf([&] { m_rows->SetValue("FirstName", "y"); }), Err::NotEditing);
+        m_rows->Edit();
+        QCOMPARE(engineErrorOf([&] { m_rows->SetValue("Primary", 7); }), Err::NotUpdatable);
+        QCOMPARE(engineErrorOf([&] { m_rows->SetValue("Nickname", "y"); }), Err::ItemNotFound);
+    }
+
+    // Delete leaves no current row; the next move finds the row after it.
+    void deletes_data() {
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("afterMoveNext"); // empty: at the end
+        QTest::newRow("first") << 0 << "Beta";
+        QTest::newRow("middle") << 1 << "Gamma";
+        QTest::newRow("last") << 2 << "";
+    }
+    void deletes() {
+        QFETCH(int, at);
+        QFETCH(QString, afterMoveNext);
+        openWith({"Alpha", "Beta", "Gamma"});
+        for (int i = 0; i < at; ++i)
+            m_rows->MoveNext();
+        ENGINE_OK(m_rows->Delete());
+        QCOMPARE(m_rows->RecordCount(), 2);
+        QVERIFY(!m_rows->Bof() && !m_rows->Eof());
+        QCOMPARE(engineErrorOf([&] { currentName(*m_rows); }), Err::NoCurrentRecord);
+        QCOMPARE(engineErrorOf([&] { m_rows->Delete(); }), Err::NoCurrentRecord);
+        m_rows->MoveNext();
+        if (afterMoveNext.isEmpty())
+            QVERIFY(m_rows->Eof());
+        else
+            QCOMPARE(currentName(*m_rows), afterMoveNext);
+        QCOMPARE(m_db->OpenRecordset(peopleSource)->RecordCount(), 2);
+    }
+
+    void deleteOnlyRow() {
+        openWith({"Alone"});
+        ENGINE_OK(m_rows->Delete());
+        m_rows->MoveNext();
+        QVERIFY(m_rows->Eof() && m_rows->Bof());
+        QCOMPARE(engineErrorOf([&] { m_rows->MoveFirst(); }), Err::NoCurrentRecord);
+    }
+
+    // A row that another set deleted is skipped when a move reaches it.
+    void rowDeletedElsewhere() {
+        openWith({"Alpha", "Beta", "Gamma"});
+        const auto other = m_db->OpenRecordset(peopleSource);
+        other->MoveNext();
+        other->Delete();
+        m_rows->MoveNext();
+        QCOMPARE(currentName(*m_rows), QString("Gamma"));
+        QCOMPARE(m_rows->RecordCount(), 2);
+    }
+
+    // Null and empty text are different values, both kept as they were given.
+    void nullAgainstEmpty() {
+        openWith({});
+        m_rows->AddNew();
+        m_rows->SetValue("LastName", "Both");
+        m_rows->SetValue("Telephone", "1");
+        m_rows->SetValue("E-Mail", "");
+        ENGINE_OK(m_rows->Update());
+        m_rows->Requery();
+        QVERIFY(m_rows->Value("E-Mail").isValid());
+        QCOMPARE(m_rows->Value("E-Mail").toString(), QString(""));
+        QVERIFY(!m_rows->Value("FirstName").isValid());
+        m_rows->Edit();
+        m_rows->SetValue("E-Mail", QVariant());
+        ENGINE_OK(m_rows->Update());
+        QVERIFY(!m_rows->Value("e-mail").isValid());
+    }
+
+    void fieldRules_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("number");
+        QTest::newRow("required telephone Null") << "Telephone" << QVariant() << Err::RequiredNull;
+        QTest::newRow("required last name Null") << "LastName" << QVariant() << Err::RequiredNull;
+        QTest::newRow("empty telephone") << "Telephone" << QVariant("") << Err::ZeroLength;
+        QTest::newRow("empty first name") << "FirstName" << QVariant("") << Err::ZeroLength;
+        QTest::newRow("telephone of 21")
+            << "Telephone" << QVariant(QString(21, '1')) << Err::TooLong;
+        QTest::newRow("last name of 51")
+            << "LastName" << QVariant(QString(51, u'Ω')) << Err::TooLong;
+        QTest::newRow("last name of 50 Greek letters")
+            << "LastName" << QVariant(QString(50, u'Ω')) << 0;
+        QTest::newRow("empty e-mail") << "E-Mail" << QVariant("") << 0;
+    }
+    void fieldRules() {
+        QFETCH(QString, field);
+        QFETCH(QVariant, value);
+        QFETCH(int, number);
+        openWith({});
+        m_rows->AddNew();
+        m_rows->SetValue("LastName", "Name");
+        m_rows->SetValue("Telephone", "1");
+        m_rows->SetValue(field, value);
+        QString description;
+        QCOMPARE(engineErrorOf([&] { m_rows->Update(); }, &description), number);
+        if (number != 0)
+            QVERIFY2(description.contains(field), qPrintable(description));
+        QCOMPARE(m_db->OpenRecordset(peopleSource)->RecordCount(), number == 0 ? 1 : 0);
+    }
+
+    // A set from a stored query is updatable like the full list.
+    void storedQuerySetIsUpdatable() {
+        openWith({"Alpha", "Beta"});
+        const auto query = m_db->QueryDefs("Find");
+        query->SetParameter("Last", "*et*");
+        query->SetParameter("First", "*");
+        const auto found = query->OpenRecordset();
+        QCOMPARE(found->RecordCount(), 1);
+        found->Edit();
+        found->SetValue("FirstName", "Βασίλης");
+        ENGINE_OK(found->Update());
+        m_rows->Requery();
+        m_rows->MoveLast();
+        QCOMPARE(m_rows->Value("FirstName").toString(), QString("Βασίλης"));
+    }
+
+    // Sets outliving their closed database fail cleanly instead of touching a freed handle.
+    void setAfterClose() {
+        openWith({"Alpha", "Beta"});
+        m_db->Close();
+        QCOMPARE(engineErrorOf([&] { m_rows->MoveNext(); }), Err::ObjectClosed);
+    }
+};
+
+QTEST_GUILESS_MAIN(DynasetTest)
+#include "test_dynaset.moc"
