@@ -36,6 +36,7 @@ void FileChooser::attach(const Controls& controls) {
     controls.filter->setItemData(1, 1);
     // A typed pattern is taken as typed, never completed to one of the items.
     controls.filter->setCompleter(nullptr);
+    controls.filter->lineEdit()->setCursorPosition(0); // the item's start says what it is
     controls.files->setPattern(phoneBookPattern);
 
     connect(controls.filter, &QComboBox::activated, this, &FileChooser::chooseFilter);

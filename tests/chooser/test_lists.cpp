@@ -36,7 +36,6 @@ private slots:
 
     void dirListShowsTreeAroundPath();
     void dirListOpensByDoubleClick();
-    void dirListRefusesRemovedDirectory();
 
     void driveListChangesOnlyWhenSelectionMoves();
 };
@@ -223,13 +222,14 @@ void TestLists::dirListShowsTreeAroundPath() {
 
 void TestLists::dirListOpensByDoubleClick() {
     QTemporaryDir temp;
-    QVERIFY(QDir(temp.path()).mkpath("a/b"));
+    QVERIFY(QDir(temp.path()).mkpath("a/b/c"));
     DirList list;
     list.setPath(temp.filePath("a"));
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QString pathSeenBySignal;
     connect(&list, &DirList::pathChanged, this, [&] { pathSeenBySignal = list.path(); });
+    QSignalSpy failed(&list, &DirList::openFailed);
 
     QCOMPARE(list.entryPath(list.count() - 1), temp.filePath("a/b"));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centreOf(&list, "b"));
@@ -241,26 +241,16 @@ void TestLists::dirListOpensByDoubleClick() {
     pathSeenBySignal.clear();
     QVERIFY(list.setPath(temp.filePath("a/b")).isEmpty());
     QCOMPARE(pathSeenBySignal, QString()); // the same path again is no change
-}
 
-void TestLists::dirListRefusesRemovedDirectory() {
-    QTemporaryDir temp;
-    QVERIFY(QDir(temp.path()).mkpath("a/b"));
-    DirList list;
-    list.setPath(temp.filePath("a"));
-    list.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
-    QSignalSpy changed(&list, &DirList::pathChanged);
-    QSignalSpy failed(&list, &DirList::openFailed);
-
-    QVERIFY(QDir(temp.filePath("a/b")).removeRecursively());
-    doubleClick(&list, "b");
+    // A directory removed while shown is refused, and the list stays where it was.
+    QVERIFY(QDir(temp.filePath("a/b/c")).removeRecursively());
+    doubleClick(&list, "c");
     QCOMPARE(failed.count(), 1);
     QVERIFY(!failed.first().first().toString().isEmpty());
-    QCOMPARE(changed.count(), 0);
-    QCOMPARE(list.path(), temp.filePath("a"));
-    QVERIFY(!list.setPath(temp.filePath("a/b")).isEmpty());
-    QCOMPARE(list.path(), temp.filePath("a"));
+    QCOMPARE(pathSeenBySignal, QString());
+    QCOMPARE(list.path(), temp.filePath("a/b"));
+    QVERIFY(!list.setPath(temp.filePath("a/b/c")).isEmpty());
+    QCOMPARE(list.path(), temp.filePath("a/b"));
 }
 
 void TestLists::driveListChangesOnlyWhenSelectionMoves() {
