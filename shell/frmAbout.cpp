@@ -25,7 +25,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::f
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     move(-37, 111); // partly beyond the left edge of the screen, where it has always opened
-    ui->Label1->adjustSize();
+    // Sized to their captions: the wrapping title keeps its width and takes the height it needs.
+    ui->Label1->resize(ui->Label1->width(), ui->Label1->heightForWidth(ui->Label1->width()));
     ui->Label4->adjustSize();
 
     ui->Label3->setText(composeText().replace(messageLineBreak, QLatin1Char('\n')));

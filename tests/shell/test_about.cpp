@@ -89,11 +89,18 @@ void TestAbout::layoutAndFocus() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), picture);
 
+        // The title wraps in its width and stays centred over the picture.
+        const QLabel* title = box->findChild<QLabel*>("Label1");
+        QCOMPARE(title->geometry().left(), 7);
+        QCOMPARE(title->width(), 235);
+
         // The name label is white on blue whatever the box's grey around it.
         const QImage shot = box->grab().toImage();
         const QLabel* name = box->findChild<QLabel*>("Label2");
-        QCOMPARE(shot.pixelColor(name->geometry().topLeft() + QPoint(4, 4)), QColor(Qt::blue));
-        QCOMPARE(shot.pixelColor(5, 5), QColor(0xC0, 0xC0, 0xC0));
+        const qreal scale = shot.devicePixelRatio();
+        QCOMPARE(shot.pixelColor((name->geometry().topLeft() + QPoint(4, 4)) * scale),
+                 QColor(Qt::blue));
+        QCOMPARE(shot.pixelColor(QPoint(5, 5) * scale), QColor(0xC0, 0xC0, 0xC0));
         ok->click();
     });
     frmAbout box(&owner);

@@ -140,7 +140,7 @@ void TestMainMenu::layoutAndFocus() {
     const QImage shot =
         f.window.centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (const QPoint at : {QPoint(1, 1), QPoint(300, 230), QPoint(30, 100)})
-        QCOMPARE(shot.pixel(at), sky.pixel(at));
+        QCOMPARE(shot.pixel(at * shot.devicePixelRatio()), sky.pixel(at));
 
     const auto button = [&](const char* name) { return f.find<QAbstractButton>(name); };
     QTRY_COMPARE(QApplication::focusWidget(), button("SSCommand2"));
