@@ -1,13 +1,25 @@
 #include "application.h"
+#include "frmFind.h"
+#include "frmNew.h"
+#include "frmOpen.h"
 #include "mainmenu.h"
 #include "singleinstance.h"
+
+namespace {
+
+template <typename Window> void showModal(QWidget* parent) {
+    Window window(parent);
+    window.exec();
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
     SingleInstance instance;
     if (!instance.acquire())
         return 0; // another instance runs: leave it alone, show nothing
-    MainMenu window;
+    MainMenu window({showModal<frmNew>, showModal<frmOpen>, showModal<frmFind>});
     window.show();
     return app.exec();
 }
