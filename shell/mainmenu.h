@@ -14,7 +14,7 @@ class MainMenu : public QMainWindow {
     Q_OBJECT
 public:
     // The windows this one shows. Each shows its window modally over `parent` and returns
-    // once that window has closed. A command whose window is not given fails with a message.
+    // once that window has closed.
     using ShowWindow = std::function<void(QWidget* parent)>;
     struct Windows {
         ShowWindow newDirectory;
@@ -22,7 +22,7 @@ public:
         ShowWindow browse;
     };
 
-    explicit MainMenu(Windows windows = {}, QWidget* parent = nullptr);
+    explicit MainMenu(Windows windows, QWidget* parent = nullptr);
     ~MainMenu() override;
 
 protected:
