@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots of the real program. Usage (inside xsession.sh):
+# shots.sh PROGRAM OUTDIR
+set -eu
+app=$(realpath "$1")
+out=$(realpath "$2")
+work=$(mktemp -d)
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "$0")/xdrive.sh"
+cd "$work" # the dialogs start in the current directory, so a bare name lands here
+book=friends.zdx
+shot() { sleep 0.3; import -window "$1" "$out/$2.png"; }
+
+start
+create_book "$book"
+shot "$(window "Telephone Directory")" main-window
+browser=$(browse)
+add_entry "$browser" Papadopoulos Nikos 2101234567
+add_entry "$browser" Alexiou Maria 2107654321
+add_entry "$browser" Miller Anna 2310555123
+shot "$browser" record-browser
+click "$browser" 907 4147 # Ok
+gone "Search Telephone Directory"
+keys alt+f Down Return
+shot "$(window "Open Telephone Directory")" file-chooser
+keys Escape
+finish
+echo "screenshots written to $out"

@@ -1,0 +1,84 @@
+# Drives the real program under X as a user would (sourced by the road and the screenshots).
+# Expects $app (the program) and $work (a private directory) to be set.
+export XDG_RUNTIME_DIR="$work/.runtime"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb
+pid=""
+
+fail() { echo "FAILED: $*"; exit 1; }
+
+# Waits until a visible window's title is exactly $1, makes it active and prints its id.
+window() {
+    local id
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) || true
+        if [ -n "$id" ]; then
+            xdotool windowactivate --sync "$id" 2>/dev/null || true
+            echo "$id"
+            return
+        fi
+        sleep 0.05
+    done
+    fail "no window \"$1\""
+}
+
+gone() {
+    for _ in $(seq 200); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.05
+    done
+    fail "window \"$1\" did not close"
+}
+
+# Clicks at a point given in twips from the window's client area.
+click() { xdotool mousemove --window "$1" $(($2 / 15)) $(($3 / 15)) click 1; }
+keys() { xdotool key --delay 30 "$@"; }
+type_text() { xdotool type --delay 15 "$1"; }
+
+start() {
+    (cd "$work" && exec "$app") &
+    pid=$!
+    window "Telephone Directory" >/dev/null
+}
+
+finish() {
+    keys alt+F4
+    for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    kill -0 "$pid" 2>/dev/null && fail "the program did not end"
+    wait "$pid" || fail "the program ended with an error"
+    pid=""
+}
+
+create_book() { # path
+    keys alt+f Return
+    window "Create New Telephone Directory" >/dev/null
+    keys ctrl+a
+    type_text "$1"
+    keys Return
+    gone "Create New Telephone Directory"
+    [ -f "$1" ] || fail "no phone book was created"
+    window "Telephone Directory" >/dev/null
+}
+
+open_book() { # path
+    keys alt+f Down Return
+    window "Open Telephone Directory" >/dev/null
+    type_text "$1"
+    keys Return
+    gone "Open Telephone Directory"
+    window "Telephone Directory" >/dev/null
+}
+
+browse() {
+    keys Tab space # from the open button to the search button
+    window "Search Telephone Directory"
+}
+
+add_entry() { # browser last first telephone
+    click "$1" 5467 3547 # Insert
+    local dlg
+    dlg=$(window "Insert New Record")
+    type_text "$2"; keys Tab; type_text "$3"; keys Tab; type_text "$4"
+    click "$dlg" 4027 3547 # Ok
+    gone "Insert New Record"
+}
