@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
@@ -160,10 +161,21 @@ void click(QAbstractButton* target) {
     QTest::mouseClick(target, Qt::LeftButton);
 }
 
+// Characters beyond ASCII go as key events that carry their text, as an input method
+// sends them.
 void typeInto(const QWidget* form, const char* name, const QString& text) {
     auto* box = form->findChild<QWidget*>(QString::fromLatin1(name));
     box->setFocus();
-    QTest::keyClicks(box, text);
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(box, c.toLatin1());
+            continue;
+        }
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &event);
+        }
+    }
 }
 
 bool noWindowLeftOpen() {

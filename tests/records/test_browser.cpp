@@ -120,7 +120,7 @@ void TestBrowser::editIsWrittenOrDropped() {
     {
         frmFind browser;
         QVERIFY(showBrowser(browser));
-        typeInto(&browser, "txtFirstName", QStringLiteral("na"));
+        typeInto(&browser, "txtFirstName", QStringLiteral("νά"));
         typeInto(&browser, "txtAddress", QStringLiteral("1 High St"));
         if (leave == QLatin1String("next"))
             click(navigation(browser, "cmdNext"));
@@ -132,13 +132,13 @@ void TestBrowser::editIsWrittenOrDropped() {
             click(button(&browser, qPrintable(leave)));
         if (leave == QLatin1String("next")) {
             click(navigation(browser, "cmdPrevious"));
-            QCOMPARE(boxText(&browser, "txtFirstName"), QStringLiteral("Annna"));
+            QCOMPARE(boxText(&browser, "txtFirstName"), QStringLiteral("Annνά"));
             click(button(&browser, "Command4"));
         }
         QVERIFY(!browser.isVisible());
     }
     const Entry adams = book.entryWithTelephone(QStringLiteral("100"));
-    QCOMPARE(adams.value(first).toString(), written ? QStringLiteral("Annna") : "Ann");
+    QCOMPARE(adams.value(first).toString(), written ? QStringLiteral("Annνά") : "Ann");
     QCOMPARE(adams.value(QStringLiteral("Address")),
              written ? QVariant(QStringLiteral("1 High St")) : QVariant());
     // Fields whose boxes were not typed into are not written, so they keep their Null.
