@@ -43,19 +43,19 @@ std::optional<QString> property(Connection& connection, const QString& name) {
 void createCatalogues(Connection& connection, const QString& locale, const QString& fileVersion) {
     connection.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
     connection.exec(QStringLiteral("PRAGMA application_id=%1").arg(applicationId));
-    connection.exec(QStringLiteral("BEGIN"));
-    connection.exec(
-        QStringLiteral("CREATE TABLE zd_properties (Name TEXT PRIMARY KEY, Value TEXT)"));
-    connection.exec(QStringLiteral(
-        "CREATE TABLE zd_queries (Name TEXT PRIMARY KEY COLLATE NOCASE, SQL TEXT NOT NULL)"));
-    connection.exec(QStringLiteral(
-        "CREATE TABLE zd_fields (TableName TEXT NOT NULL COLLATE NOCASE, Position INTEGER, "
-        "Name TEXT NOT NULL COLLATE NOCASE, Type INTEGER, Size INTEGER, Attributes INTEGER, "
-        "Required INTEGER, AllowZeroLength INTEGER, PRIMARY KEY (TableName, Name))"));
-    setProperty(connection, fileVersionKey, fileVersion);
-    setProperty(connection, collatingOrderKey, locale);
-    setProperty(connection, collatorVersionKey, greekCollatorVersion());
-    connection.exec(QStringLiteral("COMMIT"));
+    connection.atomically([&] {
+        connection.exec(
+            QStringLiteral("CREATE TABLE zd_properties (Name TEXT PRIMARY KEY, Value TEXT)"));
+        connection.exec(QStringLiteral(
+            "CREATE TABLE zd_queries (Name TEXT PRIMARY KEY COLLATE NOCASE, SQL TEXT NOT NULL)"));
+        connection.exec(QStringLiteral(
+            "CREATE TABLE zd_fields (TableName TEXT NOT NULL COLLATE NOCASE, Position INTEGER, "
+            "Name TEXT NOT NULL COLLATE NOCASE, Type INTEGER, Size INTEGER, Attributes INTEGER, "
+            "Required INTEGER, AllowZeroLength INTEGER, PRIMARY KEY (TableName, Name))"));
+        setProperty(connection, fileVersionKey, fileVersion);
+        setProperty(connection, collatingOrderKey, locale);
+        setProperty(connection, collatorVersionKey, greekCollatorVersion());
+    });
 }
 
 void requirePhoneBookHeader(const QString& name) {
@@ -89,11 +89,11 @@ void rebuildIfCollatorChanged(Connection& connection) {
     const QString current = greekCollatorVersion();
     if (property(connection, collatorVersionKey) == current)
         return;
-    connection.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    connection.exec(QStringLiteral("REINDEX %1").arg(greekCollation));
-    connection.exec(QStringLiteral("REINDEX %1").arg(greekKeyCollation));
-    setProperty(connection, collatorVersionKey, current);
-    connection.exec(QStringLiteral("COMMIT"));
+    connection.atomically([&] {
+        connection.exec(QStringLiteral("REINDEX %1").arg(greekCollation));
+        connection.exec(QStringLiteral("REINDEX %1").arg(greekKeyCollation));
+        setProperty(connection, collatorVersionKey, current);
+    });
 }
 
 QList<TableInfo> tableInfos(Connection& connection) {

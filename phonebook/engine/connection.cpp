@@ -254,6 +254,17 @@ void Connection::exec(const QString& sql) {
     Statement(*this, statement).run();
 }
 
+void Connection::atomically(const std::function<void()>& work) {
+    exec(QStringLiteral("SAVEPOINT zd_atomic"));
+    try {
+        work();
+    } catch (...) {
+        sqlite3_exec(m_db, "ROLLBACK TO zd_atomic; RELEASE zd_atomic", nullptr, nullptr, nullptr);
+        throw;
+    }
+    exec(QStringLiteral("RELEASE zd_atomic"));
+}
+
 void Connection::failStep(int resultCode) {
     if (m_pending) {
         const ErrorRecord record = *std::exchange(m_pending, std::nullopt);

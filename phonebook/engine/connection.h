@@ -65,6 +65,9 @@ public:
     bool isReadOnly() const;
     qint64 lastInsertRowId() const;
 
+    // Runs `work` whole or not at all; inside a transaction of the caller it is a part of it.
+    void atomically(const std::function<void()>& work);
+
     Statement prepare(const QString& sql); // cached for the life of the connection
     void exec(const QString& sql);         // a statement without parameters, run to its end
 

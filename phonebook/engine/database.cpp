@@ -44,14 +44,7 @@ struct Database::Impl {
     // A change of the file's structure, in the file at once and whole or not at all.
     template <typename Change> void change(Change&& work) {
         connection->ensureCurrentCollation();
-        connection->exec(QStringLiteral("BEGIN IMMEDIATE"));
-        try {
-            work(*connection);
-        } catch (...) {
-            connection->exec(QStringLiteral("ROLLBACK"));
-            throw;
-        }
-        connection->exec(QStringLiteral("COMMIT"));
+        connection->atomically([&] { work(*connection); });
     }
 };
 
@@ -159,6 +152,18 @@ void Database::CreateQueryDef(const QString& name, const QString& sql) {
         storeQuery(c, name, sql);
         keepOrderIndexes(c, query.table);
     });
+}
+
+void Database::BeginTrans() {
+    d->connection->exec(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+void Database::CommitTrans() {
+    d->connection->exec(QStringLiteral("COMMIT"));
+}
+
+void Database::Rollback() {
+    d->connection->exec(QStringLiteral("ROLLBACK"));
 }
 
 std::unique_ptr<QueryDef> Database::QueryDefs(const QString& name) {

@@ -52,6 +52,12 @@ public:
 
     std::unique_ptr<Recordset> OpenRecordset(const QString& sql, int type = dbOpenDynaset);
 
+    // Groups many changes into one commit (a bulk load). Without them every Update and Delete
+    // is committed on its own; Close rolls back a transaction left open.
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+
 private:
     friend class TableDef;
     struct Impl;

@@ -112,25 +112,30 @@ public:
         if (m_current.kind != Token::Kind::Word && m_current.kind != Token::Kind::Name)
             refuse(QStringLiteral("FROM names no table"));
         m_result.table = m_current.text;
-        QStringList rest{QStringLiteral("FROM"), quoteIdentifier(m_result.table)};
         advance();
-        if (m_current.kind != Token::Kind::End && !isWord("WHERE") && !isWord("ORDER") &&
-            !isSymbol(";"))
+        if (!atClauseEnd() && !isWord("WHERE") && !isWord("ORDER"))
             refuse(QStringLiteral("it reads from more than one table"));
-        while (m_current.kind != Token::Kind::End && !isSymbol(";")) {
-            const bool order = isWord("ORDER");
-            rest << take();
-            if (order && isWord("BY")) {
-                m_result.ordered = true;
-                rest << take();
-                noteOrderColumn();
-            }
+        if (isWord("WHERE")) {
+            advance();
+            QStringList condition;
+            while (!atClauseEnd() && !isWord("ORDER"))
+                condition << take();
+            if (condition.isEmpty())
+                refuse(QStringLiteral("WHERE has no condition"));
+            m_result.where = condition.join(' ');
+        }
+        if (isWord("ORDER")) {
+            advance();
+            if (!isWord("BY"))
+                refuse(QStringLiteral("ORDER is not followed by BY"));
+            advance();
+            noteOrderColumn();
+            readOrderTerms();
         }
         if (isSymbol(";"))
             advance();
         if (m_current.kind != Token::Kind::End)
             refuse(QStringLiteral("it holds more than one statement"));
-        m_result.fromOnward = rest.join(' ');
         return m_result;
     }
 
@@ -141,6 +146,25 @@ private:
     }
 
     void advance() { m_current = m_tokens.next(); }
+    bool atClauseEnd() const { return m_current.kind == Token::Kind::End || isSymbol(";"); }
+
+    void readOrderTerms() {
+        QStringList term;
+        int depth = 0;
+        while (!atClauseEnd()) {
+            depth += isSymbol("(") ? 1 : (isSymbol(")") ? -1 : 0);
+            if (depth == 0 && isSymbol(",")) {
+                advance();
+                m_result.orderTerms << term.join(' ');
+                term.clear();
+                continue;
+            }
+            term << take();
+        }
+        if (term.isEmpty())
+            refuse(QStringLiteral("ORDER BY names nothing"));
+        m_result.orderTerms << term.join(' ');
+    }
     bool isWord(const char* word) const {
         return m_current.kind == Token::Kind::Word &&
                m_current.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;

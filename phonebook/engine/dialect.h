@@ -14,11 +14,9 @@ struct Translation {
     QStringList parameters; // as declared
     QString table;          // the one table after FROM
     QString selectList;     // SQLite text of the columns
-    QString fromOnward;     // SQLite text from FROM to the end
-    QString orderColumn;    // the first ORDER BY column when it is a plain field name
-    bool ordered = false;   // it has an ORDER BY clause (always the last clause)
-
-    QString sql() const { return QStringLiteral("SELECT ") + selectList + ' ' + fromOnward; }
+    QString where;          // SQLite text of the condition; empty without WHERE
+    QStringList orderTerms; // SQLite text of each ORDER BY term
+    QString orderColumn;    // the first ORDER BY term when it is a plain field name
 };
 
 // Fails with 3075, describing what it could not read.

@@ -26,10 +26,19 @@ Dynaset::Dynaset(std::shared_ptr<Connection> connection, Translation query,
     : m_connection(std::move(connection)), m_query(std::move(query)),
       m_parameters(std::move(parameters)) {
     const QString table = quoteIdentifier(m_query.table);
-    // The rowid breaks ties, so rows that sort alike keep one order on every run.
-    m_keySql = QStringLiteral("SELECT %1.rowid %2%3 %1.rowid")
-                   .arg(table, m_query.fromOnward,
-                        m_query.ordered ? QStringLiteral(",") : QStringLiteral(" ORDER BY"));
+    // A condition on a text walks the whole table anyway: reading it in storage order and
+    // sorting what matched beats walking the order's index and fetching every row from it, so
+    // the "+" keeps SQLite off the index (the collation stays the column's). The rowid breaks
+    // ties, so rows that sort alike keep one order on every run.
+    QStringList order;
+    for (const QString& term : std::as_const(m_query.orderTerms))
+        order << (m_query.where.isEmpty() ? term : '+' + term);
+    order << table + QStringLiteral(".rowid");
+    m_keySql =
+        QStringLiteral("SELECT %1.rowid FROM %1%2 ORDER BY %3")
+            .arg(table,
+                 m_query.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + m_query.where,
+                 order.join(", "));
     m_rowSql = QStringLiteral("SELECT %1 FROM %2 WHERE %2.rowid = :%3")
                    .arg(m_query.selectList, table, rowKeyParameter);
     m_connection->ensureCurrentCollation();

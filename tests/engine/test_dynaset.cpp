@@ -223,6 +223,22 @@ private slots:
         QCOMPARE(m_rows->Value("FirstName").toString(), QString("Βασίλης"));
     }
 
+    // Changes inside a transaction are committed together, or dropped together.
+    void transactions() {
+        openWith({});
+        for (const bool keep : {false, true}) {
+            m_db->BeginTrans();
+            for (const char* tele : {"1", "2"}) {
+                m_rows->AddNew();
+                m_rows->SetValue("LastName", "Bulk");
+                m_rows->SetValue("Telephone", tele);
+                ENGINE_OK(m_rows->Update());
+            }
+            keep ? m_db->CommitTrans() : m_db->Rollback();
+            QCOMPARE(m_db->OpenRecordset(peopleSource)->RecordCount(), keep ? 2 : 0);
+        }
+    }
+
     // Sets outliving their closed database fail cleanly instead of touching a freed handle.
     void setAfterClose() {
         openWith({"Alpha", "Beta"});

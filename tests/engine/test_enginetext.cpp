@@ -18,12 +18,18 @@ private slots:
                                       "ΑΛΦΑ", "Muller", "αλφα", "Βήτα",   "βήτα"};
         for (int i = 0; i < inserted.size(); ++i)
             ENGINE_OK(BookFixture::add(*db, inserted[i], QString::number(i)));
-        const auto rows = db->OpenRecordset(peopleSource);
-        QStringList order;
-        for (; !rows->Eof(); rows->MoveNext())
-            order << rows->Value("LastName").toString() + '/' + rows->Value("Telephone").toString();
-        QCOMPARE(order, QStringList({"αλφα/7", "ΑΛΦΑ/5", "Άλφα/2", "βήτα/4", "βήτα/9", "Βήτα/8",
-                                     "Ωμέγα/1", "Muller/6", "Müller/3", "Zeta/0"}));
+        const auto query = db->QueryDefs("Find");
+        query->SetParameter("Last", "*");
+        query->SetParameter("First", "*");
+        // The full list walks an index, a search sorts what it found: the same order.
+        for (const auto& rows : {db->OpenRecordset(peopleSource), query->OpenRecordset()}) {
+            QStringList order;
+            for (; !rows->Eof(); rows->MoveNext())
+                order << rows->Value("LastName").toString() + '/' +
+                             rows->Value("Telephone").toString();
+            QCOMPARE(order, QStringList({"αλφα/7", "ΑΛΦΑ/5", "Άλφα/2", "βήτα/4", "βήτα/9", "Βήτα/8",
+                                         "Ωμέγα/1", "Muller/6", "Müller/3", "Zeta/0"}));
+        }
     }
 
     void fold_data() {
