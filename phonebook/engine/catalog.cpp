@@ -21,21 +21,32 @@ const QString collatorVersionKey = QStringLiteral("CollatorVersion");
 const QStringList systemTables = {QStringLiteral("sqlite_schema"), QStringLiteral("zd_properties"),
                                   QStringLiteral("zd_queries"), QStringLiteral("zd_fields")};
 
-void setProperty(Connection& connection, const QString& name, const QString& value) {
-    Statement statement = connection.prepare(
-        QStringLiteral("INSERT OR REPLACE INTO zd_properties (Name, Value) VALUES (?1, ?2)"));
+// The catalogues are tables of names and texts; these read and write one entry.
+void writeEntry(Connection& connection, const QString& sql, const QString& name,
+                const QString& text) {
+    Statement statement = connection.prepare(sql);
     statement.bind(1, name);
-    statement.bind(2, value);
+    statement.bind(2, text);
     statement.run();
 }
 
-std::optional<QString> property(Connection& connection, const QString& name) {
-    Statement statement =
-        connection.prepare(QStringLiteral("SELECT Value FROM zd_properties WHERE Name = ?1"));
+std::optional<QString> readEntry(Connection& connection, const QString& sql, const QString& name) {
+    Statement statement = connection.prepare(sql);
     statement.bind(1, name);
     if (!statement.next())
         return std::nullopt;
     return statement.text(0);
+}
+
+void setProperty(Connection& connection, const QString& name, const QString& value) {
+    writeEntry(connection,
+               QStringLiteral("INSERT OR REPLACE INTO zd_properties (Name, Value) VALUES (?1, ?2)"),
+               name, value);
+}
+
+std::optional<QString> property(Connection& connection, const QString& name) {
+    return readEntry(connection, QStringLiteral("SELECT Value FROM zd_properties WHERE Name = ?1"),
+                     name);
 }
 
 } // namespace
@@ -158,20 +169,13 @@ QList<Field> storedFields(Connection& connection, const QString& table) {
 void storeQuery(Connection& connection, const QString& name, const QString& text) {
     if (storedQuery(connection, name))
         fail(Err::ObjectExists, QStringLiteral("A query named '%1' already exists.").arg(name));
-    Statement statement =
-        connection.prepare(QStringLiteral("INSERT INTO zd_queries (Name, SQL) VALUES (?1, ?2)"));
-    statement.bind(1, name);
-    statement.bind(2, text);
-    statement.run();
+    writeEntry(connection, QStringLiteral("INSERT INTO zd_queries (Name, SQL) VALUES (?1, ?2)"),
+               name, text);
 }
 
 std::optional<QString> storedQuery(Connection& connection, const QString& name) {
-    Statement statement =
-        connection.prepare(QStringLiteral("SELECT SQL FROM zd_queries WHERE Name = ?1"));
-    statement.bind(1, name);
-    if (!statement.next())
-        return std::nullopt;
-    return statement.text(0);
+    return readEntry(connection, QStringLiteral("SELECT SQL FROM zd_queries WHERE Name = ?1"),
+                     name);
 }
 
 void keepOrderIndexes(Connection& connection, const QString& table) {
