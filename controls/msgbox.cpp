@@ -52,7 +52,9 @@ QMessageBox::Icon iconFor(int style) {
     }
 }
 
-int defaultIndex(int style) { return (style & 0x300) >> 8; }
+int defaultIndex(int style) {
+    return (style & 0x300) >> 8;
+}
 
 } // namespace
 
@@ -87,4 +89,6 @@ MessageFn MsgBox::over(QWidget* parent) {
     return [parent](const QString& text, int style) { return show(parent, text, style); };
 }
 
-void MsgBox::setHandler(Handler h) { handler() = std::move(h); }
+void MsgBox::setHandler(Handler h) {
+    handler() = std::move(h);
+}

@@ -8,7 +8,9 @@
 #include <QTextStream>
 
 namespace {
-QString shown(const QVariant& v) { return v.isNull() ? QStringLiteral("<null>") : v.toString(); }
+QString shown(const QVariant& v) {
+    return v.isNull() ? QStringLiteral("<null>") : v.toString();
+}
 } // namespace
 
 int main(int argc, char** argv) {

@@ -28,7 +28,9 @@ ScriptedMessages::ScriptedMessages() {
     });
 }
 
-ScriptedMessages::~ScriptedMessages() { MsgBox::setHandler({}); }
+ScriptedMessages::~ScriptedMessages() {
+    MsgBox::setHandler({});
+}
 
 QStringList ScriptedMessages::texts() const {
     QStringList out;
