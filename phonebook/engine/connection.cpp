@@ -35,6 +35,11 @@ void requireValidPath(const QString& name, const QFileInfo& info) {
                  .arg(name, QDir::toNativeSeparators(info.absolutePath())));
 }
 
+[[noreturn]] void failInUse(const QString& name) {
+    fail(Err::FileInUse,
+         QStringLiteral("'%1' is in use by another process and cannot be opened now.").arg(name));
+}
+
 } // namespace
 
 Statement::Statement(Connection& connection, sqlite3_stmt* statement)
@@ -152,10 +157,14 @@ std::shared_ptr<Connection> Connection::open(const QString& name, bool exclusive
         fail(Err::CannotOpen,
              QStringLiteral("Cannot open '%1': you have no permission to read it.").arg(name));
     requirePhoneBookHeader(name);
+    const int busyTimeoutMs = exclusive ? exclusiveBusyTimeoutMs : sharedBusyTimeoutMs;
     std::shared_ptr<Connection> connection(new Connection(name));
+    connection->m_presence = Presence::claim(name, exclusive, busyTimeoutMs);
+    if (!connection->m_presence)
+        failInUse(name);
     connection->attach(readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     try {
-        connection->configure(exclusive ? exclusiveBusyTimeoutMs : sharedBusyTimeoutMs);
+        connection->configure(busyTimeoutMs);
         if (exclusive) {
             // Taken before the file is read, and kept until close: locking_mode EXCLUSIVE
             // never gives a lock back. Nothing is written, so no journal appears.
@@ -168,9 +177,7 @@ std::shared_ptr<Connection> Connection::open(const QString& name, bool exclusive
         connection->close();
         if (failure.record().Number != Err::Locked)
             throw;
-        fail(Err::FileInUse,
-             QStringLiteral("'%1' is in use by another process and cannot be opened now.")
-                 .arg(name));
+        failInUse(name);
     }
     return connection;
 }
@@ -210,6 +217,7 @@ void Connection::close() {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(m_db);
     m_db = nullptr;
+    m_presence.reset();
 }
 
 bool Connection::isReadOnly() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "errors.h"
+#include "presence.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -91,6 +92,7 @@ private:
     QHash<QString, sqlite3_stmt*> m_statements;
     std::optional<ErrorRecord> m_pending;
     bool m_collationChecked = false;
+    std::unique_ptr<Presence> m_presence; // given up once the SQLite handle is closed
 };
 
 } // namespace engine
