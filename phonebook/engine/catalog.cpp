@@ -6,6 +6,8 @@
 #include "greek.h"
 
 #include <QFile>
+#include <QMap>
+#include <algorithm>
 
 namespace engine {
 
@@ -178,30 +180,102 @@ std::optional<QString> storedQuery(Connection& connection, const QString& name) 
                      name);
 }
 
+const Field* fieldNamed(const QList<Field>& fields, const QString& name) {
+    for (const Field& field : fields)
+        if (field.Name.compare(name, Qt::CaseInsensitive) == 0)
+            return &field;
+    return nullptr;
+}
+
+namespace {
+
+QString orderIndexName(const QString& table, const QString& column) {
+    return QStringLiteral("zd_order_%1_%2").arg(table, column);
+}
+
+QStringList indexColumns(Connection& connection, const QString& index) {
+    Statement statement =
+        connection.prepare(QStringLiteral("SELECT name FROM pragma_index_info(?1) ORDER BY seqno"));
+    statement.bind(1, index);
+    QStringList columns;
+    while (statement.next())
+        columns << statement.text(0);
+    return columns;
+}
+
+void appendOnce(QStringList& columns, const QString& name) {
+    if (!columns.contains(name, Qt::CaseInsensitive))
+        columns << name;
+}
+
+// The fields of the query's condition that the table holds, as the table spells them.
+QStringList conditionFields(const QList<Field>& fields, const Translation& query) {
+    QStringList names;
+    for (const QString& name : query.whereNames)
+        if (const Field* field = fieldNamed(fields, name))
+            names << field->Name;
+    return names;
+}
+
+bool readsTable(const Translation& query, const QString& table) {
+    return query.table.compare(table, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 void keepOrderIndexes(Connection& connection, const QString& table) {
     if (!tableExists(connection, table))
         return;
     const QList<Field> fields = storedFields(connection, table);
-    QStringList texts;
+    QList<Translation> queries;
     {
-        Statement queries = connection.prepare(QStringLiteral("SELECT SQL FROM zd_queries"));
-        while (queries.next())
-            texts << queries.text(0);
+        Statement stored = connection.prepare(QStringLiteral("SELECT SQL FROM zd_queries"));
+        while (stored.next())
+            queries << translate(stored.text(0));
     }
-    QStringList columns;
-    for (const QString& text : texts) {
-        const Translation query = translate(text);
-        const bool known = std::any_of(fields.begin(), fields.end(), [&](const Field& f) {
-            return f.Name.compare(query.orderColumn, Qt::CaseInsensitive) == 0;
-        });
-        if (known && query.table.compare(table, Qt::CaseInsensitive) == 0)
-            columns << query.orderColumn;
+    // The order column first; then the auto-increment key, which is the rowid that breaks ties,
+    // so that walking the index gives a dynaset's order with no sort; then every field a
+    // condition reads, so that a search tests its rows on the index alone.
+    const auto key = std::find_if(fields.begin(), fields.end(), [](const Field& f) {
+        return f.Type == dbLong && (f.Attributes & dbAutoIncrField);
+    });
+    QMap<QString, QStringList> columnsByIndex;
+    for (const Translation& query : std::as_const(queries)) {
+        const Field* order = fieldNamed(fields, query.orderColumn);
+        if (!order || !readsTable(query, table))
+            continue;
+        QStringList& columns = columnsByIndex[orderIndexName(table, order->Name)];
+        appendOnce(columns, order->Name);
+        if (key != fields.end())
+            appendOnce(columns, key->Name);
+        for (const QString& name : conditionFields(fields, query))
+            appendOnce(columns, name);
     }
-    for (const QString& column : columns)
+    for (auto it = columnsByIndex.cbegin(); it != columnsByIndex.cend(); ++it) {
+        const QStringList existing = indexColumns(connection, it.key());
+        if (existing.join('\n').compare(it.value().join('\n'), Qt::CaseInsensitive) == 0)
+            continue;
+        QStringList quoted;
+        for (const QString& column : it.value())
+            quoted << quoteIdentifier(column);
+        if (!existing.isEmpty())
+            connection.exec(QStringLiteral("DROP INDEX %1").arg(quoteIdentifier(it.key())));
         connection.exec(
-            QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                .arg(quoteIdentifier(QStringLiteral("zd_order_%1_%2").arg(table, column)),
-                     quoteIdentifier(table), quoteIdentifier(column)));
+            QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                .arg(quoteIdentifier(it.key()), quoteIdentifier(table), quoted.join(", ")));
+    }
+}
+
+bool orderIndexCovers(Connection& connection, const Translation& query) {
+    const QList<Field> fields = storedFields(connection, query.table);
+    const Field* order = fieldNamed(fields, query.orderColumn);
+    if (!order)
+        return false;
+    const QStringList columns = indexColumns(connection, orderIndexName(query.table, order->Name));
+    const QStringList read = conditionFields(fields, query);
+    return !columns.isEmpty() && std::all_of(read.begin(), read.end(), [&](const QString& name) {
+        return columns.contains(name, Qt::CaseInsensitive);
+    });
 }
 
 } // namespace engine

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Connection;
+struct Translation;
 
 // The engine's own tables. Every file holds these four, and TableDefs lists them before the
 // user's tables:
@@ -41,8 +42,16 @@ QList<Field> storedFields(Connection& connection, const QString& table);
 void storeQuery(Connection& connection, const QString& name, const QString& text);
 std::optional<QString> storedQuery(Connection& connection, const QString& name);
 
-// An index of the table's field in the Greek order, so that a stored query's ORDER BY walks it
-// instead of sorting the table. Made when the table and such a query both exist.
+const Field* fieldNamed(const QList<Field>& fields, const QString& name); // any letter case
+
+// For each field a stored query of the table orders by, an index in the Greek order that also
+// holds the fields the queries' conditions read: the full list and a search walk it in order,
+// test their conditions on it alone and sort nothing. Made when the table and such a query
+// both exist, and widened when another query reads more fields.
 void keepOrderIndexes(Connection& connection, const QString& table);
+
+// Whether the index on the query's order column holds every field its condition reads (a file
+// made before the indexes held them has the order column alone).
+bool orderIndexCovers(Connection& connection, const Translation& query);
 
 } // namespace engine

@@ -29,13 +29,6 @@ void requireKnownFormat(const QString& name, const QString& locale, int options)
                  .arg(options));
 }
 
-const Field* fieldNamed(const QList<Field>& fields, const QString& name) {
-    for (const Field& field : fields)
-        if (field.Name.compare(name, Qt::CaseInsensitive) == 0)
-            return &field;
-    return nullptr;
-}
-
 } // namespace
 
 struct Database::Impl {

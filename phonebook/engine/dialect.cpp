@@ -118,8 +118,10 @@ public:
         if (isWord("WHERE")) {
             advance();
             QStringList condition;
-            while (!atClauseEnd() && !isWord("ORDER"))
+            while (!atClauseEnd() && !isWord("ORDER")) {
+                noteWhereName();
                 condition << take();
+            }
             if (condition.isEmpty())
                 refuse(QStringLiteral("WHERE has no condition"));
             m_result.where = condition.join(' ');
@@ -233,12 +235,22 @@ private:
         return {};
     }
 
-    void noteOrderColumn() {
+    // A bare or bracketed name that is no keyword and no parameter: a field (or a function).
+    bool atName() const {
         const bool name =
             m_current.kind == Token::Kind::Name ||
             (m_current.kind == Token::Kind::Word && !keywords().contains(m_current.text.toUpper()));
-        if (name && parameterNamed(m_current.text).isEmpty())
+        return name && parameterNamed(m_current.text).isEmpty();
+    }
+
+    void noteOrderColumn() {
+        if (atName())
             m_result.orderColumn = m_current.text;
+    }
+
+    void noteWhereName() {
+        if (atName() && !m_result.whereNames.contains(m_current.text, Qt::CaseInsensitive))
+            m_result.whereNames << m_current.text;
     }
 
     const QString& m_source;

@@ -15,6 +15,7 @@ struct Translation {
     QString table;          // the one table after FROM
     QString selectList;     // SQLite text of the columns
     QString where;          // SQLite text of the condition; empty without WHERE
+    QStringList whereNames; // the names the condition reads (fields, as written), once each
     QStringList orderTerms; // SQLite text of each ORDER BY term
     QString orderColumn;    // the first ORDER BY term when it is a plain field name
 };

@@ -26,13 +26,17 @@ Dynaset::Dynaset(std::shared_ptr<Connection> connection, Translation query,
     : m_connection(std::move(connection)), m_query(std::move(query)),
       m_parameters(std::move(parameters)) {
     const QString table = quoteIdentifier(m_query.table);
-    // A condition on a text walks the whole table anyway: reading it in storage order and
-    // sorting what matched beats walking the order's index and fetching every row from it, so
-    // the "+" keeps SQLite off the index (the collation stays the column's). The rowid breaks
-    // ties, so rows that sort alike keep one order on every run.
+    m_connection->ensureCurrentCollation();
+    // A condition on a text reads every row anyway. When the order's index holds the fields
+    // the condition reads, walking it tests each row there and sorts nothing; otherwise every
+    // row would be fetched from the table through the index, and reading the table in storage
+    // order and sorting what matched is faster: the "+" keeps SQLite off the index (the
+    // collation stays the column's). The rowid breaks ties, so rows that sort alike keep one
+    // order on every run.
+    const bool walkIndex = m_query.where.isEmpty() || orderIndexCovers(*m_connection, m_query);
     QStringList order;
     for (const QString& term : std::as_const(m_query.orderTerms))
-        order << (m_query.where.isEmpty() ? term : '+' + term);
+        order << (walkIndex ? term : '+' + term);
     order << table + QStringLiteral(".rowid");
     m_keySql =
         QStringLiteral("SELECT %1.rowid FROM %1%2 ORDER BY %3")
@@ -41,7 +45,6 @@ Dynaset::Dynaset(std::shared_ptr<Connection> connection, Translation query,
                  order.join(", "));
     m_rowSql = QStringLiteral("SELECT %1 FROM %2 WHERE %2.rowid = :%3")
                    .arg(m_query.selectList, table, rowKeyParameter);
-    m_connection->ensureCurrentCollation();
     describeColumns();
     Requery();
 }

@@ -59,6 +59,21 @@ constexpr char32_t expansionFlag = 0x80000000;
 
 class FoldTable {
 public:
+    // Marks a character that single() leaves to append().
+    static constexpr char32_t rare = expansionFlag;
+
+    // What `c` folds to when that is one character of a block already built; `rare` for the
+    // rest, which append() folds.
+    char32_t single(char32_t c) const {
+        if (c <= 0xFFFF) {
+            if (const Block* block = m_blocks[c >> 8].get()) {
+                if (const char32_t entry = (*block)[c & 0xFF]; entry < expansionFlag)
+                    return entry;
+            }
+        }
+        return rare;
+    }
+
     void append(Folded& out, char32_t c) {
         if (c > 0x10FFFF) { // not a character: kept as it is
             out.push_back(c);
@@ -122,19 +137,31 @@ void appendFolded(Folded& out, char32_t c) {
 }
 
 void foldUtf8(Folded& out, std::string_view utf8) {
-    out.clear();
     FoldTable& folds = table();
     const auto* bytes = reinterpret_cast<const uint8_t*>(utf8.data());
     const int32_t length = int32_t(utf8.size());
+    // Every character takes one byte at least and, but for the rare ones, folds to one
+    // character at most: the bytes left are room enough, and the loop writes in place.
+    out.resize(utf8.size());
+    size_t used = 0;
     for (int32_t i = 0; i < length;) {
-        if (bytes[i] < 0x80) {
-            folds.append(out, bytes[i++]);
+        if (bytes[i] < 0x80) { // ASCII folds to its lower case alone, without the table
+            const char32_t c = bytes[i++];
+            out[used++] = c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;
             continue;
         }
         UChar32 cp;
         U8_NEXT_OR_FFFD(bytes, i, length, cp);
+        if (const char32_t single = folds.single(char32_t(cp)); single != FoldTable::rare) {
+            out[used++] = single;
+            continue;
+        }
+        out.resize(used);
         folds.append(out, char32_t(cp));
+        used = out.size();
+        out.resize(used + size_t(length - i));
     }
+    out.resize(used);
 }
 
 Folded fold(QStringView text) {

@@ -33,6 +33,8 @@ std::optional<LikePattern> compilePattern(sqlite3_context* context, sqlite3_valu
 }
 
 bool matches(const LikePattern& pattern, sqlite3_value* value) {
+    if (pattern.matchesAnything())
+        return true;
     static fold::Folded folded; // reused for every row: no allocation once it has grown
     fold::foldUtf8(folded, textOf(value));
     return pattern.matches(folded);

@@ -20,6 +20,8 @@ public:
     static std::optional<LikePattern> compile(std::u32string_view folded, QString* problem);
 
     bool matches(std::u32string_view folded) const;
+    // "*" alone: every value matches, so none needs folding.
+    bool matchesAnything() const { return m_shape == Shape::Anything; }
 
 private:
     struct Range {
