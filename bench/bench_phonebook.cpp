@@ -7,9 +7,9 @@
 
 #include "arguments.h"
 #include "database.h"
+#include "fill.h"
 #include "format.h"
 #include "measure.h"
-#include "names.h"
 #include "plainsearch.h"
 #include "steps.h"
 
@@ -30,6 +30,7 @@ struct Criteria {
 // ASCII criteria, so that plain SQLite's LIKE and ours look for the same thing.
 const Criteria oneCriterion{QStringLiteral("son"), QString(), QString()};
 const Criteria threeCriteria{QStringLiteral("o"), QStringLiteral("a"), QStringLiteral("12")};
+const Criteria everyEntry{QString(), QString(), QString()};
 
 class Report {
 public:
@@ -69,26 +70,13 @@ int sayToConsole(const QString& text, int style) {
 }
 
 void fill(const QString& file, int entries, Report& report) {
-    benchdata::EntryGenerator generator(20240611);
     const double ms = millisecondsOf([&] {
         const auto db = engine::Database::OpenDatabase(file, true);
-        const auto rows = db->OpenRecordset(QStringLiteral("SELECT * FROM Directory"));
-        for (int i = 0; i < entries; ++i) {
-            const benchdata::Entry e = generator.next();
-            rows->AddNew();
-            rows->SetValue(QStringLiteral("LastName"), e.lastName);
-            rows->SetValue(QStringLiteral("FirstName"), e.firstName);
-            rows->SetValue(QStringLiteral("Telephone"), e.telephone);
-            if (!e.address.isEmpty())
-                rows->SetValue(QStringLiteral("Address"), e.address);
-            if (!e.email.isEmpty())
-                rows->SetValue(QStringLiteral("E-Mail"), e.email);
-            rows->Update();
-        }
+        fillDirectory(*db, entries);
         db->Close();
     });
     // Filling is no operation the user waits for, so it has no target.
-    report.figure("bulk insert (AddNew/Update, a commit each)", ms, "ms");
+    report.figure("bulk insert (AddNew/Update, one transaction)", ms, "ms");
     report.figure("bulk insert rate", entries / (ms / 1000.0), "entries/s");
 }
 
@@ -161,6 +149,7 @@ void benchmark(const QString& dir, int entries) {
     list.reset();
     search(*db, "search, one criterion", oneCriterion, report, file);
     search(*db, "search, three criteria", threeCriteria, report, file);
+    search(*db, "search, empty criteria (every entry)", everyEntry, report, file);
     insertAndDelete(*db, report);
     db->Close();
 

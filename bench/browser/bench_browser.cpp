@@ -7,13 +7,14 @@
 //        used again.
 
 #include "appstate.h"
+#include "arguments.h"
 #include "database.h"
 #include "datacontrol.h"
+#include "fill.h"
 #include "frmFind.h"
 #include "measure.h"
 #include "messages.h"
 #include "msgbox.h"
-#include "names.h"
 #include "searchquery.h"
 #include "steps.h"
 
@@ -39,27 +40,12 @@ int sayToConsole(const QString& text, int style) {
     return MsgResult::Ok;
 }
 
-// The same seeded entries as the other benchmark, with every field the generator gives.
 void fill(const QString& dir, const QString& name, int entries) {
     AppState state;
     if (!phonebook::createPhoneBook(dir + '/' + name, dir, state, sayToConsole))
         throw std::runtime_error("the phone book could not be created");
-    benchdata::EntryGenerator generator(20240611);
     const auto db = engine::Database::OpenDatabase(dir + '/' + name, true);
-    const auto rows = db->OpenRecordset(QStringLiteral("SELECT * FROM Directory"));
-    for (int i = 0; i < entries; ++i) {
-        const benchdata::Entry e = generator.next();
-        const std::pair<const char*, const QString*> fields[] = {{"LastName", &e.lastName},
-                                                                 {"FirstName", &e.firstName},
-                                                                 {"Telephone", &e.telephone},
-                                                                 {"Address", &e.address},
-                                                                 {"E-Mail", &e.email}};
-        rows->AddNew();
-        for (const auto& [field, value] : fields)
-            if (!value->isEmpty())
-                rows->SetValue(QString::fromLatin1(field), *value);
-        rows->Update();
-    }
+    fillDirectory(*db, entries);
     db->Close();
 }
 
@@ -97,7 +83,7 @@ void benchmark(const QString& dir, int entries) {
     const QString name = QStringLiteral("browser-%1.zdx").arg(entries);
     if (!QFileInfo::exists(dir + '/' + name)) {
         const double ms = millisecondsOf([&] { fill(dir, name, entries); });
-        line("making the phone book (not a target)", ms, "ms");
+        line("making the phone book (one transaction; not a target)", ms, "ms");
     }
     appState().CurrentPath = dir;
     appState().CurrentFile = name;
@@ -142,19 +128,16 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     MsgBox::setHandler(
         [](QWidget*, const QString& text, int style) { return sayToConsole(text, style); });
-    QStringList args = app.arguments().mid(1);
     QTemporaryDir scratch;
-    const QString dir =
-        !args.isEmpty() && QFileInfo(args.first()).isDir() ? args.takeFirst() : scratch.path();
-    QList<int> sizes;
-    for (const QString& arg : args)
-        sizes << arg.toInt();
-    if (sizes.isEmpty())
-        sizes = {100'000, 1'000'000};
-    std::printf("phone books in %s\n", qPrintable(dir));
+    const BenchArguments args =
+        parseBenchArguments(app.arguments().mid(1), scratch.path(), {100'000, 1'000'000});
+    std::printf("phone books in %s\n", qPrintable(args.directory));
     try {
-        for (int entries : sizes)
-            benchmark(dir, entries);
+        for (int entries : args.sizes)
+            benchmark(args.directory, entries);
+    } catch (const engine::EngineError& e) {
+        std::printf("engine error %d: %s\n", e.record().Number, qPrintable(e.record().Description));
+        return 1;
     } catch (const std::exception& e) {
         std::printf("failed: %s\n", e.what());
         return 1;

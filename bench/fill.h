@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+class Database;
+}
+
+// Adds `entries` seeded entries (the same ones in every benchmark, with every field the
+// generator gives) to the phone book's Directory through AddNew/Update, all of them in one
+// transaction: a bulk load, not a commit per entry.
+void fillDirectory(engine::Database& db, int entries);
