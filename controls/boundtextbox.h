@@ -66,11 +66,9 @@ public:
     void setLocked(bool locked) override { setReadOnly(locked); }
 
 private:
-    void noteInsertion(int position, int charsRemoved, int charsAdded);
     void onTextChanged();
 
     int m_maxLength = 32767;
     bool m_assigning = false;
-    int m_insertedEnd = 0; // where the latest insertion ends, and how long it is
-    int m_insertedLength = 0;
+    int m_length = 0; // of the text after its latest change
 };
