@@ -1,0 +1,166 @@
+// Texts longer than their place: a paste into any box is cut to the box's limit, and a text
+// that reaches the engine by another path is refused with 3163 and a message, never saved
+// cut short.
+
+#include "database.h"
+#include "format.h"
+#include "frmFind.h"
+#include "frmInsert.h"
+#include "frmSearch.h"
+#include "phonebookfixture.h"
+#include "scriptedmessages.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+namespace {
+
+QList<Entry> oneEntry() {
+    return {entry(QStringLiteral("Adams"), QStringLiteral("Ann"), QStringLiteral("100"))};
+}
+
+// Greek, so that a limit counted in bytes would show.
+QString textOf(qsizetype length) {
+    return QString(length, QChar(0x03B1));
+}
+
+} // namespace
+
+class TestLimits : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QVERIFY(noWindowLeftOpen()); }
+
+    void pasteIsCutToTheBox_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("limit");
+        const QList<std::pair<const char*, int>> entryBoxes = {
+            {"txtLastName", 50}, {"txtFirstName", 20}, {"txtTel", 20},  {"txtOtherTel", 100},
+            {"txtAddress", 200}, {"txtInfo", 200},     {"txtEmail", 50}};
+        for (const char* form : {"frmFind", "frmInsert"})
+            for (const auto& [box, limit] : entryBoxes)
+                QTest::addRow("%s.%s", form, box) << form << box << limit;
+        for (const auto& [box, limit] : entryBoxes.mid(0, 3))
+            QTest::addRow("frmSearch.%s", box) << "frmSearch" << box << limit;
+    }
+
+    // Pasted into a box that holds a text already: the whole stays within the limit.
+    void pasteIsCutToTheBox() {
+        QFETCH(QString, form);
+        QFETCH(QString, box);
+        QFETCH(int, limit);
+        PhoneBookFixture book(oneEntry());
+        ScriptedMessages messages;
+        frmFind browser;
+        QVERIFY(showBrowser(browser));
+        std::unique_ptr<QWidget> dialog;
+        if (form == QLatin1String("frmInsert"))
+            dialog = std::make_unique<frmInsert>(&browser);
+        else if (form == QLatin1String("frmSearch"))
+            dialog = std::make_unique<frmSearch>(&browser);
+        QWidget* window = dialog ? dialog.get() : &browser;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+
+        const QByteArray name = box.toLatin1();
+        setBoxText(window, name.constData(), QStringLiteral("ab"));
+        auto* target = window->findChild<QWidget*>(box);
+        QVERIFY(target);
+        target->setFocus();
+        QApplication::clipboard()->setText(textOf(2 * limit + 7));
+        QTest::keySequence(target, QKeySequence::Paste);
+        const QString text = boxText(window, name.constData());
+        QCOMPARE(text.size(), limit);
+        QCOMPARE(text.count(QStringLiteral("ab")), 1); // what the box held stays
+
+        if (dialog)
+            dialog->close();
+        click(button(&browser, "Command5"));
+        QVERIFY(messages.shown().isEmpty());
+    }
+
+    void tooLongForTheFieldIsRefused_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("adding");
+        const QList<std::pair<const char*, int>> fields = {
+            {"Telephone", 20}, {"Other_Telephones", 200},
+            {"FirstName", 20}, {"Address", 200},
+            {"Info", 200},     {"E-Mail", 50},
+            {"LastName", 50}};
+        for (const auto& [field, size] : fields)
+            QTest::addRow("edited %s", field) << field << size << false;
+        QTest::addRow("new entry") << "LastName" << 50 << true;
+    }
+
+    // The size counts characters: one outside the Basic Multilingual Plane is one, though
+    // it takes two UTF-16 units.
+    void tooLongForTheFieldIsRefused() {
+        QFETCH(QString, field);
+        QFETCH(int, size);
+        QFETCH(bool, adding);
+        PhoneBookFixture book(oneEntry());
+        const Entry before = book.entries().first();
+        const auto db = engine::Database::OpenDatabase(book.filePath(), false);
+        const auto entries = db->OpenRecordset(phonebook::fullListSource);
+        const auto save = [&](const QString& text) {
+            try {
+                if (adding) {
+                    entries->AddNew();
+                    entries->SetValue(QStringLiteral("Telephone"), QStringLiteral("200"));
+                    entries->SetValue(QStringLiteral("FirstName"), QStringLiteral("x"));
+                } else {
+                    entries->MoveFirst();
+                    entries->Edit();
+                }
+                entries->SetValue(field, text);
+                entries->Update();
+            } catch (const engine::EngineError& failure) {
+                entries->CancelUpdate();
+                return failure.record().Number;
+            }
+            return 0;
+        };
+        QCOMPARE(save(textOf(size + 1)), engine::Err::TooLong);
+        QCOMPARE(book.entries(), QList<Entry>{before});
+
+        QString widest;
+        for (int i = 0; i < size; ++i)
+            widest += QString::fromUcs4(U"\U0001D538", 1);
+        QCOMPARE(save(widest), 0);
+        const QString key = field == QLatin1String("Telephone") ? widest
+                            : adding                            ? QStringLiteral("200")
+                                                                : QStringLiteral("100");
+        QCOMPARE(book.entryWithTelephone(key).value(field).toString(), widest);
+    }
+
+    // A longer text put into a box by code is shown whole; writing it back is refused with
+    // the engine's report, the user is asked before anything is dropped, and the entry in the
+    // file stays as it was.
+    void browserTellsOfTooLongText() {
+        PhoneBookFixture book(oneEntry());
+        const Entry before = book.entries().first();
+        ScriptedMessages messages; // the question is answered No, its default
+        frmFind browser;
+        QVERIFY(showBrowser(browser));
+        setBoxText(&browser, "txtOtherTel", textOf(201));
+        QCOMPARE(boxText(&browser, "txtOtherTel").size(), 201);
+        click(button(&browser, "Command4"));
+        QCOMPARE(messages.shown().size(), 2);
+        const QString report = messages.texts().first();
+        QVERIFY2(report.startsWith(QStringLiteral("Error #3163")) &&
+                     report.contains(QStringLiteral("Other_Telephones")),
+                 qPrintable(report));
+        QVERIFY(browser.isVisible());
+        QCOMPARE(boxText(&browser, "txtOtherTel").size(), 201);
+        QCOMPARE(book.entries(), QList<Entry>{before});
+        click(button(&browser, "Command5"));
+        QCOMPARE(book.entries(), QList<Entry>{before});
+    }
+};
+
+QTEST_MAIN(TestLimits)
+#include "test_limits.moc"
