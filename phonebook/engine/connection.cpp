@@ -167,10 +167,11 @@ std::shared_ptr<Connection> Connection::open(const QString& name, bool exclusive
         connection->configure(busyTimeoutMs);
         if (exclusive) {
             // Taken before the file is read, and kept until close: locking_mode EXCLUSIVE
-            // never gives a lock back. Nothing is written, so no journal appears.
+            // never gives a lock back. Rolled back, not committed: a write transaction mends
+            // a stale page count in the file's header, and the file must stay as it was.
             connection->exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
             connection->exec(QStringLiteral("BEGIN EXCLUSIVE"));
-            connection->exec(QStringLiteral("COMMIT"));
+            connection->exec(QStringLiteral("ROLLBACK"));
         }
         requirePhoneBookFile(*connection);
     } catch (const EngineError& failure) {
