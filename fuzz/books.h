@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+// Small phone books for the fuzz targets and their seed corpus.
+namespace fuzz {
+
+// One entry by field name; a field left out holds no value.
+using Entry = QVariantMap;
+
+// A few entries that use what the format allows: Greek and Latin names, a first name with no
+// value, texts over several lines, an e-mail address.
+QList<Entry> sampleEntries();
+
+// A new phone book made by the create step, with `entries` added through a record set;
+// false (with a warning) when any of it failed.
+bool makePhoneBook(const QString& file, const QList<Entry>& entries);
+
+} // namespace fuzz

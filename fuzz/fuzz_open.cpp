@@ -1,0 +1,76 @@
+// Mutated phone-book files through the open step's engine work: the exclusive open and the
+// recognition rule, then, for a file that passes, every entry read through the full list
+// and the stored search. Nothing crashes, every failure is an engine error, and a file that
+// is refused is left exactly as it was.
+
+#include "database.h"
+#include "format.h"
+#include "fuzztarget.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray contents(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void readAll(engine::Recordset& rows) {
+    for (; rows.RecordCount() > 0 && !rows.Eof(); rows.MoveNext())
+        for (const QString& field : rows.FieldNames())
+            rows.Value(field);
+}
+
+// Whether the open step would take the file; its failure must be an engine error.
+bool recognised(const QString& file) {
+    try {
+        const auto db = engine::Database::OpenDatabase(file, true);
+        const bool phoneBook = phonebook::isPhoneBook(*db);
+        db->Close();
+        return phoneBook;
+    } catch (const engine::EngineError& failure) {
+        fuzz::requireReported(failure);
+    }
+    return false;
+}
+
+void readEveryEntry(const QString& file) {
+    try {
+        const auto db = engine::Database::OpenDatabase(file, false);
+        readAll(*db->OpenRecordset(phonebook::fullListSource));
+        const auto search = db->QueryDefs(phonebook::searchQueryName);
+        for (const QString& parameter : search->ParameterNames())
+            search->SetParameter(parameter, QStringLiteral("*"));
+        readAll(*search->OpenRecordset());
+    } catch (const engine::EngineError& failure) {
+        fuzz::requireReported(failure);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("fuzzed.zdx"));
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    // A journal left by the last input would be rolled into this one.
+    for (const QString& leftover : QDir(dir.path()).entryList(QDir::Files))
+        QFile::remove(dir.filePath(leftover));
+    {
+        QFile out(file);
+        fuzz::require(out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                          out.write(bytes) == bytes.size(),
+                      "the input is written to a file");
+    }
+    if (!recognised(file)) {
+        fuzz::require(contents(file) == bytes, "a refused file is left as it was");
+        fuzz::require(QDir(dir.path()).entryList(QDir::Files) == QStringList{"fuzzed.zdx"},
+                      "a refused file leaves nothing beside it");
+        return 0;
+    }
+    readEveryEntry(file);
+    return 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "errors.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+// Every fuzz target defines this. libFuzzer drives it with mutated inputs; the corpus replay
+// under ctest calls it on each committed input.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+namespace fuzz {
+
+// A broken promise is a crash to the fuzzer: it keeps the input that led to it.
+inline void require(bool holds, const char* promise) {
+    if (holds)
+        return;
+    std::fprintf(stderr, "broken: %s\n", promise);
+    std::abort();
+}
+
+// A failure the engine reports must say what it is: a number of its own and a description.
+inline void requireReported(const engine::EngineError& failure) {
+    require(failure.record().Number > 0, "an engine failure carries its number");
+    require(!failure.record().Description.isEmpty(), "an engine failure carries a description");
+}
+
+} // namespace fuzz
