@@ -18,17 +18,29 @@ private slots:
                                       "ΑΛΦΑ", "Muller", "αλφα", "Βήτα",   "βήτα"};
         for (int i = 0; i < inserted.size(); ++i)
             ENGINE_OK(BookFixture::add(*db, inserted[i], QString::number(i)));
-        const auto query = db->QueryDefs("Find");
-        query->SetParameter("Last", "*");
-        query->SetParameter("First", "*");
-        // The full list walks an index, a search sorts what it found: the same order.
-        for (const auto& rows : {db->OpenRecordset(peopleSource), query->OpenRecordset()}) {
-            QStringList order;
-            for (; !rows->Eof(); rows->MoveNext())
-                order << rows->Value("LastName").toString() + '/' +
-                             rows->Value("Telephone").toString();
-            QCOMPARE(order, QStringList({"αλφα/7", "ΑΛΦΑ/5", "Άλφα/2", "βήτα/4", "βήτα/9", "Βήτα/8",
-                                         "Ωμέγα/1", "Muller/6", "Müller/3", "Zeta/0"}));
+        // The full list and a stored search walk the order index; a condition on a field the
+        // index does not hold scans and sorts. Storing a query that reads more fields rebuilds
+        // the index wider. Every one of these plans gives the same order.
+        const QString outsideIndex =
+            QStringLiteral("SELECT * FROM People WHERE [E-Mail] IS NULL ORDER BY LastName");
+        for (int round = 0; round < 2; ++round) {
+            if (round == 1)
+                ENGINE_OK(db->CreateQueryDef("Wide",
+                                             "PARAMETERS Mail TEXT; SELECT * FROM People "
+                                             "WHERE ([E-Mail] LIKE Mail) ORDER BY LastName "));
+            const auto query = db->QueryDefs("Find");
+            query->SetParameter("Last", "*");
+            query->SetParameter("First", "*");
+            for (const auto& rows : {db->OpenRecordset(peopleSource), query->OpenRecordset(),
+                                     db->OpenRecordset(outsideIndex)}) {
+                QStringList order;
+                for (; !rows->Eof(); rows->MoveNext())
+                    order << rows->Value("LastName").toString() + '/' +
+                                 rows->Value("Telephone").toString();
+                QCOMPARE(order,
+                         QStringList({"αλφα/7", "ΑΛΦΑ/5", "Άλφα/2", "βήτα/4", "βήτα/9", "Βήτα/8",
+                                      "Ωμέγα/1", "Muller/6", "Müller/3", "Zeta/0"}));
+            }
         }
     }
 
