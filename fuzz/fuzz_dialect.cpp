@@ -42,14 +42,7 @@ private:
     int m_entries = 0;
 };
 
-void readAll(engine::Recordset& rows) {
-    constexpr int mostRows = 64;
-    for (int n = 0; n < mostRows && rows.RecordCount() > 0 && !rows.Eof(); ++n) {
-        for (const QString& field : rows.FieldNames())
-            rows.Value(field);
-        rows.MoveNext();
-    }
-}
+constexpr int mostRows = 64;
 
 // Runs `work`; an engine failure is an answer, any other failure a crash.
 template <typename Work> void tryEngine(Work&& work) {
@@ -72,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                       "an unreadable query is refused as a syntax error");
         return 0;
     }
-    tryEngine([&] { readAll(*scratch.db->OpenRecordset(text)); });
+    tryEngine([&] { fuzz::readRows(*scratch.db->OpenRecordset(text), mostRows); });
 
     scratch.db->BeginTrans();
     tryEngine([&] {
@@ -80,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const auto query = scratch.db->QueryDefs(fuzzedQuery);
         for (const QString& parameter : query->ParameterNames())
             query->SetParameter(parameter, QStringLiteral("*a*"));
-        readAll(*query->OpenRecordset());
+        fuzz::readRows(*query->OpenRecordset(), mostRows);
     });
     scratch.db->Rollback();
     fuzz::require(scratch.unchanged(), "running a query leaves the phone book as it was");

@@ -10,18 +10,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <limits>
 
 namespace {
 
 QByteArray contents(const QString& file) {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void readAll(engine::Recordset& rows) {
-    for (; rows.RecordCount() > 0 && !rows.Eof(); rows.MoveNext())
-        for (const QString& field : rows.FieldNames())
-            rows.Value(field);
 }
 
 // Whether the open step would take the file; its failure must be an engine error.
@@ -38,13 +33,14 @@ bool recognised(const QString& file) {
 }
 
 void readEveryEntry(const QString& file) {
+    constexpr int everyRow = std::numeric_limits<int>::max();
     try {
         const auto db = engine::Database::OpenDatabase(file, false);
-        readAll(*db->OpenRecordset(phonebook::fullListSource));
+        fuzz::readRows(*db->OpenRecordset(phonebook::fullListSource), everyRow);
         const auto search = db->QueryDefs(phonebook::searchQueryName);
         for (const QString& parameter : search->ParameterNames())
             search->SetParameter(parameter, QStringLiteral("*"));
-        readAll(*search->OpenRecordset());
+        fuzz::readRows(*search->OpenRecordset(), everyRow);
     } catch (const engine::EngineError& failure) {
         fuzz::requireReported(failure);
     }

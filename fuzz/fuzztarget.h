@@ -1,6 +1,7 @@
 #pragma once
 
 #include "errors.h"
+#include "recordset.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +26,15 @@ inline void require(bool holds, const char* promise) {
 inline void requireReported(const engine::EngineError& failure) {
     require(failure.record().Number > 0, "an engine failure carries its number");
     require(!failure.record().Description.isEmpty(), "an engine failure carries a description");
+}
+
+// Reads every field of the rows, up to `mostRows` of them, as a browser moving on would.
+inline void readRows(engine::Recordset& rows, int mostRows) {
+    for (int n = 0; n < mostRows && rows.RecordCount() > 0 && !rows.Eof(); ++n) {
+        for (const QString& field : rows.FieldNames())
+            rows.Value(field);
+        rows.MoveNext();
+    }
 }
 
 } // namespace fuzz
