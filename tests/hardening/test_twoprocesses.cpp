@@ -44,6 +44,9 @@ private slots:
     // The open step holds the file exclusively, which a browser elsewhere does not allow: it
     // says the file is in use and changes neither the state nor the file.
     void openStepMeetsBrowserElsewhere() {
+#ifndef Q_OS_LINUX
+        QSKIP("an idle shared connection marks the file in use on Linux only");
+#endif
         PhoneBookFixture book(twoEntries());
         ChildProcess browser(helper, {QStringLiteral("browse"), book.filePath()});
         QCOMPARE(browser.nextLine(), QStringLiteral("opened 2"));
