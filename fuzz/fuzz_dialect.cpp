@@ -15,6 +15,8 @@ namespace {
 const QString fuzzedQuery = QStringLiteral("Fuzzed");
 
 class Scratch {
+    QTemporaryDir m_dir; // first, so that it outlives the open database
+
 public:
     Scratch() {
         const QString file = m_dir.filePath(QStringLiteral("scratch.zdx"));
@@ -38,7 +40,6 @@ public:
 private:
     int entryCount() const { return db->OpenRecordset(phonebook::fullListSource)->RecordCount(); }
 
-    QTemporaryDir m_dir;
     int m_entries = 0;
 };
 
