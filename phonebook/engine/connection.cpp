@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <sqlite3.h>
 
 namespace engine {
@@ -38,6 +39,39 @@ void requireValidPath(const QString& name, const QFileInfo& info) {
 [[noreturn]] void failInUse(const QString& name) {
     fail(Err::FileInUse,
          QStringLiteral("'%1' is in use by another process and cannot be opened now.").arg(name));
+}
+
+// What a query from a file may use: reading the file's own tables, and the functions a
+// condition on texts and numbers needs. Nothing that writes, attaches, runs pragmas or can
+// allocate without bound (randomblob, zeroblob, printf widths).
+int allowInFileQuery(int action, const char* first, const char* second) {
+    static const QSet<QByteArray> functions = {
+        "like",      "lower", "upper",   "length", "trim",  "ltrim",    "rtrim",  "substr",
+        "substring", "instr", "replace", "abs",    "round", "coalesce", "ifnull", "nullif"};
+    switch (action) {
+    case SQLITE_SELECT:
+        return SQLITE_OK;
+    case SQLITE_READ: {
+        const QByteArray table = QByteArray(first).toLower();
+        const bool engines =
+            table.startsWith("sqlite_") || table.startsWith("zd_") || table.startsWith("pragma_");
+        return engines ? SQLITE_DENY : SQLITE_OK;
+    }
+    case SQLITE_FUNCTION:
+        return functions.contains(QByteArray(second).toLower()) ? SQLITE_OK : SQLITE_DENY;
+    default:
+        return SQLITE_DENY;
+    }
+}
+
+// Notes in `*denied` that something was refused: SQLite reports some refusals as plain
+// errors.
+int authorizeFileQuery(void* denied, int action, const char* first, const char* second, const char*,
+                       const char*) {
+    const int answer = allowInFileQuery(action, first, second);
+    if (answer != SQLITE_OK)
+        *static_cast<bool*>(denied) = true;
+    return answer;
 }
 
 } // namespace
@@ -237,14 +271,35 @@ void Connection::requireOpen() const {
 }
 
 Statement Connection::prepare(const QString& sql) {
+    return prepareWith(sql, false);
+}
+
+Statement Connection::prepareQuery(const QString& sql) {
+    return prepareWith(sql, true);
+}
+
+Statement Connection::prepareWith(const QString& sql, bool fromFile) {
     requireOpen();
     sqlite3_stmt*& cached = m_statements[sql];
     if (!cached) {
         const QByteArray utf8 = sql.toUtf8();
+        // SQLite asks the authorizer while it compiles; the finished statement keeps what it
+        // was allowed.
+        bool denied = false;
+        if (fromFile)
+            sqlite3_set_authorizer(m_db, authorizeFileQuery, &denied);
         const int rc = sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()),
                                           SQLITE_PREPARE_PERSISTENT, &cached, nullptr);
+        if (fromFile)
+            sqlite3_set_authorizer(m_db, nullptr, nullptr);
         if (rc != SQLITE_OK) {
             m_statements.remove(sql);
+            if (denied)
+                fail(Err::Syntax,
+                     QStringLiteral("The query of '%1' reads or does what a phone-book query may "
+                                    "not (another table, or a function other than text and "
+                                    "number functions).")
+                         .arg(m_name));
             failSqlite(m_db, rc, m_name);
         }
     }

@@ -70,7 +70,11 @@ public:
     void atomically(const std::function<void()>& work);
 
     Statement prepare(const QString& sql); // cached for the life of the connection
-    void exec(const QString& sql);         // a statement without parameters, run to its end
+    // A statement made from a query text of the file (a stored query or a record source). A
+    // phone book may come from anyone, so its queries may only read its own tables and call
+    // plain text and number functions; anything else fails with 3075.
+    Statement prepareQuery(const QString& sql);
+    void exec(const QString& sql); // a statement without parameters, run to its end
 
     // A failure found inside an SQL function (a malformed LIKE pattern) that the statement
     // running it reports.
@@ -86,6 +90,7 @@ private:
     void attach(int flags);
     void configure(int busyTimeoutMs);
     void requireOpen() const;
+    Statement prepareWith(const QString& sql, bool fromFile);
 
     QString m_name;
     sqlite3* m_db = nullptr;

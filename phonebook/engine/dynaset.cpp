@@ -51,7 +51,7 @@ Dynaset::Dynaset(std::shared_ptr<Connection> connection, Translation query,
 
 void Dynaset::describeColumns() {
     const QList<Field> fields = storedFields(*m_connection, m_query.table);
-    Statement row = m_connection->prepare(m_rowSql);
+    Statement row = m_connection->prepareQuery(m_rowSql);
     for (int i = 0; i < row.columnCount(); ++i) {
         Column column{row.columnName(i), std::nullopt};
         for (const Field& field : fields)
@@ -70,7 +70,7 @@ void Dynaset::bindParameters(Statement& statement) const {
 
 void Dynaset::loadKeys() {
     m_keys.clear();
-    Statement keys = m_connection->prepare(m_keySql);
+    Statement keys = m_connection->prepareQuery(m_keySql);
     bindParameters(keys);
     while (keys.next())
         m_keys.push_back(keys.integer(0));
@@ -103,7 +103,7 @@ void Dynaset::requireRow() const {
 }
 
 bool Dynaset::readRow(qint64 key) {
-    Statement row = m_connection->prepare(m_rowSql);
+    Statement row = m_connection->prepareQuery(m_rowSql);
     bindParameters(row);
     row.bindNamed(rowKeyParameter, key);
     if (!row.next())

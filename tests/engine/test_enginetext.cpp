@@ -168,6 +168,31 @@ private slots:
         QCOMPARE(errors().last().Number, Err::Syntax);
     }
 
+    // A phone book may come from anyone: its queries read its own table with plain text
+    // and number functions, and nothing else.
+    void queryFromFile_data() {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<int>("number");
+        QTest::newRow("text functions") << "upper(trim(LastName)) LIKE 'PAP*'" << 0;
+        QTest::newRow("unbounded allocation")
+            << "length(randomblob(1000000000)) > 0" << Err::Syntax;
+        QTest::newRow("the engine's catalogue")
+            << "LastName IN (SELECT SQL FROM zd_queries)" << Err::Syntax;
+        QTest::newRow("SQLite's schema") << "EXISTS (SELECT 1 FROM sqlite_schema)" << Err::Syntax;
+        QTest::newRow("a pragma") << "EXISTS (SELECT 1 FROM pragma_table_list)" << Err::Syntax;
+    }
+    void queryFromFile() {
+        QFETCH(QString, condition);
+        QFETCH(int, number);
+        BookFixture book;
+        const auto db = book.create();
+        ENGINE_OK(BookFixture::add(*db, "Papas", "1"));
+        const QString sql = "SELECT * FROM People WHERE " + condition + " ORDER BY LastName";
+        QCOMPARE(engineErrorOf([&] { db->OpenRecordset(sql); }), number);
+        ENGINE_OK(db->CreateQueryDef("Stored", sql));
+        QCOMPARE(engineErrorOf([&] { db->QueryDefs("Stored")->OpenRecordset(); }), number);
+    }
+
     // The stored query compares folded texts, and Null never matches, not even "*".
     void likeInStoredQuery() {
         BookFixture book;
