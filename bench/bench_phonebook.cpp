@@ -5,17 +5,16 @@
 // Usage: bench_phonebook [directory] [entries...]   (default: a temporary directory;
 //        10000 100000 1000000 entries)
 
-#include "arguments.h"
 #include "database.h"
 #include "fill.h"
 #include "format.h"
 #include "measure.h"
 #include "plainsearch.h"
+#include "runner.h"
 #include "steps.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <optional>
 
@@ -162,16 +161,5 @@ void benchmark(const QString& dir, int entries) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTemporaryDir scratch;
-    const BenchArguments args =
-        parseBenchArguments(app.arguments().mid(1), scratch.path(), {10'000, 100'000, 1'000'000});
-    std::printf("phone books in %s\n", qPrintable(args.directory));
-    try {
-        for (int entries : args.sizes)
-            benchmark(args.directory, entries);
-    } catch (const engine::EngineError& e) {
-        std::printf("engine error %d: %s\n", e.record().Number, qPrintable(e.record().Description));
-        return 1;
-    }
-    return 0;
+    return runBenchmarks(app.arguments().mid(1), {10'000, 100'000, 1'000'000}, benchmark);
 }

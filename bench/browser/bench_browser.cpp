@@ -7,7 +7,6 @@
 //        used again.
 
 #include "appstate.h"
-#include "arguments.h"
 #include "database.h"
 #include "datacontrol.h"
 #include "fill.h"
@@ -15,6 +14,7 @@
 #include "measure.h"
 #include "messages.h"
 #include "msgbox.h"
+#include "runner.h"
 #include "searchquery.h"
 #include "steps.h"
 
@@ -23,7 +23,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <optional>
@@ -128,19 +127,5 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     MsgBox::setHandler(
         [](QWidget*, const QString& text, int style) { return sayToConsole(text, style); });
-    QTemporaryDir scratch;
-    const BenchArguments args =
-        parseBenchArguments(app.arguments().mid(1), scratch.path(), {100'000, 1'000'000});
-    std::printf("phone books in %s\n", qPrintable(args.directory));
-    try {
-        for (int entries : args.sizes)
-            benchmark(args.directory, entries);
-    } catch (const engine::EngineError& e) {
-        std::printf("engine error %d: %s\n", e.record().Number, qPrintable(e.record().Description));
-        return 1;
-    } catch (const std::exception& e) {
-        std::printf("failed: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    return runBenchmarks(app.arguments().mid(1), {100'000, 1'000'000}, benchmark);
 }
