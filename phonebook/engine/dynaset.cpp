@@ -293,9 +293,11 @@ void Dynaset::Update() {
     }
     requireRow();
     updatePending();
-    m_mode = EditMode::None;
+    // A row that another process deleted meanwhile took no change: nothing was saved.
     if (!readRow(m_keys[size_t(m_position)]))
-        m_row = m_pending;
+        fail(Err::RecordGone, QStringLiteral("The entry was deleted by another user, so the "
+                                             "changes to it were not saved."));
+    m_mode = EditMode::None;
 }
 
 void Dynaset::CancelUpdate() {

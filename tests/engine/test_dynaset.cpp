@@ -157,6 +157,19 @@ private slots:
         QCOMPARE(m_rows->RecordCount(), 2);
     }
 
+    // An edit of a row that another set deleted meanwhile is refused, not reported as saved.
+    void editOfRowDeletedElsewhere() {
+        openWith({"Alpha", "Beta"});
+        m_db->OpenRecordset(peopleSource)->Delete();
+        m_rows->Edit();
+        m_rows->SetValue("FirstName", "Lost");
+        QCOMPARE(engineErrorOf([&] { m_rows->Update(); }), Err::RecordGone);
+        m_rows->CancelUpdate();
+        m_rows->MoveNext();
+        QCOMPARE(currentName(*m_rows), QString("Beta"));
+        QCOMPARE(m_rows->Value("FirstName").toString(), QString("x"));
+    }
+
     // Null and empty text are different values, both kept as they were given.
     void nullAgainstEmpty() {
         openWith({});
