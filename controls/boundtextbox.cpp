@@ -2,9 +2,38 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QValidator>
 #include <utility>
 
+namespace {
+
+// The line edit cuts a paste at maxLength in UTF-16 units, which can split a character
+// outside the Basic Multilingual Plane; the half left over would be stored as a broken
+// character, so it goes too.
+class WholeCharacters : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& position) const override {
+        for (qsizetype i = input.size() - 1; i >= 0; --i) {
+            const bool paired =
+                input[i].isHighSurrogate()
+                    ? i + 1 < input.size() && input[i + 1].isLowSurrogate()
+                    : !input[i].isLowSurrogate() || (i > 0 && input[i - 1].isHighSurrogate());
+            if (paired)
+                continue;
+            input.remove(i, 1);
+            if (position > i)
+                --position;
+        }
+        return Acceptable;
+    }
+};
+
+} // namespace
+
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    setValidator(new WholeCharacters(this));
     connect(this, &QLineEdit::textChanged, this, [this] { markChanged(); });
 }
 
@@ -32,7 +61,10 @@ void MultiLineTextBox::onTextChanged() {
         return;
     QTextCursor cursor = textCursor();
     const int insertedEnd = cursor.position();
-    cursor.setPosition(insertedEnd - qMin(grown, length - m_maxLength));
+    int keptEnd = insertedEnd - qMin(grown, length - m_maxLength);
+    if (document()->characterAt(keptEnd - 1).isHighSurrogate())
+        --keptEnd; // a character is cut whole, never split between its two UTF-16 units
+    cursor.setPosition(keptEnd);
     cursor.setPosition(insertedEnd, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
 }

@@ -30,28 +30,10 @@ QString textOf(qsizetype length) {
 class TestLimits : public QObject {
     Q_OBJECT
 
-private slots:
-    void cleanup() { QVERIFY(noWindowLeftOpen()); }
-
-    void pasteIsCutToTheBox_data() {
-        QTest::addColumn<QString>("form");
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<int>("limit");
-        const QList<std::pair<const char*, int>> entryBoxes = {
-            {"txtLastName", 50}, {"txtFirstName", 20}, {"txtTel", 20},  {"txtOtherTel", 100},
-            {"txtAddress", 200}, {"txtInfo", 200},     {"txtEmail", 50}};
-        for (const char* form : {"frmFind", "frmInsert"})
-            for (const auto& [box, limit] : entryBoxes)
-                QTest::addRow("%s.%s", form, box) << form << box << limit;
-        for (const auto& [box, limit] : entryBoxes.mid(0, 3))
-            QTest::addRow("frmSearch.%s", box) << "frmSearch" << box << limit;
-    }
-
-    // Pasted into a box that holds a text already: the whole stays within the limit.
-    void pasteIsCutToTheBox() {
-        QFETCH(QString, form);
-        QFETCH(QString, box);
-        QFETCH(int, limit);
+    // Pastes `text` into `box` of `form` (with the browser behind it), which holds "ab"
+    // already; `pasted` is what the box then holds.
+    static void pasteInto(const QString& form, const QString& box, const QString& text,
+                          QString& pasted) {
         PhoneBookFixture book(oneEntry());
         ScriptedMessages messages;
         frmFind browser;
@@ -70,16 +52,66 @@ private slots:
         auto* target = window->findChild<QWidget*>(box);
         QVERIFY(target);
         target->setFocus();
-        QApplication::clipboard()->setText(textOf(2 * limit + 7));
+        QApplication::clipboard()->setText(text);
         QTest::keySequence(target, QKeySequence::Paste);
-        const QString text = boxText(window, name.constData());
-        QCOMPARE(text.size(), limit);
-        QCOMPARE(text.count(QStringLiteral("ab")), 1); // what the box held stays
+        pasted = boxText(window, name.constData());
 
         if (dialog)
             dialog->close();
         click(button(&browser, "Command5"));
         QVERIFY(messages.shown().isEmpty());
+    }
+
+private slots:
+    void cleanup() { QVERIFY(noWindowLeftOpen()); }
+
+    void pasteIsCutToTheBox_data() { boxRows(true); }
+
+    // The boxes of an entry, and with `search` the search dialog's boxes too.
+    static void boxRows(bool search) {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("limit");
+        const QList<std::pair<const char*, int>> entryBoxes = {
+            {"txtLastName", 50}, {"txtFirstName", 20}, {"txtTel", 20},  {"txtOtherTel", 100},
+            {"txtAddress", 200}, {"txtInfo", 200},     {"txtEmail", 50}};
+        for (const char* form : {"frmFind", "frmInsert"})
+            for (const auto& [box, limit] : entryBoxes)
+                QTest::addRow("%s.%s", form, box) << form << box << limit;
+        if (search)
+            for (const auto& [box, limit] : entryBoxes.mid(0, 3))
+                QTest::addRow("frmSearch.%s", box) << "frmSearch" << box << limit;
+    }
+
+    // Pasted into a box that holds a text already: the whole stays within the limit.
+    void pasteIsCutToTheBox() {
+        QFETCH(QString, form);
+        QFETCH(QString, box);
+        QFETCH(int, limit);
+        QString text;
+        pasteInto(form, box, textOf(2 * limit + 7), text);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(text.size(), limit);
+        QCOMPARE(text.count(QStringLiteral("ab")), 1); // what the box held stays
+    }
+
+    void pasteKeepsCharactersWhole_data() { boxRows(false); }
+
+    // A character outside the Basic Multilingual Plane that an entry box's limit would split
+    // is left out whole: half of it would be stored as a broken character.
+    void pasteKeepsCharactersWhole() {
+        QFETCH(QString, form);
+        QFETCH(QString, box);
+        QFETCH(int, limit);
+        const QString wide = QString::fromUcs4(U"\U0001D538", 1);
+        QString text;
+        pasteInto(form, box, textOf(limit - 3) + wide + wide, text);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(text.size(), limit - 1);
+        QVERIFY(!text.contains(wide.front()));
+        QCOMPARE(text.count(QStringLiteral("ab")), 1);
     }
 
     void tooLongForTheFieldIsRefused_data() {
