@@ -118,9 +118,10 @@ bool Dynaset::readRow(qint64 key) {
 // next one in `direction` is taken instead.
 void Dynaset::settle(qsizetype position, int direction) {
     m_mode = EditMode::None;
-    m_onDeleted = false;
     while (position >= 0 && position < qsizetype(m_keys.size())) {
+        // A read that fails leaves the set where it was, a deleted row still deleted.
         if (readRow(m_keys[size_t(position)])) {
+            m_onDeleted = false;
             m_position = position;
             return;
         }
@@ -128,6 +129,7 @@ void Dynaset::settle(qsizetype position, int direction) {
         if (direction < 0)
             --position;
     }
+    m_onDeleted = false;
     m_row.clear();
     m_position = position < 0 ? -1 : qsizetype(m_keys.size());
 }

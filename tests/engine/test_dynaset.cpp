@@ -170,6 +170,17 @@ private slots:
         QCOMPARE(m_rows->Value("FirstName").toString(), QString("x"));
     }
 
+    // A move that fails just after a deletion leaves the deleted row current: there is no
+    // row to read until a move succeeds.
+    void failedMoveAfterDelete() {
+        openWith({"Alpha", "Beta"});
+        m_rows->Delete();
+        m_db->Close();
+        QCOMPARE(engineErrorOf([&] { m_rows->MoveNext(); }), Err::ObjectClosed);
+        QCOMPARE(engineErrorOf([&] { m_rows->Value("LastName"); }), Err::NoCurrentRecord);
+        QCOMPARE(engineErrorOf([&] { m_rows->Edit(); }), Err::NoCurrentRecord);
+    }
+
     // Null and empty text are different values, both kept as they were given.
     void nullAgainstEmpty() {
         openWith({});
