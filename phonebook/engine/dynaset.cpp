@@ -126,6 +126,13 @@ void Dynaset::settle(qsizetype position, int direction) {
             return;
         }
         m_keys.erase(m_keys.begin() + position);
+        // The current row keeps its key; if it is the row that is gone, it is a deleted row.
+        if (position < m_position) {
+            --m_position;
+        } else if (position == m_position && !m_onDeleted) {
+            m_onDeleted = true;
+            m_row.clear();
+        }
         if (direction < 0)
             --position;
     }

@@ -181,6 +181,33 @@ private slots:
         QCOMPARE(engineErrorOf([&] { m_rows->Edit(); }), Err::NoCurrentRecord);
     }
 
+    // A move that skips a row deleted elsewhere and then fails to read the next one leaves
+    // the row it started from current: an edit goes to that row and to no other.
+    void failedMoveAfterSkippingDeletedRow() {
+        openWith({"Alpha", "Beta", "Delta", "Gamma"});
+        m_rows = m_db->OpenRecordset("SELECT LastName, FirstName, LastName LIKE Telephone AS "
+                                     "Odd FROM People ORDER BY LastName");
+        m_rows->MoveLast();
+        m_rows->MovePrevious();
+        QCOMPARE(currentName(*m_rows), QString("Delta"));
+        const auto other = m_db->OpenRecordset(peopleSource);
+        other->Edit();
+        other->SetValue("Telephone", "["); // reading Alpha now fails: a malformed pattern
+        ENGINE_OK(other->Update());
+        other->MoveNext();
+        other->Delete(); // Beta
+        QCOMPARE(engineErrorOf([&] { m_rows->MovePrevious(); }), Err::Syntax);
+        QCOMPARE(currentName(*m_rows), QString("Delta"));
+        m_rows->Edit();
+        m_rows->SetValue("FirstName", "Edited");
+        ENGINE_OK(m_rows->Update());
+        QStringList entries;
+        for (other->MoveFirst(); !other->Eof(); other->MoveNext())
+            entries << other->Value("LastName").toString() + ':' +
+                           other->Value("FirstName").toString();
+        QCOMPARE(entries, QStringList({"Alpha:x", "Delta:Edited", "Gamma:x"}));
+    }
+
     // Null and empty text are different values, both kept as they were given.
     void nullAgainstEmpty() {
         openWith({});
