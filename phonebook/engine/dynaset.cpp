@@ -79,8 +79,10 @@ void Dynaset::loadKeys() {
 void Dynaset::Requery() {
     m_mode = EditMode::None;
     m_onDeleted = false;
-    loadKeys();
+    // Before the keys are read: a read that fails part way leaves no row current.
     m_position = -1;
+    m_row.clear();
+    loadKeys();
     if (!m_keys.empty())
         settle(0, 1);
 }

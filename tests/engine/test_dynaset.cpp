@@ -208,6 +208,26 @@ private slots:
         QCOMPARE(entries, QStringList({"Alpha:x", "Delta:Edited", "Gamma:x"}));
     }
 
+    // A Requery that fails part way leaves no row current, not the row it had before on
+    // another row's key.
+    void failedRequery() {
+        m_db = m_book.create();
+        for (const char* last : {"Alpha", "Beta", "Delta", "Gamma"})
+            ENGINE_OK(BookFixture::add(*m_db, last, last, "*"));
+        m_rows = m_db->OpenRecordset(
+            "SELECT * FROM People WHERE LastName LIKE FirstName ORDER BY LastName");
+        m_rows->MoveNext();
+        QCOMPARE(currentName(*m_rows), QString("Beta"));
+        const auto other = m_db->OpenRecordset(peopleSource);
+        other->Delete(); // Alpha
+        other->MoveLast();
+        other->Edit();
+        other->SetValue("FirstName", "["); // testing Gamma now fails: a malformed pattern
+        ENGINE_OK(other->Update());
+        QCOMPARE(engineErrorOf([&] { m_rows->Requery(); }), Err::Syntax);
+        QCOMPARE(engineErrorOf([&] { m_rows->Edit(); }), Err::NoCurrentRecord);
+    }
+
     // Null and empty text are different values, both kept as they were given.
     void nullAgainstEmpty() {
         openWith({});
