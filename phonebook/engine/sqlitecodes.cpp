@@ -85,6 +85,11 @@ void failSqlite(sqlite3* db, int resultCode, const QString& subject) {
     case SQLITE_CONSTRAINT_NOTNULL:
     case SQLITE_CONSTRAINT_CHECK:
         failConstraint(db, resultCode);
+    case SQLITE_READONLY_DBMOVED:
+        fail(
+            Err::ReadOnly,
+            QStringLiteral("Cannot change '%1': the file was moved or deleted after it was opened.")
+                .arg(subject));
     default:
         break;
     }

@@ -277,6 +277,31 @@ private slots:
         QVERIFY2(description.contains("book.zdx"), qPrintable(description));
     }
 
+    // A phone book removed or renamed while it is open takes no more writes, and the user is
+    // told why: it is not a read-only file, and calling it one sends the user the wrong way.
+    void removedBookRefusesWrites_data() {
+        QTest::addColumn<bool>("renamed");
+        QTest::newRow("deleted") << false;
+        QTest::newRow("renamed") << true;
+    }
+    void removedBookRefusesWrites() {
+        QFETCH(bool, renamed);
+        BookFixture book;
+        ENGINE_OK(book.create()->Close());
+        const auto db = book.openShared();
+        const auto rows = db->OpenRecordset(peopleSource);
+        QVERIFY(renamed ? QFile::rename(book.file, book.dir.filePath("elsewhere.zdx"))
+                        : QFile::remove(book.file));
+        rows->AddNew();
+        rows->SetValue("LastName", "Lost");
+        rows->SetValue("Telephone", "1");
+        QString description;
+        QCOMPARE(engineErrorOf([&] { rows->Update(); }, &description), Err::ReadOnly);
+        QVERIFY2(description.contains("book.zdx"), qPrintable(description));
+        QVERIFY2(description.contains("moved or deleted"), qPrintable(description));
+        QVERIFY2(!description.contains("read-only"), qPrintable(description));
+    }
+
     // Each Update is in the file when it returns: another connection sees it at once.
     void updateIsCommitted() {
         BookFixture book;
