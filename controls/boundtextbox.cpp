@@ -7,14 +7,18 @@
 
 namespace {
 
-// The line edit cuts a paste at maxLength in UTF-16 units, which can split a character
-// outside the Basic Multilingual Plane; the half left over would be stored as a broken
-// character, so it goes too.
-class WholeCharacters : public QValidator {
+// What a one-line box holds is what it shows. The line edit cuts a paste at maxLength in
+// UTF-16 units, which can split a character outside the Basic Multilingual Plane; the half
+// left over would be stored as a broken character, so it goes too. A pasted line break shows
+// as a space, so it becomes one.
+class StorableLine : public QValidator {
 public:
     using QValidator::QValidator;
 
     State validate(QString& input, int& position) const override {
+        for (QChar& c : input)
+            if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+                c = QLatin1Char(' ');
         for (qsizetype i = input.size() - 1; i >= 0; --i) {
             const bool paired =
                 input[i].isHighSurrogate()
@@ -33,7 +37,7 @@ public:
 } // namespace
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
-    setValidator(new WholeCharacters(this));
+    setValidator(new StorableLine(this));
     connect(this, &QLineEdit::textChanged, this, [this] { markChanged(); });
 }
 

@@ -114,6 +114,26 @@ private slots:
         QCOMPARE(text.count(QStringLiteral("ab")), 1);
     }
 
+    void pasteIntoOneLineKeepsWhatIsShown_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("box");
+        for (const char* form : {"frmFind", "frmInsert"})
+            for (const char* box : {"txtLastName", "txtFirstName", "txtTel", "txtEmail"})
+                QTest::addRow("%s.%s", form, box) << form << box;
+    }
+
+    // A one-line box shows a pasted line break as a space; it holds a space too, so that what
+    // is saved, and then searched for, is what the user saw.
+    void pasteIntoOneLineKeepsWhatIsShown() {
+        QFETCH(QString, form);
+        QFETCH(QString, box);
+        QString text;
+        pasteInto(form, box, QStringLiteral("one\ntwo\r\n"), text);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(text, QStringLiteral("abone two  "));
+    }
+
     void tooLongForTheFieldIsRefused_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("size");
