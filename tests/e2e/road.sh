@@ -6,8 +6,6 @@
 set -eu
 app=$(realpath "$1")
 dump=$(realpath "$2")
-work=$(mktemp -d)
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 source "$(dirname "$0")/xdrive.sh"
 book="$work/road.zdx"
 

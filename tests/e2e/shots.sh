@@ -4,8 +4,6 @@
 set -eu
 app=$(realpath "$1")
 out=$(realpath "$2")
-work=$(mktemp -d)
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 source "$(dirname "$0")/xdrive.sh"
 cd "$work" # the dialogs start in the current directory, so a bare name lands here
 book=friends.zdx

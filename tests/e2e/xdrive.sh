@@ -1,9 +1,12 @@
 # Drives the real program under X as a user would (sourced by the road and the screenshots).
-# Expects $app (the program) and $work (a private directory) to be set.
+# Expects $app (the program) to be set; makes $work, a private directory removed at exit with
+# the program, if still running.
+work=$(mktemp -d)
+pid=""
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR="$work/.runtime"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
-pid=""
 
 fail() { echo "FAILED: $*"; exit 1; }
 
