@@ -3,7 +3,9 @@
 #include "constants.h"
 #include "dialect.h"
 #include "field.h"
+#include "keypages.h"
 #include "recordset.h"
+#include "searchindex.h"
 
 #include <QHash>
 #include <memory>
@@ -21,6 +23,9 @@ public:
             QHash<QString, QVariant> parameters);
 
     int RecordCount() const override { return int(m_keys.size()); }
+    int absolutePosition() const override;
+    void moveTo(int position) override;
+    QList<QVariantList> readRows(int first, int count) override;
     bool Bof() const override;
     bool Eof() const override;
     void MoveFirst() override;
@@ -48,12 +53,19 @@ private:
     };
 
     void describeColumns();
-    void loadKeys();
+    void describePaging();
+    KeyPages loadKeys();
+    KeyPages scanKeys(const QString& sql, const QString& candidates = {});
+    std::optional<KeyPages> searchKeys();
+    std::vector<OrderedKey> readPage(const OrderedKey* from, bool backward, qsizetype skip,
+                                     qsizetype limit);
+    qint64 keyAt(qsizetype position);
     void bindParameters(class Statement& statement) const;
     bool onRow() const;
     void requireRow() const;
     int columnOf(const QString& field) const;
     bool readRow(qint64 key);
+    bool readValues(qint64 key, QVariantList& values);
     void settle(qsizetype position, int direction);
     void checkRules(int column) const;
     void insertPending();
@@ -64,11 +76,15 @@ private:
     QHash<QString, QVariant> m_parameters;
     QString m_keySql;
     QString m_rowSql;
+    QString m_candidateSql;                     // the condition on candidates from the index
+    std::optional<QList<LikeTerm>> m_likeTerms; // a condition the search index narrows
+    QString m_pageSql[2][2];                    // [from a key][backward]: a page of the order
+    qint64 m_lastKey = 0;                       // the order read holds keys up to this one
     QList<Column> m_columns;
     QStringList m_fieldNames;
     QHash<QString, int> m_columnByName; // lower-case name
 
-    std::vector<qint64> m_keys;
+    KeyPages m_keys;
     qsizetype m_position = -1; // -1: Bof; size: Eof
     bool m_onDeleted = false;  // the current row was deleted; a move finds the next one
     QVariantList m_row;

@@ -1,0 +1,313 @@
+#include "searchindex.h"
+
+#include "catalog.h"
+#include "connection.h"
+#include "constants.h"
+#include "dialect.h"
+#include "errors.h"
+#include "fold.h"
+#include "pattern.h"
+
+#include <QRegularExpression>
+#include <set>
+#include <unicode/uchar.h>
+
+namespace engine {
+
+namespace {
+
+const QString indexTable = QStringLiteral("zd_search");
+const QString tableKey = QStringLiteral("SearchTable");
+const QString fieldsKey = QStringLiteral("SearchFields");
+const QString foldKey = QStringLiteral("SearchFold");
+const QString markerKey = QStringLiteral("SearchMarker");
+
+// Trigrams of the folded text, exactly as folded (the text is folded already); a column's
+// trigrams are kept without their positions, which a search does not need since every
+// candidate is tested with the real LIKE.
+QString createSql(int columns) {
+    QStringList names;
+    for (int i = 0; i < columns; ++i)
+        names << QStringLiteral("c%1").arg(i);
+    return QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(%2, content='', detail=column, "
+                          "tokenize='trigram case_sensitive 1')")
+        .arg(indexTable, names.join(", "));
+}
+
+// The fold follows ICU's character data: another Unicode version may fold otherwise.
+QString foldVersion() {
+    UVersionInfo version;
+    u_getUnicodeVersion(version);
+    char text[U_MAX_VERSION_STRING_LENGTH];
+    u_versionToString(version, text);
+    return QString::fromLatin1(text);
+}
+
+QByteArray utf8Of(const fold::Folded& folded) {
+    QByteArray out;
+    out.reserve(qsizetype(folded.size()));
+    for (char32_t c : folded) {
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            c = 0xFFFD; // the same for a text and a pattern, and candidates are tested anyway
+        if (c < 0x80) {
+            out += char(c);
+        } else if (c < 0x800) {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += char(0xE0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            out += char(0xF0 | (c >> 18));
+            out += char(0x80 | ((c >> 12) & 0x3F));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+QString foldedText(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    fold::Folded folded;
+    fold::foldUtf8(folded, std::string_view(utf8.constData(), size_t(utf8.size())));
+    return QString::fromUtf8(utf8Of(folded));
+}
+
+// What the file says its index holds.
+struct IndexState {
+    QString table;
+    QStringList fields;
+    bool sound = false; // made by the engine, for this fold
+};
+
+IndexState readIndexState(Connection& connection) {
+    IndexState state;
+    state.table = property(connection, tableKey).value_or(QString());
+    state.fields = property(connection, fieldsKey).value_or(QString()).split('\n');
+    Statement schema = connection.prepare(
+        QStringLiteral("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = ?1"));
+    schema.bind(1, indexTable);
+    state.sound = !state.table.isEmpty() && schema.next() &&
+                  schema.text(0) == createSql(int(state.fields.size())) &&
+                  property(connection, foldKey) == foldVersion();
+    return state;
+}
+
+// Read once for many writes of a bulk load; a commit (the data version) or rollback drops it.
+IndexState indexState(Connection& connection) {
+    Connection::IndexCache& cache = connection.indexCache();
+    const qint64 version = connection.dataVersion();
+    if (!cache.state || cache.dataVersion != version)
+        cache = {version, std::make_shared<const IndexState>(readIndexState(connection))};
+    return *static_cast<const IndexState*>(cache.state.get());
+}
+
+bool indexes(const IndexState& state, const QString& table) {
+    return state.sound && state.table.compare(table, Qt::CaseInsensitive) == 0;
+}
+
+bool inStep(Connection& connection) {
+    const std::optional<QString> marker = property(connection, markerKey);
+    const qint64 counter = connection.fileChangeCounter();
+    return marker && counter >= 0 && marker->toLongLong() == counter;
+}
+
+// The text fields of `table` that its stored queries test with LIKE, in the table's order.
+QStringList searchedFields(Connection& connection, const QString& table) {
+    QStringList tested;
+    {
+        Statement stored = connection.prepare(QStringLiteral("SELECT SQL FROM zd_queries"));
+        while (stored.next()) {
+            const Translation query = translate(stored.text(0));
+            if (query.table.compare(table, Qt::CaseInsensitive) != 0)
+                continue;
+            for (const LikeTerm& term : likeTerms(query).value_or(QList<LikeTerm>{}))
+                tested << term.field;
+        }
+    }
+    QStringList fields;
+    for (const Field& field : storedFields(connection, table))
+        if (field.Type == dbText && tested.contains(field.Name, Qt::CaseInsensitive))
+            fields << field.Name;
+    return fields;
+}
+
+QString selectFieldsSql(const QString& table, const QStringList& fields) {
+    QStringList quoted;
+    for (const QString& field : fields)
+        quoted << quoteIdentifier(field);
+    return QStringLiteral("SELECT rowid, %1 FROM %2")
+        .arg(quoted.join(", "), quoteIdentifier(table));
+}
+
+// Adds (or, with `command` "delete", takes away) the folded fields of the row that
+// `source` is on.
+void writeEntry(Connection& connection, int columns, Statement& source, const QString& command) {
+    QStringList placeholders;
+    for (int i = 0; i < columns; ++i)
+        placeholders << QStringLiteral("?%1").arg(i + 3);
+    QStringList names;
+    for (int i = 0; i < columns; ++i)
+        names << QStringLiteral("c%1").arg(i);
+    Statement write =
+        connection.prepare(QStringLiteral("INSERT INTO %1 (%1, rowid, %2) VALUES (?1, ?2, %3)")
+                               .arg(indexTable, names.join(", "), placeholders.join(", ")));
+    write.bind(1, command.isEmpty() ? QVariant() : QVariant(command));
+    write.bind(2, source.integer(0));
+    for (int i = 0; i < columns; ++i)
+        write.bind(i + 3, foldedText(source.text(i + 1)));
+    write.run();
+}
+
+void writeRow(Connection& connection, const QString& table, qint64 rowid, const QString& command) {
+    const IndexState state = indexState(connection);
+    if (indexes(state, table)) {
+        Statement row = connection.prepare(selectFieldsSql(table, state.fields) +
+                                           QStringLiteral(" WHERE rowid = ?1"));
+        row.bind(1, rowid);
+        if (row.next())
+            writeEntry(connection, int(state.fields.size()), row, command);
+    }
+    noteWrite(connection);
+}
+
+void build(Connection& connection, const QString& table, const QStringList& fields) {
+    connection.atomically([&] {
+        connection.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(indexTable));
+        connection.exec(createSql(int(fields.size())));
+        Statement rows = connection.prepare(selectFieldsSql(table, fields));
+        while (rows.next())
+            writeEntry(connection, int(fields.size()), rows, QString());
+        setProperty(connection, tableKey, table);
+        setProperty(connection, fieldsKey, fields.join('\n'));
+        setProperty(connection, foldKey, foldVersion());
+        // The commit that ends this transaction raises the counter by one.
+        setProperty(connection, markerKey, QString::number(connection.fileChangeCounter() + 1));
+        connection.setTransactionMarked();
+        connection.indexCache() = {};
+    });
+}
+
+QString quotedToken(const QString& token) {
+    return '"' + QString(token).replace('"', QStringLiteral("\"\"")) + '"';
+}
+
+} // namespace
+
+const QStringList& searchIndexTables() {
+    static const QStringList tables = {
+        indexTable, indexTable + QStringLiteral("_data"), indexTable + QStringLiteral("_idx"),
+        indexTable + QStringLiteral("_docsize"), indexTable + QStringLiteral("_config")};
+    return tables;
+}
+
+std::optional<QList<LikeTerm>> likeTerms(const Translation& query) {
+    if (query.where.isEmpty())
+        return std::nullopt;
+    static const QRegularExpression term(QStringLiteral(R"re("((?:[^"]|"")+)" LIKE :(\w+))re"));
+    static const QRegularExpression joints(QStringLiteral(R"re(^[()\s]*(AND[()\s]+)*$)re"));
+    QList<LikeTerm> terms;
+    QString rest = query.where;
+    for (auto it = term.globalMatch(query.where); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        terms.append({match.captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\"")),
+                      match.captured(2)});
+    }
+    rest.replace(term, QStringLiteral(" "));
+    rest.replace(
+        QRegularExpression(QStringLiteral(R"(\bAND\b)"), QRegularExpression::CaseInsensitiveOption),
+        QStringLiteral("AND"));
+    if (terms.isEmpty() || !joints.match(rest).hasMatch())
+        return std::nullopt;
+    return terms;
+}
+
+void keepSearchIndex(Connection& connection, const QString& table) {
+    if (!tableExists(connection, table))
+        return;
+    const QStringList fields = searchedFields(connection, table);
+    if (fields.isEmpty())
+        return;
+    const IndexState state = indexState(connection);
+    if (!indexes(state, table) || state.fields != fields || !inStep(connection))
+        build(connection, table, fields);
+}
+
+bool searchIndexReady(Connection& connection, const QString& table) {
+    if (!connection.isReadOnly()) {
+        const IndexState state = indexState(connection);
+        const bool other = state.sound && !indexes(state, table);
+        if (!other && (!indexes(state, table) || !inStep(connection))) {
+            const QStringList fields = searchedFields(connection, table);
+            if (!fields.isEmpty()) {
+                try {
+                    build(connection, table, fields);
+                } catch (const EngineError&) {
+                    // Held by another process, say: this search scans, the next one builds.
+                }
+            }
+        }
+    }
+    return searchIndexInStep(connection, table);
+}
+
+bool searchIndexInStep(Connection& connection, const QString& table) {
+    return indexes(indexState(connection), table) && inStep(connection);
+}
+
+void forgetRow(Connection& connection, const QString& table, qint64 rowid) {
+    writeRow(connection, table, rowid, QStringLiteral("delete"));
+}
+
+void rememberRow(Connection& connection, const QString& table, qint64 rowid) {
+    writeRow(connection, table, rowid, QString());
+}
+
+void noteWrite(Connection& connection) {
+    if (connection.transactionMarked() || !connection.inTransaction())
+        return;
+    if (inStep(connection))
+        setProperty(connection, markerKey, QString::number(connection.fileChangeCounter() + 1));
+    connection.setTransactionMarked();
+}
+
+std::optional<std::vector<qint64>>
+searchCandidates(Connection& connection, const QString& table,
+                 const QList<std::pair<QString, QString>>& fieldPatterns) {
+    const IndexState state = indexState(connection);
+    if (!indexes(state, table))
+        return std::nullopt;
+    QStringList conditions;
+    for (const auto& [field, pattern] : fieldPatterns) {
+        const auto column =
+            std::find_if(state.fields.begin(), state.fields.end(), [&](const QString& f) {
+                return f.compare(field, Qt::CaseInsensitive) == 0;
+            });
+        const std::optional<LikePattern> compiled =
+            LikePattern::compile(fold::fold(pattern), nullptr);
+        if (column == state.fields.end() || !compiled)
+            continue; // a malformed pattern fails in the real LIKE
+        std::set<QString> trigrams;
+        for (const std::u32string& run : compiled->literalRuns()) {
+            for (size_t i = 0; i + 3 <= run.size(); ++i)
+                trigrams.insert(QString::fromUtf8(utf8Of(run.substr(i, 3))));
+        }
+        for (const QString& trigram : trigrams)
+            conditions << QStringLiteral("c%1 : %2")
+                              .arg(column - state.fields.begin())
+                              .arg(quotedToken(trigram));
+    }
+    if (conditions.isEmpty())
+        return std::nullopt;
+    Statement match = connection.prepare(
+        QStringLiteral("SELECT rowid FROM %1 WHERE %1 MATCH ?1").arg(indexTable));
+    match.bind(1, conditions.join(QStringLiteral(" AND ")));
+    std::vector<qint64> rows;
+    while (match.next())
+        rows.push_back(match.integer(0));
+    return rows;
+}
+
+} // namespace engine
