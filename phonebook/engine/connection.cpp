@@ -105,6 +105,10 @@ void Statement::bind(int index, const QVariant& value) {
     }
 }
 
+void Statement::bindUtf8(int index, const QByteArray& text) {
+    sqlite3_bind_text(m_statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+}
+
 void Statement::bindNamed(const QString& name, const QVariant& value) {
     const int index = sqlite3_bind_parameter_index(m_statement, (':' + name).toUtf8().constData());
     if (index > 0)
@@ -149,6 +153,11 @@ QVariant Statement::value(int column) const {
 
 qint64 Statement::integer(int column) const {
     return sqlite3_column_int64(m_statement, column);
+}
+
+std::string_view Statement::utf8(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    return {text ? text : "", size_t(sqlite3_column_bytes(m_statement, column))};
 }
 
 QString Statement::text(int column) const {
@@ -345,7 +354,7 @@ void Connection::exec(const QString& sql) {
 }
 
 void Connection::atomically(const std::function<void()>& work) {
-    exec(QStringLiteral("SAVEPOINT zd_atomic"));
+    prepare(QStringLiteral("SAVEPOINT zd_atomic")).run();
     const bool marked = m_markedTransaction;
     try {
         work();
@@ -355,7 +364,7 @@ void Connection::atomically(const std::function<void()>& work) {
         m_indexCache = {};
         throw;
     }
-    exec(QStringLiteral("RELEASE zd_atomic"));
+    prepare(QStringLiteral("RELEASE zd_atomic")).run();
 }
 
 qint64 Connection::fileChangeCounter() {

@@ -247,8 +247,11 @@ bool Dynaset::readRow(qint64 key) {
 void Dynaset::settle(qsizetype position, int direction) {
     m_mode = EditMode::None;
     while (position >= 0 && position < qsizetype(m_keys.size())) {
+        const qsizetype size = m_keys.size();
         const std::optional<qint64> key = m_keys.at(position);
-        if (!key) { // the order ended sooner: rows were deleted meanwhile
+        if (!key && m_keys.size() == size)
+            failNoCurrentRow(); // not to be: a page read holds the position it was read for
+        if (!key) {             // the order ended sooner: rows were deleted meanwhile
             position = std::min(position, qsizetype(m_keys.size()) - 1);
             if (direction > 0)
                 position = qsizetype(m_keys.size());

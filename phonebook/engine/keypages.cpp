@@ -38,37 +38,67 @@ std::optional<qint64> KeyPages::at(qsizetype position) {
     return key ? std::optional<qint64>(key->rowid) : std::nullopt;
 }
 
-// Reads the page around `position` from the nearer of the runs (or ends) beside it.
+// Reads the page around `position` from the nearer of the runs (or ends) beside it. A page
+// read right up to the run after it finds out when rows between them were deleted meanwhile:
+// the run it meets then moves down, and the set is that much shorter.
 void KeyPages::read(qsizetype position) {
     const auto next = m_runs.upper_bound(position);
     const auto previous = next == m_runs.begin() ? m_runs.end() : std::prev(next);
     const qsizetype gapStart =
         previous == m_runs.end() ? 0 : previous->first + qsizetype(previous->second.size());
     const qsizetype gapEnd = next == m_runs.end() ? m_ordered : next->first;
-    const bool backward = gapEnd - position < position - gapStart;
-    if (!backward) {
-        const OrderedKey* from = previous == m_runs.end() ? nullptr : &previous->second.back();
-        const qsizetype limit = std::min(pageSize, gapEnd - position);
-        Run run = m_reader(from, false, position - gapStart, limit);
-        const qsizetype got = qsizetype(run.size());
-        if (got < limit && next == m_runs.end())
-            m_ordered = position + got; // the order ends sooner than counted
-        store(position, std::move(run));
+    if (gapEnd - position <= position - gapStart) {
+        const OrderedKey* from = next == m_runs.end() ? nullptr : &next->second.front();
+        const OrderedKey* meets = previous == m_runs.end() ? nullptr : &previous->second.back();
+        const qsizetype limit = std::min(pageSize, position - gapStart + 1);
+        Run run = m_reader(from, true, gapEnd - 1 - position, limit);
+        const qsizetype missing = fit(run, meets, position - gapStart + 1, limit);
+        std::reverse(run.begin(), run.end());
+        if (qsizetype(run.size()) < limit && !meets) {
+            // Back to the start, the order is shorter than counted: what was read is its start.
+            shiftDown(gapEnd, position + 1 - qsizetype(run.size()));
+            store(0, std::move(run));
+            return;
+        }
+        shiftDown(gapEnd, missing);
+        const qsizetype first = position - missing - qsizetype(run.size()) + 1;
+        store(first, std::move(run));
         return;
     }
-    const OrderedKey* from = next == m_runs.end() ? nullptr : &next->second.front();
-    const qsizetype limit = std::min(pageSize, position - gapStart + 1);
-    Run run = m_reader(from, true, gapEnd - 1 - position, limit);
-    std::reverse(run.begin(), run.end());
-    const qsizetype got = qsizetype(run.size());
-    if (got < limit && previous == m_runs.end() && next == m_runs.end()) {
-        // Read from the end, the order is shorter than counted: it ends `skip` keys after
-        // what was read.
-        m_ordered = gapEnd - 1 - position + got;
-        store(0, std::move(run));
+    const OrderedKey* from = previous == m_runs.end() ? nullptr : &previous->second.back();
+    const OrderedKey* meets = next == m_runs.end() ? nullptr : &next->second.front();
+    const qsizetype limit = std::min(pageSize, gapEnd - position);
+    Run run = m_reader(from, false, position - gapStart, limit);
+    const qsizetype missing = fit(run, meets, gapEnd - position, limit);
+    if (qsizetype(run.size()) < limit && !meets)
+        m_ordered = position + qsizetype(run.size()); // the order ends sooner than counted
+    shiftDown(gapEnd, missing);
+    store(position, std::move(run));
+}
+
+// Cuts a page read towards a run at the run's key, when it holds it: the keys before it were
+// all there was. Returns how many keys the gap lacks.
+qsizetype KeyPages::fit(Run& run, const OrderedKey* meets, qsizetype gap, qsizetype limit) {
+    if (!meets || limit != gap)
+        return 0;
+    const auto met = std::find_if(run.begin(), run.end(),
+                                  [&](const OrderedKey& key) { return key.rowid == meets->rowid; });
+    if (met == run.end())
+        return 0;
+    run.erase(met, run.end());
+    return gap - qsizetype(run.size());
+}
+
+void KeyPages::shiftDown(qsizetype first, qsizetype by) {
+    if (by <= 0)
         return;
+    std::map<qsizetype, Run> moved;
+    for (auto it = m_runs.lower_bound(first); it != m_runs.end();) {
+        moved.emplace(it->first - by, std::move(it->second));
+        it = m_runs.erase(it);
     }
-    store(position - got + 1, std::move(run));
+    m_runs.merge(moved);
+    m_ordered -= by;
 }
 
 void KeyPages::store(qsizetype first, Run run) {
@@ -99,14 +129,10 @@ void KeyPages::erase(qsizetype position) {
     }
     auto run = std::prev(m_runs.upper_bound(position));
     run->second.erase(run->second.begin() + (position - run->first));
-    // The runs after it move down by one.
-    std::map<qsizetype, Run> moved;
-    for (auto it = std::next(run); it != m_runs.end();)
-        moved.emplace(it->first - 1, std::move(it->second)), it = m_runs.erase(it);
+    const qsizetype first = run->first;
     if (run->second.empty())
         m_runs.erase(run);
-    m_runs.merge(moved);
-    --m_ordered;
+    shiftDown(first + 1, 1);
 }
 
 void KeyPages::append(qint64 rowid) {

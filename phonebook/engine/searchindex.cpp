@@ -8,6 +8,7 @@
 #include "fold.h"
 #include "pattern.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <set>
 #include <unicode/uchar.h>
@@ -68,11 +69,18 @@ QByteArray utf8Of(const fold::Folded& folded) {
     return out;
 }
 
-QString foldedText(const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    fold::Folded folded;
-    fold::foldUtf8(folded, std::string_view(utf8.constData(), size_t(utf8.size())));
-    return QString::fromUtf8(utf8Of(folded));
+QByteArray foldedUtf8(std::string_view utf8) {
+    static fold::Folded folded; // reused: no allocation once it has grown
+    fold::foldUtf8(folded, utf8);
+    return utf8Of(folded);
+}
+
+QString selectFieldsSql(const QString& table, const QStringList& fields) {
+    QStringList quoted;
+    for (const QString& field : fields)
+        quoted << quoteIdentifier(field);
+    return QStringLiteral("SELECT rowid, %1 FROM %2")
+        .arg(quoted.join(", "), quoteIdentifier(table));
 }
 
 // What the file says its index holds.
@@ -80,6 +88,7 @@ struct IndexState {
     QString table;
     QStringList fields;
     bool sound = false; // made by the engine, for this fold
+    QString rowSql;     // reads the fields of one row
 };
 
 IndexState readIndexState(Connection& connection) {
@@ -92,6 +101,7 @@ IndexState readIndexState(Connection& connection) {
     state.sound = !state.table.isEmpty() && schema.next() &&
                   schema.text(0) == createSql(int(state.fields.size())) &&
                   property(connection, foldKey) == foldVersion();
+    state.rowSql = selectFieldsSql(state.table, state.fields) + QStringLiteral(" WHERE rowid = ?1");
     return state;
 }
 
@@ -134,38 +144,32 @@ QStringList searchedFields(Connection& connection, const QString& table) {
     return fields;
 }
 
-QString selectFieldsSql(const QString& table, const QStringList& fields) {
-    QStringList quoted;
-    for (const QString& field : fields)
-        quoted << quoteIdentifier(field);
-    return QStringLiteral("SELECT rowid, %1 FROM %2")
-        .arg(quoted.join(", "), quoteIdentifier(table));
-}
-
 // Adds (or, with `command` "delete", takes away) the folded fields of the row that
 // `source` is on.
 void writeEntry(Connection& connection, int columns, Statement& source, const QString& command) {
-    QStringList placeholders;
-    for (int i = 0; i < columns; ++i)
-        placeholders << QStringLiteral("?%1").arg(i + 3);
-    QStringList names;
-    for (int i = 0; i < columns; ++i)
-        names << QStringLiteral("c%1").arg(i);
-    Statement write =
-        connection.prepare(QStringLiteral("INSERT INTO %1 (%1, rowid, %2) VALUES (?1, ?2, %3)")
-                               .arg(indexTable, names.join(", "), placeholders.join(", ")));
+    static QHash<int, QString> sqlByColumns;
+    QString& sql = sqlByColumns[columns];
+    if (sql.isEmpty()) {
+        QStringList names, placeholders;
+        for (int i = 0; i < columns; ++i) {
+            names << QStringLiteral("c%1").arg(i);
+            placeholders << QStringLiteral("?%1").arg(i + 3);
+        }
+        sql = QStringLiteral("INSERT INTO %1 (%1, rowid, %2) VALUES (?1, ?2, %3)")
+                  .arg(indexTable, names.join(", "), placeholders.join(", "));
+    }
+    Statement write = connection.prepare(sql);
     write.bind(1, command.isEmpty() ? QVariant() : QVariant(command));
     write.bind(2, source.integer(0));
     for (int i = 0; i < columns; ++i)
-        write.bind(i + 3, foldedText(source.text(i + 1)));
+        write.bindUtf8(i + 3, foldedUtf8(source.utf8(i + 1)));
     write.run();
 }
 
 void writeRow(Connection& connection, const QString& table, qint64 rowid, const QString& command) {
     const IndexState state = indexState(connection);
     if (indexes(state, table)) {
-        Statement row = connection.prepare(selectFieldsSql(table, state.fields) +
-                                           QStringLiteral(" WHERE rowid = ?1"));
+        Statement row = connection.prepare(state.rowSql);
         row.bind(1, rowid);
         if (row.next())
             writeEntry(connection, int(state.fields.size()), row, command);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -27,7 +28,8 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    void bind(int index, const QVariant& value);                // an invalid QVariant binds Null
+    void bind(int index, const QVariant& value); // an invalid QVariant binds Null
+    void bindUtf8(int index, const QByteArray& text);
     void bindNamed(const QString& name, const QVariant& value); // ignored if not used
     bool next();                                                // false when done
     void run() {
@@ -41,6 +43,7 @@ public:
     QVariant value(int column) const;
     qint64 integer(int column) const;
     QString text(int column) const;
+    std::string_view utf8(int column) const; // valid until the next step
 
 private:
     Connection& m_connection;

@@ -43,6 +43,8 @@ private:
     static constexpr qsizetype pageSize = 64;
 
     void read(qsizetype position);
+    static qsizetype fit(Run& run, const OrderedKey* meets, qsizetype gap, qsizetype limit);
+    void shiftDown(qsizetype first, qsizetype by); // the runs from `first` on, and the end
     void store(qsizetype first, Run run);
 
     Reader m_reader;
