@@ -271,6 +271,8 @@ void Connection::configure(int busyTimeoutMs) {
     // Reading pages through a mapping instead of copying them cuts a walk of the order index
     // by about a third; writes still go through the journal.
     exec(QStringLiteral("PRAGMA mmap_size=%1").arg(mappedBytes));
+    // Savepoints and statement journals of a bulk load stay in memory instead of a file.
+    exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
     // A search reads the index's candidates through json_each. SQLite sets up such a built-in
     // table on its first use by a connection, in steps that a file query's authorizer would
     // refuse; done here, it is ready before any.

@@ -412,28 +412,43 @@ void Dynaset::checkRules(int column) const {
         failTooLong(name);
 }
 
+// A write of a row with its index upkeep, committed whole or not at all. Inside a transaction
+// of the caller (a bulk load) it takes no savepoint, which would copy every page each row
+// touches: the row's own statement is atomic, and an upkeep that fails after it marks the
+// index stale.
+void Dynaset::writeIndexed(const std::function<void()>& write) {
+    if (m_connection->inTransaction())
+        write();
+    else
+        m_connection->atomically(write);
+}
+
 void Dynaset::insertPending() {
-    QStringList columns, values;
     QList<int> written;
-    for (int i = 0; i < m_columns.size(); ++i) {
-        if (!m_changed[i])
-            continue;
-        columns << quoteIdentifier(m_columns[i].field->Name);
-        values << QStringLiteral("?%1").arg(written.size() + 1);
-        written << i;
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_changed[i])
+            written << i;
+    // A bulk load sets the same fields row after row: the text is made once for them.
+    QString& sql = m_insertSql[written];
+    if (sql.isEmpty()) {
+        QStringList columns, values;
+        for (const int i : std::as_const(written)) {
+            columns << quoteIdentifier(m_columns[i].field->Name);
+            values << QStringLiteral("?%1").arg(columns.size());
+        }
+        const QString table = quoteIdentifier(m_query.table);
+        sql = written.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                      .arg(table, columns.join(", "), values.join(", "));
     }
-    const QString table = quoteIdentifier(m_query.table);
-    Statement insert = m_connection->prepare(
-        written.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
-                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(table, columns.join(", "), values.join(", ")));
+    Statement insert = m_connection->prepare(sql);
     for (int i = 0; i < written.size(); ++i)
         insert.bind(i + 1, m_pending[written[i]]);
     qint64 key = 0;
-    m_connection->atomically([&] {
+    writeIndexed([&] {
         insert.run();
         key = m_connection->lastInsertRowId();
-        rememberRow(*m_connection, m_query.table, key);
+        reindexRow(*m_connection, m_query.table, key, {});
     });
     // The new row joins the end of the set; the current row stays current (and Eof stays
     // Eof).
@@ -464,10 +479,10 @@ void Dynaset::updatePending() {
         update.bind(i + 1, m_pending[written[i]]);
     const qint64 key = keyAt(m_position);
     update.bind(int(written.size()) + 1, QVariant::fromValue<qlonglong>(key));
-    m_connection->atomically([&] {
-        forgetRow(*m_connection, m_query.table, key);
+    writeIndexed([&] {
+        const IndexedRow before = indexedRow(*m_connection, m_query.table, key);
         update.run();
-        rememberRow(*m_connection, m_query.table, key);
+        reindexRow(*m_connection, m_query.table, key, before);
     });
 }
 
@@ -502,9 +517,10 @@ void Dynaset::Delete() {
         QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quoteIdentifier(m_query.table)));
     const qint64 key = keyAt(m_position);
     remove.bind(1, QVariant::fromValue<qlonglong>(key));
-    m_connection->atomically([&] {
-        forgetRow(*m_connection, m_query.table, key);
+    writeIndexed([&] {
+        const IndexedRow before = indexedRow(*m_connection, m_query.table, key);
         remove.run();
+        reindexRow(*m_connection, m_query.table, key, before);
     });
     m_keys.erase(m_position);
     m_row.clear();

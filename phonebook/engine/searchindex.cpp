@@ -144,14 +144,14 @@ QStringList searchedFields(Connection& connection, const QString& table) {
     return fields;
 }
 
-// Adds (or, with `command` "delete", takes away) the folded fields of the row that
-// `source` is on.
-void writeEntry(Connection& connection, int columns, Statement& source, const QString& command) {
-    static QHash<int, QString> sqlByColumns;
-    QString& sql = sqlByColumns[columns];
+// Adds (or, with `command` "delete", takes away) folded fields as the row `rowid`'s.
+void writeEntry(Connection& connection, qint64 rowid, const std::vector<QByteArray>& folded,
+                const QString& command) {
+    static QHash<size_t, QString> sqlByColumns;
+    QString& sql = sqlByColumns[folded.size()];
     if (sql.isEmpty()) {
         QStringList names, placeholders;
-        for (int i = 0; i < columns; ++i) {
+        for (size_t i = 0; i < folded.size(); ++i) {
             names << QStringLiteral("c%1").arg(i);
             placeholders << QStringLiteral("?%1").arg(i + 3);
         }
@@ -160,21 +160,17 @@ void writeEntry(Connection& connection, int columns, Statement& source, const QS
     }
     Statement write = connection.prepare(sql);
     write.bind(1, command.isEmpty() ? QVariant() : QVariant(command));
-    write.bind(2, source.integer(0));
-    for (int i = 0; i < columns; ++i)
-        write.bindUtf8(i + 3, foldedUtf8(source.utf8(i + 1)));
+    write.bind(2, rowid);
+    for (size_t i = 0; i < folded.size(); ++i)
+        write.bindUtf8(int(i) + 3, folded[i]);
     write.run();
 }
 
-void writeRow(Connection& connection, const QString& table, qint64 rowid, const QString& command) {
-    const IndexState state = indexState(connection);
-    if (indexes(state, table)) {
-        Statement row = connection.prepare(state.rowSql);
-        row.bind(1, rowid);
-        if (row.next())
-            writeEntry(connection, int(state.fields.size()), row, command);
-    }
-    noteWrite(connection);
+std::vector<QByteArray> foldedFields(Statement& row, int columns) {
+    std::vector<QByteArray> folded;
+    for (int i = 0; i < columns; ++i)
+        folded.push_back(foldedUtf8(row.utf8(i + 1)));
+    return folded;
 }
 
 void build(Connection& connection, const QString& table, const QStringList& fields) {
@@ -183,7 +179,8 @@ void build(Connection& connection, const QString& table, const QStringList& fiel
         connection.exec(createSql(int(fields.size())));
         Statement rows = connection.prepare(selectFieldsSql(table, fields));
         while (rows.next())
-            writeEntry(connection, int(fields.size()), rows, QString());
+            writeEntry(connection, rows.integer(0), foldedFields(rows, int(fields.size())),
+                       QString());
         setProperty(connection, tableKey, table);
         setProperty(connection, fieldsKey, fields.join('\n'));
         setProperty(connection, foldKey, foldVersion());
@@ -261,12 +258,36 @@ bool searchIndexInStep(Connection& connection, const QString& table) {
     return indexes(indexState(connection), table) && inStep(connection);
 }
 
-void forgetRow(Connection& connection, const QString& table, qint64 rowid) {
-    writeRow(connection, table, rowid, QStringLiteral("delete"));
+IndexedRow indexedRow(Connection& connection, const QString& table, qint64 rowid) {
+    const IndexState state = indexState(connection);
+    if (!indexes(state, table))
+        return {};
+    Statement row = connection.prepare(state.rowSql);
+    row.bind(1, rowid);
+    if (!row.next())
+        return {};
+    return {foldedFields(row, int(state.fields.size()))};
 }
 
-void rememberRow(Connection& connection, const QString& table, qint64 rowid) {
-    writeRow(connection, table, rowid, QString());
+void reindexRow(Connection& connection, const QString& table, qint64 rowid,
+                const IndexedRow& before) {
+    try {
+        if (!before.folded.empty())
+            writeEntry(connection, rowid, before.folded, QStringLiteral("delete"));
+        const IndexedRow after = indexedRow(connection, table, rowid);
+        if (!after.folded.empty())
+            writeEntry(connection, rowid, after.folded, QString());
+        noteWrite(connection);
+    } catch (const EngineError&) {
+        // The row's write stands in the caller's transaction: an index that missed it must
+        // not be taken as in step.
+        connection.setTransactionMarked();
+        try {
+            setProperty(connection, markerKey, QStringLiteral("-1"));
+        } catch (const EngineError&) {
+        }
+        throw;
+    }
 }
 
 void noteWrite(Connection& connection) {

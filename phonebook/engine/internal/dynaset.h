@@ -8,6 +8,7 @@
 #include "searchindex.h"
 
 #include <QHash>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -68,6 +69,7 @@ private:
     bool readValues(qint64 key, QVariantList& values);
     void settle(qsizetype position, int direction);
     void checkRules(int column) const;
+    void writeIndexed(const std::function<void()>& write);
     void insertPending();
     void updatePending();
 
@@ -92,6 +94,7 @@ private:
     EditMode m_mode = EditMode::None;
     QVariantList m_pending;
     QList<bool> m_changed;
+    QHash<QList<int>, QString> m_insertSql; // by the columns an insert sets
 };
 
 // Every record set of the engine is a dynaset; 3001 for another type.

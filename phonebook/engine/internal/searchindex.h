@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -46,11 +47,16 @@ bool searchIndexReady(Connection& connection, const QString& table);
 // Whether it is in step now, without building (inside the search's reading of the file).
 bool searchIndexInStep(Connection& connection, const QString& table);
 
-// The write path, inside the write's transaction. forgetRow before a row of `table` changes
-// or goes, rememberRow after it was inserted or changed; both note the transaction in the
-// marker. noteWrite does the marking alone, for any other write.
-void forgetRow(Connection& connection, const QString& table, qint64 rowid);
-void rememberRow(Connection& connection, const QString& table, qint64 rowid);
+// The write path, inside the write's transaction: indexedRow before a row of `table`
+// changes or goes, reindexRow after the write, with what indexedRow gave (nothing for a new
+// row). reindexRow notes the transaction in the marker; noteWrite does the marking alone, for
+// any other write. A failure of reindexRow leaves the index marked stale.
+struct IndexedRow {
+    std::vector<QByteArray> folded; // empty: not indexed
+};
+IndexedRow indexedRow(Connection& connection, const QString& table, qint64 rowid);
+void reindexRow(Connection& connection, const QString& table, qint64 rowid,
+                const IndexedRow& before);
 void noteWrite(Connection& connection);
 
 // The rows of `table` that may match every (field, pattern) pair, in no order; nullopt when
