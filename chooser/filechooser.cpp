@@ -6,6 +6,7 @@
 #include "filelist.h"
 #include "messages.h"
 #include "msgbox.h"
+#include "windowsetup.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -24,14 +25,12 @@ const QString allFilesPattern = QStringLiteral("*.*");
 
 } // namespace
 
-FileChooser::FileChooser(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {}
+FileChooser::FileChooser(QWidget* parent) : QDialog(parent) {}
 
-void FileChooser::attach(const Controls& controls) {
+void FileChooser::attach(QPoint topLeftTwips, const Controls& controls) {
     m_controls = controls;
-    setFixedSize(size());
+    setUpWindow(this,
+                {.topLeftTwips = topLeftTwips, .extraFlags = Qt::MSWindowsFixedSizeDialogHint});
     controls.filter->setItemData(0, 0);
     controls.filter->setItemData(1, 1);
     // A typed pattern is taken as typed, never completed to one of the items.

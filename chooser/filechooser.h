@@ -28,9 +28,9 @@ protected:
         QPushButton* ok;
         QPushButton* cancel;
     };
-    // Called once by each variant after its form is set up: shows the current drive and
-    // directory and connects the steps.
-    void attach(const Controls& controls);
+    // Called once by each variant after its form is set up: sets the window up at its place
+    // on the screen, shows the current drive and directory and connects the steps.
+    void attach(QPoint topLeftTwips, const Controls& controls);
 
     // The variant's Ok step, given the name box's text and the directory list's path;
     // true when the dialog may close.

@@ -10,8 +10,8 @@
 
 frmOpen::frmOpen(QWidget* parent) : FileChooser(parent), ui(std::make_unique<Ui::frmOpen>()) {
     ui->setupUi(this);
-    move(133, 213);
-    attach({ui->Combo1, ui->Drive1, ui->Dir1, ui->File1, ui->Text1, ui->cmdOK, ui->Command2});
+    attach({1995, 3195},
+           {ui->Combo1, ui->Drive1, ui->Dir1, ui->File1, ui->Text1, ui->cmdOK, ui->Command2});
 }
 
 frmOpen::~frmOpen() = default;
