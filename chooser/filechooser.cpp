@@ -94,14 +94,16 @@ void FileChooser::changeDrive() {
     const std::array<std::function<QString()>, 2> statements{
         [&] { return enterDirectory(currentDirectoryOf(drive)); },
         [&] {
-            std::optional<QString> nested;
-            std::optional<QString>* outer = std::exchange(m_nestedFailure, &nested);
-            const QString failure = m_controls.directories->setPath(currentDirectoryOf(drive));
-            m_nestedFailure = outer;
-            if (!failure.isEmpty())
-                return failure;
-            // The path did not move, so the list raised no change: follow it here instead.
-            return nested ? *nested : enterShownDirectory();
+            // The list's change is followed here, not by its signal, so that a failure to
+            // enter the directory belongs to the drive change, which offers Retry.
+            {
+                const QSignalBlocker quiet(m_controls.directories);
+                const QString failure =
+                    m_controls.directories->setPath(currentDirectoryOf(drive));
+                if (!failure.isEmpty())
+                    return failure;
+            }
+            return enterShownDirectory();
         }};
     for (std::size_t next = 0; next < statements.size();) {
         const QString failure = statements.at(next)();
@@ -119,10 +121,6 @@ void FileChooser::changeDrive() {
 
 void FileChooser::followDirectory() {
     const QString failure = enterShownDirectory();
-    if (m_nestedFailure) {
-        *m_nestedFailure = failure;
-        return;
-    }
     if (failure.isEmpty())
         return;
     MsgBox::show(this, failure, MsgStyle::Exclamation);

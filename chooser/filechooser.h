@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <optional>
 
 class DirList;
 class DriveList;
@@ -36,8 +35,6 @@ protected:
     // true when the dialog may close.
     virtual bool runOkStep(const QString& nameText, const QString& dirPath) = 0;
 
-    const Controls& controls() const { return m_controls; }
-
 private:
     void showCurrentDirectory();
     void chooseFilter();
@@ -50,7 +47,4 @@ private:
     void ok();
 
     Controls m_controls{};
-    // Set while a drive change runs: a failure of the directory change nested in it belongs
-    // to the drive change, which offers Retry.
-    std::optional<QString>* m_nestedFailure = nullptr;
 };
