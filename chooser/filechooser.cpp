@@ -58,17 +58,17 @@ void FileChooser::attach(QPoint topLeftTwips, const Controls& controls) {
 void FileChooser::showCurrentDirectory() {
     const QString here = QDir::currentPath();
     m_controls.drives->showDriveOf(here);
-    const QString failure = m_controls.directories->setPath(here);
-    if (failure.isEmpty())
+    const auto failure = m_controls.directories->setPath(here);
+    if (!failure)
         return;
-    MsgBox::show(this, failure, MsgStyle::Exclamation);
+    MsgBox::show(this, *failure, MsgStyle::Exclamation);
     if (m_controls.drives->currentIndex() < 0) {
         const QSignalBlocker quiet(m_controls.drives);
         m_controls.drives->setCurrentIndex(0);
     }
     const Volume drive = m_controls.drives->drive();
     for (const QString& fallback : {currentDirectoryOf(drive), drive.root})
-        if (m_controls.directories->setPath(fallback).isEmpty())
+        if (!m_controls.directories->setPath(fallback))
             return;
 }
 
@@ -81,9 +81,8 @@ void FileChooser::chooseFilter() {
 }
 
 void FileChooser::typePattern(const QString& text) {
-    const QString failure = m_controls.files->setPattern(text);
-    if (!failure.isEmpty())
-        MsgBox::show(this, failure, MsgStyle::Exclamation);
+    if (const auto failure = m_controls.files->setPattern(text))
+        MsgBox::show(this, *failure, MsgStyle::Exclamation);
 }
 
 // Make the drive current, then show its current directory. A failure of either offers
@@ -91,28 +90,26 @@ void FileChooser::typePattern(const QString& text) {
 // on the drive of the directory shown.
 void FileChooser::changeDrive() {
     const Volume drive = m_controls.drives->drive();
-    const std::array<std::function<QString()>, 2> statements{
+    const std::array<std::function<std::optional<QString>()>, 2> statements{
         [&] { return enterDirectory(currentDirectoryOf(drive)); },
         [&] {
             // The list's change is followed here, not by its signal, so that a failure to
             // enter the directory belongs to the drive change, which offers Retry.
             {
                 const QSignalBlocker quiet(m_controls.directories);
-                const QString failure =
-                    m_controls.directories->setPath(currentDirectoryOf(drive));
-                if (!failure.isEmpty())
+                if (auto failure = m_controls.directories->setPath(currentDirectoryOf(drive)))
                     return failure;
             }
             return enterShownDirectory();
         }};
     for (std::size_t next = 0; next < statements.size();) {
-        const QString failure = statements.at(next)();
-        if (failure.isEmpty()) {
+        const auto failure = statements.at(next)();
+        if (!failure) {
             ++next;
             continue;
         }
         const int style = MsgStyle::RetryCancel + MsgStyle::Stop + MsgStyle::SecondDefault;
-        if (MsgBox::show(this, failure, style) != MsgResult::Retry) {
+        if (MsgBox::show(this, *failure, style) != MsgResult::Retry) {
             m_controls.drives->selectDriveOf(m_controls.directories->path());
             return;
         }
@@ -120,19 +117,19 @@ void FileChooser::changeDrive() {
 }
 
 void FileChooser::followDirectory() {
-    const QString failure = enterShownDirectory();
-    if (failure.isEmpty())
+    const auto failure = enterShownDirectory();
+    if (!failure)
         return;
-    MsgBox::show(this, failure, MsgStyle::Exclamation);
+    MsgBox::show(this, *failure, MsgStyle::Exclamation);
     // Keep the lists on the directory that is current, which the failed step did not move.
     const QString current = QDir::currentPath();
     if (QDir(current) != QDir(m_controls.directories->path()))
         m_controls.directories->setPath(current);
 }
 
-QString FileChooser::enterShownDirectory() {
+std::optional<QString> FileChooser::enterShownDirectory() {
     const QString shown = m_controls.directories->path();
-    if (QString failure = enterDirectory(shown); !failure.isEmpty())
+    if (auto failure = enterDirectory(shown))
         return failure;
     // A directory reached through a mount point lies on another volume.
     m_controls.drives->showDriveOf(shown);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 class DirList;
 class DriveList;
@@ -41,7 +42,7 @@ private:
     void typePattern(const QString& text);
     void changeDrive();
     void followDirectory();
-    QString enterShownDirectory();
+    std::optional<QString> enterShownDirectory();
     void pick();
     void pickAndOk();
     void ok();
