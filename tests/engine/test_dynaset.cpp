@@ -13,7 +13,7 @@ QString currentName(const Recordset& rows) {
 
 } // namespace
 
-class DynasetTest : public QObject {
+class TestDynaset : public QObject {
     Q_OBJECT
 
 private:
@@ -82,7 +82,7 @@ private slots:
         m_rows->SetValue("LastName", "Alpha");
         m_rows->SetValue("Telephone", "9");
         ENGINE_OK(m_rows->Update());
-        QCOMPARE(m_rows->editMode(), Recordset::EditMode::None);
+        QCOMPARE(m_rows->EditMode(), Recordset::EditState::None);
         QCOMPARE(currentName(*m_rows), QString("Beta"));
         QCOMPARE(m_rows->RecordCount(), 3);
         m_rows->MoveLast();
@@ -318,5 +318,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(DynasetTest)
+QTEST_GUILESS_MAIN(TestDynaset)
 #include "test_dynaset.moc"

@@ -4,6 +4,7 @@
 #include "format.h"
 #include "messagelog.h"
 #include "steps.h"
+#include "trap.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -47,7 +48,7 @@ engine::ErrorRecord openFailure(const QString& name) {
 
 } // namespace
 
-class OpenStepTest : public QObject {
+class TestOpenStep : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_samples; // files that the data tables are made of
@@ -244,5 +245,5 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(OpenStepTest)
+QTEST_GUILESS_MAIN(TestOpenStep)
 #include "test_openstep.moc"
