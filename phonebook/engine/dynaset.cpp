@@ -3,8 +3,11 @@
 #include "catalog.h"
 #include "connection.h"
 #include "failure.h"
+#include "greek.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <unordered_map>
 
 namespace engine {
 
@@ -66,6 +69,16 @@ Dynaset::Dynaset(std::shared_ptr<Connection> connection, Translation query,
         m_candidateSql = QStringLiteral("SELECT %1.rowid FROM %1 WHERE %1.rowid IN (SELECT value "
                                         "FROM json_each(:%2)) AND (%3) ORDER BY %4")
                              .arg(table, candidatesParameter, m_query.where, sorted.join(", "));
+        // Ordered by a text field alone: the rows found are grouped by that text and only
+        // the distinct texts are sorted, since different texts never tie in the Greek order.
+        const QList<Field> fields = storedFields(*m_connection, m_query.table);
+        const Field* order = fieldNamed(fields, m_query.orderColumn);
+        if (order && order->Type == dbText && m_query.orderTerms.size() == 1 &&
+            m_query.orderTerms.first() == quoteIdentifier(order->Name))
+            m_groupedSql =
+                QStringLiteral("SELECT %1.rowid, %2 FROM %1 WHERE %1.rowid IN (SELECT "
+                               "value FROM json_each(:%3)) AND (%4)")
+                    .arg(table, quoteIdentifier(order->Name), candidatesParameter, m_query.where);
     }
     describeColumns();
     describePaging();
@@ -165,7 +178,37 @@ std::optional<KeyPages> Dynaset::searchKeys() {
     if (list.size() > 1)
         list.chop(1);
     list += ']';
-    return scanKeys(m_candidateSql, QString::fromLatin1(list));
+    if (m_groupedSql.isEmpty())
+        return scanKeys(m_candidateSql, QString::fromLatin1(list));
+    return groupedKeys(QString::fromLatin1(list));
+}
+
+KeyPages Dynaset::groupedKeys(const QString& candidates) {
+    std::vector<qint64> nulls; // Null sorts first
+    std::unordered_map<std::string, std::vector<qint64>> groups;
+    Statement statement = m_connection->prepareQuery(m_groupedSql);
+    bindParameters(statement);
+    statement.bindNamed(candidatesParameter, candidates);
+    while (statement.next()) {
+        if (statement.value(1).isNull())
+            nulls.push_back(statement.integer(0));
+        else
+            groups[std::string(statement.utf8(1))].push_back(statement.integer(0));
+    }
+    std::vector<const std::pair<const std::string, std::vector<qint64>>*> sorted;
+    for (const auto& group : groups)
+        sorted.push_back(&group);
+    std::sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) {
+        return compareGreekOrder(a->first, b->first) < 0;
+    });
+    std::sort(nulls.begin(), nulls.end());
+    std::vector<qint64> keys = std::move(nulls);
+    for (const auto* group : sorted) {
+        const size_t first = keys.size();
+        keys.insert(keys.end(), group->second.begin(), group->second.end());
+        std::sort(keys.begin() + qsizetype(first), keys.end());
+    }
+    return KeyPages(std::move(keys));
 }
 
 KeyPages Dynaset::loadKeys() {

@@ -58,6 +58,7 @@ private:
     KeyPages loadKeys();
     KeyPages scanKeys(const QString& sql, const QString& candidates = {});
     std::optional<KeyPages> searchKeys();
+    KeyPages groupedKeys(const QString& candidates);
     std::vector<OrderedKey> readPage(const OrderedKey* from, bool backward, qsizetype skip,
                                      qsizetype limit);
     qint64 keyAt(qsizetype position);
@@ -78,7 +79,8 @@ private:
     QHash<QString, QVariant> m_parameters;
     QString m_keySql;
     QString m_rowSql;
-    QString m_candidateSql;                     // the condition on candidates from the index
+    QString m_candidateSql; // the condition on candidates from the index
+    QString m_groupedSql;   // the same, for sorting here by the one text field of the order
     std::optional<QList<LikeTerm>> m_likeTerms; // a condition the search index narrows
     QString m_pageSql[2][2];                    // [from a key][backward]: a page of the order
     qint64 m_lastKey = 0;                       // the order read holds keys up to this one
