@@ -4,15 +4,8 @@
 
 namespace engine {
 
-KeyPages::KeyPages(std::vector<qint64> keys) : m_ordered(qsizetype(keys.size())) {
-    if (keys.empty())
-        return;
-    Run run;
-    run.reserve(keys.size());
-    for (const qint64 key : keys)
-        run.push_back({key, {}});
-    m_runs.emplace(0, std::move(run));
-}
+KeyPages::KeyPages(std::vector<qint64> keys)
+    : m_ordered(qsizetype(keys.size())), m_all(std::move(keys)), m_complete(true) {}
 
 KeyPages::KeyPages(Reader reader, qsizetype ordered)
     : m_reader(std::move(reader)), m_ordered(ordered) {}
@@ -28,6 +21,8 @@ std::optional<qint64> KeyPages::at(qsizetype position) {
     };
     if (position < 0 || position >= size())
         return std::nullopt;
+    if (m_complete && position < m_ordered)
+        return m_all[size_t(position)];
     if (position < m_ordered && !find())
         read(position);
     if (position >= size())
@@ -125,6 +120,11 @@ void KeyPages::store(qsizetype first, Run run) {
 void KeyPages::erase(qsizetype position) {
     if (position >= m_ordered) {
         m_added.erase(m_added.begin() + (position - m_ordered));
+        return;
+    }
+    if (m_complete) {
+        m_all.erase(m_all.begin() + position);
+        --m_ordered;
         return;
     }
     auto run = std::prev(m_runs.upper_bound(position));

@@ -51,6 +51,8 @@ private:
     qsizetype m_ordered = 0;
     std::map<qsizetype, Run> m_runs; // runs of keys read, by their first position; none touch
     std::vector<qint64> m_added;
+    std::vector<qint64> m_all; // every key of the order, when given at once
+    bool m_complete = false;
 };
 
 } // namespace engine
