@@ -3,7 +3,9 @@
 #include "catalog.h"
 #include "connection.h"
 #include "failure.h"
+#include "fold.h"
 #include "greek.h"
+#include "pattern.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -101,15 +103,25 @@ void Dynaset::describeColumns() {
 
 // A set of every row of a table, ordered by a field that is never Null and has its order
 // index, is read a page at a time; any other set reads its keys at once.
+// A set of every row of a table, ordered by a field that is never Null and has its order
+// index, is read a page at a time; so is a search whose patterns all match anything, which
+// keeps the rows whose tested fields are not Null. Any other set reads its keys at once.
 void Dynaset::describePaging() {
     const QList<Field> fields = storedFields(*m_connection, m_query.table);
     const Field* order = fieldNamed(fields, m_query.orderColumn);
-    if (!m_query.where.isEmpty() || !order || !order->Required || m_query.orderTerms.size() != 1 ||
+    if ((!m_query.where.isEmpty() && !m_likeTerms) || !order || !order->Required ||
+        m_query.orderTerms.size() != 1 ||
         m_query.orderTerms.first() != quoteIdentifier(order->Name) ||
         !orderIndexCovers(*m_connection, m_query))
         return;
     const QString table = quoteIdentifier(m_query.table);
     const QString column = quoteIdentifier(order->Name);
+    if (m_likeTerms) {
+        QStringList tested;
+        for (const LikeTerm& term : std::as_const(*m_likeTerms))
+            tested << quoteIdentifier(term.field) + QStringLiteral(" IS NOT NULL");
+        m_pageFilter = QStringLiteral(" AND ") + tested.join(QStringLiteral(" AND "));
+    }
     for (const bool fromKey : {false, true}) {
         for (const bool backward : {false, true}) {
             const QString direction = backward ? QStringLiteral(" DESC") : QString();
@@ -118,11 +130,29 @@ void Dynaset::describePaging() {
                               .arg(column, table, backward ? "<" : ">")
                         : QString();
             m_pageSql[fromKey][backward] =
-                QStringLiteral("SELECT %1.rowid, %2 FROM %1 WHERE %1.rowid <= :zd_last%3 ORDER BY "
-                               "%2%4, %1.rowid%4 LIMIT :zd_limit OFFSET :zd_skip")
-                    .arg(table, column, after, direction);
+                QStringLiteral("SELECT %1.rowid, %2 FROM %1 WHERE %1.rowid <= :zd_last%3%4 "
+                               "ORDER BY %2%5, %1.rowid%5 LIMIT :zd_limit OFFSET :zd_skip")
+                    .arg(table, column, m_pageFilter, after, direction);
         }
     }
+}
+
+// Whether every pattern of the search matches any value that is not Null.
+bool Dynaset::matchesAnything() const {
+    if (!m_likeTerms)
+        return true;
+    for (const LikeTerm& term : std::as_const(*m_likeTerms)) {
+        for (auto it = m_parameters.begin(); it != m_parameters.end(); ++it) {
+            if (it.key().compare(term.parameter, Qt::CaseInsensitive) != 0)
+                continue;
+            const std::optional<LikePattern> pattern =
+                it->isNull() ? std::nullopt
+                             : LikePattern::compile(fold::fold(it->toString()), nullptr);
+            if (!pattern || !pattern->matchesAnything())
+                return false;
+        }
+    }
+    return true;
 }
 
 void Dynaset::bindParameters(Statement& statement) const {
@@ -212,7 +242,7 @@ KeyPages Dynaset::groupedKeys(const QString& candidates) {
 }
 
 KeyPages Dynaset::loadKeys() {
-    if (!m_pageSql[0][0].isEmpty()) {
+    if (!m_pageSql[0][0].isEmpty() && matchesAnything()) {
         const QString table = quoteIdentifier(m_query.table);
         KeyPages keys;
         // The count and the last key from one reading of the file.
@@ -222,8 +252,8 @@ KeyPages Dynaset::loadKeys() {
             last.next();
             m_lastKey = last.integer(0);
             last.reset();
-            Statement count =
-                m_connection->prepare(QStringLiteral("SELECT count(*) FROM %1").arg(table));
+            Statement count = m_connection->prepare(
+                QStringLiteral("SELECT count(*) FROM %1 WHERE 1%2").arg(table, m_pageFilter));
             count.next();
             keys =
                 KeyPages([this](const OrderedKey* from, bool backward, qsizetype skip,

@@ -55,6 +55,7 @@ private:
 
     void describeColumns();
     void describePaging();
+    bool matchesAnything() const;
     KeyPages loadKeys();
     KeyPages scanKeys(const QString& sql, const QString& candidates = {});
     std::optional<KeyPages> searchKeys();
@@ -83,6 +84,7 @@ private:
     QString m_groupedSql;   // the same, for sorting here by the one text field of the order
     std::optional<QList<LikeTerm>> m_likeTerms; // a condition the search index narrows
     QString m_pageSql[2][2];                    // [from a key][backward]: a page of the order
+    QString m_pageFilter;                       // what a search whose patterns match anything keeps
     qint64 m_lastKey = 0;                       // the order read holds keys up to this one
     QList<Column> m_columns;
     QStringList m_fieldNames;
