@@ -4,6 +4,7 @@
 #include <optional>
 
 class DirList;
+class QAction;
 class DriveList;
 class FileList;
 class QComboBox;
@@ -38,10 +39,13 @@ protected:
 
     const Controls& controls() const { return m_controls; }
 
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showCurrentDirectory();
     void chooseFilter();
     void typePattern(const QString& text);
+    void showPatternProblem(const QString& problem);
     void changeDrive();
     void followDirectory();
     QString enterShownDirectory();
@@ -50,6 +54,8 @@ private:
     void ok();
 
     Controls m_controls{};
+    QAction* m_patternProblem = nullptr; // the filter box's mark for a pattern not usable yet
+    QString m_openingProblem;            // why the current directory could not be shown
     // Set while a drive change runs: a failure of the directory change nested in it belongs
     // to the drive change, which offers Retry.
     std::optional<QString>* m_nestedFailure = nullptr;

@@ -27,10 +27,14 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::f
     move(-37, 111); // partly beyond the left edge of the screen, where it has always opened
     // Sized to their captions: the wrapping title keeps its width and takes the height it needs.
     ui->Label1->resize(ui->Label1->width(), ui->Label1->heightForWidth(ui->Label1->width()));
+    // Right-aligned: it grows to the left and keeps the layout's right margin.
+    const int versionRight = ui->Label4->geometry().right();
     ui->Label4->adjustSize();
+    ui->Label4->move(versionRight + 1 - ui->Label4->width(), ui->Label4->y());
 
     ui->Label3->setText(composeText().replace(messageLineBreak, QLatin1Char('\n')));
     ui->Label2->setText(authorName);
+    ui->Picture1->setAccessibleName(authorName);
     connect(ui->Picture1, &PictureBox::mouseDown, this, &frmAbout::pictureMouseDown);
 }
 
@@ -66,5 +70,6 @@ void frmAbout::pictureMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers ke
         ui->Picture1->setPicture(ui->Pirra->pixmap());
         ui->Label2->setText(secondPersonName);
     }
+    ui->Picture1->setAccessibleName(ui->Label2->text());
     showAuthorNext = !showAuthorNext;
 }

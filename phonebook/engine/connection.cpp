@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <filesystem>
+#include <system_error>
 #include <sqlite3.h>
 
 namespace engine {
@@ -30,6 +32,12 @@ void requireValidPath(const QString& name, const QFileInfo& info) {
     if (info.isDir())
         fail(Err::InvalidPath,
              QStringLiteral("'%1' is a directory, not a database file.").arg(name));
+    std::error_code status;
+    (void)std::filesystem::status(info.filesystemAbsoluteFilePath(), status);
+    if (status == std::errc::filename_too_long)
+        fail(Err::InvalidPath,
+             QStringLiteral("'%1' is not a valid path: the name is too long for the file system.")
+                 .arg(name));
     if (!info.exists() && !info.dir().exists())
         fail(Err::InvalidPath,
              QStringLiteral("'%1' is not a valid path: the directory '%2' does not exist.")

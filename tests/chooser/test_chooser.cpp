@@ -254,18 +254,21 @@ void TestChooser::filterChoiceAgainstTypedPattern() {
     QCOMPARE(names(files), QStringList());
     QVERIFY(m_site->messages.shown().isEmpty());
 
-    // One the list cannot use is told; the list stays as it was and the dialog usable.
+    // One the list cannot use yet ("[" on its way to "[t]") marks the box, quietly: no message
+    // per keystroke, the list stays as it was, and the mark goes once the pattern is usable.
     typed->selectAll();
     QTest::keyClick(typed, '*');
     QTest::keyClick(typed, '[');
-    QCOMPARE(m_site->messages.shown().size(), 1);
-    QCOMPARE(m_site->messages.shown().first().style, int(MsgStyle::Exclamation));
     QCOMPARE(files->pattern(), QString("*"));
     QCOMPARE(names(files), (QStringList{"a.zdx", "book.zdx", "notes.txt"}));
-    QTest::keyClicks(typed, "t]");
-    QCOMPARE(m_site->messages.shown().size(), 2);
+    QVERIFY(!filter->toolTip().isEmpty());
+    QTest::keyClick(typed, 't');
+    QVERIFY(!filter->toolTip().isEmpty());
+    QTest::keyClick(typed, ']');
     QCOMPARE(files->pattern(), QString("*[t]"));
     QCOMPARE(names(files), QStringList{"notes.txt"});
+    QVERIFY(filter->toolTip().isEmpty());
+    QVERIFY(m_site->messages.shown().isEmpty());
     QVERIFY(m_dialog->isVisible());
 }
 

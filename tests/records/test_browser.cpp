@@ -120,6 +120,9 @@ void TestBrowser::editIsWrittenOrDropped() {
     {
         frmFind browser;
         QVERIFY(showBrowser(browser));
+        auto* firstName = browser.findChild<QWidget*>(QStringLiteral("txtFirstName"));
+        firstName->setFocus();
+        QTest::keyClick(firstName, Qt::Key_End);
         typeInto(&browser, "txtFirstName", QStringLiteral("νά"));
         typeInto(&browser, "txtAddress", QStringLiteral("1 High St"));
         if (leave == QLatin1String("next"))
@@ -198,13 +201,17 @@ void TestBrowser::refusedWriteKeepsTheUserOnTheEntry_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed"); // empty: the box is emptied
     QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("told"); // a part of the engine error report
-    QTest::newRow("telephone of another entry") << "txtTel"
-                                                << "200" << tel << "Error #3022";
-    QTest::newRow("last name emptied") << "txtLastName"
-                                       << "" << last << last;
-    QTest::newRow("first name emptied") << "txtFirstName"
-                                        << "" << first << first;
+    QTest::addColumn<QString>("told"); // the user's slip, in plain words
+    QTest::newRow("telephone of another entry")
+        << "txtTel"
+        << "200" << tel
+        << "The telephone number 200 is the number of Brown Bob already. Type another number.";
+    QTest::newRow("last name emptied")
+        << "txtLastName"
+        << "" << last << "The box \"Last Name\" cannot be left empty: type a value in it.";
+    QTest::newRow("first name emptied")
+        << "txtFirstName"
+        << "" << first << "The box \"First Name\" cannot be left empty: type a value in it.";
 }
 
 void TestBrowser::refusedWriteKeepsTheUserOnTheEntry() {
@@ -221,10 +228,8 @@ void TestBrowser::refusedWriteKeepsTheUserOnTheEntry() {
     typeInto(&browser, qPrintable(box), typed);
 
     click(navigation(browser, "cmdNext"));
-    QCOMPARE(messages.shown().size(), 1);
-    QCOMPARE(messages.shown().first().style, phonebook::engineErrorReportStyle);
-    QVERIFY(messages.shown().first().text.startsWith(QStringLiteral("Error #")));
-    QVERIFY2(messages.texts().first().contains(told), qPrintable(messages.texts().first()));
+    QCOMPARE(messages.texts(), QStringList{told});
+    QCOMPARE(messages.shown().first().style, int(MsgStyle::Exclamation));
     QCOMPARE(boxText(&browser, "txtTel"), box == QLatin1String("txtTel") ? "200" : "100");
     QCOMPARE(boxText(&browser, qPrintable(box)), typed);
     QCOMPARE(book.entries(), before);
@@ -374,7 +379,7 @@ void TestBrowser::failedOpeningIsToldAndTheBrowserCloses_data() {
     QTest::newRow("directory gone") << "directory"
                                     << "cannot be opened";
     QTest::newRow("held by another process") << "held"
-                                             << "Error #3045";
+                                             << "Another program is using this phone book";
 }
 
 void TestBrowser::failedOpeningIsToldAndTheBrowserCloses() {
