@@ -29,15 +29,13 @@ protected:
         QPushButton* ok;
         QPushButton* cancel;
     };
-    // Called once by each variant after its form is set up: shows the current drive and
-    // directory and connects the steps.
-    void attach(const Controls& controls);
+    // Called once by each variant after its form is set up: sets the window up at its place
+    // on the screen, shows the current drive and directory and connects the steps.
+    void attach(QPoint topLeftTwips, const Controls& controls);
 
     // The variant's Ok step, given the name box's text and the directory list's path;
     // true when the dialog may close.
     virtual bool runOkStep(const QString& nameText, const QString& dirPath) = 0;
-
-    const Controls& controls() const { return m_controls; }
 
     void showEvent(QShowEvent* event) override;
 
@@ -48,7 +46,7 @@ private:
     void showPatternProblem(const QString& problem);
     void changeDrive();
     void followDirectory();
-    QString enterShownDirectory();
+    std::optional<QString> enterShownDirectory();
     void pick();
     void pickAndOk();
     void ok();
@@ -56,7 +54,4 @@ private:
     Controls m_controls{};
     QAction* m_patternProblem = nullptr; // the filter box's mark for a pattern not usable yet
     QString m_openingProblem;            // why the current directory could not be shown
-    // Set while a drive change runs: a failure of the directory change nested in it belongs
-    // to the drive change, which offers Retry.
-    std::optional<QString>* m_nestedFailure = nullptr;
 };

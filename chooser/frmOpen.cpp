@@ -12,8 +12,8 @@
 
 frmOpen::frmOpen(QWidget* parent) : FileChooser(parent), ui(std::make_unique<Ui::frmOpen>()) {
     ui->setupUi(this);
-    move(133, 213);
-    attach({ui->Combo1, ui->Drive1, ui->Dir1, ui->File1, ui->Text1, ui->cmdOK, ui->Command2});
+    attach({1995, 3195},
+           {ui->Combo1, ui->Drive1, ui->Dir1, ui->File1, ui->Text1, ui->cmdOK, ui->Command2});
 }
 
 frmOpen::~frmOpen() = default;
@@ -26,11 +26,10 @@ bool frmOpen::runOkStep(const QString& nameText, const QString& dirPath) {
 // which leaves the dialog open (the phone book opened stays current), so that the user can
 // pick a directory that exists; Cancel and the close box are told and close all the same.
 void frmOpen::done(int result) {
-    const QString failure = enterShownDriveAndDirectory();
-    if (!failure.isEmpty()) {
+    if (const auto failure = enterShownDriveAndDirectory()) {
         MsgBox::show(this,
                      tr("The directory %1 cannot be made the current directory: %2")
-                         .arg(QDir::toNativeSeparators(ui->Dir1->path()), failure),
+                         .arg(QDir::toNativeSeparators(ui->Dir1->path()), *failure),
                      MsgStyle::Exclamation);
         if (result == Accepted)
             return;
@@ -38,10 +37,11 @@ void frmOpen::done(int result) {
     FileChooser::done(result);
 }
 
-QString frmOpen::enterShownDriveAndDirectory() const {
+std::optional<QString> frmOpen::enterShownDriveAndDirectory() const {
     // A directory on no volume of the list (a network share) has no drive to make current.
     const Volume drive = ui->Drive1->drive();
-    const QString failure =
-        drive.root.isEmpty() ? QString() : enterDirectory(currentDirectoryOf(drive));
-    return failure.isEmpty() ? enterDirectory(ui->Dir1->path()) : failure;
+    if (!drive.root.isEmpty())
+        if (auto failure = enterDirectory(currentDirectoryOf(drive)))
+            return failure;
+    return enterDirectory(ui->Dir1->path());
 }

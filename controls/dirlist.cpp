@@ -52,25 +52,24 @@ DirList::DirList(QWidget* parent) : QListWidget(parent) {
     setItemDelegate(new IndentDelegate(this));
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         const QString target = item->data(pathRole).toString();
-        const QString failure = setPath(target);
-        if (failure.isEmpty())
-            return;
-        setCurrentRow(m_pathRow); // the highlight stays on the directory still shown
-        emit openFailed(tr("The directory %1 cannot be opened: %2")
-                            .arg(QDir::toNativeSeparators(target), failure));
+        if (const auto failure = setPath(target)) {
+            setCurrentRow(m_pathRow); // the highlight stays on the directory still shown
+            emit openFailed(tr("The directory %1 cannot be opened: %2")
+                                .arg(QDir::toNativeSeparators(target), *failure));
+        }
     });
 }
 
-QString DirList::setPath(const QString& path) {
+std::optional<QString> DirList::setPath(const QString& path) {
     const QString target = normalized(path);
-    if (QString failure = listingFailure(target); !failure.isEmpty())
+    if (auto failure = listingFailure(target))
         return failure;
     const bool moved = target != m_path;
     m_path = target;
     fill();
     if (moved)
         emit pathChanged();
-    return {};
+    return std::nullopt;
 }
 
 QString DirList::entryPath(int index) const {

@@ -32,12 +32,12 @@ FileList::FileList(QWidget* parent) : QListWidget(parent) {
     connect(this, &QListWidget::itemDoubleClicked, this, &FileList::entryDoubleClicked);
 }
 
-QString FileList::setPath(const QString& path) {
+std::optional<QString> FileList::setPath(const QString& path) {
     m_path = QDir::cleanPath(QDir::fromNativeSeparators(QFileInfo(path).absoluteFilePath()));
     return fill();
 }
 
-QString FileList::setPattern(const QString& pattern) {
+std::optional<QString> FileList::setPattern(const QString& pattern) {
     QList<QRegularExpression> matchers;
     for (const QString& part : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString wildcard = part.trimmed();
@@ -52,7 +52,7 @@ QString FileList::setPattern(const QString& pattern) {
     m_matchers = matchers;
     if (!m_path.isEmpty())
         fill();
-    return {};
+    return std::nullopt;
 }
 
 QString FileList::selectedName() const {
@@ -84,16 +84,15 @@ void FileList::setNotice(const QString& notice) {
     viewport()->update();
 }
 
-QString FileList::fill() {
+std::optional<QString> FileList::fill() {
     clear();
-    QString failure = listingFailure(m_path);
-    setNotice(failure.isEmpty() ? QString()
-                                : tr("This directory cannot be read: %1").arg(failure));
-    if (!failure.isEmpty())
+    auto failure = listingFailure(m_path);
+    setNotice(failure ? tr("This directory cannot be read: %1").arg(*failure) : QString());
+    if (failure)
         return failure;
     const QStringList names = QDir(m_path).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : names)
         if (m_matchers.isEmpty() || matchesAny(m_matchers, name))
             addItem(name);
-    return {};
+    return std::nullopt;
 }

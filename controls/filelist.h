@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 #include <QRegularExpression>
+#include <optional>
 
 // The file list: the names of the files in its path that match its pattern, sorted, hidden
 // files left out. The pattern holds one or more wildcard patterns separated by semicolons
@@ -17,13 +18,13 @@ public:
     QString path() const { return m_path; }
     QString pattern() const { return m_pattern; }
 
-    // Each returns the description of a failure, or an empty string. A directory that cannot
-    // be read is still the path, with nothing listed and the description shown in the list's
-    // place (notice()); a pattern that cannot be used is not taken, and the list stays as it
-    // was. A new pattern over an unreadable directory is no failure of the pattern: the list
-    // goes on showing why it lists nothing.
-    QString setPath(const QString& path);
-    QString setPattern(const QString& pattern);
+    // Each returns the description of a failure, or nothing. A directory that cannot be read
+    // is still the path, with nothing listed and the description shown in the list's place
+    // (notice()); a pattern that cannot be used is not taken, and the list stays as it was.
+    // A new pattern over an unreadable directory is no failure of the pattern: the list goes
+    // on showing why it lists nothing.
+    std::optional<QString> setPath(const QString& path);
+    std::optional<QString> setPattern(const QString& pattern);
 
     // Why the list shows nothing, while it cannot read its directory; empty otherwise.
     QString notice() const { return m_notice; }
@@ -41,7 +42,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString fill();
+    std::optional<QString> fill();
     void setNotice(const QString& notice);
 
     QString m_path;

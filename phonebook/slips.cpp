@@ -45,9 +45,9 @@ std::optional<QString> editSlipMessage(const engine::ErrorRecord& record, const 
 }
 
 std::optional<QString> searchSlipMessage(const engine::ErrorRecord& record,
-                                         const QStringList& criteria) {
-    if (record.Number != engine::Err::Syntax ||
-        !criteria.join(QString()).contains(QLatin1Char('[')))
+                                         const SearchCriteria& criteria) {
+    const QString typed = criteria.last + criteria.first + criteria.telephone;
+    if (record.Number != engine::Err::Syntax || !typed.contains(QLatin1Char('[')))
         return std::nullopt;
     return tr("The search criteria cannot be used: \"[\" starts a list of characters, such as "
               "[abc], and needs a \"]\" to close it.");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "errors.h"
+#include "searchquery.h"
 
 #include <QStringList>
 #include <optional>
@@ -28,7 +29,7 @@ std::optional<QString> editSlipMessage(const engine::ErrorRecord& record, const 
 // One sentence for a search whose criteria the engine cannot use (a "[" left open); nothing
 // otherwise.
 std::optional<QString> searchSlipMessage(const engine::ErrorRecord& record,
-                                         const QStringList& criteria);
+                                         const SearchCriteria& criteria);
 
 // The last and first name of the entry whose telephone number is `telephone`, or an empty
 // text when there is none (or it cannot be read).

@@ -3,8 +3,8 @@
 #include "appstate.h"
 #include "boundtextbox.h"
 #include "datacontrol.h"
+#include "enginefailure.h"
 #include "format.h"
-#include "formsettings.h"
 #include "frmInsert.h"
 #include "frmSearch.h"
 #include "messages.h"
@@ -13,23 +13,18 @@
 #include "searchquery.h"
 #include "slips.h"
 #include "ui_frmFind.h"
+#include "windowsetup.h"
 
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 
-namespace {
-
-constexpr int designLeft = 2415;
-constexpr int designTop = 2745;
-
-} // namespace
-
 frmFind::frmFind(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmFind>()) {
     ui->setupUi(this);
     m_caption = windowTitle();
-    settleForm(this, Qt::WindowMinimizeButtonHint);
-    move(twipsToPixels(designLeft), twipsToPixels(designTop));
+    setUpWindow(this, {.topLeftTwips = {2415, 2745},
+                       .extraFlags = Qt::WindowMinimizeButtonHint,
+                       .captionLabels = findChildren<QLabel*>()});
     ui->Data1->setFailureReport(
         [this](const engine::ErrorRecord& record) { reportDataFailure(record); });
     connect(ui->Data1, &DataControl::currentShown, this, &frmFind::followData);
@@ -174,20 +169,18 @@ void frmFind::search() {
         frmSearch dialog(this);
         dialog.exec();
     }
-    const AppState& criteria = appState();
-    if (criteria.SearchLast.isEmpty() && criteria.SearchFirst.isEmpty() &&
-        criteria.SearchTele.isEmpty())
+    const AppState& state = appState();
+    const phonebook::SearchCriteria criteria{state.SearchLast, state.SearchFirst, state.SearchTele};
+    if (criteria.isEmpty())
         return;
     std::unique_ptr<engine::Recordset> result;
     int count = 0;
     if (const auto failure = engineFailure([&] {
-            result = openSearchResult(*data.Database(), criteria);
+            result = phonebook::openSearchResult(*data.Database(), criteria);
             count = result->RecordCount();
         })) {
         // The criteria stay as typed: the user sees what to put right.
-        const auto plain = phonebook::searchSlipMessage(
-            *failure, {criteria.SearchLast, criteria.SearchFirst, criteria.SearchTele});
-        if (plain)
+        if (const auto plain = phonebook::searchSlipMessage(*failure, criteria))
             MsgBox::show(this, *plain, MsgStyle::Exclamation);
         else
             showEngineFailure(this, *failure);

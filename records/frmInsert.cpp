@@ -2,19 +2,25 @@
 
 #include "boundtextbox.h"
 #include "datacontrol.h"
+#include "enginefailure.h"
 #include "errors.h"
-#include "formsettings.h"
+#include "format.h"
 #include "frmFind.h"
 #include "messages.h"
 #include "msgbox.h"
 #include "recordmessages.h"
 #include "ui_frmInsert.h"
+#include "windowsetup.h"
+
+#include <QLabel>
 
 frmInsert::frmInsert(frmFind* browser)
     : QDialog(browser), ui(std::make_unique<Ui::frmInsert>()), m_browser(browser) {
     ui->setupUi(this);
-    settleForm(this);
-    placeBesideBrowser(this, browser);
+    // 1000 twips right of and below the browser's top-left corner, wherever it stands.
+    setUpWindow(this, {.topLeftTwips = {1000, 1000},
+                       .relativeTo = browser,
+                       .captionLabels = findChildren<QLabel*>()});
     connect(ui->Command4, &QPushButton::clicked, this, &frmInsert::ok);
     connect(ui->Command5, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -41,13 +47,13 @@ bool frmInsert::addEntry() {
     }
     // Boxes never typed into leave their fields without a value.
     const std::pair<const BoundTextBox*, QString> fieldOf[] = {
-        {ui->txtTel, QStringLiteral("Telephone")},
-        {ui->txtLastName, QStringLiteral("LastName")},
-        {ui->txtFirstName, QStringLiteral("FirstName")},
-        {ui->txtAddress, QStringLiteral("Address")},
-        {ui->txtInfo, QStringLiteral("Info")},
-        {ui->txtOtherTel, QStringLiteral("Other_Telephones")},
-        {ui->txtEmail, QStringLiteral("E-Mail")},
+        {ui->txtTel, phonebook::field::telephone},
+        {ui->txtLastName, phonebook::field::lastName},
+        {ui->txtFirstName, phonebook::field::firstName},
+        {ui->txtAddress, phonebook::field::address},
+        {ui->txtInfo, phonebook::field::info},
+        {ui->txtOtherTel, phonebook::field::otherTelephones},
+        {ui->txtEmail, phonebook::field::email},
     };
     // An empty first name is stored as one space, so that a search on first names still
     // finds the entry. The space goes into the entry only, never into the box: after a

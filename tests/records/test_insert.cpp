@@ -3,13 +3,13 @@
 
 #include "datacontrol.h"
 #include "format.h"
-#include "formsettings.h"
 #include "frmFind.h"
 #include "messages.h"
 #include "modal.h"
 #include "phonebookfixture.h"
 #include "scriptedmessages.h"
-#include "steps.h"
+#include "trap.h"
+#include "windowsetup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
