@@ -11,10 +11,14 @@ int twipsToPixels(int twips) {
 void setUpWindow(QWidget* window, const WindowSetup& setup) {
     window->setWindowFlags(window->windowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | setup.extraFlags);
-    if (QLayout* layout = window->layout())
+    if (QLayout* layout = window->layout()) {
+        // Settled now, not while the window is being shown: a size that changes then makes
+        // the window's place that of its client area, a title bar below where it belongs.
         layout->setSizeConstraint(QLayout::SetFixedSize);
-    else
+        layout->activate();
+    } else {
         window->setFixedSize(window->size());
+    }
     for (QLabel* label : setup.captionLabels) {
         // A right-aligned label grows to the left, keeping the layout's right margin.
         const int right = label->geometry().right();
