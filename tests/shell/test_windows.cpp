@@ -180,6 +180,8 @@ private slots:
     void everyControlHasASpokenName();
     void enterPressesAFocusedButton_data();
     void enterPressesAFocusedButton();
+    void textsFitUnderTheDesktopsFont_data();
+    void textsFitUnderTheDesktopsFont();
 };
 
 // Where a layout fixes a background it fixes the text on it too; the rest follows the
@@ -257,6 +259,60 @@ void TestWindows::enterPressesAFocusedButton() {
     QTest::keyClick(target, Qt::Key_Return);
     QCOMPARE(clicked.count(), pressed ? 1 : 0);
     shown->close();
+}
+
+void TestWindows::textsFitUnderTheDesktopsFont_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<qreal>("desktopPoints");
+    for (const char* name :
+         {"MainMenu", "frmAbout", "frmNew", "frmOpen", "frmFind", "frmInsert", "frmSearch"})
+        for (const qreal points : {9.0, 14.0})
+            QTest::addRow("%s, desktop at %g pt", name, points) << name << points;
+}
+
+// The windows take the desktop's font (the chooser as much as the others), larger where the
+// desktop's is; every text then still fits its control, and a one-line box its line.
+void TestWindows::textsFitUnderTheDesktopsFont() {
+    QFETCH(QString, window);
+    QFETCH(qreal, desktopPoints);
+    const QFont before = QApplication::font();
+    QFont desktop = before;
+    desktop.setPointSizeF(desktopPoints);
+    QApplication::setFont(desktop);
+    {
+        Windows windows(true);
+        QWidget* shown = windows.show(window);
+        QVERIFY(shown);
+        QCOMPARE(shown->font().pointSizeF(), 8 * desktopPoints / 9);
+        QStringList cut;
+        for (QWidget* widget : shown->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(shown) || widget->window() != shown)
+                continue;
+            const QFontMetrics metrics = widget->fontMetrics();
+            QString text;
+            int room = 0;
+            if (const auto* label = qobject_cast<const QLabel*>(widget);
+                label && !label->wordWrap()) {
+                text = label->text();
+                room = label->contentsRect().width();
+            } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+                text = button->text();
+                room = button->width() - 4;
+            } else if (const auto* combo = qobject_cast<const QComboBox*>(widget);
+                       combo && combo->isEditable()) {
+                text = combo->currentText();
+                room = combo->lineEdit()->width() - 4;
+            } else if (const auto* line = qobject_cast<const QLineEdit*>(widget)) {
+                if (line->height() < metrics.height())
+                    cut << widget->objectName() + QStringLiteral(" (line too low)");
+                continue;
+            }
+            if (!text.isEmpty() && metrics.horizontalAdvance(text) > room)
+                cut << QStringLiteral("%1 (\"%2\")").arg(widget->objectName(), text);
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+    }
+    QApplication::setFont(before);
 }
 
 QTEST_MAIN(TestWindows)
