@@ -66,7 +66,8 @@ DataControl::DataControl(QWidget* parent) : QWidget(parent) {
         button->setToolTip(tr(buttons[i].tip));
         button->setAccessibleName(tr(buttons[i].spoken));
         button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QToolButton::clicked, this, [this, where = buttonMoves[i]] { move(where); });
+        connect(button, &QToolButton::clicked, this,
+                [this, where = buttonMoves[i]] { move(where); });
         m_buttons.append(button);
     }
     paintButtons();

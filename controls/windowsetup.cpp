@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMainWindow>
 #include <QLayout>
+#include <QMainWindow>
 #include <QWidget>
 
 namespace {
@@ -26,7 +26,8 @@ QFont windowFont() {
 }
 
 QSize scaled(QSize size, qreal factor) {
-    return size == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) ? size : (QSizeF(size) * factor).toSize();
+    return size == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) ? size
+                                                           : (QSizeF(size) * factor).toSize();
 }
 
 // Grows the window's controls, and the window with them, for a larger font. Positions on the
@@ -44,9 +45,9 @@ void scaleForm(QWidget* window, qreal factor) {
             container->resize(scaled(container->size(), factor));
         for (QWidget* control : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (!control->isWindow() && !form.contains(control))
-                control->setGeometry(QRectF(QPointF(control->pos()) * factor,
-                                            QSizeF(control->size()) * factor)
-                                         .toRect());
+                control->setGeometry(
+                    QRectF(QPointF(control->pos()) * factor, QSizeF(control->size()) * factor)
+                        .toRect());
     }
     if (!window->layout())
         window->resize(scaled(window->size(), factor));

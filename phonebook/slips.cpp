@@ -9,10 +9,6 @@ namespace phonebook {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("phonebook::Slips", text);
-}
-
 QString quotedText(const QString& text) {
     return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QLatin1String("''")) +
            QLatin1Char('\'');
@@ -24,21 +20,29 @@ std::optional<QString> editSlipMessage(const engine::ErrorRecord& record, const 
     switch (record.Number) {
     case engine::Err::DuplicateKey:
         if (slip.holder.isEmpty())
-            return tr("Another entry has the telephone number %1 already. Type another number.")
+            return QCoreApplication::translate(
+                       "Slips",
+                       "Another entry has the telephone number %1 already. Type another number.")
                 .arg(slip.telephone);
-        return tr("The telephone number %1 is the number of %2 already. Type another number.")
+        return QCoreApplication::translate(
+                   "Slips",
+                   "The telephone number %1 is the number of %2 already. Type another number.")
             .arg(slip.telephone, slip.holder);
     case engine::Err::RequiredNull:
     case engine::Err::ZeroLength:
         if (slip.emptyField.isEmpty())
             return std::nullopt;
-        return tr("The box \"%1\" cannot be left empty: type a value in it.").arg(slip.emptyField);
+        return QCoreApplication::translate(
+                   "Slips", "The box \"%1\" cannot be left empty: type a value in it.")
+            .arg(slip.emptyField);
     case engine::Err::FileInUse:
-        return tr("Another program is using this phone book, so it cannot be opened now. Close "
-                  "this window and open it again once the other program has let it go.");
+        return QCoreApplication::translate(
+            "Slips", "Another program is using this phone book, so it cannot be opened now. Close "
+                     "this window and open it again once the other program has let it go.");
     case engine::Err::Locked:
-        return tr("Another program is using this phone book just now, so the change was not "
-                  "saved. Try again in a moment.");
+        return QCoreApplication::translate(
+            "Slips", "Another program is using this phone book just now, so the change was not "
+                     "saved. Try again in a moment.");
     default:
         return std::nullopt;
     }
@@ -49,8 +53,9 @@ std::optional<QString> searchSlipMessage(const engine::ErrorRecord& record,
     const QString typed = criteria.last + criteria.first + criteria.telephone;
     if (record.Number != engine::Err::Syntax || !typed.contains(QLatin1Char('[')))
         return std::nullopt;
-    return tr("The search criteria cannot be used: \"[\" starts a list of characters, such as "
-              "[abc], and needs a \"]\" to close it.");
+    return QCoreApplication::translate(
+        "Slips", "The search criteria cannot be used: \"[\" starts a list of characters, such as "
+                 "[abc], and needs a \"]\" to close it.");
 }
 
 QString entryWithTelephone(engine::Database& db, const QString& telephone) {

@@ -67,10 +67,10 @@ void MainMenu::showCurrentFile() {
     line->ensurePolished(); // its font comes from its style sheet
     line->setText(
         line->fontMetrics().elidedText(state.CurrentFile, Qt::ElideMiddle, line->width()));
-    const QString path = state.CurrentFile.isEmpty()
-                             ? QString()
-                             : QDir::toNativeSeparators(
-                                   QDir(state.CurrentPath).absoluteFilePath(state.CurrentFile));
+    const QString path =
+        state.CurrentFile.isEmpty()
+            ? QString()
+            : QDir::toNativeSeparators(QDir(state.CurrentPath).absoluteFilePath(state.CurrentFile));
     line->setToolTip(path);
     line->setAccessibleDescription(path);
 }

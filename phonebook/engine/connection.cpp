@@ -11,8 +11,8 @@
 #include <QFileInfo>
 #include <QSet>
 #include <filesystem>
-#include <system_error>
 #include <sqlite3.h>
+#include <system_error>
 
 namespace engine {
 

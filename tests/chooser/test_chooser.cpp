@@ -487,8 +487,8 @@ void TestChooser::removedDirectoryIsToldAndLeftBehind() {
     doubleClick(dirs, "sub");
     QCOMPARE(m_site->messages.shown().size(), 1);
     QCOMPARE(m_site->messages.shown().first().style, int(MsgStyle::Exclamation));
-    QVERIFY(m_site->messages.texts().first().contains(QDir::toNativeSeparators(
-        m_site->path("sys/books/sub"))));
+    QVERIFY(m_site->messages.texts().first().contains(
+        QDir::toNativeSeparators(m_site->path("sys/books/sub"))));
     QCOMPARE(dirs->path(), m_site->books());
     QCOMPARE(currentDirectory(), m_site->books());
     // The highlight is back on the directory shown, not on the one that failed.
@@ -524,8 +524,9 @@ void TestChooser::removedCurrentDirectoryAtOpening() {
 void TestChooser::unreadableCurrentDirectoryGivesWayToItsNearestParent() {
     const QString locked = m_site->path("sys/books/sub");
     QVERIFY(QFile::setPermissions(locked, QFile::ExeOwner));
-    const auto unlock = qScopeGuard(
-        [&] { QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    const auto unlock = qScopeGuard([&] {
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
     if (QDir(locked).entryList().size() > 0 || QFileInfo(locked).isReadable())
         QSKIP("Running as root: every directory can be read.");
     QDir::setCurrent(locked);

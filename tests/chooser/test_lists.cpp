@@ -91,10 +91,17 @@ void TestLists::volumeNames_data() {
     QTest::addColumn<QString>("root");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("name");
-    QTest::newRow("the root") << "/" << "" << QDir::toNativeSeparators("/");
-    QTest::newRow("a medium without a label") << "/media/a" << "" << "a";
-    QTest::newRow("its neighbour") << "/media/a2" << "" << "a2";
-    QTest::newRow("a labelled medium") << "/media/ann/1234-ABCD" << "USB STICK" << "USB STICK";
+    QTest::newRow("the root") << "/"
+                              << "" << QDir::toNativeSeparators("/");
+    QTest::newRow("a medium without a label") << "/media/a"
+                                              << ""
+                                              << "a";
+    QTest::newRow("its neighbour") << "/media/a2"
+                                   << ""
+                                   << "a2";
+    QTest::newRow("a labelled medium") << "/media/ann/1234-ABCD"
+                                       << "USB STICK"
+                                       << "USB STICK";
 }
 
 void TestLists::volumeNames() {
@@ -228,7 +235,8 @@ void TestLists::fileListReportsUserSelection() {
     QCOMPARE(doubleClicked.count(), 1);
     QCOMPARE(list.selectedName(), QString("a.zdx"));
     // Ctrl+click on the selected name picks it again rather than emptying the pick.
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, centreOf(&list, "a.zdx"));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      centreOf(&list, "a.zdx"));
     QCOMPARE(list.selectedName(), QString("a.zdx"));
     QCOMPARE(clicked.count(), 4);
 }

@@ -410,7 +410,8 @@ void TestBrowser::keysMoveAsTheNavigationButtons() {
 void TestBrowser::longValuesAreShownFromTheirStart() {
     Entry longer = entry(QStringLiteral("Χατζηαναστασίου-Παπαδημητρόπουλος"),
                          QStringLiteral("Αικατερίνη-Ευανθία"), QStringLiteral("2610123456789012"));
-    longer.insert(QStringLiteral("E-Mail"), QStringLiteral("katerina.chatzianastasiou@example.com"));
+    longer.insert(QStringLiteral("E-Mail"),
+                  QStringLiteral("katerina.chatzianastasiou@example.com"));
     PhoneBookFixture book({longer, entry(QStringLiteral("Ω"), QStringLiteral("Ω"), "9")});
     ScriptedMessages messages;
     frmFind browser;

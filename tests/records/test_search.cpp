@@ -286,8 +286,8 @@ void TestSearch::failedSearchIsToldAndKeepsNormalMode_data() {
         << false << "Brown" << phonebook::engineErrorReportStyle << "Error #";
     QTest::newRow("bracket left open") << true << "[" << int(MsgStyle::Exclamation)
                                        << "The search criteria cannot be used: \"[\" starts";
-    QTest::newRow("bracket in the middle") << true << "Br[ow" << int(MsgStyle::Exclamation)
-                                           << "The search criteria cannot be used";
+    QTest::newRow("bracket in the middle")
+        << true << "Br[ow" << int(MsgStyle::Exclamation) << "The search criteria cannot be used";
 }
 
 void TestSearch::failedSearchIsToldAndKeepsNormalMode() {

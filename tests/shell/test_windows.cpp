@@ -152,12 +152,16 @@ QList<QWidget*> visibleControls(QWidget* window) {
 QPalette darkPalette() {
     QPalette dark;
     const QColor window(45, 45, 48), base(30, 30, 30), light(230, 230, 230);
-    for (const auto& [role, colour] :
-         {std::pair{QPalette::Window, window}, {QPalette::WindowText, light},
-          {QPalette::Base, base}, {QPalette::AlternateBase, window}, {QPalette::Text, light},
-          {QPalette::Button, window}, {QPalette::ButtonText, light},
-          {QPalette::ToolTipBase, base}, {QPalette::ToolTipText, light},
-          {QPalette::PlaceholderText, QColor(150, 150, 150)}})
+    for (const auto& [role, colour] : {std::pair{QPalette::Window, window},
+                                       {QPalette::WindowText, light},
+                                       {QPalette::Base, base},
+                                       {QPalette::AlternateBase, window},
+                                       {QPalette::Text, light},
+                                       {QPalette::Button, window},
+                                       {QPalette::ButtonText, light},
+                                       {QPalette::ToolTipBase, base},
+                                       {QPalette::ToolTipText, light},
+                                       {QPalette::PlaceholderText, QColor(150, 150, 150)}})
         dark.setColor(role, colour);
     dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
     dark.setColor(QPalette::HighlightedText, Qt::white);
@@ -231,15 +235,23 @@ void TestWindows::enterPressesAFocusedButton_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("pressed");
-    QTest::newRow("main window, open button") << "MainMenu" << "SSCommand2" << true;
-    QTest::newRow("main window, exit button") << "MainMenu" << "SSCommand3" << true;
-    QTest::newRow("About box, Ok") << "frmAbout" << "Command1" << true;
-    QTest::newRow("create dialog, Cancel") << "frmNew" << "Command2" << true;
-    QTest::newRow("open dialog, Cancel") << "frmOpen" << "Command2" << true;
-    QTest::newRow("search dialog, Cancel") << "frmSearch" << "cmdCancel" << true;
+    QTest::newRow("main window, open button") << "MainMenu"
+                                              << "SSCommand2" << true;
+    QTest::newRow("main window, exit button") << "MainMenu"
+                                              << "SSCommand3" << true;
+    QTest::newRow("About box, Ok") << "frmAbout"
+                                   << "Command1" << true;
+    QTest::newRow("create dialog, Cancel") << "frmNew"
+                                           << "Command2" << true;
+    QTest::newRow("open dialog, Cancel") << "frmOpen"
+                                         << "Command2" << true;
+    QTest::newRow("search dialog, Cancel") << "frmSearch"
+                                           << "cmdCancel" << true;
     // Enter presses nothing in these two.
-    QTest::newRow("browser, Search") << "frmFind" << "Command3" << false;
-    QTest::newRow("new-record dialog, Cancel") << "frmInsert" << "Command5" << false;
+    QTest::newRow("browser, Search") << "frmFind"
+                                     << "Command3" << false;
+    QTest::newRow("new-record dialog, Cancel") << "frmInsert"
+                                               << "Command5" << false;
 }
 
 void TestWindows::enterPressesAFocusedButton() {
