@@ -59,12 +59,13 @@ int defaultIndex(int style) {
 }
 
 // Wide enough for its caption: the title bar's text, in the bold face most title bars use,
-// beside the window's icon and its buttons (room of about five title heights).
+// beside the window's icon and its three buttons, with a window manager's padding around
+// each (room of about nine title heights).
 void fitCaption(QMessageBox& box) {
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);
     const QFontMetrics title(titleFont);
-    const int width = title.horizontalAdvance(box.windowTitle()) + 5 * title.height();
+    const int width = title.horizontalAdvance(box.windowTitle()) + 9 * title.height();
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (grid)
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),

@@ -68,11 +68,13 @@ private:
     std::unique_ptr<QWidget> shown;
 };
 
+constexpr const char* windowNames[] = {"MainMenu", "frmAbout",  "frmNew",   "frmOpen",
+                                       "frmFind",  "frmInsert", "frmSearch"};
+
 void addWindowRows() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("withEntry");
-    for (const char* name :
-         {"MainMenu", "frmAbout", "frmNew", "frmOpen", "frmFind", "frmInsert", "frmSearch"})
+    for (const char* name : windowNames)
         QTest::newRow(name) << name << true;
     QTest::newRow("frmFind on an empty phone book") << "frmFind" << false;
 }
@@ -276,8 +278,7 @@ void TestWindows::enterPressesAFocusedButton() {
 void TestWindows::textsFitUnderTheDesktopsFont_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<qreal>("desktopPoints");
-    for (const char* name :
-         {"MainMenu", "frmAbout", "frmNew", "frmOpen", "frmFind", "frmInsert", "frmSearch"})
+    for (const char* name : windowNames)
         for (const qreal points : {9.0, 14.0})
             QTest::addRow("%s, desktop at %g pt", name, points) << name << points;
 }
