@@ -107,6 +107,8 @@ private slots:
         QTest::newRow("missing directory") << "missing/x.zdx" << false;
         QTest::newRow("a directory") << "folder.zdx" << true;
         QTest::newRow("too long for the file system") << QString(300, 'x') + ".zdx" << false;
+        // As long as the name box takes: the file would fit, its journal beside it would not.
+        QTest::newRow("no room for the journal") << QString(255, 'x') << false;
     }
     void refusesUnreachableNames() {
         QFETCH(QString, name);
