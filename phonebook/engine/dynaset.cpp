@@ -252,8 +252,11 @@ KeyPages Dynaset::loadKeys() {
             last.next();
             m_lastKey = last.integer(0);
             last.reset();
+            // A bare count(*) counts the pages of the smallest index without reading rows.
             Statement count = m_connection->prepare(
-                QStringLiteral("SELECT count(*) FROM %1 WHERE 1%2").arg(table, m_pageFilter));
+                m_pageFilter.isEmpty()
+                    ? QStringLiteral("SELECT count(*) FROM %1").arg(table)
+                    : QStringLiteral("SELECT count(*) FROM %1 WHERE 1%2").arg(table, m_pageFilter));
             count.next();
             keys =
                 KeyPages([this](const OrderedKey* from, bool backward, qsizetype skip,
