@@ -157,6 +157,12 @@ void Database::CreateQueryDef(const QString& name, const QString& sql) {
     });
 }
 
+void Database::updateSearchIndex(const std::function<void(qint64, qint64)>& progress) {
+    d->connection->ensureCurrentCollation();
+    if (!d->connection->isReadOnly())
+        prepareSearchIndex(*d->connection, progress);
+}
+
 void Database::BeginTrans() {
     d->connection->exec(QStringLiteral("BEGIN IMMEDIATE"));
 }

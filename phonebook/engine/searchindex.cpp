@@ -173,14 +173,27 @@ std::vector<QByteArray> foldedFields(Statement& row, int columns) {
     return folded;
 }
 
-void build(Connection& connection, const QString& table, const QStringList& fields) {
+void build(Connection& connection, const QString& table, const QStringList& fields,
+           const IndexProgress& progress = {}) {
     connection.atomically([&] {
         connection.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(indexTable));
         connection.exec(createSql(int(fields.size())));
+        qint64 total = 0;
+        if (progress) {
+            Statement count = connection.prepare(
+                QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(table)));
+            count.next();
+            total = count.integer(0);
+        }
+        constexpr qint64 step = 2000;
+        qint64 done = 0;
         Statement rows = connection.prepare(selectFieldsSql(table, fields));
-        while (rows.next())
+        while (rows.next()) {
             writeEntry(connection, rows.integer(0), foldedFields(rows, int(fields.size())),
                        QString());
+            if (progress && ++done % step == 0)
+                progress(done, total);
+        }
         setProperty(connection, tableKey, table);
         setProperty(connection, fieldsKey, fields.join('\n'));
         setProperty(connection, foldKey, foldVersion());
@@ -236,7 +249,7 @@ void keepSearchIndex(Connection& connection, const QString& table) {
         build(connection, table, fields);
 }
 
-bool searchIndexReady(Connection& connection, const QString& table) {
+bool searchIndexReady(Connection& connection, const QString& table, const IndexProgress& progress) {
     if (!connection.isReadOnly()) {
         const IndexState state = indexState(connection);
         const bool other = state.sound && !indexes(state, table);
@@ -244,7 +257,7 @@ bool searchIndexReady(Connection& connection, const QString& table) {
             const QStringList fields = searchedFields(connection, table);
             if (!fields.isEmpty()) {
                 try {
-                    build(connection, table, fields);
+                    build(connection, table, fields, progress);
                 } catch (const EngineError&) {
                     // Held by another process, say: this search scans, the next one builds.
                 }
@@ -252,6 +265,19 @@ bool searchIndexReady(Connection& connection, const QString& table) {
         }
     }
     return searchIndexInStep(connection, table);
+}
+
+void prepareSearchIndex(Connection& connection, const IndexProgress& progress) {
+    Statement stored = connection.prepare(QStringLiteral("SELECT SQL FROM zd_queries"));
+    QStringList tables;
+    while (stored.next()) {
+        const Translation query = translate(stored.text(0));
+        if (likeTerms(query) && !tables.contains(query.table, Qt::CaseInsensitive))
+            tables << query.table;
+    }
+    stored.reset();
+    for (const QString& table : std::as_const(tables))
+        searchIndexReady(connection, table, progress);
 }
 
 bool searchIndexInStep(Connection& connection, const QString& table) {

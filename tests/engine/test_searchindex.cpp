@@ -176,8 +176,8 @@ private slots:
         QCOMPARE(found(*m_db, "*ωμεγ*", "*").size(), before);
     }
 
-    // A book without the index searches by scanning; the first search that may write builds
-    // it. TableDefs does not list it.
+    // A book without the index searches by scanning until it is opened for writing, which
+    // builds it. TableDefs does not list it.
     void olderBookGetsTheIndex() {
         const qsizetype tables = m_db->TableDefs().size();
         const QStringList expected = found(*m_db, "*ξεν*", "*");
@@ -188,8 +188,9 @@ private slots:
         QCOMPARE(found(*m_db, "*ξεν*", "*"), expected);
         QVERIFY(!hasIndexTable(m_book.file));
         m_db = m_book.openShared();
-        QCOMPARE(found(*m_db, "*ξεν*", "*"), expected);
+        m_db->updateSearchIndex({}); // as the browser does when it opens the book
         QVERIFY(hasIndexTable(m_book.file));
+        QCOMPARE(found(*m_db, "*ξεν*", "*"), expected);
         QCOMPARE(m_db->TableDefs().size(), tables);
     }
 

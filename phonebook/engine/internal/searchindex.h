@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -42,8 +43,13 @@ std::optional<QList<LikeTerm>> likeTerms(const Translation& query);
 void keepSearchIndex(Connection& connection, const QString& table);
 
 // Before a search of `table`: whether its index exists and is in step with the file. A stale
-// or missing index of a file that may be written is built first, in one transaction.
-bool searchIndexReady(Connection& connection, const QString& table);
+// or missing index of a file that may be written is built first, in one transaction, telling
+// `progress` how far it is.
+using IndexProgress = std::function<void(qint64 done, qint64 total)>;
+bool searchIndexReady(Connection& connection, const QString& table,
+                      const IndexProgress& progress = {});
+// The same for every table the stored queries search, when a file is opened for writing.
+void prepareSearchIndex(Connection& connection, const IndexProgress& progress);
 // Whether it is in step now, without building (inside the search's reading of the file).
 bool searchIndexInStep(Connection& connection, const QString& table);
 
