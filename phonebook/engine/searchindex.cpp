@@ -70,7 +70,7 @@ QByteArray utf8Of(const fold::Folded& folded) {
 }
 
 QByteArray foldedUtf8(std::string_view utf8) {
-    static fold::Folded folded; // reused: no allocation once it has grown
+    thread_local fold::Folded folded; // reused: no allocation once it has grown
     fold::foldUtf8(folded, utf8);
     return utf8Of(folded);
 }
@@ -119,6 +119,11 @@ bool indexes(const IndexState& state, const QString& table) {
 }
 
 bool inStep(Connection& connection) {
+    // In write-ahead mode (set by another program) a commit leaves the counter as it was.
+    Statement mode = connection.prepare(QStringLiteral("PRAGMA journal_mode"));
+    if (!mode.next() || mode.text(0).compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
+        return false;
+    mode.reset();
     const std::optional<QString> marker = property(connection, markerKey);
     const qint64 counter = connection.fileChangeCounter();
     return marker && counter >= 0 && marker->toLongLong() == counter;
@@ -147,7 +152,7 @@ QStringList searchedFields(Connection& connection, const QString& table) {
 // Adds (or, with `command` "delete", takes away) folded fields as the row `rowid`'s.
 void writeEntry(Connection& connection, qint64 rowid, const std::vector<QByteArray>& folded,
                 const QString& command) {
-    static QHash<size_t, QString> sqlByColumns;
+    thread_local QHash<size_t, QString> sqlByColumns;
     QString& sql = sqlByColumns[folded.size()];
     if (sql.isEmpty()) {
         QStringList names, placeholders;

@@ -162,6 +162,7 @@ private slots:
         QTest::addColumn<bool>("whileOpen");
         QTest::newRow("while open") << true;
         QTest::newRow("while closed") << false;
+        QTest::newRow("write-ahead log, closed") << false;
     }
     void writesOfOthersAreNoticed() {
         QFETCH(bool, whileOpen);
@@ -169,6 +170,13 @@ private slots:
         QVERIFY(before > 0);
         if (!whileOpen)
             m_db.reset();
+        // Once a book is in write-ahead mode, a commit leaves its change counter as it was.
+        if (QByteArray(QTest::currentDataTag()).startsWith("write-ahead")) {
+            writeOutside(m_book.file, "PRAGMA journal_mode=WAL");
+            m_db = m_book.openShared();
+            QCOMPARE(found(*m_db, "*ξεν*", "*").size(), before);
+            m_db.reset();
+        }
         writeOutside(m_book.file, "UPDATE People SET LastName = 'Ωμέγα' WHERE LastName = 'Ξενάκη'");
         if (!whileOpen)
             m_db = m_book.openShared();
