@@ -16,8 +16,10 @@ namespace engine {
 
 class Connection;
 
-// A dynaset: the query's keys (rowids) in its order, and the current row read by its key
-// when it becomes current. A row deleted meanwhile by another process is skipped.
+// A dynaset: the query's keys (rowids) in its order (read by pages for the full list, see
+// KeyPages; narrowed by the search index for a search, see searchindex.h), and the current
+// row read by its key when it becomes current. A row deleted meanwhile by another process is
+// skipped.
 class Dynaset final : public Recordset {
 public:
     Dynaset(std::shared_ptr<Connection> connection, Translation query,

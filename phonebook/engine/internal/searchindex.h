@@ -23,7 +23,8 @@ struct Translation;
 // no triggers. A marker in zd_properties holds the file's change counter (Connection::
 // fileChangeCounter) as the engine's last commit left it; a write by any other program
 // raises the counter without the marker, and the index is rebuilt (or, in a file that may
-// not be written, not used) before the next search.
+// not be written, not used) before the next search. A file in write-ahead mode, whose
+// commits leave the counter alone, is always scanned.
 
 // zd_search and the shadow tables FTS5 keeps for it, by exact name.
 const QStringList& searchIndexTables();
