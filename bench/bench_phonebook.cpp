@@ -143,24 +143,33 @@ void openToFirstEntry(const QString& file, const Report& report) {
         Report::line(QStringLiteral("open to the first entry, cold: not measured here"));
 }
 
-void search(engine::Database& db, const Criteria& c, const Report& report, PlainSqlite& plain) {
+struct Searched {
+    Timing ours;
     int found = 0;
+};
+
+Searched search(engine::Database& db, const Criteria& c) {
+    Searched result;
     const auto query = db.QueryDefs(phonebook::searchQueryName);
-    const Timing ours = timeRepeated([&] {
+    result.ours = timeRepeated([&] {
         query->SetParameter(QStringLiteral("Last"), "*" + c.last + "*");
         query->SetParameter(QStringLiteral("First"), "*" + c.first + "*");
         query->SetParameter(QStringLiteral("Tele"), "*" + c.tele + "*");
         const auto rows = query->OpenRecordset();
-        found = rows->RecordCount();
-        if (found > 0)
+        result.found = rows->RecordCount();
+        if (result.found > 0)
             readCurrent(*rows);
     });
-    std::printf("  search, %s: found %d\n", c.label, found);
-    report.time("  ours", ours, c.threeOrMore ? 20.0 : 100.0);
+    return result;
+}
+
+void compare(const Criteria& c, const Searched& ours, const Report& report, PlainSqlite& plain) {
+    std::printf("  search, %s: found %d\n", c.label, ours.found);
+    report.time("  ours", ours.ours, c.threeOrMore ? 20.0 : 100.0);
     int plainFound = 0;
     const Timing same = timeRepeated([&] { plainFound = plain.search(c.last, c.first, c.tele); });
     report.reference("plain SQLite, same work (ASCII LIKE)", same, plainFound);
-    Report::figure("  ratio to plain SQLite (medians)", ours.medianMs / same.medianMs, "");
+    Report::figure("  ratio to plain SQLite (medians)", ours.ours.medianMs / same.medianMs, "");
 }
 
 void references(const Criteria& c, const Report& report, SearchReferences& references) {
@@ -204,16 +213,16 @@ void benchmark(const QString& dir, int entries) {
     const Report report(entries);
     const QString file = dir + QStringLiteral("/bench-%1.zdx").arg(entries);
     fill(file, dir, entries);
+    Report::figure("peak memory after filling", peakMemoryMB(), "MB");
     openToFirstEntry(file, report);
 
     const auto db = engine::Database::OpenDatabase(file, false);
-    PlainSqlite plain(file);
     const auto full = [&] {
         const auto list = db->OpenRecordset(phonebook::fullListSource);
         readCurrent(*list);
     };
-    report.time("leave results mode (the full list again)", timeRepeated(full), 50.0);
-    report.reference("plain SQLite, same work", timeRepeated([&] { plain.fullList(); }));
+    const Timing leave = timeRepeated(full);
+    report.time("leave results mode (the full list again)", leave, 50.0);
     const auto list = db->OpenRecordset(phonebook::fullListSource);
     report.time("move to the last entry", timeRepeated([&] {
                     list->MoveFirst();
@@ -222,16 +231,24 @@ void benchmark(const QString& dir, int entries) {
                 }),
                 10.0);
     insertAndDelete(*db, report);
+    QList<Searched> ours;
     for (const Criteria& c : searches)
-        search(*db, c, report, plain);
-    // Before the references, which hold every entry in memory.
+        ours << search(*db, c);
+    // Ours alone: the comparator and the references come after, with memory of their own.
     const double peak = peakMemoryMB();
+    {
+        PlainSqlite plain(file);
+        report.reference("full list, plain SQLite, same work",
+                         timeRepeated([&] { plain.fullList(); }));
+        for (qsizetype i = 0; i < searches.size(); ++i)
+            compare(searches[i], ours[i], report, plain);
+    }
     SearchReferences limits(file, dir + QStringLiteral("/bench-references.db"));
     for (const Criteria& c : searches)
         references(c, report, limits);
     db->Close();
     Report::figure("file size", QFileInfo(file).size() / (1024.0 * 1024.0), "MB");
-    Report::figure("peak memory before the references", peak, "MB",
+    Report::figure("peak memory of our own work", peak, "MB",
                    entries == 1'000'000 ? std::optional<double>(200.0) : std::nullopt);
     QFile::remove(dir + QStringLiteral("/bench-references.db"));
 }

@@ -31,7 +31,7 @@ PlainSqlite::PlainSqlite(const QString& file) {
                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr));
     // The columns sort in the engine's Greek order; SQLite reads no table without it.
     engine::registerGreekCollations(m_db);
-    sqlite3_exec(m_db, "PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
+    sqlite3_exec(m_db, "PRAGMA mmap_size=134217728", nullptr, nullptr, nullptr); // as ours
     m_count = prepared(m_db, "SELECT count(*) FROM Directory");
     m_firstPage = prepared(m_db, "SELECT rowid FROM Directory ORDER BY LastName, rowid LIMIT 64");
     m_search = prepared(m_db, "SELECT rowid FROM Directory WHERE LastName LIKE ?1 AND FirstName "
