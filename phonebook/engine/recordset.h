@@ -29,6 +29,9 @@ public:
     // `count` rows from `first` on, each in FieldNames() order, without moving. Rows are read
     // by pages of keys from the query's order, so a window anywhere in a set of a million rows
     // costs a page or two; rows deleted elsewhere are left out and the set shrinks by them.
+    // A filter is a stored query whose condition tests fields with LIKE against parameters
+    // (phonebook's Search): the engine narrows it with its search index, and its RecordCount
+    // is the exact count of a full scan.
     virtual int absolutePosition() const = 0;
     virtual void moveTo(int position) = 0;
     virtual QList<QVariantList> readRows(int first, int count) = 0;
