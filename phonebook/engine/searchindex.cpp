@@ -25,13 +25,14 @@ const QString markerKey = QStringLiteral("SearchMarker");
 
 // Trigrams of the folded text, exactly as folded (the text is folded already); a column's
 // trigrams are kept without their positions, which a search does not need since every
-// candidate is tested with the real LIKE.
+// candidate is tested with the real LIKE, and without the sizes of its texts, which only
+// ranking reads: a bulk load writes one table less.
 QString createSql(int columns) {
     QStringList names;
     for (int i = 0; i < columns; ++i)
         names << QStringLiteral("c%1").arg(i);
     return QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(%2, content='', detail=column, "
-                          "tokenize='trigram case_sensitive 1')")
+                          "columnsize=0, tokenize='trigram case_sensitive 1')")
         .arg(indexTable, names.join(", "));
 }
 
@@ -218,6 +219,7 @@ QString quotedToken(const QString& token) {
 const QStringList& searchIndexTables() {
     static const QStringList tables = {
         indexTable, indexTable + QStringLiteral("_data"), indexTable + QStringLiteral("_idx"),
+        // _docsize: held by books indexed before the sizes were left out.
         indexTable + QStringLiteral("_docsize"), indexTable + QStringLiteral("_config")};
     return tables;
 }
