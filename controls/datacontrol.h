@@ -72,6 +72,8 @@ public:
 
     // A navigation button's step: write back, then move, stopping at the first and last entry.
     void move(Move where);
+    // The same step to the entry a bookmark names (an entry of another list of the file).
+    void moveTo(const QByteArray& bookmark);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -167,6 +167,33 @@ void Dynaset::MovePrevious() {
     settle(m_position - 1, -1);
 }
 
+int Dynaset::AbsolutePosition() const {
+    return onRow() ? int(m_position) : -1;
+}
+
+void Dynaset::setAbsolutePosition(int position) {
+    if (position < 0 || position >= qsizetype(m_keys.size()))
+        fail(Err::InvalidArgument,
+             QStringLiteral("There is no row at position %1 of a set of %2 rows.")
+                 .arg(position)
+                 .arg(m_keys.size()));
+    settle(position, 1);
+}
+
+QByteArray Dynaset::Bookmark() const {
+    requireRow();
+    return QByteArray::number(m_keys[size_t(m_position)]);
+}
+
+void Dynaset::setBookmark(const QByteArray& bookmark) {
+    bool isKey = false;
+    const qint64 key = bookmark.toLongLong(&isKey);
+    const auto found = std::find(m_keys.begin(), m_keys.end(), key);
+    if (!isKey || found == m_keys.end())
+        fail(Err::InvalidBookmark, QStringLiteral("Not a valid bookmark."));
+    settle(found - m_keys.begin(), 1);
+}
+
 int Dynaset::columnOf(const QString& field) const {
     const auto it = m_columnByName.constFind(field.toLower());
     if (it == m_columnByName.constEnd())

@@ -26,6 +26,10 @@ public:
     void MoveLast() override;
     void MoveNext() override;
     void MovePrevious() override;
+    int AbsolutePosition() const override;
+    void setAbsolutePosition(int position) override;
+    QByteArray Bookmark() const override;
+    void setBookmark(const QByteArray& bookmark) override;
 
     QStringList FieldNames() const override { return m_fieldNames; }
     QVariant Value(const QString& field) const override;

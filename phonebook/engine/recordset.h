@@ -23,6 +23,15 @@ public:
     virtual void MoveNext() = 0;     // from the last row to Eof; from Eof: 3021
     virtual void MovePrevious() = 0; // from the first row to Bof; from Bof: 3021
 
+    // The current row's place in the set, from 0; -1 without a current row. Setting it makes
+    // that row current (3001 outside the set), so a list reads any part of a large set.
+    virtual int AbsolutePosition() const = 0;
+    virtual void setAbsolutePosition(int position) = 0;
+    // Names the current row by its key (3021 without one). Setting it makes that row current
+    // in any set of the same table that holds it; 3159 in one that does not.
+    virtual QByteArray Bookmark() const = 0;
+    virtual void setBookmark(const QByteArray& bookmark) = 0;
+
     virtual QStringList FieldNames() const = 0;             // in the query's column order
     virtual QVariant Value(const QString& field) const = 0; // current row, or the pending edit
 

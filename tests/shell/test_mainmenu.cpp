@@ -71,7 +71,8 @@ public:
     FakeWindow newDirectory{"frmNew", {}};
     FakeWindow openDirectory{"frmOpen", {}};
     FakeWindow browse{"frmFind", {}};
-    MainMenu window{{newDirectory.function(), openDirectory.function(), browse.function()}};
+    MainMenu window{{newDirectory.function(), openDirectory.function(),
+                    [show = browse.function()](QWidget* p, const QByteArray&) { show(p); }}};
 
     Fixture() {
         window.show();
