@@ -1,0 +1,69 @@
+#include "listbook.h"
+
+#include "appstate.h"
+#include "format.h"
+#include "steps.h"
+
+#include <QDir>
+#include <QTest>
+
+BookEntry bookEntry(const QString& lastName, const QVariant& firstName, const QString& telephone,
+                    const QString& email) {
+    BookEntry e{{QStringLiteral("LastName"), lastName}, {QStringLiteral("Telephone"), telephone}};
+    if (firstName.isValid())
+        e.insert(QStringLiteral("FirstName"), firstName);
+    if (!email.isEmpty())
+        e.insert(QStringLiteral("E-Mail"), email);
+    return e;
+}
+
+ListBook::ListBook(const QList<BookEntry>& entries) {
+    AppState state;
+    const bool created = phonebook::createPhoneBook(
+        filePath(), m_dir.path(), state, [](const QString& text, int) {
+            qWarning("creating the book said: %s", qPrintable(text));
+            return 1;
+        });
+    if (!created)
+        QTest::qFail("the test's phone book was not created", __FILE__, __LINE__);
+    add(entries);
+}
+
+QString ListBook::fileName() const {
+    return QStringLiteral("book.zdx");
+}
+
+QString ListBook::filePath() const {
+    return QDir(m_dir.path()).filePath(fileName());
+}
+
+std::unique_ptr<engine::Database> ListBook::open() const {
+    return engine::Database::OpenDatabase(filePath(), false);
+}
+
+void ListBook::add(const QList<BookEntry>& entries) const {
+    auto db = open();
+    auto set = db->OpenRecordset(phonebook::fullListSource);
+    db->BeginTrans();
+    for (const BookEntry& e : entries) {
+        set->AddNew();
+        for (auto it = e.begin(); it != e.end(); ++it)
+            set->SetValue(it.key(), it.value());
+        set->Update();
+    }
+    db->CommitTrans();
+}
+
+QStringList ListBook::searchLastNames(const QString& last, const QString& first,
+                                      const QString& tele) const {
+    auto db = open();
+    auto query = db->QueryDefs(phonebook::searchQueryName);
+    query->SetParameter(QStringLiteral("Last"), '*' + last + '*');
+    query->SetParameter(QStringLiteral("First"), '*' + first + '*');
+    query->SetParameter(QStringLiteral("Tele"), '*' + tele + '*');
+    auto found = query->OpenRecordset();
+    QStringList names;
+    for (; found->RecordCount() > 0 && !found->Eof(); found->MoveNext())
+        names << found->Value(QStringLiteral("LastName")).toString();
+    return names;
+}
