@@ -17,12 +17,13 @@ QString filterQuery(qsizetype terms) {
     for (qsizetype i = 0; i < terms; ++i) {
         const QString term = termParameter(i);
         declared << term + QStringLiteral(" TEXT");
-        conditions << QStringLiteral("(LastName LIKE %1 OR FirstName LIKE %1 OR Telephone LIKE %1)")
-                          .arg(term);
+        conditions << QStringLiteral("(%1 LIKE %4 OR %2 LIKE %4 OR %3 LIKE %4)")
+                          .arg(phonebook::field::lastName, phonebook::field::firstName,
+                               phonebook::field::telephone, term);
     }
-    return QStringLiteral("PARAMETERS %1; SELECT * FROM %2 WHERE %3 ORDER BY LastName")
+    return QStringLiteral("PARAMETERS %1; SELECT * FROM %2 WHERE %3 ORDER BY %4")
         .arg(declared.join(QStringLiteral(", ")), phonebook::directoryTable,
-             conditions.join(QStringLiteral(" AND ")));
+             conditions.join(QStringLiteral(" AND ")), phonebook::field::lastName);
 }
 
 } // namespace

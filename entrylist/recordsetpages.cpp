@@ -1,6 +1,7 @@
 #include "recordsetpages.h"
 
 #include "errors.h"
+#include "format.h"
 
 namespace {
 
@@ -18,15 +19,16 @@ int RecordsetPages::count() const {
 }
 
 ListEntry RecordsetPages::current() const {
+    namespace field = phonebook::field;
     const engine::Recordset& r = *m_recordset;
     return {r.Bookmark(),
-            text(r, QStringLiteral("LastName")),
-            text(r, QStringLiteral("FirstName")),
-            text(r, QStringLiteral("Telephone")),
-            text(r, QStringLiteral("Other_Telephones")),
-            text(r, QStringLiteral("E-Mail")),
-            text(r, QStringLiteral("Address")),
-            text(r, QStringLiteral("Info"))};
+            text(r, field::lastName),
+            text(r, field::firstName),
+            text(r, field::telephone),
+            text(r, field::otherTelephones),
+            text(r, field::email),
+            text(r, field::address),
+            text(r, field::info)};
 }
 
 QList<ListEntry> RecordsetPages::read(int first, int count) {

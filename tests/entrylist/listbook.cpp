@@ -2,6 +2,7 @@
 
 #include "appstate.h"
 #include "format.h"
+#include "searchquery.h"
 #include "steps.h"
 
 #include <QDir>
@@ -57,13 +58,9 @@ void ListBook::add(const QList<BookEntry>& entries) const {
 QStringList ListBook::searchLastNames(const QString& last, const QString& first,
                                       const QString& tele) const {
     auto db = open();
-    auto query = db->QueryDefs(phonebook::searchQueryName);
-    query->SetParameter(QStringLiteral("Last"), '*' + last + '*');
-    query->SetParameter(QStringLiteral("First"), '*' + first + '*');
-    query->SetParameter(QStringLiteral("Tele"), '*' + tele + '*');
-    auto found = query->OpenRecordset();
+    auto found = phonebook::openSearchResult(*db, {last, first, tele});
     QStringList names;
     for (; found->RecordCount() > 0 && !found->Eof(); found->MoveNext())
-        names << found->Value(QStringLiteral("LastName")).toString();
+        names << found->Value(phonebook::field::lastName).toString();
     return names;
 }

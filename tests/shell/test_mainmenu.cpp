@@ -340,11 +340,15 @@ void TestMainMenu::fileMenuByAltF() {
     auto* menu = f.find<QMenu>("mnuFile");
     QTRY_VERIFY(menu->isVisible());
     QStringList entries;
+    QStringList shortcuts;
     for (const QAction* action : menu->actions()) {
         entries.append(action->isSeparator() ? "-" : action->text());
-        QVERIFY(action->shortcut().isEmpty());
+        shortcuts.append(action->shortcut().toString());
     }
-    QCOMPARE(entries, (QStringList{"New Directory", "Open Directory", "-", "Exit"}));
+    // The specified entries keep their order and have no shortcut; the list sits after them.
+    QCOMPARE(entries,
+             (QStringList{"New Directory", "Open Directory", "List of Entries...", "-", "Exit"}));
+    QCOMPARE(shortcuts, (QStringList{"", "", "Ctrl+L", "", ""}));
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible());
 }
