@@ -35,7 +35,7 @@ QList<ListEntry> RecordsetPages::read(int first, int count) {
     QList<ListEntry> entries;
     if (first < 0 || first >= m_recordset->RecordCount())
         return entries;
-    m_recordset->setAbsolutePosition(first);
+    m_recordset->moveTo(first);
     while (entries.size() < count && !m_recordset->Eof()) {
         entries << current();
         m_recordset->MoveNext();
@@ -51,7 +51,7 @@ int RecordsetPages::positionOf(const QByteArray& bookmark) {
             return -1;
         throw;
     }
-    return m_recordset->AbsolutePosition();
+    return m_recordset->absolutePosition();
 }
 
 void RecordsetPages::reload() {

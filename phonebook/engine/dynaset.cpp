@@ -175,16 +175,13 @@ void Dynaset::MovePrevious() {
     settle(m_position - 1, -1);
 }
 
-int Dynaset::AbsolutePosition() const {
+int Dynaset::absolutePosition() const {
     return onRow() ? int(m_position) : -1;
 }
 
-void Dynaset::setAbsolutePosition(int position) {
+void Dynaset::moveTo(int position) {
     if (position < 0 || position >= qsizetype(m_keys.size()))
-        fail(Err::InvalidArgument,
-             QStringLiteral("There is no row at position %1 of a set of %2 rows.")
-                 .arg(position)
-                 .arg(m_keys.size()));
+        failNoCurrentRow();
     settle(position, 1);
 }
 

@@ -23,10 +23,11 @@ public:
     virtual void MoveNext() = 0;     // from the last row to Eof; from Eof: 3021
     virtual void MovePrevious() = 0; // from the first row to Bof; from Bof: 3021
 
-    // The current row's place in the set, from 0; -1 without a current row. Setting it makes
-    // that row current (3001 outside the set), so a list reads any part of a large set.
-    virtual int AbsolutePosition() const = 0;
-    virtual void setAbsolutePosition(int position) = 0;
+    // Positions for a list that shows many rows at once: absolutePosition() is the current
+    // row's (0 for the first; -1 when there is none); moveTo() makes the row at a position
+    // current as a move does (3021 outside the set).
+    virtual int absolutePosition() const = 0;
+    virtual void moveTo(int position) = 0;
     // Names the current row by its key (3021 without one). Setting it makes that row current
     // in any set of the same table that holds it; 3159 in one that does not.
     virtual QByteArray Bookmark() const = 0;

@@ -60,17 +60,17 @@ private slots:
     // same table by its bookmark.
     void positionsAndBookmarks() {
         openWith({"Gamma", "Alpha", "Beta", "Delta"});
-        QCOMPARE(m_rows->AbsolutePosition(), 0);
-        m_rows->setAbsolutePosition(2);
+        QCOMPARE(m_rows->absolutePosition(), 0);
+        m_rows->moveTo(2);
         QCOMPARE(currentName(*m_rows), QString("Delta"));
-        QCOMPARE(m_rows->AbsolutePosition(), 2);
+        QCOMPARE(m_rows->absolutePosition(), 2);
         const QByteArray delta = m_rows->Bookmark();
         m_rows->MoveNext();
-        QCOMPARE(m_rows->AbsolutePosition(), 3);
+        QCOMPARE(m_rows->absolutePosition(), 3);
         m_rows->MoveNext();
-        QCOMPARE(m_rows->AbsolutePosition(), -1); // Eof
-        QCOMPARE(engineErrorOf([&] { m_rows->setAbsolutePosition(4); }), Err::InvalidArgument);
-        QCOMPARE(engineErrorOf([&] { m_rows->setAbsolutePosition(-1); }), Err::InvalidArgument);
+        QCOMPARE(m_rows->absolutePosition(), -1); // Eof
+        QCOMPARE(engineErrorOf([&] { m_rows->moveTo(4); }), Err::NoCurrentRecord);
+        QCOMPARE(engineErrorOf([&] { m_rows->moveTo(-1); }), Err::NoCurrentRecord);
         QCOMPARE(engineErrorOf([&] { m_rows->Bookmark(); }), Err::NoCurrentRecord);
         m_rows->setBookmark(delta);
         QCOMPARE(currentName(*m_rows), QString("Delta"));
@@ -78,7 +78,7 @@ private slots:
         auto others = m_db->OpenRecordset("SELECT * FROM People WHERE LastName > 'C' ORDER BY "
                                           "LastName");
         others->setBookmark(delta);
-        QCOMPARE(others->AbsolutePosition(), 0);
+        QCOMPARE(others->absolutePosition(), 0);
         m_rows->MoveFirst();
         QCOMPARE(engineErrorOf([&] { others->setBookmark(m_rows->Bookmark()); }),
                  Err::InvalidBookmark);

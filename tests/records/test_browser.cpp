@@ -83,7 +83,7 @@ void TestBrowser::startsOnTheEntryChosenInTheList() {
     {
         auto db = engine::Database::OpenDatabase(book.filePath(), false);
         auto list = db->OpenRecordset(phonebook::fullListSource);
-        list->setAbsolutePosition(2);
+        list->moveTo(2);
         third = list->Bookmark();
     }
     ScriptedMessages messages;

@@ -27,8 +27,8 @@ public:
     void MoveLast() override;
     void MoveNext() override;
     void MovePrevious() override;
-    int AbsolutePosition() const override;
-    void setAbsolutePosition(int position) override;
+    int absolutePosition() const override;
+    void moveTo(int position) override;
     QByteArray Bookmark() const override;
     void setBookmark(const QByteArray& bookmark) override;
 
