@@ -54,6 +54,11 @@ frmList::frmList(QWidget* parent)
     // Every row is one line high: the view needs no row's text to place the others.
     ui->grdEntries->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui->grdEntries->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // Room for a long name or number in each column; the last takes what is left.
+    const int characters[] = {24, 16, 16, 24};
+    for (int column = 0; column < int(std::size(characters)); ++column)
+        ui->grdEntries->setColumnWidth(column,
+                                       fontMetrics().averageCharWidth() * characters[column]);
     restoreLayout();
     m_model->setFailureReport([this](const engine::ErrorRecord& r) { reportReadFailure(r); });
 
@@ -99,8 +104,6 @@ bool frmList::load(const QString& directory, const QString& fileName) {
                          MsgStyle::Exclamation);
             return false;
         }
-        m_all = openEntries(*database, {});
-        m_total = m_all->count();
         m_database = std::move(database);
     } catch (const engine::EngineError& error) {
         release();
@@ -111,12 +114,17 @@ bool frmList::load(const QString& directory, const QString& fileName) {
         return false;
     }
     applyFilter();
+    try {
+        countAll();
+    } catch (const engine::EngineError& error) {
+        reportReadFailure(error.record());
+    }
+    showCount();
     return true;
 }
 
 void frmList::release() {
     m_model->setEntries(nullptr);
-    m_all.reset();
     m_database.reset();
     m_total = 0;
     showCount();
@@ -128,9 +136,8 @@ void frmList::refresh() {
     const QByteArray current = currentBookmark();
     const int oldRow = ui->grdEntries->currentIndex().row();
     try {
-        m_all->reload();
-        m_total = m_all->count();
         m_model->reload();
+        countAll();
     } catch (const engine::EngineError& error) {
         reportReadFailure(error.record());
         return;
@@ -157,6 +164,13 @@ void frmList::applyFilter() {
     }
     selectRow(0);
     showCount();
+}
+
+// The whole phone book's count, beside the filter's; unfiltered, the list holds it already.
+void frmList::countAll() {
+    m_total = filterTerms(ui->txtFilter->text()).isEmpty()
+                  ? m_model->rowCount()
+                  : openEntries(*m_database, {})->count();
 }
 
 void frmList::showCount() {

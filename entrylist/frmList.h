@@ -6,7 +6,6 @@
 #include <memory>
 
 class EntryModel;
-class EntryPages;
 struct ListEntry;
 
 namespace engine {
@@ -51,6 +50,7 @@ protected:
 
 private:
     void applyFilter();
+    void countAll();
     void showCount();
     void selectRow(int row);
     void openCurrent();
@@ -66,7 +66,6 @@ private:
     std::unique_ptr<Ui::frmList> ui;
     EntryModel* m_model;
     std::unique_ptr<engine::Database> m_database;
-    std::unique_ptr<EntryPages> m_all; // the whole phone book, for the count beside the filter
     QString m_bookName;
     int m_total = 0;
     QTimer m_filterTimer;
