@@ -17,9 +17,8 @@ bool askDesktopForCaller() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // The freedesktop way of saying which program takes a kind of link.
     QProcess query;
-    query.start(QStringLiteral("xdg-mime"),
-                {QStringLiteral("query"), QStringLiteral("default"),
-                 QStringLiteral("x-scheme-handler/tel")});
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                             QStringLiteral("x-scheme-handler/tel")});
     if (!query.waitForFinished(2000)) {
         query.kill();
         query.waitForFinished();

@@ -29,7 +29,8 @@ QByteArray entriesAsVCards(const QList<ListEntry>& entries) {
     QString cards;
     for (const ListEntry& e : entries) {
         QStringList lines{QStringLiteral("BEGIN:VCARD"), QStringLiteral("VERSION:3.0")};
-        lines << QStringLiteral("N:%1;%2;;;").arg(escaped(e.lastName), escaped(e.firstName.trimmed()));
+        lines << QStringLiteral("N:%1;%2;;;")
+                     .arg(escaped(e.lastName), escaped(e.firstName.trimmed()));
         lines << QStringLiteral("FN:") +
                      escaped(QStringList{e.firstName.trimmed(), e.lastName}.join(' ').trimmed());
         lines << QStringLiteral("TEL;TYPE=VOICE:") + escaped(e.telephone);

@@ -168,9 +168,8 @@ void frmList::applyFilter() {
 
 // The whole phone book's count, beside the filter's; unfiltered, the list holds it already.
 void frmList::countAll() {
-    m_total = filterTerms(ui->txtFilter->text()).isEmpty()
-                  ? m_model->rowCount()
-                  : openEntries(*m_database, {})->count();
+    m_total = filterTerms(ui->txtFilter->text()).isEmpty() ? m_model->rowCount()
+                                                           : openEntries(*m_database, {})->count();
 }
 
 void frmList::showCount() {
@@ -183,8 +182,8 @@ void frmList::selectRow(int row) {
     if (row < 0 || row >= m_model->rowCount())
         return;
     const QModelIndex index = m_model->index(row, 0);
-    ui->grdEntries->selectionModel()->setCurrentIndex(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ui->grdEntries->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                                 QItemSelectionModel::Rows);
     ui->grdEntries->scrollTo(index);
 }
 
@@ -225,9 +224,8 @@ void frmList::contextMenu(const QPoint& position) {
     QMenu menu(this);
     menu.addAction(tr("Open in the Browser"), this, &frmList::openCurrent);
     menu.addAction(tr("Copy"), this, &frmList::copySelection);
-    menu.addAction(tr("Copy Number"), this, [number = entry->telephone] {
-        QGuiApplication::clipboard()->setText(number);
-    });
+    menu.addAction(tr("Copy Number"), this,
+                   [number = entry->telephone] { QGuiApplication::clipboard()->setText(number); });
     const QUrl mail = contactlinks::mailtoUrl(entry->email);
     if (mail.isValid())
         menu.addAction(tr("Write E-mail"), this, [mail] { contactlinks::open(mail); });
@@ -267,8 +265,7 @@ void frmList::exportPdf() {
 }
 
 void frmList::reportReadFailure(const engine::ErrorRecord& record) {
-    MsgBox::show(this,
-                 tr("The entries cannot be read.") + messageLineBreak + record.Description,
+    MsgBox::show(this, tr("The entries cannot be read.") + messageLineBreak + record.Description,
                  MsgStyle::Exclamation);
 }
 

@@ -63,8 +63,8 @@ bool ListPrinting::exportPdf(const QString& fileName) {
         return false;
     }
     MsgBox::show(m_parent,
-                     tr("The file \"%1\" cannot be written.").arg(fileName) + messageLineBreak +
-                         tr("Choose another folder or name."),
+                 tr("The file \"%1\" cannot be written.").arg(fileName) + messageLineBreak +
+                     tr("Choose another folder or name."),
                  MsgStyle::Exclamation);
     return false;
 }

@@ -69,8 +69,8 @@ private:
     void footer() {
         const qreal base = m_device.height() - m_bodyMetrics.descent();
         m_painter.setFont(m_body);
-        m_painter.drawText(QPointF(0, base), m_bodyMetrics.elidedText(m_bookName, Qt::ElideMiddle,
-                                                                       m_width * 0.7));
+        m_painter.drawText(QPointF(0, base),
+                           m_bodyMetrics.elidedText(m_bookName, Qt::ElideMiddle, m_width * 0.7));
         const QString number = PhoneBookPrinter::tr("Page %1").arg(m_number);
         m_painter.drawText(QPointF(m_width - m_bodyMetrics.horizontalAdvance(number), base),
                            number);

@@ -65,34 +65,34 @@ void benchmark(const QString& dir, int entries) {
 
     std::unique_ptr<frmFind> browser;
     reportFigure("open the browser to its first entry", millisecondsOf([&] {
-             browser = std::make_unique<frmFind>();
-             browser->show();
-         }),
-         "ms", atTarget ? std::optional(100.0) : std::nullopt);
+                     browser = std::make_unique<frmFind>();
+                     browser->show();
+                 }),
+                 "ms", atTarget ? std::optional(100.0) : std::nullopt);
     std::printf("  first entry: %s\n", qPrintable(lastNameShown(*browser)));
     reportFigure("move to the next entry",
-         millisecondsOf([&] { buttonOf(&browser->Data1(), "cmdNext")->click(); }), "ms",
-         atTarget ? std::optional(10.0) : std::nullopt);
+                 millisecondsOf([&] { buttonOf(&browser->Data1(), "cmdNext")->click(); }), "ms",
+                 atTarget ? std::optional(10.0) : std::nullopt);
     reportFigure("move to the last entry",
-         millisecondsOf([&] { buttonOf(&browser->Data1(), "cmdLast")->click(); }), "ms",
-         atTarget ? std::optional(10.0) : std::nullopt);
+                 millisecondsOf([&] { buttonOf(&browser->Data1(), "cmdLast")->click(); }), "ms",
+                 atTarget ? std::optional(10.0) : std::nullopt);
     for (const QString& last : {QStringLiteral("son"), QStringLiteral("Παπαδ")}) {
         const double ms = searchThroughTheBrowser(*browser, last);
         std::printf("  search \"%s\": %d found\n", qPrintable(last),
                     browser->Data1().Recordset()->RecordCount());
         reportFigure("    from the dialog's Ok to results mode", ms, "ms",
-             atTarget ? std::optional(50.0) : std::nullopt);
+                     atTarget ? std::optional(50.0) : std::nullopt);
         reportFigure("    the stored query alone, to its count", millisecondsOf([&] {
-                 phonebook::openSearchResult(*browser->Data1().Database(), {last, {}, {}})
-                     ->RecordCount();
-             }),
-             "ms");
+                         phonebook::openSearchResult(*browser->Data1().Database(), {last, {}, {}})
+                             ->RecordCount();
+                     }),
+                     "ms");
         reportFigure("    back to the full list (results-mode Ok)",
-             millisecondsOf([&] { buttonOf(browser.get(), "Command6")->click(); }), "ms");
+                     millisecondsOf([&] { buttonOf(browser.get(), "Command6")->click(); }), "ms");
     }
     reportFigure("close the browser", millisecondsOf([&] { browser.reset(); }), "ms");
     reportFigure("peak memory so far", peakMemoryMB(), "MB",
-         entries == 1'000'000 ? std::optional(200.0) : std::nullopt);
+                 entries == 1'000'000 ? std::optional(200.0) : std::nullopt);
 }
 
 } // namespace

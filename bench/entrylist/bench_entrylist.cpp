@@ -19,12 +19,12 @@
 #include "runner.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <optional>
@@ -108,11 +108,10 @@ void benchmark(const QString& dir, int entries) {
     if (entries <= 100'000) {
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("list.pdf"));
-        const double ms = millisecondsOf([&] {
-            ListPrinting(list.get(), *list->model().entries(), name).exportPdf(pdf);
-        });
-        reportFigure("the phone book to PDF", ms, "ms", entries == 100'000 ? std::optional(10'000.0)
-                                                                            : std::nullopt);
+        const double ms = millisecondsOf(
+            [&] { ListPrinting(list.get(), *list->model().entries(), name).exportPdf(pdf); });
+        reportFigure("the phone book to PDF", ms, "ms",
+                     entries == 100'000 ? std::optional(10'000.0) : std::nullopt);
         std::printf("  PDF: %.1f MB\n", QFileInfo(pdf).size() / 1e6);
     }
 }

@@ -1,6 +1,7 @@
 #include "listbook.h"
 
 #include "appstate.h"
+#include "bookentries.h"
 #include "format.h"
 #include "searchquery.h"
 #include "steps.h"
@@ -20,8 +21,8 @@ BookEntry bookEntry(const QString& lastName, const QVariant& firstName, const QS
 
 ListBook::ListBook(const QList<BookEntry>& entries) {
     AppState state;
-    const bool created = phonebook::createPhoneBook(
-        filePath(), m_dir.path(), state, [](const QString& text, int) {
+    const bool created =
+        phonebook::createPhoneBook(filePath(), m_dir.path(), state, [](const QString& text, int) {
             qWarning("creating the book said: %s", qPrintable(text));
             return 1;
         });
@@ -43,16 +44,7 @@ std::unique_ptr<engine::Database> ListBook::open() const {
 }
 
 void ListBook::add(const QList<BookEntry>& entries) const {
-    auto db = open();
-    auto set = db->OpenRecordset(phonebook::fullListSource);
-    db->BeginTrans();
-    for (const BookEntry& e : entries) {
-        set->AddNew();
-        for (auto it = e.begin(); it != e.end(); ++it)
-            set->SetValue(it.key(), it.value());
-        set->Update();
-    }
-    db->CommitTrans();
+    addEntries(*open(), entries);
 }
 
 QStringList ListBook::searchLastNames(const QString& last, const QString& first,

@@ -41,8 +41,8 @@ void TestEntryCopy::vCardsEscapeAndSplitNumbers() {
     const QString cards = QString::fromUtf8(entriesAsVCards({papadopoulos()}));
     const QStringList lines = cards.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines, (QStringList{"BEGIN:VCARD", "VERSION:3.0", "N:Παπαδόπουλος;Γιώργος;;;",
-                                 "FN:Γιώργος Παπαδόπουλος", "TEL;TYPE=VOICE:6901",
-                                 "TEL:210 555", "TEL:697 111", "EMAIL;TYPE=INTERNET:g@example.org",
+                                 "FN:Γιώργος Παπαδόπουλος", "TEL;TYPE=VOICE:6901", "TEL:210 555",
+                                 "TEL:697 111", "EMAIL;TYPE=INTERNET:g@example.org",
                                  "ADR:;;Οδός 1\\nΑθήνα;;;;",
                                  "NOTE:friend\\; since 2001\\, met at \\\\ school", "END:VCARD"}));
 }

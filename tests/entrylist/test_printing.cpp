@@ -18,13 +18,14 @@ namespace {
 
 // 300 entries under five initials, Greek before Latin: Α (one of them accented), Β, Ζ, A, M.
 QList<BookEntry> printBook() {
-    const QStringList names{QStringLiteral("Άλφας"), QStringLiteral("Αλεξίου"),
+    const QStringList names{QStringLiteral("Άλφας"),     QStringLiteral("Αλεξίου"),
                             QStringLiteral("Βασιλείου"), QStringLiteral("Ζαχαρίου"),
-                            QStringLiteral("Adams"), QStringLiteral("Müller")};
+                            QStringLiteral("Adams"),     QStringLiteral("Müller")};
     QList<BookEntry> entries;
     for (int i = 0; i < 300; ++i)
         entries << bookEntry(names[i % names.size()] + QString::number(i / names.size()),
-                             QStringLiteral("Μαρία"), QStringLiteral("21%1").arg(i, 5, 10, QChar('0')));
+                             QStringLiteral("Μαρία"),
+                             QStringLiteral("21%1").arg(i, 5, 10, QChar('0')));
     return entries;
 }
 
@@ -51,6 +52,16 @@ QStringList lines(const QString& page) {
     return found;
 }
 
+// The printing book's entries, filtered or not, and a directory for the PDF.
+struct PrintFixture {
+    ListBook book{printBook()};
+    std::unique_ptr<engine::Database> db = book.open();
+    std::unique_ptr<EntryPages> entries;
+    QTemporaryDir out;
+
+    explicit PrintFixture(const QString& filter = {}) : entries(openEntries(*db, filter)) {}
+};
+
 } // namespace
 
 class TestPrinting : public QObject {
@@ -65,13 +76,10 @@ private slots:
 };
 
 void TestPrinting::phoneBookOnPaper() {
-    ListBook book(printBook());
-    auto db = book.open();
-    auto entries = openEntries(*db, {});
-    QTemporaryDir out;
-    const QString pdf = out.filePath("book.pdf");
+    PrintFixture f;
+    const QString pdf = f.out.filePath("book.pdf");
     ScriptedMessages messages;
-    QVERIFY(ListPrinting(nullptr, *entries, "book.zdx").exportPdf(pdf));
+    QVERIFY(ListPrinting(nullptr, *f.entries, "book.zdx").exportPdf(pdf));
     QVERIFY(messages.shown().isEmpty());
 
     const QStringList pages = pdfPages(pdf);
@@ -97,15 +105,11 @@ void TestPrinting::phoneBookOnPaper() {
 }
 
 void TestPrinting::filteredEntriesOnly() {
-    ListBook book(printBook());
-    auto db = book.open();
-    auto entries = openEntries(*db, "βασιλ");
-    QTemporaryDir out;
-    QPdfWriter writer(out.filePath("found.pdf"));
-    QCOMPARE(PhoneBookPrinter(*entries, "book.zdx").print(writer),
+    PrintFixture f("βασιλ");
+    QPdfWriter writer(f.out.filePath("found.pdf"));
+    QCOMPARE(PhoneBookPrinter(*f.entries, "book.zdx").print(writer),
              PhoneBookPrinter::Outcome::Printed);
-    writer.setPageSize(QPageSize(QPageSize::A4)); // no further page: the writer closes the file
-    const QStringList pages = pdfPages(out.filePath("found.pdf"));
+    const QStringList pages = pdfPages(f.out.filePath("found.pdf"));
     QCOMPARE(pages.size(), 1);
     const QStringList text = lines(pages.first());
     QCOMPARE(text.first(), QStringLiteral("Β"));
@@ -131,14 +135,11 @@ void TestPrinting::initials() {
 }
 
 void TestPrinting::cancelledPrintStops() {
-    ListBook book(printBook());
-    auto db = book.open();
-    auto entries = openEntries(*db, {});
-    QTemporaryDir out;
-    QPdfWriter writer(out.filePath("cancelled.pdf"));
+    PrintFixture f;
+    QPdfWriter writer(f.out.filePath("cancelled.pdf"));
     QList<std::pair<int, int>> reports;
     const auto outcome =
-        PhoneBookPrinter(*entries, "book.zdx").print(writer, [&](int done, int total) {
+        PhoneBookPrinter(*f.entries, "book.zdx").print(writer, [&](int done, int total) {
             reports << std::pair(done, total);
             return false;
         });
@@ -147,13 +148,10 @@ void TestPrinting::cancelledPrintStops() {
 }
 
 void TestPrinting::unwritableFileIsTold() {
-    ListBook book(printBook());
-    auto db = book.open();
-    auto entries = openEntries(*db, {});
-    QTemporaryDir out;
-    const QString pdf = out.filePath("no such folder/book.pdf");
+    PrintFixture f;
+    const QString pdf = f.out.filePath("no such folder/book.pdf");
     ScriptedMessages messages;
-    QVERIFY(!ListPrinting(nullptr, *entries, "book.zdx").exportPdf(pdf));
+    QVERIFY(!ListPrinting(nullptr, *f.entries, "book.zdx").exportPdf(pdf));
     QCOMPARE(messages.shown().size(), 1);
     QVERIFY(messages.texts().first().contains("cannot be written"));
 }

@@ -1,6 +1,7 @@
 #include "phonebookfixture.h"
 
 #include "appstate.h"
+#include "bookentries.h"
 #include "boundtextbox.h"
 #include "database.h"
 #include "datacontrol.h"
@@ -75,15 +76,7 @@ QString PhoneBookFixture::filePath() const {
 }
 
 void PhoneBookFixture::add(const QList<Entry>& entries) const {
-    auto db = engine::Database::OpenDatabase(filePath(), false);
-    auto set = db->OpenRecordset(phonebook::fullListSource);
-    for (const Entry& e : entries) {
-        set->AddNew();
-        for (auto it = e.begin(); it != e.end(); ++it)
-            set->SetValue(it.key(), it.value());
-        set->Update();
-    }
-    db->Close();
+    addEntries(*engine::Database::OpenDatabase(filePath(), false), entries);
 }
 
 void PhoneBookFixture::makeCurrent() const {

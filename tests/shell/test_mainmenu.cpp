@@ -72,7 +72,7 @@ public:
     FakeWindow openDirectory{"frmOpen", {}};
     FakeWindow browse{"frmFind", {}};
     MainMenu window{{newDirectory.function(), openDirectory.function(),
-                    [show = browse.function()](QWidget* p, const QByteArray&) { show(p); }}};
+                     [show = browse.function()](QWidget* p, const QByteArray&) { show(p); }}};
 
     Fixture() {
         window.show();
