@@ -1,27 +1,24 @@
 #pragma once
 
 #include "database.h"
+#include "phonebookbuilder.h"
 
 #include <QList>
 #include <QTemporaryDir>
-#include <QVariantMap>
 #include <memory>
 
-// One entry by field name; a field left out holds no value.
-using BookEntry = QVariantMap;
-BookEntry bookEntry(const QString& lastName, const QVariant& firstName, const QString& telephone,
-                    const QString& email = {});
+// An entry with an e-mail address as well.
+Entry entry(const QString& lastName, const QVariant& firstName, const QString& telephone,
+            const QString& email);
 
 // A phone book made by the create step in a temporary directory and filled with `entries`.
 class ListBook {
 public:
-    explicit ListBook(const QList<BookEntry>& entries = {});
+    explicit ListBook(const QList<Entry>& entries = {});
 
     QString directory() const { return m_dir.path(); }
     QString fileName() const;
-    QString filePath() const;
     std::unique_ptr<engine::Database> open() const;
-    void add(const QList<BookEntry>& entries) const;
 
     // The last names the stored query `Search` finds for the three criteria, as the browser's
     // search runs it.

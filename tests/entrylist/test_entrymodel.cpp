@@ -12,14 +12,14 @@
 namespace {
 
 // Under the Greek order: Κωστόπουλος, Παπαδάκης, Παπαδόπουλος, Adams, Brown, Brownson, Müller.
-QList<BookEntry> filterBook() {
-    return {bookEntry(QStringLiteral("Brownson"), QStringLiteral("Betty"), "3103"),
-            bookEntry(QStringLiteral("Παπαδόπουλος"), QStringLiteral("Γιώργος"), "6901"),
-            bookEntry(QStringLiteral("Adams"), QStringLiteral("Ann"), "2101"),
-            bookEntry(QStringLiteral("Κωστόπουλος"), QStringLiteral("Κώστας"), "2310"),
-            bookEntry(QStringLiteral("Brown"), QStringLiteral("Bob"), "2102"),
-            bookEntry(QStringLiteral("Müller"), QStringLiteral("Jörg"), "0049"),
-            bookEntry(QStringLiteral("Παπαδάκης"), QStringLiteral("Μαρία"), "6902")};
+QList<Entry> filterBook() {
+    return {entry(QStringLiteral("Brownson"), QStringLiteral("Betty"), "3103"),
+            entry(QStringLiteral("Παπαδόπουλος"), QStringLiteral("Γιώργος"), "6901"),
+            entry(QStringLiteral("Adams"), QStringLiteral("Ann"), "2101"),
+            entry(QStringLiteral("Κωστόπουλος"), QStringLiteral("Κώστας"), "2310"),
+            entry(QStringLiteral("Brown"), QStringLiteral("Bob"), "2102"),
+            entry(QStringLiteral("Müller"), QStringLiteral("Jörg"), "0049"),
+            entry(QStringLiteral("Παπαδάκης"), QStringLiteral("Μαρία"), "6902")};
 }
 
 QStringList lastNames(const EntryModel& model) {
@@ -159,7 +159,7 @@ void TestEntryModel::filterFindsWhatTheSearchFinds() {
 // The search never finds an entry whose first name holds no value; the list shows every
 // entry, so its filter finds one by its last name or number.
 void TestEntryModel::filterFindsEntriesWithoutFirstName() {
-    ListBook book({bookEntry("Nullman", QVariant(), "2109"), bookEntry("Adams", "Ann", "2101")});
+    ListBook book({entry("Nullman", QVariant(), "2109"), entry("Adams", "Ann", "2101")});
     auto db = book.open();
     QCOMPARE(filtered(*db, {}), (QStringList{"Adams", "Nullman"}));
     QCOMPARE(filtered(*db, "null"), QStringList{"Nullman"});

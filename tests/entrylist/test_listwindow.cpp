@@ -24,11 +24,11 @@
 
 namespace {
 
-QList<BookEntry> listBook() {
-    return {bookEntry("Brownson", "Betty", "3103", "betty@example.org"),
-            bookEntry(QStringLiteral("Παπαδόπουλος"), QStringLiteral("Γιώργος"), "+30 6901"),
-            bookEntry("Adams", "Ann", "2101"), bookEntry("Brown", "Bob", "2102"),
-            bookEntry(QStringLiteral("Παπαδάκης"), QStringLiteral("Μαρία"), "6902")};
+QList<Entry> listBook() {
+    return {entry("Brownson", "Betty", "3103", "betty@example.org"),
+            entry(QStringLiteral("Παπαδόπουλος"), QStringLiteral("Γιώργος"), "+30 6901"),
+            entry("Adams", "Ann", "2101"), entry("Brown", "Bob", "2102"),
+            entry(QStringLiteral("Παπαδάκης"), QStringLiteral("Μαρία"), "6902")};
 }
 
 // The window over the book, shown and taking input.

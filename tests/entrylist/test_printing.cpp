@@ -17,15 +17,14 @@
 namespace {
 
 // 300 entries under five initials, Greek before Latin: Α (one of them accented), Β, Ζ, A, M.
-QList<BookEntry> printBook() {
+QList<Entry> printBook() {
     const QStringList names{QStringLiteral("Άλφας"),     QStringLiteral("Αλεξίου"),
                             QStringLiteral("Βασιλείου"), QStringLiteral("Ζαχαρίου"),
                             QStringLiteral("Adams"),     QStringLiteral("Müller")};
-    QList<BookEntry> entries;
+    QList<Entry> entries;
     for (int i = 0; i < 300; ++i)
-        entries << bookEntry(names[i % names.size()] + QString::number(i / names.size()),
-                             QStringLiteral("Μαρία"),
-                             QStringLiteral("21%1").arg(i, 5, 10, QChar('0')));
+        entries << entry(names[i % names.size()] + QString::number(i / names.size()),
+                         QStringLiteral("Μαρία"), QStringLiteral("21%1").arg(i, 5, 10, QChar('0')));
     return entries;
 }
 
