@@ -11,10 +11,12 @@ int twipsToPixels(int twips) {
 void setUpWindow(QWidget* window, const WindowSetup& setup) {
     window->setWindowFlags(window->windowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | setup.extraFlags);
-    if (QLayout* layout = window->layout())
-        layout->setSizeConstraint(QLayout::SetFixedSize);
-    else
-        window->setFixedSize(window->size());
+    if (!setup.resizable) {
+        if (QLayout* layout = window->layout())
+            layout->setSizeConstraint(QLayout::SetFixedSize);
+        else
+            window->setFixedSize(window->size());
+    }
     for (QLabel* label : setup.captionLabels) {
         if (label->wordWrap())
             label->resize(label->width(), label->heightForWidth(label->width()));

@@ -1,5 +1,7 @@
 #include "entrymodel.h"
 
+#include "enginefailure.h"
+
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -42,14 +44,13 @@ void EntryModel::resetWith(const std::function<void()>& change) {
     m_pageOrder.clear();
     m_reported = false;
     m_count = 0;
-    try {
+    const auto failure = engineFailure([&] {
         change();
         m_count = m_entries ? m_entries->count() : 0;
-    } catch (...) {
-        endResetModel();
-        throw;
-    }
+    });
     endResetModel();
+    if (failure)
+        report(*failure);
 }
 
 void EntryModel::setEntries(std::unique_ptr<EntryPages> entries) {
@@ -85,10 +86,9 @@ const QList<ListEntry>* EntryModel::page(int number) const {
     if (!m_entries)
         return nullptr;
     QList<ListEntry> read;
-    try {
-        read = m_entries->read(number * pageSize, pageSize);
-    } catch (const engine::EngineError& error) {
-        report(error.record());
+    if (const auto failure =
+            engineFailure([&] { read = m_entries->read(number * pageSize, pageSize); })) {
+        report(*failure);
         return nullptr;
     }
     if (m_pageOrder.size() >= pagesKept) {
@@ -145,10 +145,8 @@ QString EntryModel::columnTitle(int column) {
 int EntryModel::rowOf(const QByteArray& bookmark) const {
     if (!m_entries)
         return -1;
-    try {
-        return m_entries->positionOf(bookmark);
-    } catch (const engine::EngineError& error) {
-        report(error.record());
-        return -1;
-    }
+    int row = -1;
+    if (const auto failure = engineFailure([&] { row = m_entries->positionOf(bookmark); }))
+        report(*failure);
+    return row;
 }

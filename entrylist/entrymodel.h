@@ -22,8 +22,8 @@ public:
     explicit EntryModel(QObject* parent = nullptr);
     ~EntryModel() override;
 
-    // How a failure to read rows reaches the user: once for each set of entries, after the
-    // view has finished painting.
+    // How a failure to read the entries reaches the user: once for each set of entries, after
+    // the view has finished painting.
     void setFailureReport(FailureReport report) { m_report = std::move(report); }
 
     void setEntries(std::unique_ptr<EntryPages> entries);

@@ -4,6 +4,7 @@
 #include "appstate.h"
 #include "contactlinks.h"
 #include "database.h"
+#include "enginefailure.h"
 #include "entrycopy.h"
 #include "entryfilter.h"
 #include "entrymodel.h"
@@ -11,7 +12,7 @@
 #include "listprinting.h"
 #include "messages.h"
 #include "msgbox.h"
-#include "steps.h"
+#include "windowsetup.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -34,6 +35,8 @@ frmList::SaveFileChooser& saveFileChooser() {
 // The list's column widths and order and its place on the screen, kept between runs.
 const QString settingsName = QStringLiteral("zelbo-directory");
 
+constexpr int mainWindowWidthTwips = 4920;
+
 const QString headerKey = QStringLiteral("entryList/columns");
 const QString geometryKey = QStringLiteral("entryList/geometry");
 
@@ -48,6 +51,10 @@ frmList::frmList(QWidget* parent)
       m_model(new EntryModel(this)) {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    // Beside the main window, until the user has put it elsewhere (restoreLayout).
+    setUpWindow(
+        this,
+        {QPoint(mainWindowWidthTwips + 120, 0), parent, Qt::WindowMinMaxButtonsHint, {}, true});
     ui->grdEntries->setModel(m_model);
     ui->grdEntries->horizontalHeader()->setSectionsMovable(true);
     ui->grdEntries->horizontalHeader()->setStretchLastSection(true);
@@ -97,28 +104,24 @@ bool frmList::load(const QString& directory, const QString& fileName) {
     const QString path = QDir(directory).absoluteFilePath(fileName);
     m_bookName = QFileInfo(fileName).fileName();
     setWindowTitle(tr("List of Entries - %1").arg(m_bookName));
-    try {
-        auto database = engine::Database::OpenDatabase(QDir::toNativeSeparators(path), false, true);
-        if (!phonebook::isPhoneBook(*database)) {
-            MsgBox::show(this, tr("\"%1\" is not a phone book.").arg(fileName),
-                         MsgStyle::Exclamation);
-            return false;
-        }
-        m_database = std::move(database);
-    } catch (const engine::EngineError& error) {
-        release();
+    std::unique_ptr<engine::Database> database;
+    if (const auto failure = engineFailure([&] {
+            database = engine::Database::OpenDatabase(QDir::toNativeSeparators(path), false, true);
+        })) {
         MsgBox::show(this,
                      tr("The phone book \"%1\" cannot be listed.").arg(fileName) +
-                         messageLineBreak + error.record().Description,
+                         messageLineBreak + failure->Description,
                      MsgStyle::Exclamation);
         return false;
     }
-    applyFilter();
-    try {
-        countAll();
-    } catch (const engine::EngineError& error) {
-        reportReadFailure(error.record());
+    if (!phonebook::isPhoneBook(*database)) {
+        MsgBox::show(this, tr("\"%1\" is not a phone book.").arg(fileName), MsgStyle::Exclamation);
+        return false;
     }
+    m_database = std::move(database);
+    applyFilter();
+    if (const auto failure = engineFailure([&] { countAll(); }))
+        reportReadFailure(*failure);
     showCount();
     return true;
 }
@@ -135,13 +138,9 @@ void frmList::refresh() {
         return;
     const QByteArray current = currentBookmark();
     const int oldRow = ui->grdEntries->currentIndex().row();
-    try {
-        m_model->reload();
-        countAll();
-    } catch (const engine::EngineError& error) {
-        reportReadFailure(error.record());
-        return;
-    }
+    m_model->reload();
+    if (const auto failure = engineFailure([&] { countAll(); }))
+        reportReadFailure(*failure);
     const int row = current.isEmpty() ? -1 : m_model->rowOf(current);
     selectRow(row >= 0 ? row : std::min(oldRow, m_model->rowCount() - 1));
     showCount();
@@ -150,18 +149,20 @@ void frmList::refresh() {
 void frmList::applyFilter() {
     if (!m_database)
         return;
-    try {
-        m_model->setEntries(openEntries(*m_database, ui->txtFilter->text()));
-    } catch (const engine::EngineError& error) {
-        if (error.record().Number != engine::Err::Syntax) {
-            reportReadFailure(error.record());
-            return;
-        }
+    std::unique_ptr<EntryPages> found;
+    const auto failure =
+        engineFailure([&] { found = openEntries(*m_database, ui->txtFilter->text()); });
+    if (failure && failure->Number == engine::Err::Syntax) {
         // Half a pattern while the user is still typing it: say so, and list nothing.
         m_model->setEntries(nullptr);
         ui->lblCount->setText(tr("unfinished pattern"));
         return;
     }
+    if (failure) {
+        reportReadFailure(*failure);
+        return;
+    }
+    m_model->setEntries(std::move(found));
     selectRow(0);
     showCount();
 }
@@ -238,11 +239,9 @@ void frmList::contextMenu(const QPoint& position) {
 void frmList::print() {
     if (!m_model->entries())
         return;
-    try {
-        ListPrinting(this, *m_model->entries(), m_bookName).preview();
-    } catch (const engine::EngineError& error) {
-        reportReadFailure(error.record());
-    }
+    if (const auto failure =
+            engineFailure([&] { ListPrinting(this, *m_model->entries(), m_bookName).preview(); }))
+        reportReadFailure(*failure);
 }
 
 void frmList::exportPdf() {
@@ -257,11 +256,9 @@ void frmList::exportPdf() {
                   tr("PDF files (*.pdf)"));
     if (fileName.isEmpty())
         return;
-    try {
-        ListPrinting(this, *m_model->entries(), m_bookName).exportPdf(fileName);
-    } catch (const engine::EngineError& error) {
-        reportReadFailure(error.record());
-    }
+    if (const auto failure = engineFailure(
+            [&] { ListPrinting(this, *m_model->entries(), m_bookName).exportPdf(fileName); }))
+        reportReadFailure(*failure);
 }
 
 void frmList::reportReadFailure(const engine::ErrorRecord& record) {

@@ -1,5 +1,6 @@
 #include "recordsetpages.h"
 
+#include "enginefailure.h"
 #include "errors.h"
 #include "format.h"
 
@@ -44,13 +45,11 @@ QList<ListEntry> RecordsetPages::read(int first, int count) {
 }
 
 int RecordsetPages::positionOf(const QByteArray& bookmark) {
-    try {
-        m_recordset->setBookmark(bookmark);
-    } catch (const engine::EngineError& error) {
-        if (error.record().Number == engine::Err::InvalidBookmark)
-            return -1;
-        throw;
-    }
+    const auto failure = engineFailure([&] { m_recordset->setBookmark(bookmark); });
+    if (failure && failure->Number == engine::Err::InvalidBookmark)
+        return -1;
+    if (failure)
+        throw engine::EngineError(*failure);
     return m_recordset->absolutePosition();
 }
 

@@ -43,8 +43,12 @@ public:
     QList<ListEntry> read(int first, int count) override {
         reads << std::pair(first, count);
         QList<ListEntry> entries;
-        for (int i = first; i < std::min(first + count, m_size); ++i)
-            entries << ListEntry{QByteArray::number(i), QString::number(i)};
+        for (int i = first; i < std::min(first + count, m_size); ++i) {
+            ListEntry entry;
+            entry.bookmark = QByteArray::number(i);
+            entry.lastName = QString::number(i);
+            entries << entry;
+        }
         return entries;
     }
     int positionOf(const QByteArray& bookmark) override { return bookmark.toInt(); }
