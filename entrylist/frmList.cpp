@@ -223,7 +223,7 @@ void frmList::contextMenu(const QPoint& position) {
     if (!ui->grdEntries->selectionModel()->isRowSelected(index.row()))
         selectRow(index.row());
     QMenu menu(this);
-    menu.addAction(tr("Open in the Browser"), this, &frmList::openCurrent);
+    menu.addAction(tr("Open"), this, &frmList::openCurrent);
     menu.addAction(tr("Copy"), this, &frmList::copySelection);
     menu.addAction(tr("Copy Number"), this,
                    [number = entry->telephone] { QGuiApplication::clipboard()->setText(number); });

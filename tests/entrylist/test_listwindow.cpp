@@ -185,7 +185,7 @@ void TestListWindow::contextMenuCopiesTheNumberAndLinks() {
         return true;
     });
     QStringList offered = list.pickFromMenu(1, "Copy Number"); // Παπαδόπουλος
-    QCOMPARE(offered, (QStringList{"Open in the Browser", "Copy", "Copy Number", "Call"}));
+    QCOMPARE(offered, (QStringList{"Open", "Copy", "Copy Number", "Call"}));
     QCOMPARE(QApplication::clipboard()->text(), "+30 6901");
     list.pickFromMenu(1, "Call");
     list.pickFromMenu(4, "Write E-mail"); // Brownson
