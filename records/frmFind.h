@@ -4,6 +4,9 @@
 #include <memory>
 
 class DataControl;
+namespace engine {
+struct ErrorRecord;
+}
 class QKeyEvent;
 
 namespace Ui {
@@ -42,7 +45,10 @@ private:
     void search();
     void enterResultsMode();
     void leaveResultsMode();
+    void followData();
+    void reportDataFailure(const engine::ErrorRecord& record);
 
     std::unique_ptr<Ui::frmFind> ui;
+    QString m_caption;
     QByteArray m_startAt;
 };

@@ -35,6 +35,7 @@ protected:
 
 private:
     void showFileDialog(const ShowWindow& dialog);
+    void showCurrentFile();
     void browse(const QByteArray& startAt = {});
     void showList();
     void about();
