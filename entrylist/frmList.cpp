@@ -86,8 +86,11 @@ frmList::frmList(QWidget* parent)
     connect(ui->cmdPrint, &QPushButton::clicked, this, &frmList::print);
     connect(ui->cmdPdf, &QPushButton::clicked, this, &frmList::exportPdf);
     connect(ui->cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    // Enter presses the focused button, as in the program's other windows (outside a dialog a
+    // button does so only when told).
     for (QPushButton* button : {ui->cmdOpen, ui->cmdCopy, ui->cmdPrint, ui->cmdPdf, ui->cmdClose})
-        button->setAutoDefault(false);
+        button->setAutoDefault(true);
+    ui->grdEntries->setAccessibleName(tr("Entries"));
 }
 
 // Also when the program ends with the list open, which closes no window.
