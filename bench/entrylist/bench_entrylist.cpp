@@ -19,6 +19,7 @@
 #include "runner.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -43,6 +44,19 @@ QString countShown(const frmList& list) {
 void paintNow(const frmList& list) {
     QApplication::processEvents();
     grid(list)->viewport()->repaint();
+}
+
+// The memory this process holds of its own right now (not the pages of the memory-mapped
+// book, which the peak counts), in MB; negative where the platform does not say.
+double ownMemoryMB() {
+#ifdef Q_OS_LINUX
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("RssAnon:"))
+                return line.mid(8).trimmed().split(' ').first().toDouble() / 1024;
+#endif
+    return -1;
 }
 
 // One key typed into the filter box, to the matches painted with their count beside them.
@@ -103,6 +117,7 @@ void benchmark(const QString& dir, int entries) {
         browser.show();
         reportFigure("peak memory, the list and the browser open", peakMemoryMB(), "MB",
                      target(200));
+        reportFigure("    of which not the mapped book (now)", ownMemoryMB(), "MB");
     }
 
     if (entries <= 100'000) {
