@@ -63,6 +63,7 @@ private:
     KeyPages loadKeys();
     KeyPages scanKeys(const QString& sql, const QString& candidates = {});
     std::optional<KeyPages> searchKeys();
+    std::optional<std::vector<qint64>> candidates();
     KeyPages groupedKeys(const QString& candidates);
     std::vector<OrderedKey> readPage(const OrderedKey* from, bool backward, qsizetype skip,
                                      qsizetype limit);
@@ -88,6 +89,7 @@ private:
     QString m_candidateSql; // the condition on candidates from the index
     QString m_groupedSql;   // the same, for sorting here by the one text field of the order
     std::optional<QList<LikeTerm>> m_likeTerms; // a condition the search index narrows
+    std::optional<LikeGroups> m_likeGroups;     // one with OR in it, which it narrows too
     QString m_pageSql[2][2];                    // [from a key][backward]: a page of the order
     QString m_pageFilter;                       // what a search whose patterns match anything keeps
     qint64 m_lastKey = 0;                       // the order read holds keys up to this one
