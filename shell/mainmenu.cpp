@@ -18,7 +18,7 @@ MainMenu::MainMenu(Windows shown, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::MainMenu>()), windows(std::move(shown)) {
     ui->setupUi(this);
     // The program's icon, on every window and handed to the desktop.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.ico")));
 
     // Fixed single border: no resizing and no maximize button; minimize and close stay. The
     // label of the current file keeps its designed size.

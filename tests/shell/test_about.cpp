@@ -61,10 +61,10 @@ void TestAbout::firstGestureAfterStartShowsSecondPerson() {
     frmAbout box;
     box.show();
     QCOMPARE(shownBy(box).name, authorName);
-    QCOMPARE(shownBy(box).picture, picture(":/pictures/author"));
+    QCOMPARE(shownBy(box).picture, picture(":/pictures/author.bmp"));
     gesture(box);
     QCOMPARE(shownBy(box).name, secondName);
-    QCOMPARE(shownBy(box).picture, picture(":/pictures/second"));
+    QCOMPARE(shownBy(box).picture, picture(":/pictures/second.bmp"));
     QVERIFY(frmAbout::pictureFlag());
 }
 
@@ -202,7 +202,7 @@ void TestAbout::gestureNeedsRightButtonWithShiftAndCtrl() {
     const bool showsSecond = swaps && !flagBefore;
     QCOMPARE(shownBy(box).name, showsSecond ? secondName : authorName);
     QCOMPARE(shownBy(box).picture,
-             picture(showsSecond ? ":/pictures/second" : ":/pictures/author"));
+             picture(showsSecond ? ":/pictures/second.bmp" : ":/pictures/author.bmp"));
     QCOMPARE(frmAbout::pictureFlag(), swaps ? !flagBefore : flagBefore);
 }
 
@@ -219,13 +219,13 @@ void TestAbout::flagLivesAcrossOpenings() {
     frmAbout again;
     again.show();
     QCOMPARE(shownBy(again).name, authorName); // each opening starts with the author
-    QCOMPARE(shownBy(again).picture, picture(":/pictures/author"));
+    QCOMPARE(shownBy(again).picture, picture(":/pictures/author.bmp"));
     gesture(again); // the flag says "author next": nothing visible changes
     QCOMPARE(shownBy(again).name, authorName);
-    QCOMPARE(shownBy(again).picture, picture(":/pictures/author"));
+    QCOMPARE(shownBy(again).picture, picture(":/pictures/author.bmp"));
     gesture(again);
     QCOMPARE(shownBy(again).name, secondName);
-    QCOMPARE(shownBy(again).picture, picture(":/pictures/second"));
+    QCOMPARE(shownBy(again).picture, picture(":/pictures/second.bmp"));
     gesture(again);
     QCOMPARE(shownBy(again).name, authorName);
 }

@@ -175,7 +175,7 @@ void TestMainMenu::layoutAndFocus() {
     QVERIFY(f.label3().isEmpty());
 
     // The sky is drawn unscaled from the client area's top-left corner.
-    const QImage sky = QImage(":/pictures/sky").convertToFormat(QImage::Format_RGB32);
+    const QImage sky = QImage(":/pictures/sky.bmp").convertToFormat(QImage::Format_RGB32);
     const QImage shot =
         f.window.centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (const QPoint at : {QPoint(1, 1), QPoint(300, 230), QPoint(30, 100)})
@@ -194,11 +194,11 @@ void TestMainMenu::pictures_data() {
     QTest::addColumn<QList<QSize>>("sizes");
     QTest::addColumn<int>("depth");
     const QList<QSize> icon{{32, 32}, {16, 16}};
-    QTest::newRow("sky") << ":/pictures/sky" << QList<QSize>{{640, 480}} << 8;
-    QTest::newRow("author") << ":/pictures/author" << QList<QSize>{{121, 143}} << 8;
-    QTest::newRow("second person") << ":/pictures/second" << QList<QSize>{{121, 143}} << 24;
+    QTest::newRow("sky") << ":/pictures/sky.bmp" << QList<QSize>{{640, 480}} << 8;
+    QTest::newRow("author") << ":/pictures/author.bmp" << QList<QSize>{{121, 143}} << 8;
+    QTest::newRow("second person") << ":/pictures/second.bmp" << QList<QSize>{{121, 143}} << 24;
     for (const char* alias :
-         {":/icons/app", ":/buttons/open", ":/buttons/search", ":/buttons/exit"})
+         {":/icons/app.ico", ":/buttons/open.ico", ":/buttons/search.ico", ":/buttons/exit.ico"})
         QTest::newRow(alias) << alias << icon << 4;
 }
 
