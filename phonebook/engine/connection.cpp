@@ -65,10 +65,14 @@ int allowInFileQuery(int action, const char* first, const char* second) {
 }
 
 // Notes in `*denied` that something was refused: SQLite reports some refusals as plain
-// errors.
+// errors. SQLite is C code, so nothing may unwind through it: a failure refuses.
 int authorizeFileQuery(void* denied, int action, const char* first, const char* second, const char*,
-                       const char*) {
-    const int answer = allowInFileQuery(action, first, second);
+                       const char*) noexcept {
+    int answer = SQLITE_DENY;
+    try {
+        answer = allowInFileQuery(action, first, second);
+    } catch (...) {
+    }
     if (answer != SQLITE_OK)
         *static_cast<bool*>(denied) = true;
     return answer;
@@ -114,6 +118,8 @@ void Statement::reset() {
 }
 
 bool Statement::next() {
+    if (!sqlite3_stmt_busy(m_statement))
+        m_connection.m_guard.startRun();
     const int rc = sqlite3_step(m_statement);
     if (rc == SQLITE_ROW)
         return true;
@@ -231,6 +237,7 @@ void Connection::attach(int flags) {
         failSqlite(nullptr, code, m_name);
     }
     sqlite3_extended_result_codes(m_db, 1);
+    m_guard.install(m_db);
     registerGreekCollations(m_db);
     registerLike(m_db, this);
 }

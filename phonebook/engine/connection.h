@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connectionguard.h"
 #include "errors.h"
 #include "presence.h"
 
@@ -86,6 +87,7 @@ public:
     void ensureCurrentCollation();
 
 private:
+    friend class Statement; // starts each run of a statement under the guard
     explicit Connection(QString name);
     void attach(int flags);
     void configure(int busyTimeoutMs);
@@ -98,6 +100,7 @@ private:
     std::optional<ErrorRecord> m_pending;
     bool m_collationChecked = false;
     std::unique_ptr<Presence> m_presence; // given up once the SQLite handle is closed
+    ConnectionGuard m_guard;
 };
 
 } // namespace engine

@@ -40,7 +40,7 @@ bool matches(const LikePattern& pattern, sqlite3_value* value) {
     return pattern.matches(folded);
 }
 
-void like(sqlite3_context* context, int argc, sqlite3_value** argv) {
+void likeOrThrow(sqlite3_context* context, int argc, sqlite3_value** argv) {
     if (argc == 3) {
         refuse(context, QStringLiteral("LIKE ... ESCAPE is not part of the engine's patterns; "
                                        "use a character list such as \"[*]\" instead."));
@@ -60,6 +60,18 @@ void like(sqlite3_context* context, int argc, sqlite3_value** argv) {
     // SQLite may free it at once, so it is handed over last.
     sqlite3_set_auxdata(context, 0, new LikePattern(std::move(*pattern)),
                         [](void* p) { delete static_cast<LikePattern*>(p); });
+}
+
+// SQLite is C code: nothing may unwind through it, so a failure (no memory for a huge value)
+// becomes the statement's error.
+void like(sqlite3_context* context, int argc, sqlite3_value** argv) noexcept {
+    try {
+        likeOrThrow(context, argc, argv);
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(context);
+    } catch (...) {
+        sqlite3_result_error(context, "LIKE failed", -1);
+    }
 }
 
 } // namespace
