@@ -50,7 +50,7 @@ const QList<IndexSpec>& directoryIndexes();
 void setFieldProperty(engine::Field& field, const FieldSpec& spec);
 
 // Exactly five table definitions, one of them named "Directory" (case-sensitive) with
-// exactly eight fields. Nothing else is looked at.
+// exactly eight fields, and every one of them plain data (engine::TableInfo::DataOnly).
 bool isPhoneBook(const engine::Database& db);
 
 } // namespace phonebook

@@ -4,6 +4,7 @@
 #include "dialect.h"
 #include "failure.h"
 #include "greek.h"
+#include "tableshape.h"
 
 #include <QFile>
 #include <QMap>
@@ -20,8 +21,12 @@ const QString fileVersionKey = QStringLiteral("FileVersion");
 const QString collatingOrderKey = QStringLiteral("CollatingOrder");
 const QString collatorVersionKey = QStringLiteral("CollatorVersion");
 
-const QStringList systemTables = {QStringLiteral("sqlite_schema"), QStringLiteral("zd_properties"),
-                                  QStringLiteral("zd_queries"), QStringLiteral("zd_fields")};
+const QStringList catalogues = {QStringLiteral("zd_properties"), QStringLiteral("zd_queries"),
+                                QStringLiteral("zd_fields")};
+const QStringList systemTables = QStringList{QStringLiteral("sqlite_schema")} + catalogues;
+// The engine's tables that TableDefs keeps out of sight, each by its exact name; any other
+// table of the file is a user's table, whatever its name.
+const QStringList hiddenTables = {QStringLiteral("sqlite_sequence")};
 
 // The catalogues are tables of names and texts; these read and write one entry.
 void writeEntry(Connection& connection, const QString& sql, const QString& name,
@@ -93,9 +98,19 @@ void requirePhoneBookHeader(const QString& name) {
 void requirePhoneBookFile(Connection& connection) {
     Statement id = connection.prepare(QStringLiteral("PRAGMA application_id"));
     const bool ours = id.next() && id.integer(0) == applicationId;
-    if (!ours || !property(connection, fileVersionKey))
+    id.reset();
+    if (!ours)
         fail(Err::NotADatabase,
              QStringLiteral("'%1' is not a database of this engine.").arg(connection.name()));
+    // Marked as ours but without its catalogues (a creation cut short): a damaged file.
+    const bool whole = std::all_of(catalogues.begin(), catalogues.end(), [&](const QString& table) {
+        return tableExists(connection, table);
+    });
+    if (!whole || !property(connection, fileVersionKey))
+        fail(Err::NotADatabase,
+             QStringLiteral("'%1' is a database of this engine, but it is damaged: its catalogue "
+                            "is missing.")
+                 .arg(connection.name()));
 }
 
 void rebuildIfCollatorChanged(Connection& connection) {
@@ -112,20 +127,22 @@ void rebuildIfCollatorChanged(Connection& connection) {
 QList<TableInfo> tableInfos(Connection& connection) {
     QStringList names = systemTables;
     {
-        Statement user = connection.prepare(QStringLiteral(
-            "SELECT name FROM sqlite_schema WHERE type = 'table' AND substr(name, 1, 7) <> "
-            "'sqlite_' AND substr(name, 1, 3) <> 'zd_' ORDER BY rowid"));
-        while (user.next())
-            names << user.text(0);
+        Statement all = connection.prepare(
+            QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY rowid"));
+        while (all.next())
+            if (const QString name = all.text(0);
+                !systemTables.contains(name) && !hiddenTables.contains(name))
+                names << name;
     }
     QList<TableInfo> tables;
     Statement count =
-        connection.prepare(QStringLiteral("SELECT count(*) FROM pragma_table_info(?1)"));
+        connection.prepare(QStringLiteral("SELECT count(*) FROM pragma_table_xinfo(?1)"));
     for (const QString& name : names) {
         count.bind(1, name);
         count.next();
-        tables.append({name, int(count.integer(0))});
+        const int fields = int(count.integer(0));
         count.reset();
+        tables.append({name, fields, holdsDataOnly(connection, name)});
     }
     return tables;
 }

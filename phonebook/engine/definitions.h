@@ -55,9 +55,11 @@ private:
 };
 
 // One entry of Database::TableDefs(): the engine's own system tables are listed too.
+// FieldCount counts every column, computed ones too; DataOnly as tableshape.h says.
 struct TableInfo {
     QString Name;
     int FieldCount = 0;
+    bool DataOnly = true;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "catalog.h"
 #include "connection.h"
 #include "failure.h"
+#include "tableshape.h"
 
 namespace engine {
 
@@ -27,6 +28,8 @@ Dynaset::Dynaset(std::shared_ptr<Connection> connection, Translation query,
       m_parameters(std::move(parameters)) {
     const QString table = quoteIdentifier(m_query.table);
     m_connection->ensureCurrentCollation();
+    // Whatever the columns are called, the key names one row.
+    m_rowKey = table + '.' + rowKeyName(*m_connection, m_query.table);
     // A condition on a text reads every row anyway. When the order's index holds the fields
     // the condition reads, walking it tests each row there and sorts nothing; otherwise every
     // row would be fetched from the table through the index, and reading the table in storage
@@ -37,14 +40,14 @@ Dynaset::Dynaset(std::shared_ptr<Connection> connection, Translation query,
     QStringList order;
     for (const QString& term : std::as_const(m_query.orderTerms))
         order << (walkIndex ? term : '+' + term);
-    order << table + QStringLiteral(".rowid");
+    order << m_rowKey;
     m_keySql =
-        QStringLiteral("SELECT %1.rowid FROM %1%2 ORDER BY %3")
-            .arg(table,
+        QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
+            .arg(m_rowKey, table,
                  m_query.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + m_query.where,
                  order.join(", "));
-    m_rowSql = QStringLiteral("SELECT %1 FROM %2 WHERE %2.rowid = :%3")
-                   .arg(m_query.selectList, table, rowKeyParameter);
+    m_rowSql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :%4")
+                   .arg(m_query.selectList, table, m_rowKey, rowKeyParameter);
     describeColumns();
     Requery();
 }
@@ -280,10 +283,10 @@ void Dynaset::updatePending() {
     }
     if (written.isEmpty())
         return;
-    Statement update =
-        m_connection->prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
-                                  .arg(quoteIdentifier(m_query.table), assignments.join(", "))
-                                  .arg(written.size() + 1));
+    Statement update = m_connection->prepare(
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?%4")
+            .arg(quoteIdentifier(m_query.table), assignments.join(", "), m_rowKey)
+            .arg(written.size() + 1));
     for (int i = 0; i < written.size(); ++i)
         update.bind(i + 1, m_pending[written[i]]);
     update.bind(int(written.size()) + 1,
@@ -318,8 +321,8 @@ void Dynaset::CancelUpdate() {
 void Dynaset::Delete() {
     requireRow();
     m_mode = EditMode::None;
-    Statement remove = m_connection->prepare(
-        QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quoteIdentifier(m_query.table)));
+    Statement remove = m_connection->prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?1")
+                                                 .arg(quoteIdentifier(m_query.table), m_rowKey));
     remove.bind(1, QVariant::fromValue<qlonglong>(m_keys[size_t(m_position)]));
     remove.run();
     m_keys.erase(m_keys.begin() + m_position);

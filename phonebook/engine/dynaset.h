@@ -61,6 +61,7 @@ private:
     std::shared_ptr<Connection> m_connection;
     Translation m_query;
     QHash<QString, QVariant> m_parameters;
+    QString m_rowKey; // the table's row key, qualified
     QString m_keySql;
     QString m_rowSql;
     QList<Column> m_columns;
