@@ -8,9 +8,9 @@ namespace {
 
 // SQLite calls the progress handler every this many virtual-machine steps.
 constexpr int stepsPerTick = 1000;
-// Reading every key of a million-entry book through a search takes about ten million steps; a
-// run may do fifty times more, or last ten seconds, before it is stopped.
-constexpr qint64 ticksPerRun = 500'000;
+// Reading every key of a million-entry book through a search takes up to sixteen million
+// steps; a run may do six times more, or last ten seconds, before it is stopped.
+constexpr qint64 ticksPerRun = 100'000;
 constexpr qint64 runTimeMs = 10'000;
 
 // The largest entry is eight fields of at most 255 characters; nothing the engine reads or
