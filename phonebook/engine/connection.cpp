@@ -2,8 +2,10 @@
 
 #include "catalog.h"
 #include "failure.h"
+#include "filepath.h"
 #include "greek.h"
 #include "like.h"
+#include "sidefiles.h"
 #include "sqlitefailure.h"
 
 #include <QDir>
@@ -161,7 +163,7 @@ QString Statement::text(int column) const {
     return QString::fromUtf8(utf8, sqlite3_column_bytes(m_statement, column));
 }
 
-Connection::Connection(QString name) : m_name(std::move(name)) {}
+Connection::Connection(QString name) : m_name(std::move(name)), m_path(fileSystemPath(m_name)) {}
 
 Connection::~Connection() {
     close();
@@ -169,19 +171,28 @@ Connection::~Connection() {
 
 std::shared_ptr<Connection> Connection::create(const QString& name,
                                                const std::function<void(Connection&)>& build) {
-    const QFileInfo info(name);
-    requireValidPath(name, info);
-    if (info.exists() || info.isSymLink())
-        fail(Err::DatabaseExists, QStringLiteral("Database '%1' already exists.").arg(name));
     std::shared_ptr<Connection> connection(new Connection(name));
-    connection->attach(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    const QString& path = connection->m_path;
+    requireValidPath(name, QFileInfo(path));
+    requireOwnSideFiles(path, name);
+    // Made here and only if nothing has the name, a dangling link included: the clean-up
+    // below can only ever remove a file of this step's own.
+    QFile made(path);
+    if (!made.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
+            fail(Err::DatabaseExists, QStringLiteral("Database '%1' already exists.").arg(name));
+        fail(Err::CannotOpen,
+             QStringLiteral("Cannot create '%1': %2.").arg(name, made.errorString()));
+    }
+    made.close();
     try {
+        connection->attach(SQLITE_OPEN_READWRITE);
         connection->configure(sharedBusyTimeoutMs);
         build(*connection);
     } catch (const EngineError&) {
         // A file that never became a database is not left behind.
         connection->close();
-        QFile::remove(name);
+        made.remove();
         throw;
     }
     connection->m_collationChecked = true;
@@ -189,18 +200,25 @@ std::shared_ptr<Connection> Connection::create(const QString& name,
 }
 
 std::shared_ptr<Connection> Connection::open(const QString& name, bool exclusive, bool readOnly) {
-    const QFileInfo info(name);
+    std::shared_ptr<Connection> connection(new Connection(name));
+    const QString& path = connection->m_path;
+    const QFileInfo info(path);
     requireValidPath(name, info);
     if (!info.exists())
         fail(Err::FileNotFound, QStringLiteral("Could not find file '%1'.")
                                     .arg(QDir::toNativeSeparators(info.absoluteFilePath())));
+    // A FIFO or a device would block the first read for good.
+    if (!info.isFile())
+        fail(Err::NotADatabase,
+             QStringLiteral("'%1' is not a database of this engine: it is no plain file.")
+                 .arg(name));
     if (!info.isReadable())
         fail(Err::CannotOpen,
              QStringLiteral("Cannot open '%1': you have no permission to read it.").arg(name));
-    requirePhoneBookHeader(name);
+    requirePhoneBookHeader(path);
+    requireOwnSideFiles(path, name);
     const int busyTimeoutMs = exclusive ? exclusiveBusyTimeoutMs : sharedBusyTimeoutMs;
-    std::shared_ptr<Connection> connection(new Connection(name));
-    connection->m_presence = Presence::claim(name, exclusive, busyTimeoutMs);
+    connection->m_presence = Presence::claim(path, exclusive, busyTimeoutMs);
     if (!connection->m_presence)
         failInUse(name);
     connection->attach(readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
@@ -225,7 +243,7 @@ std::shared_ptr<Connection> Connection::open(const QString& name, bool exclusive
 }
 
 void Connection::attach(int flags) {
-    const int rc = sqlite3_open_v2(nativePath(m_name).constData(), &m_db,
+    const int rc = sqlite3_open_v2(nativePath(m_path).constData(), &m_db,
                                    flags | SQLITE_OPEN_EXRESCODE, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3* db = m_db;

@@ -94,7 +94,8 @@ private:
     void requireOpen() const;
     Statement prepareWith(const QString& sql, bool fromFile);
 
-    QString m_name;
+    QString m_name; // as given, for the descriptions
+    QString m_path; // the file it names, for SQLite and the file system (filepath.h)
     sqlite3* m_db = nullptr;
     QHash<QString, sqlite3_stmt*> m_statements;
     std::optional<ErrorRecord> m_pending;
