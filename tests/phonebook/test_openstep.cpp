@@ -11,6 +11,10 @@
 #include <QTest>
 #include <sqlite3.h>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 
 const AppState previous{QStringLiteral("old.zdx"), QStringLiteral("/old"), QString(), QString(),
@@ -215,6 +219,57 @@ private slots:
         QCOMPARE(record.Number, engine::Err::CannotOpen);
         verifyRefused(file, {record.Description, 48});
         QVERIFY(record.Description != unrecognized);
+    }
+
+    // A journal beside the book would be rolled into it by SQLite. One that another user put
+    // there (a user who may write to the directory, not to the book), or a link, is refused
+    // before SQLite sees it; the book's owner's and the user's own are SQLite's to handle.
+    void foreignJournal_data() {
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<bool>("journalOthers"); // owned by another user
+        QTest::addColumn<bool>("bookOthers");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("another user's journal") << false << true << false << true;
+        QTest::newRow("a link as journal") << true << false << false << true;
+        QTest::newRow("journal of the book's owner") << false << true << true << false;
+        QTest::newRow("the user's own journal") << false << false << false << false;
+    }
+    void foreignJournal() {
+        QFETCH(bool, link);
+        QFETCH(bool, journalOthers);
+        QFETCH(bool, bookOthers);
+        QFETCH(bool, refused);
+        const QString file = path("shared.zdx");
+        const QString journal = file + "-journal";
+        QVERIFY(phonebook::createPhoneBook(file, m_dir->path(), m_state, m_log.fn()));
+        m_state = previous;
+        if (link)
+            QVERIFY(QFile::link(path("elsewhere"), journal));
+        else
+            writeFile(journal, QByteArray());
+#ifdef Q_OS_UNIX
+        if (journalOthers || bookOthers) {
+            if (geteuid() != 0)
+                QSKIP("Needs root to make files that belong to another user.");
+            constexpr uid_t otherUser = 65534; // nobody
+            if (journalOthers)
+                QVERIFY(::chown(QFile::encodeName(journal).constData(), otherUser, otherUser) == 0);
+            if (bookOthers)
+                QVERIFY(::chown(QFile::encodeName(file).constData(), otherUser, otherUser) == 0);
+        }
+#else
+        if (journalOthers || bookOthers || link)
+            QSKIP("Owners and links of files are compared on Unix only.");
+#endif
+        if (!refused) {
+            QVERIFY(open(file));
+            QCOMPARE(m_log.shown, Messages());
+            return;
+        }
+        const engine::ErrorRecord record = openFailure(file);
+        QCOMPARE(record.Number, engine::Err::CannotOpen);
+        QVERIFY(record.Description.contains("shared.zdx-journal"));
+        verifyRefused(file, {record.Description, 48});
     }
 
     void errorReportLayout_data() {
