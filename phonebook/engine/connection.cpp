@@ -97,6 +97,9 @@ void Statement::bind(int index, const QVariant& value) {
         return;
     }
     switch (value.typeId()) {
+    case QMetaType::Double:
+        sqlite3_bind_double(m_statement, index, value.toDouble());
+        return;
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
@@ -284,6 +287,11 @@ void Connection::close() {
 bool Connection::isReadOnly() const {
     requireOpen();
     return sqlite3_db_readonly(m_db, "main") == 1;
+}
+
+int Connection::changes() const {
+    requireOpen();
+    return sqlite3_changes(m_db);
 }
 
 qint64 Connection::lastInsertRowId() const {

@@ -278,6 +278,39 @@ void Dynaset::insertPending() {
         m_position = qsizetype(m_keys.size());
 }
 
+// The standard optimistic check: a write applies only to the row as the set read it, so a row
+// that another program changed, or replaced with other content under the same key, takes
+// none of it. Bound by bindAsRead from parameter `first` on.
+QString Dynaset::asReadCondition(int first) const {
+    QStringList terms{QStringLiteral("%1 = ?%2").arg(m_rowKey).arg(first)};
+    int parameter = first;
+    for (const Column& column : m_columns)
+        if (column.field)
+            terms << QStringLiteral("%1 IS ?%2")
+                         .arg(quoteIdentifier(column.field->Name))
+                         .arg(++parameter);
+    return terms.join(QStringLiteral(" AND "));
+}
+
+void Dynaset::bindAsRead(Statement& statement, int first) const {
+    statement.bind(first, QVariant::fromValue<qlonglong>(m_keys[size_t(m_position)]));
+    int parameter = first;
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].field)
+            statement.bind(++parameter, m_row[i]);
+}
+
+// After a write that changed nothing: the row went, or it is no longer as it was read (it is
+// read again, so that the user sees it as it is now).
+void Dynaset::failStale(const QString& what) {
+    if (!readRow(m_keys[size_t(m_position)]))
+        fail(Err::RecordGone,
+             QStringLiteral("The entry was deleted by another user, so %1.").arg(what));
+    fail(Err::RecordChanged,
+         QStringLiteral("The entry was changed by another user after it was shown, so %1.")
+             .arg(what));
+}
+
 void Dynaset::updatePending() {
     QStringList assignments;
     QList<int> written;
@@ -291,15 +324,16 @@ void Dynaset::updatePending() {
     }
     if (written.isEmpty())
         return;
-    Statement update = m_connection->prepare(
-        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?%4")
-            .arg(quoteIdentifier(m_query.table), assignments.join(", "), m_rowKey)
-            .arg(written.size() + 1));
+    Statement update =
+        m_connection->prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                  .arg(quoteIdentifier(m_query.table), assignments.join(", "),
+                                       asReadCondition(int(written.size()) + 1)));
     for (int i = 0; i < written.size(); ++i)
         update.bind(i + 1, m_pending[written[i]]);
-    update.bind(int(written.size()) + 1,
-                QVariant::fromValue<qlonglong>(m_keys[size_t(m_position)]));
+    bindAsRead(update, int(written.size()) + 1);
     update.run();
+    if (m_connection->changes() == 0)
+        failStale(QStringLiteral("the changes to it were not saved"));
 }
 
 void Dynaset::Update() {
@@ -315,10 +349,8 @@ void Dynaset::Update() {
     }
     requireRow();
     updatePending();
-    // A row that another process deleted meanwhile took no change: nothing was saved.
     if (!readRow(m_keys[size_t(m_position)]))
-        fail(Err::RecordGone, QStringLiteral("The entry was deleted by another user, so the "
-                                             "changes to it were not saved."));
+        failStale(QStringLiteral("the changes to it were not saved"));
     m_mode = EditState::None;
 }
 
@@ -329,10 +361,13 @@ void Dynaset::CancelUpdate() {
 void Dynaset::Delete() {
     requireRow();
     m_mode = EditState::None;
-    Statement remove = m_connection->prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?1")
-                                                 .arg(quoteIdentifier(m_query.table), m_rowKey));
-    remove.bind(1, QVariant::fromValue<qlonglong>(m_keys[size_t(m_position)]));
+    Statement remove =
+        m_connection->prepare(QStringLiteral("DELETE FROM %1 WHERE %2")
+                                  .arg(quoteIdentifier(m_query.table), asReadCondition(1)));
+    bindAsRead(remove, 1);
     remove.run();
+    if (m_connection->changes() == 0)
+        failStale(QStringLiteral("it was not deleted"));
     m_keys.erase(m_keys.begin() + m_position);
     m_row.clear();
     m_onDeleted = true;

@@ -3,7 +3,9 @@
 
 #include "appstate.h"
 #include "boundtextbox.h"
+#include "database.h"
 #include "datacontrol.h"
+#include "format.h"
 #include "frmFind.h"
 #include "messages.h"
 #include "modal.h"
@@ -65,6 +67,7 @@ private slots:
     void refusedWriteOnClosingAsksBeforeDropping();
     void deleteShowsTheNextEntry_data();
     void deleteShowsTheNextEntry();
+    void deleteOfEntryChangedElsewhereIsRefused();
     void emptyRecordSetTakesNoTypingAndNoDelete_data();
     void emptyRecordSetTakesNoTypingAndNoDelete();
     void storedTextLongerThanTheBoxIsShownWhole();
@@ -314,6 +317,31 @@ void TestBrowser::deleteShowsTheNextEntry() {
     click(button(&browser, "Command5"));
     for (const Entry& e : book.entries())
         QVERIFY(!e.contains(QStringLiteral("Info")));
+}
+
+// Another user changed the entry after the browser showed it: Delete leaves it, says so in
+// plain words, and shows the entry as it is now.
+void TestBrowser::deleteOfEntryChangedElsewhereIsRefused() {
+    PhoneBookFixture book(threeEntries());
+    ScriptedMessages messages;
+    messages.answer(MsgResult::Yes);
+    frmFind browser;
+    QVERIFY(showBrowser(browser));
+    {
+        const auto other = engine::Database::OpenDatabase(book.filePath(), false);
+        const auto rows = other->OpenRecordset(phonebook::fullListSource);
+        rows->Edit();
+        rows->SetValue(QStringLiteral("FirstName"), QStringLiteral("Anna"));
+        rows->Update();
+    }
+    click(button(&browser, "Command2"));
+    QCOMPARE(messages.shown().size(), 2);
+    QCOMPARE(messages.shown().last().style, MsgStyle::Exclamation);
+    QVERIFY2(messages.texts().last().contains(QStringLiteral("changed by another user")),
+             qPrintable(messages.texts().last()));
+    QCOMPARE(book.lastNames(), (QStringList{"Adams", "Brown", "Clark"}));
+    QCOMPARE(boxText(&browser, "txtFirstName"), QStringLiteral("Anna"));
+    click(button(&browser, "Command5"));
 }
 
 void TestBrowser::emptyRecordSetTakesNoTypingAndNoDelete_data() {

@@ -66,6 +66,7 @@ public:
     const QString& name() const { return m_name; }
     bool isReadOnly() const;
     qint64 lastInsertRowId() const;
+    int changes() const; // rows the last write changed
 
     // Runs `work` whole or not at all; inside a transaction of the caller it is a part of it.
     void atomically(const std::function<void()>& work);

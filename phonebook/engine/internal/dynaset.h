@@ -58,6 +58,9 @@ private:
     void checkRules(int column) const;
     void insertPending();
     void updatePending();
+    QString asReadCondition(int first) const;
+    void bindAsRead(class Statement& statement, int first) const;
+    [[noreturn]] void failStale(const QString& what);
 
     std::shared_ptr<Connection> m_connection;
     Translation m_query;
