@@ -133,6 +133,7 @@ bool Statement::next() {
         sqlite3_reset(m_statement); // ready for new bindings
         return false;
     }
+    sqlite3_reset(m_statement); // no longer running, so the failure may roll back its work
     m_connection.failStep(rc);
 }
 
@@ -364,6 +365,16 @@ void Connection::atomically(const std::function<void()>& work) {
 }
 
 void Connection::failStep(int resultCode) {
+    // A full disk or a failing one: the transaction is rolled back at once, so that its journal
+    // and the pages it added are gone before anything else runs, not only when the file is
+    // closed. SQLite leaves the journal of a transaction it gave up on until the next read,
+    // so one follows. The statement's own failure is what is reported.
+    const int primary = resultCode & 0xff;
+    if (primary == SQLITE_FULL || primary == SQLITE_IOERR) {
+        if (!sqlite3_get_autocommit(m_db))
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(m_db, "SELECT 1 FROM sqlite_schema LIMIT 1", nullptr, nullptr, nullptr);
+    }
     if (m_pending) {
         const ErrorRecord record = *std::exchange(m_pending, std::nullopt);
         fail(record.Number, record.Description);

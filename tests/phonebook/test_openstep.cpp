@@ -135,6 +135,8 @@ private slots:
         QTest::newRow("truncated phone book") << whole.left(whole.size() / 2) << unrecognized;
         QTest::newRow("SQLite file of another shape") << otherSqliteFile() << unrecognized;
         QTest::newRow("empty file") << QByteArray() << unrecognized;
+        QTest::newRow("phone book with a page out of place")
+            << bookWithPageOutOfPlace() << unrecognized;
     }
     void refusesForeignFiles() {
         QFETCH(QByteArray, content);
@@ -290,6 +292,33 @@ private slots:
     }
 
 private:
+    // A phone book of some pages of entries whose last page was written over the one before
+    // it, as a journal damaged beyond what a sync promises leaves it: the header and the
+    // catalogue are sound, a b-tree is not.
+    QByteArray bookWithPageOutOfPlace() {
+        const QString file = m_samples.filePath("torn.zdx");
+        AppState scratch;
+        if (!phonebook::createPhoneBook(file, m_samples.path(), scratch,
+                                        [](auto, auto) { return MsgResult::Ok; }))
+            return {};
+        {
+            const auto db = engine::Database::OpenDatabase(file, true);
+            const auto rows = db->OpenRecordset(phonebook::fullListSource);
+            for (int i = 0; i < 300; ++i) {
+                rows->AddNew();
+                rows->SetValue(phonebook::field::telephone, QString::number(i));
+                rows->SetValue(phonebook::field::lastName, QStringLiteral("Name %1").arg(i));
+                rows->SetValue(phonebook::field::info, QString(150, QChar('a' + i % 26)));
+                rows->Update();
+            }
+        }
+        QByteArray bytes = readFile(file);
+        const int pageSize = (quint8(bytes[16]) << 8) | quint8(bytes[17]);
+        const qsizetype last = bytes.size() - pageSize;
+        bytes.replace(last - pageSize, pageSize, bytes.mid(last, pageSize));
+        return bytes;
+    }
+
     QByteArray otherSqliteFile() {
         const QString file = m_samples.filePath("other.sqlite");
         sqlite3* db = nullptr;
