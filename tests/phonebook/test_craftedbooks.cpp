@@ -63,7 +63,7 @@ int browse(const QString& file) {
 
 } // namespace
 
-class CraftedBooksTest : public QObject {
+class TestCraftedBooks : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -195,5 +195,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(CraftedBooksTest)
+QTEST_GUILESS_MAIN(TestCraftedBooks)
 #include "test_craftedbooks.moc"

@@ -25,7 +25,7 @@ enum class Before { Nothing, OtherBook, SameName, Fifo, DanglingLink };
 
 Q_DECLARE_METATYPE(Before)
 
-class FileNamesTest : public QObject {
+class TestFileNames : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -147,5 +147,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(FileNamesTest)
+QTEST_GUILESS_MAIN(TestFileNames)
 #include "test_filenames.moc"

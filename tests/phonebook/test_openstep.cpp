@@ -3,6 +3,7 @@
 #include "filesnapshot.h"
 #include "format.h"
 #include "messagelog.h"
+#include "phonebookbuilder.h"
 #include "steps.h"
 #include "trap.h"
 
@@ -52,7 +53,7 @@ engine::ErrorRecord openFailure(const QString& name) {
 
 } // namespace
 
-class OpenStepTest : public QObject {
+class TestOpenStep : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_samples; // files that the data tables are made of
@@ -297,21 +298,14 @@ private:
     // catalogue are sound, a b-tree is not.
     QByteArray bookWithPageOutOfPlace() {
         const QString file = m_samples.filePath("torn.zdx");
-        AppState scratch;
-        if (!phonebook::createPhoneBook(file, m_samples.path(), scratch,
-                                        [](auto, auto) { return MsgResult::Ok; }))
-            return {};
-        {
-            const auto db = engine::Database::OpenDatabase(file, true);
-            const auto rows = db->OpenRecordset(phonebook::fullListSource);
-            for (int i = 0; i < 300; ++i) {
-                rows->AddNew();
-                rows->SetValue(phonebook::field::telephone, QString::number(i));
-                rows->SetValue(phonebook::field::lastName, QStringLiteral("Name %1").arg(i));
-                rows->SetValue(phonebook::field::info, QString(150, QChar('a' + i % 26)));
-                rows->Update();
-            }
+        QList<Entry> entries;
+        for (int i = 0; i < 300; ++i) {
+            Entry e = entry(QStringLiteral("Name %1").arg(i), {}, QString::number(i));
+            e.insert(phonebook::field::info, QString(150, QChar('a' + i % 26)));
+            entries << e;
         }
+        if (makePhoneBook(file, entries))
+            return {};
         QByteArray bytes = readFile(file);
         const int pageSize = (quint8(bytes[16]) << 8) | quint8(bytes[17]);
         const qsizetype last = bytes.size() - pageSize;
@@ -329,5 +323,5 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(OpenStepTest)
+QTEST_GUILESS_MAIN(TestOpenStep)
 #include "test_openstep.moc"
