@@ -7,8 +7,8 @@
 
 #include "database.h"
 #include "format.h"
-#include "phonebookbuilder.h"
 #include "fuzztarget.h"
+#include "phonebookbuilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,8 +72,8 @@ void changeEntries(const QString& file) {
         return;
     tryOperation([&] {
         rows->AddNew();
-        const Entry added = entry(QStringLiteral("Ζαχαρίου"), QStringLiteral("Άννα"),
-                                  QStringLiteral("fuzz-1"));
+        const Entry added =
+            entry(QStringLiteral("Ζαχαρίου"), QStringLiteral("Άννα"), QStringLiteral("fuzz-1"));
         for (auto it = added.begin(); it != added.end(); ++it)
             rows->SetValue(it.key(), it.value());
         rows->Update();

@@ -107,16 +107,9 @@ void frmFind::deleteCurrent() {
         return;
     engine::Recordset& entries = *data.Recordset();
     if (const auto failure = engineFailure([&] { entries.Delete(); })) {
-        // Another user changed or deleted the entry after it was shown: the engine's own
-        // words say so, and the entry is shown as it is now.
-        const bool stale = failure->Number == engine::Err::RecordChanged ||
-                           failure->Number == engine::Err::RecordGone;
-        if (!stale) {
-            showEngineFailure(this, *failure);
-            return;
-        }
-        MsgBox::show(this, failure->Description, MsgStyle::Exclamation);
-        data.showCurrent();
+        showEngineFailure(this, *failure);
+        if (failure->Number == engine::Err::RecordChanged)
+            data.showCurrent(); // the entry as another user left it
         return;
     }
     const auto failure = engineFailure([&] {

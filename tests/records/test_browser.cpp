@@ -76,7 +76,8 @@ private slots:
     void refusedWriteOnClosingAsksBeforeDropping();
     void deleteShowsTheNextEntry_data();
     void deleteShowsTheNextEntry();
-    void deleteOfEntryChangedElsewhereIsRefused();
+    void entryChangedElsewhereIsRefused_data();
+    void entryChangedElsewhereIsRefused();
     void emptyRecordSetTakesNoTypingAndNoDelete_data();
     void emptyRecordSetTakesNoTypingAndNoDelete();
     void storedTextLongerThanTheBoxIsShownWhole();
@@ -323,9 +324,16 @@ void TestBrowser::deleteShowsTheNextEntry() {
         QVERIFY(!e.contains(QStringLiteral("Info")));
 }
 
-// Another user changed the entry after the browser showed it: Delete leaves it, says so in
-// plain words, and shows the entry as it is now.
-void TestBrowser::deleteOfEntryChangedElsewhereIsRefused() {
+// Another user changed the entry after the browser showed it: an edit or a Delete leaves it
+// as the other user made it and says so in plain words; what was typed stays in the box.
+void TestBrowser::entryChangedElsewhereIsRefused_data() {
+    QTest::addColumn<bool>("deleting");
+    QTest::newRow("edit") << false;
+    QTest::newRow("delete") << true;
+}
+
+void TestBrowser::entryChangedElsewhereIsRefused() {
+    QFETCH(bool, deleting);
     PhoneBookFixture book(threeEntries());
     ScriptedMessages messages;
     messages.answer(MsgResult::Yes);
@@ -338,13 +346,24 @@ void TestBrowser::deleteOfEntryChangedElsewhereIsRefused() {
         rows->SetValue(QStringLiteral("FirstName"), QStringLiteral("Anna"));
         rows->Update();
     }
-    click(button(&browser, "Command2"));
-    QCOMPARE(messages.shown().size(), 2);
+    if (deleting) {
+        click(button(&browser, "Command2"));
+    } else {
+        typeInto(&browser, "txtInfo", QStringLiteral("mine"));
+        click(navigation(browser, "cmdNext"));
+    }
+    QVERIFY(!messages.shown().isEmpty());
     QCOMPARE(messages.shown().last().style, MsgStyle::Exclamation);
     QVERIFY2(messages.texts().last().contains(QStringLiteral("changed by another user")),
              qPrintable(messages.texts().last()));
     QCOMPARE(book.lastNames(), (QStringList{"Adams", "Brown", "Clark"}));
-    QCOMPARE(boxText(&browser, "txtFirstName"), QStringLiteral("Anna"));
+    QCOMPARE(book.entryWithTelephone("100").value("FirstName").toString(), QStringLiteral("Anna"));
+    QVERIFY(!book.entryWithTelephone("100").contains("Info"));
+    QCOMPARE(boxText(&browser, "txtLastName"), QStringLiteral("Adams"));
+    if (deleting)
+        QCOMPARE(boxText(&browser, "txtFirstName"), QStringLiteral("Anna"));
+    else
+        QCOMPARE(boxText(&browser, "txtInfo"), QStringLiteral("mine"));
     click(button(&browser, "Command5"));
 }
 
