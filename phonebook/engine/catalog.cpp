@@ -198,6 +198,15 @@ std::optional<QString> storedQuery(Connection& connection, const QString& name) 
                      name);
 }
 
+QStringList textsOf(Connection& connection, const QString& sql, const QString& name) {
+    Statement statement = connection.prepare(sql);
+    statement.bind(1, name);
+    QStringList texts;
+    while (statement.next())
+        texts << statement.text(0);
+    return texts;
+}
+
 const Field* fieldNamed(const QList<Field>& fields, const QString& name) {
     for (const Field& field : fields)
         if (field.Name.compare(name, Qt::CaseInsensitive) == 0)
@@ -212,13 +221,8 @@ QString orderIndexName(const QString& table, const QString& column) {
 }
 
 QStringList indexColumns(Connection& connection, const QString& index) {
-    Statement statement =
-        connection.prepare(QStringLiteral("SELECT name FROM pragma_index_info(?1) ORDER BY seqno"));
-    statement.bind(1, index);
-    QStringList columns;
-    while (statement.next())
-        columns << statement.text(0);
-    return columns;
+    return textsOf(connection,
+                   QStringLiteral("SELECT name FROM pragma_index_info(?1) ORDER BY seqno"), index);
 }
 
 void appendOnce(QStringList& columns, const QString& name) {

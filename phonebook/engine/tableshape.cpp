@@ -1,5 +1,6 @@
 #include "tableshape.h"
 
+#include "catalog.h"
 #include "connection.h"
 #include "failure.h"
 
@@ -11,13 +12,7 @@ const QStringList rowKeyNames = {QStringLiteral("rowid"), QStringLiteral("_rowid
                                  QStringLiteral("oid")};
 
 QStringList columnNames(Connection& connection, const QString& table) {
-    Statement columns =
-        connection.prepare(QStringLiteral("SELECT name FROM pragma_table_xinfo(?1)"));
-    columns.bind(1, table);
-    QStringList names;
-    while (columns.next())
-        names << columns.text(0);
-    return names;
+    return textsOf(connection, QStringLiteral("SELECT name FROM pragma_table_xinfo(?1)"), table);
 }
 
 // True when the query, with the table's name bound, finds any row.
