@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(entries(), after);
         QCOMPARE(FileSnapshot::of(bookName).bytes, other.bytes);
         const bool refused =
-            answers == QList<int>{MsgResult::No} || !messages.isEmpty() && !creating;
+            answers == QList<int>{MsgResult::No} || (!messages.isEmpty() && !creating);
         QCOMPARE(closes, !refused);
         if (refused)
             return;
