@@ -30,6 +30,7 @@ protected:
 
 private:
     void showFileDialog(const ShowWindow& dialog);
+    void showCurrentFile();
     void browse();
     void about();
     void surfaceMouseDown(Qt::MouseButton button);
