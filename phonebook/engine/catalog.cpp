@@ -118,10 +118,12 @@ void rebuildIfCollatorChanged(Connection& connection) {
     const QString current = greekCollatorVersion();
     if (property(connection, collatorVersionKey) == current)
         return;
-    connection.atomically([&] {
-        connection.exec(QStringLiteral("REINDEX %1").arg(greekCollation));
-        connection.exec(QStringLiteral("REINDEX %1").arg(greekKeyCollation));
-        setProperty(connection, collatorVersionKey, current);
+    connection.upkeep([&] {
+        connection.atomically([&] {
+            connection.exec(QStringLiteral("REINDEX %1").arg(greekCollation));
+            connection.exec(QStringLiteral("REINDEX %1").arg(greekKeyCollation));
+            setProperty(connection, collatorVersionKey, current);
+        });
     });
 }
 

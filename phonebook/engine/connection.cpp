@@ -378,6 +378,17 @@ void Connection::atomically(const std::function<void()>& work) {
     exec(QStringLiteral("RELEASE zd_atomic"));
 }
 
+void Connection::upkeep(const std::function<void()>& work) {
+    m_guard.setClockBound(false);
+    try {
+        work();
+    } catch (...) {
+        m_guard.setClockBound(true);
+        throw;
+    }
+    m_guard.setClockBound(true);
+}
+
 void Connection::failStep(int resultCode) {
     // A full disk or a failing one: the transaction is rolled back at once, so that its journal
     // and the pages it added are gone before anything else runs, not only when the file is

@@ -9,7 +9,8 @@ namespace {
 // SQLite calls the progress handler every this many virtual-machine steps.
 constexpr int stepsPerTick = 1000;
 // Reading every key of a million-entry book through a search takes up to sixteen million
-// steps; a run may do six times more, or last ten seconds, before it is stopped.
+// steps; a run may do six times more, or last ten seconds, before it is stopped. (Rebuilding
+// the indexes of a million entries after a new ICU takes about four seconds.)
 constexpr qint64 ticksPerRun = 100'000;
 constexpr qint64 runTimeMs = 10'000;
 
@@ -53,7 +54,8 @@ void ConnectionGuard::startRun() {
 
 int ConnectionGuard::checkWork(void* guard) noexcept {
     auto* self = static_cast<ConnectionGuard*>(guard);
-    return ++self->m_ticks > ticksPerRun || self->m_runTime.hasExpired(runTimeMs) ? 1 : 0;
+    const bool overTime = self->m_clockBound && self->m_runTime.hasExpired(runTimeMs);
+    return ++self->m_ticks > ticksPerRun || overTime ? 1 : 0;
 }
 
 } // namespace engine

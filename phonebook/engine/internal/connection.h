@@ -70,6 +70,8 @@ public:
 
     // Runs `work` whole or not at all; inside a transaction of the caller it is a part of it.
     void atomically(const std::function<void()>& work);
+    // Runs the engine's own upkeep of the file, which no clock may cut short (ConnectionGuard).
+    void upkeep(const std::function<void()>& work);
 
     Statement prepare(const QString& sql); // cached for the life of the connection
     // A statement made from a query text of the file (a stored query or a record source). A

@@ -16,12 +16,16 @@ public:
     // A statement starts a run: it gets the whole budget of work. A run over budget fails
     // with SQLITE_INTERRUPT.
     void startRun();
+    // The engine's own upkeep of a file (rebuilding its indexes) takes as long as the file is
+    // big: only the budget of steps bounds it, not the clock.
+    void setClockBound(bool bound) { m_clockBound = bound; }
 
 private:
     static int checkWork(void* guard) noexcept;
 
     qint64 m_ticks = 0;
     QElapsedTimer m_runTime;
+    bool m_clockBound = true;
 };
 
 } // namespace engine
