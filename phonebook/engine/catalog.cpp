@@ -5,6 +5,7 @@
 #include "dialect.h"
 #include "failure.h"
 #include "greek.h"
+#include "searchindex.h"
 #include "tableshape.h"
 
 #include <QFile>
@@ -25,9 +26,6 @@ const QString collatorVersionKey = QStringLiteral("CollatorVersion");
 const QStringList catalogues = {QStringLiteral("zd_properties"), QStringLiteral("zd_queries"),
                                 QStringLiteral("zd_fields")};
 const QStringList systemTables = QStringList{QStringLiteral("sqlite_schema")} + catalogues;
-// The engine's tables that TableDefs keeps out of sight, each by its exact name; any other
-// table of the file is a user's table, whatever its name.
-const QStringList hiddenTables = {QStringLiteral("sqlite_sequence")};
 
 // The catalogues are tables of names and texts; these read and write one entry.
 void writeEntry(Connection& connection, const QString& sql, const QString& name,
@@ -46,6 +44,8 @@ std::optional<QString> readEntry(Connection& connection, const QString& sql, con
     return statement.text(0);
 }
 
+} // namespace
+
 void setProperty(Connection& connection, const QString& name, const QString& value) {
     writeEntry(connection,
                QStringLiteral("INSERT OR REPLACE INTO zd_properties (Name, Value) VALUES (?1, ?2)"),
@@ -56,8 +56,6 @@ std::optional<QString> property(Connection& connection, const QString& name) {
     return readEntry(connection, QStringLiteral("SELECT Value FROM zd_properties WHERE Name = ?1"),
                      name);
 }
-
-} // namespace
 
 void createCatalogues(Connection& connection, const QString& locale, const QString& fileVersion) {
     connection.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
@@ -123,19 +121,28 @@ void rebuildIfCollatorChanged(Connection& connection) {
             connection.exec(QStringLiteral("REINDEX %1").arg(greekCollation));
             connection.exec(QStringLiteral("REINDEX %1").arg(greekKeyCollation));
             setProperty(connection, collatorVersionKey, current);
+            noteWrite(connection);
         });
     });
 }
 
 QList<TableInfo> tableInfos(Connection& connection) {
+    // SQLite's own tables and the search index's are the engine's internals, left out by
+    // their exact names; any other table of the file is listed.
+    static const QStringList internal =
+        QStringList{QStringLiteral("sqlite_sequence"), QStringLiteral("sqlite_stat1"),
+                    QStringLiteral("sqlite_stat4")} +
+        searchIndexTables();
     QStringList names = systemTables;
     {
-        Statement all = connection.prepare(
+        Statement user = connection.prepare(
             QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY rowid"));
-        while (all.next())
-            if (const QString name = all.text(0);
-                !systemTables.contains(name) && !hiddenTables.contains(name))
+        while (user.next()) {
+            const QString name = user.text(0);
+            if (!systemTables.contains(name, Qt::CaseInsensitive) &&
+                !internal.contains(name, Qt::CaseInsensitive))
                 names << name;
+        }
     }
     QList<TableInfo> tables;
     Statement count =

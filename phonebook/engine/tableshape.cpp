@@ -55,15 +55,12 @@ bool holdsDataOnly(Connection& connection, const QString& table) {
     return ordinary && !computedOrDefault && !activeIndex && !shadowsKey;
 }
 
-QString rowKeyName(Connection& connection, const QString& table) {
-    const QStringList columns = columnNames(connection, table);
-    if (isRowidTable(connection, table))
-        for (const QString& key : rowKeyNames)
-            if (!columns.contains(key, Qt::CaseInsensitive))
-                return key;
-    fail(Err::NotADatabase, QStringLiteral("The table '%1' of '%2' has no row key the engine can "
-                                           "reach.")
-                                .arg(table, connection.name()));
+void requireRowKey(Connection& connection, const QString& table) {
+    if (!isRowidTable(connection, table) ||
+        columnNames(connection, table).contains(QStringLiteral("rowid"), Qt::CaseInsensitive))
+        fail(Err::NotADatabase,
+             QStringLiteral("The table '%1' of '%2' has no row key that the engine can reach.")
+                 .arg(table, connection.name()));
 }
 
 } // namespace engine

@@ -52,7 +52,8 @@ private slots:
                      SQLITE_OK);
             sqlite3_close(db);
         }
-        const auto db = book.openShared();
+        // Read-only: the search scans, calling LIKE on every row, instead of building an index.
+        const auto db = Database::OpenDatabase(book.file, false, true);
         const auto search = db->QueryDefs(QStringLiteral("Find"));
         search->SetParameter(QStringLiteral("Last"), QStringLiteral("*b*"));
         search->SetParameter(QStringLiteral("First"), QStringLiteral("*"));

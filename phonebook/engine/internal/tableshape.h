@@ -13,9 +13,8 @@ class Connection;
 // write.
 bool holdsDataOnly(Connection& connection, const QString& table);
 
-// The name by which SQL reaches the table's row key: "rowid", unless a column of the table
-// took that name, and then one of its other names. 3343 when the table has none left, or no
-// row key at all.
-QString rowKeyName(Connection& connection, const QString& table);
+// 3343 unless "rowid" reaches the table's row key: a table without one, or with a column of
+// that name, would send a write to other rows or to none.
+void requireRowKey(Connection& connection, const QString& table);
 
 } // namespace engine
