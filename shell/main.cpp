@@ -12,6 +12,12 @@ template <typename Window> void showModal(QWidget* parent) {
     window.exec();
 }
 
+void browse(QWidget* parent, const QByteArray& startAt) {
+    frmFind browser(parent);
+    browser.startAt(startAt);
+    browser.exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -19,7 +25,7 @@ int main(int argc, char** argv) {
     SingleInstance instance;
     if (!instance.acquire())
         return 0; // another instance runs: leave it alone, show nothing
-    MainMenu window({showModal<frmNew>, showModal<frmOpen>, showModal<frmFind>});
+    MainMenu window({showModal<frmNew>, showModal<frmOpen>, browse});
     window.show();
     return app.exec();
 }

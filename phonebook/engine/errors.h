@@ -40,6 +40,7 @@ constexpr int IndexExists = 3284;
 constexpr int ObjectClosed = 3420; // the database was closed under a set or query
 constexpr int TypeMismatch = 3421;
 constexpr int TableNotFound = 3078;
+constexpr int InvalidBookmark = 3159;
 constexpr int ResourceExceeded = 3035; // a value larger than the engine allows, or no memory
 constexpr int TooMuchWork = 3360;      // one statement ran far longer than a phone book needs
 } // namespace Err
