@@ -1,0 +1,183 @@
+#include "contactmapping.h"
+
+#include <QRegularExpression>
+
+namespace interop {
+
+namespace {
+
+// The properties that keep a line of their own in Info.
+const QStringList infoProperties = {QStringLiteral("ORG"),   QStringLiteral("TITLE"),
+                                    QStringLiteral("BDAY"),  QStringLiteral("URL"),
+                                    QStringLiteral("EMAIL"), QStringLiteral("ADR")};
+// Kinds that every number has and that say nothing.
+const QStringList silentTypes = {QStringLiteral("voice"), QStringLiteral("pref")};
+
+const QRegularExpression& typedLine() {
+    static const QRegularExpression pattern(QStringLiteral("^([a-z]+(?:,[a-z]+)*): (.+)$"));
+    return pattern;
+}
+
+const QRegularExpression& infoLine() {
+    static const QRegularExpression pattern(
+        QStringLiteral("^(%1): (.*)$").arg(infoProperties.join('|')));
+    return pattern;
+}
+
+QString oneLine(const QString& text) {
+    return QString(text).replace(QLatin1String("\r\n"), QLatin1String(" ")).replace('\n', ' ')
+        .replace('\r', ' ').trimmed();
+}
+
+QString lines(const QString& text) {
+    return QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace('\r', '\n')
+        .trimmed();
+}
+
+qsizetype characterCount(const QString& text) {
+    return text.size() -
+           std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLowSurrogate(); });
+}
+
+// The first `size` characters, never half a surrogate pair.
+QString leftCharacters(const QString& text, int size) {
+    qsizetype units = 0;
+    for (int counted = 0; counted < size && units < text.size(); ++counted)
+        units += text.at(units).isHighSurrogate() ? 2 : 1;
+    return text.left(units);
+}
+
+QString phoneLine(const Phone& phone) {
+    // Only kinds of plain letters, so that the line reads back as the same kinds.
+    static const QRegularExpression kind(QStringLiteral("^[a-z]+$"));
+    QStringList types;
+    for (const QString& type : phone.types)
+        for (QString part : type.toLower().split(',', Qt::SkipEmptyParts)) {
+            part = part.trimmed();
+            if (kind.match(part).hasMatch() && !silentTypes.contains(part) && !types.contains(part))
+                types << part;
+        }
+    const QString number = oneLine(phone.number);
+    return types.isEmpty() ? number : types.join(',') + ": " + number;
+}
+
+qsizetype preferredPhone(const QList<Phone>& phones) {
+    for (qsizetype i = 0; i < phones.size(); ++i)
+        if (phones[i].preferred && !oneLine(phones[i].number).isEmpty())
+            return i;
+    for (qsizetype i = 0; i < phones.size(); ++i)
+        if (!oneLine(phones[i].number).isEmpty())
+            return i;
+    return -1;
+}
+
+} // namespace
+
+ContactMapping::Result ContactMapping::toEntry(const Contact& contact) {
+    Result result;
+    QString last = oneLine(contact.familyName);
+    if (last.isEmpty())
+        last = oneLine(contact.formattedName);
+    const qsizetype preferred = preferredPhone(contact.phones);
+    if (preferred < 0) {
+        result.skipReason = tr("it has no telephone number");
+        return result;
+    }
+    if (last.isEmpty()) {
+        result.skipReason = tr("it has no name");
+        return result;
+    }
+    QStringList others;
+    for (qsizetype i = 0; i < contact.phones.size(); ++i)
+        if (i != preferred && !oneLine(contact.phones[i].number).isEmpty())
+            others << phoneLine(contact.phones[i]);
+    QStringList info;
+    if (!lines(contact.note).isEmpty())
+        info << lines(contact.note);
+    for (const auto& [property, value] : contact.extras)
+        if (!oneLine(value).isEmpty())
+            info << property + ": " + oneLine(value);
+    for (qsizetype i = 1; i < contact.emails.size(); ++i)
+        info << QStringLiteral("EMAIL: ") + oneLine(contact.emails[i]);
+    for (qsizetype i = 1; i < contact.addresses.size(); ++i)
+        info << QStringLiteral("ADR: ") + lines(contact.addresses[i]).replace('\n', QLatin1String(", "));
+
+    Entry entry;
+    entry.setValue(Entry::Telephone, oneLine(contact.phones[preferred].number));
+    entry.setValue(Entry::OtherTelephones, others.join('\n'));
+    entry.setValue(Entry::LastName, last);
+    // As the new-record dialog stores it: a search with an empty first-name box finds it.
+    const QString first = oneLine(contact.givenName);
+    entry.setValue(Entry::FirstName, first.isEmpty() ? QStringLiteral(" ") : first);
+    entry.setValue(Entry::Address, contact.addresses.isEmpty() ? QString()
+                                                               : lines(contact.addresses[0]));
+    entry.setValue(Entry::EMail, contact.emails.isEmpty() ? QString() : oneLine(contact.emails[0]));
+    entry.setValue(Entry::Info, info.join('\n'));
+
+    for (const QString& field : Entry::fieldNames()) {
+        const QString value = entry.value(field);
+        const int size = Entry::sizeOf(field);
+        if (characterCount(value) <= size)
+            continue;
+        const bool freeText = field == Entry::OtherTelephones || field == Entry::Address ||
+                              field == Entry::Info;
+        if (!freeText) {
+            // A shortened number, name or address would be wrong, not just short.
+            result.skipReason = tr("its %1 \"%2\" is longer than the %3 characters the phone "
+                                   "book keeps")
+                                    .arg(field, value)
+                                    .arg(size);
+            return result;
+        }
+        entry.setValue(field, leftCharacters(value, size));
+        result.changes << tr("%1 shortened to %2 characters (it had %3)")
+                              .arg(field)
+                              .arg(size)
+                              .arg(characterCount(value));
+    }
+    result.entry = entry;
+    return result;
+}
+
+QList<Phone> ContactMapping::phonesOf(const QString& otherTelephones) {
+    QList<Phone> phones;
+    for (const QString& line : lines(otherTelephones).split('\n', Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch typed = typedLine().match(line.trimmed());
+        if (typed.hasMatch())
+            phones << Phone{typed.captured(2), typed.captured(1).split(','), false};
+        else if (!line.trimmed().isEmpty())
+            phones << Phone{line.trimmed(), {}, false};
+    }
+    return phones;
+}
+
+Contact ContactMapping::toContact(const Entry& entry) {
+    Contact contact;
+    contact.familyName = entry.value(Entry::LastName);
+    contact.givenName = entry.value(Entry::FirstName).trimmed();
+    contact.formattedName = (contact.givenName + ' ' + contact.familyName).trimmed();
+    if (!entry.value(Entry::Telephone).isEmpty())
+        contact.phones << Phone{entry.value(Entry::Telephone), {}, true};
+    contact.phones << phonesOf(entry.value(Entry::OtherTelephones));
+    if (!entry.value(Entry::Address).trimmed().isEmpty())
+        contact.addresses << lines(entry.value(Entry::Address));
+    if (!entry.value(Entry::EMail).trimmed().isEmpty())
+        contact.emails << entry.value(Entry::EMail).trimmed();
+    QStringList note;
+    for (const QString& line : lines(entry.value(Entry::Info)).split('\n')) {
+        const QRegularExpressionMatch extra = infoLine().match(line);
+        if (!extra.hasMatch()) {
+            note << line;
+        } else if (extra.captured(1) == QLatin1String("EMAIL")) {
+            contact.emails << extra.captured(2);
+        } else if (extra.captured(1) == QLatin1String("ADR")) {
+            contact.addresses << extra.captured(2);
+        } else {
+            contact.extras << std::pair(extra.captured(1), extra.captured(2));
+        }
+    }
+    contact.note = note.join('\n').trimmed();
+    return contact;
+}
+
+} // namespace interop

@@ -1,0 +1,41 @@
+#include "entry.h"
+
+#include "format.h"
+#include "recordset.h"
+
+namespace interop {
+
+const QString Entry::Telephone = QStringLiteral("Telephone");
+const QString Entry::OtherTelephones = QStringLiteral("Other_Telephones");
+const QString Entry::FirstName = QStringLiteral("FirstName");
+const QString Entry::Address = QStringLiteral("Address");
+const QString Entry::Info = QStringLiteral("Info");
+const QString Entry::EMail = QStringLiteral("E-Mail");
+const QString Entry::LastName = QStringLiteral("LastName");
+
+const QStringList& Entry::fieldNames() {
+    static const QStringList names = [] {
+        QStringList all;
+        for (const phonebook::FieldSpec& spec : phonebook::directoryFields())
+            if (spec.size > 0) // the entry number is the engine's, not the user's
+                all << spec.name;
+        return all;
+    }();
+    return names;
+}
+
+int Entry::sizeOf(const QString& field) {
+    for (const phonebook::FieldSpec& spec : phonebook::directoryFields())
+        if (spec.name == field)
+            return spec.size;
+    return 0;
+}
+
+Entry Entry::fromCurrentRow(const engine::Recordset& recordset) {
+    Entry entry;
+    for (const QString& field : fieldNames())
+        entry.setValue(field, recordset.Value(field).toString());
+    return entry;
+}
+
+} // namespace interop

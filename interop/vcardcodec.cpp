@@ -1,0 +1,167 @@
+// The vCard library's headers come before Qt's: GLib names a member "signals", which Qt
+// defines as a keyword.
+#include <libebook-contacts/libebook-contacts.h>
+
+#include "vcardcodec.h"
+
+#include <memory>
+
+namespace interop {
+
+namespace {
+
+struct Unref {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+using VCardPtr = std::unique_ptr<EVCard, Unref>;
+
+// The library warns on stderr about every oddity of a card; the import's summary tells the
+// user what matters instead.
+void quietLibraryWarnings() {
+    static const bool done = [] {
+        g_log_set_handler("libebook-contacts", GLogLevelFlags(G_LOG_LEVEL_MASK),
+                          [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+        return true;
+    }();
+    (void)done;
+}
+
+QString text(const char* utf8) {
+    return QString::fromUtf8(utf8 ? utf8 : "");
+}
+
+QStringList valuesOf(EVCardAttribute* attribute) {
+    QStringList values;
+    for (GList* v = e_vcard_attribute_get_values(attribute); v; v = v->next)
+        values << text(static_cast<const char*>(v->data));
+    return values;
+}
+
+QStringList typesOf(EVCardAttribute* attribute) {
+    QStringList types;
+    for (GList* v = e_vcard_attribute_get_param(attribute, EVC_TYPE); v; v = v->next)
+        types << text(static_cast<const char*>(v->data)).split(',', Qt::SkipEmptyParts);
+    return types;
+}
+
+// 2.1 and 3.0 mark the preferred one with TYPE=PREF, 4.0 with a PREF parameter.
+bool isPreferred(EVCardAttribute* attribute) {
+    return e_vcard_attribute_has_type(attribute, "PREF") ||
+           e_vcard_attribute_get_param(attribute, "PREF") != nullptr;
+}
+
+void appendPreferredFirst(QStringList& list, const QString& value, bool preferred) {
+    if (value.trimmed().isEmpty())
+        return;
+    if (preferred)
+        list.prepend(value);
+    else
+        list.append(value);
+}
+
+void readAttribute(Contact& contact, EVCardAttribute* attribute, bool& preferredAddress,
+                   bool& preferredEmail) {
+    const QString name = text(e_vcard_attribute_get_name(attribute)).toUpper();
+    const QStringList values = valuesOf(attribute);
+    const QString first = values.value(0);
+    if (name == QLatin1String(EVC_N)) {
+        contact.familyName = first;
+        contact.givenName = values.value(1);
+    } else if (name == QLatin1String(EVC_FN)) {
+        contact.formattedName = first;
+    } else if (name == QLatin1String(EVC_TEL)) {
+        QString number = values.join(';');
+        if (number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
+            number = number.mid(4); // 4.0 gives the number as a URI
+        contact.phones << Phone{number, typesOf(attribute), isPreferred(attribute)};
+    } else if (name == QLatin1String(EVC_ADR)) {
+        QStringList parts;
+        for (const QString& part : values)
+            if (!part.trimmed().isEmpty())
+                parts << part.trimmed();
+        const bool preferred = isPreferred(attribute) && !std::exchange(preferredAddress, true);
+        appendPreferredFirst(contact.addresses, parts.join('\n'), preferred);
+    } else if (name == QLatin1String(EVC_EMAIL)) {
+        const bool preferred = isPreferred(attribute) && !std::exchange(preferredEmail, true);
+        appendPreferredFirst(contact.emails, first, preferred);
+    } else if (name == QLatin1String(EVC_NOTE)) {
+        contact.note += (contact.note.isEmpty() ? QString() : QStringLiteral("\n")) +
+                        values.join(';');
+    } else if (name == QLatin1String(EVC_ORG)) {
+        QStringList parts = values;
+        parts.removeAll(QString());
+        contact.extras << std::pair(name, parts.join(QLatin1String("; ")));
+    } else if (name == QLatin1String(EVC_TITLE) || name == QLatin1String(EVC_BDAY) ||
+               name == QLatin1String(EVC_URL)) {
+        contact.extras << std::pair(name, values.join(';'));
+    }
+}
+
+EVCardAttribute* appendWithValues(EVCard* card, const char* name, const QStringList& values) {
+    EVCardAttribute* attribute = e_vcard_attribute_new(nullptr, name);
+    for (const QString& value : values)
+        e_vcard_attribute_add_value(attribute, value.toUtf8().constData());
+    e_vcard_append_attribute(card, attribute);
+    return attribute;
+}
+
+void addTypes(EVCardAttribute* attribute, const QStringList& types, VCardVersion version) {
+    if (types.isEmpty())
+        return;
+    EVCardAttributeParam* param = e_vcard_attribute_param_new(EVC_TYPE);
+    for (const QString& type : types)
+        e_vcard_attribute_param_add_value(
+            param, (version == VCardVersion::V30 ? type.toUpper() : type).toUtf8().constData());
+    e_vcard_attribute_add_param(attribute, param);
+}
+
+} // namespace
+
+Contact VCardCodec::read(const QByteArray& card) {
+    quietLibraryWarnings();
+    const VCardPtr vcard(e_vcard_new_from_string(card.constData()));
+    Contact contact;
+    bool preferredAddress = false;
+    bool preferredEmail = false;
+    for (GList* a = e_vcard_get_attributes(vcard.get()); a; a = a->next)
+        readAttribute(contact, static_cast<EVCardAttribute*>(a->data), preferredAddress,
+                      preferredEmail);
+    return contact;
+}
+
+QByteArray VCardCodec::write(const Contact& contact, VCardVersion version) {
+    quietLibraryWarnings();
+    const VCardPtr vcard(e_vcard_new());
+    EVCard* card = vcard.get();
+    appendWithValues(card, EVC_N, {contact.familyName, contact.givenName, {}, {}, {}});
+    appendWithValues(card, EVC_FN, {contact.formattedName});
+    for (const Phone& phone : contact.phones) {
+        EVCardAttribute* tel = appendWithValues(card, EVC_TEL, {phone.number});
+        QStringList types = phone.types;
+        if (phone.preferred && version == VCardVersion::V30)
+            types << QStringLiteral("pref");
+        addTypes(tel, types, version);
+        if (phone.preferred && version == VCardVersion::V40)
+            e_vcard_attribute_add_param_with_value(tel, e_vcard_attribute_param_new("PREF"), "1");
+    }
+    for (const QString& email : contact.emails)
+        appendWithValues(card, EVC_EMAIL, {email});
+    for (const QString& address : contact.addresses)
+        appendWithValues(card, EVC_ADR, {{}, {}, address, {}, {}, {}, {}});
+    if (!contact.note.isEmpty())
+        appendWithValues(card, EVC_NOTE, {contact.note});
+    for (const auto& [property, value] : contact.extras)
+        appendWithValues(card, property.toUtf8().constData(),
+                         property == QLatin1String(EVC_ORG) ? value.split(QLatin1String("; "))
+                                                            : QStringList{value});
+    const std::unique_ptr<gchar, decltype(&g_free)> out(
+        e_vcard_to_string(card, EVC_FORMAT_VCARD_30), g_free);
+    QByteArray written(out.get());
+    // The library writes 3.0 only; a 4.0 card differs from it here in its version line alone
+    // (no CHARSET, TYPE in lower case and PREF=1 are ours to choose).
+    if (version == VCardVersion::V40)
+        written.replace("VERSION:3.0\r\n", "VERSION:4.0\r\n");
+    return written + "\r\n";
+}
+
+} // namespace interop

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "appstate.h"
+#include "database.h"
+#include "entry.h"
+#include "format.h"
+#include "steps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+// Phone books and files in a test's temporary directory.
+namespace bookfixture {
+
+inline QString newBook(const QDir& dir, const QString& name) {
+    AppState state;
+    const bool made = phonebook::createPhoneBook(dir.filePath(name), dir.path(), state,
+                                                 [](const QString&, int) { return 1; });
+    if (!made)
+        qFatal("could not create a phone book");
+    return dir.filePath(name);
+}
+
+inline void addEntries(const QString& book, const QList<interop::Entry>& entries) {
+    const auto db = engine::Database::OpenDatabase(book, false);
+    const auto set = db->OpenRecordset(phonebook::fullListSource);
+    for (const interop::Entry& entry : entries) {
+        set->AddNew();
+        for (const QString& field : interop::Entry::fieldNames())
+            set->SetValue(field, entry.value(field));
+        set->Update();
+    }
+}
+
+// In the phone book's order.
+inline QList<interop::Entry> entriesOf(const QString& book) {
+    const auto db = engine::Database::OpenDatabase(book, false, true);
+    const auto set = db->OpenRecordset(phonebook::fullListSource);
+    QList<interop::Entry> entries;
+    for (; !set->Eof(); set->MoveNext())
+        entries << interop::Entry::fromCurrentRow(*set);
+    return entries;
+}
+
+inline interop::Entry entry(const QString& last, const QString& first, const QString& telephone,
+                            const QString& others = {}, const QString& address = {},
+                            const QString& email = {}, const QString& info = {}) {
+    interop::Entry e;
+    e.setValue(interop::Entry::LastName, last);
+    e.setValue(interop::Entry::FirstName, first);
+    e.setValue(interop::Entry::Telephone, telephone);
+    e.setValue(interop::Entry::OtherTelephones, others);
+    e.setValue(interop::Entry::Address, address);
+    e.setValue(interop::Entry::EMail, email);
+    e.setValue(interop::Entry::Info, info);
+    return e;
+}
+
+inline QString writeFile(const QDir& dir, const QString& name, const QByteArray& bytes) {
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("could not write a test file");
+    return file.fileName();
+}
+
+} // namespace bookfixture
