@@ -58,7 +58,7 @@ bool CsvReader::readBlock() {
         if (csv_fini(m_parser.get(), fieldDone, rowDone, this) != 0) {
             m_failure = tr("The file ends inside a quoted value (a quote is missing after row "
                            "%1).")
-                            .arg(m_rowsParsed));
+                            .arg(m_rowsParsed);
             return false;
         }
         return true;
