@@ -1,8 +1,12 @@
 #include "contactmapping.h"
 
+#include "format.h"
+
 #include <QRegularExpression>
 
 namespace interop {
+
+namespace field = phonebook::field;
 
 namespace {
 
@@ -103,35 +107,35 @@ ContactMapping::Result ContactMapping::toEntry(const Contact& contact) {
         info << QStringLiteral("ADR: ") + lines(contact.addresses[i]).replace('\n', QLatin1String(", "));
 
     Entry entry;
-    entry.setValue(Entry::Telephone, oneLine(contact.phones[preferred].number));
-    entry.setValue(Entry::OtherTelephones, others.join('\n'));
-    entry.setValue(Entry::LastName, last);
+    entry.setValue(field::telephone, oneLine(contact.phones[preferred].number));
+    entry.setValue(field::otherTelephones, others.join('\n'));
+    entry.setValue(field::lastName, last);
     // As the new-record dialog stores it: a search with an empty first-name box finds it.
     const QString first = oneLine(contact.givenName);
-    entry.setValue(Entry::FirstName, first.isEmpty() ? QStringLiteral(" ") : first);
-    entry.setValue(Entry::Address, contact.addresses.isEmpty() ? QString()
+    entry.setValue(field::firstName, first.isEmpty() ? QStringLiteral(" ") : first);
+    entry.setValue(field::address, contact.addresses.isEmpty() ? QString()
                                                                : lines(contact.addresses[0]));
-    entry.setValue(Entry::EMail, contact.emails.isEmpty() ? QString() : oneLine(contact.emails[0]));
-    entry.setValue(Entry::Info, info.join('\n'));
+    entry.setValue(field::email, contact.emails.isEmpty() ? QString() : oneLine(contact.emails[0]));
+    entry.setValue(field::info, info.join('\n'));
 
-    for (const QString& field : Entry::fieldNames()) {
-        const QString value = entry.value(field);
-        const int size = Entry::sizeOf(field);
+    for (const QString& name : Entry::fieldNames()) {
+        const QString value = entry.value(name);
+        const int size = Entry::sizeOf(name);
         if (characterCount(value) <= size)
             continue;
-        const bool freeText = field == Entry::OtherTelephones || field == Entry::Address ||
-                              field == Entry::Info;
+        const bool freeText =
+            name == field::otherTelephones || name == field::address || name == field::info;
         if (!freeText) {
             // A shortened number, name or address would be wrong, not just short.
             result.skipReason = tr("its %1 \"%2\" is longer than the %3 characters the phone "
                                    "book keeps")
-                                    .arg(field, value)
+                                    .arg(name, value)
                                     .arg(size);
             return result;
         }
-        entry.setValue(field, leftCharacters(value, size));
+        entry.setValue(name, leftCharacters(value, size));
         result.changes << tr("%1 shortened to %2 characters (it had %3)")
-                              .arg(field)
+                              .arg(name)
                               .arg(size)
                               .arg(characterCount(value));
     }
@@ -153,18 +157,18 @@ QList<Phone> ContactMapping::phonesOf(const QString& otherTelephones) {
 
 Contact ContactMapping::toContact(const Entry& entry) {
     Contact contact;
-    contact.familyName = entry.value(Entry::LastName);
-    contact.givenName = entry.value(Entry::FirstName).trimmed();
+    contact.familyName = entry.value(field::lastName);
+    contact.givenName = entry.value(field::firstName).trimmed();
     contact.formattedName = (contact.givenName + ' ' + contact.familyName).trimmed();
-    if (!entry.value(Entry::Telephone).isEmpty())
-        contact.phones << Phone{entry.value(Entry::Telephone), {}, true};
-    contact.phones << phonesOf(entry.value(Entry::OtherTelephones));
-    if (!entry.value(Entry::Address).trimmed().isEmpty())
-        contact.addresses << lines(entry.value(Entry::Address));
-    if (!entry.value(Entry::EMail).trimmed().isEmpty())
-        contact.emails << entry.value(Entry::EMail).trimmed();
+    if (!entry.value(field::telephone).isEmpty())
+        contact.phones << Phone{entry.value(field::telephone), {}, true};
+    contact.phones << phonesOf(entry.value(field::otherTelephones));
+    if (!entry.value(field::address).trimmed().isEmpty())
+        contact.addresses << lines(entry.value(field::address));
+    if (!entry.value(field::email).trimmed().isEmpty())
+        contact.emails << entry.value(field::email).trimmed();
     QStringList note;
-    for (const QString& line : lines(entry.value(Entry::Info)).split('\n')) {
+    for (const QString& line : lines(entry.value(field::info)).split('\n')) {
         const QRegularExpressionMatch extra = infoLine().match(line);
         if (!extra.hasMatch()) {
             note << line;

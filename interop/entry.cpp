@@ -5,18 +5,11 @@
 
 namespace interop {
 
-const QString Entry::Telephone = QStringLiteral("Telephone");
-const QString Entry::OtherTelephones = QStringLiteral("Other_Telephones");
-const QString Entry::FirstName = QStringLiteral("FirstName");
-const QString Entry::Address = QStringLiteral("Address");
-const QString Entry::Info = QStringLiteral("Info");
-const QString Entry::EMail = QStringLiteral("E-Mail");
-const QString Entry::LastName = QStringLiteral("LastName");
 
 const QStringList& Entry::fieldNames() {
     static const QStringList names = [] {
         QStringList all;
-        for (const phonebook::FieldSpec& spec : phonebook::directoryFields())
+        for (const phonebook::FieldLayout& spec : phonebook::directoryFields())
             if (spec.size > 0) // the entry number is the engine's, not the user's
                 all << spec.name;
         return all;
@@ -25,7 +18,7 @@ const QStringList& Entry::fieldNames() {
 }
 
 int Entry::sizeOf(const QString& field) {
-    for (const phonebook::FieldSpec& spec : phonebook::directoryFields())
+    for (const phonebook::FieldLayout& spec : phonebook::directoryFields())
         if (spec.name == field)
             return spec.size;
     return 0;

@@ -9,17 +9,10 @@ class Recordset;
 
 namespace interop {
 
-// The fields of one phone-book entry by their names in `Directory`, `Primary` left out.
+// The fields of one phone-book entry by their names in `Directory` (phonebook::field),
+// `Primary` left out.
 class Entry {
 public:
-    static const QString Telephone;
-    static const QString OtherTelephones;
-    static const QString FirstName;
-    static const QString Address;
-    static const QString Info;
-    static const QString EMail;
-    static const QString LastName;
-
     // The fields in the table's order.
     static const QStringList& fieldNames();
     // The field's size in characters.

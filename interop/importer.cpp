@@ -3,11 +3,14 @@
 #include "bookfile.h"
 #include "contactmapping.h"
 #include "contactsource.h"
+#include "enginefailure.h"
 #include "format.h"
 
 #include <QFile>
 
 namespace interop {
+
+namespace field = phonebook::field;
 
 namespace {
 
@@ -63,23 +66,21 @@ Summary Importer::run(const QString& book, const QString& file, InteropFormat fo
                 summary.skipped << Summary::Note{title, who, mapped.skipReason};
                 continue;
             }
-            entries->AddNew();
-            for (const QString& field : Entry::fieldNames())
-                entries->SetValue(field, mapped.entry->value(field));
-            try {
-                entries->Update();
-            } catch (const engine::EngineError& refused) {
-                entries->CancelUpdate();
-                const int number = refused.record().Number;
-                if (number == engine::Err::DuplicateKey)
+            const std::optional<engine::ErrorRecord> refused = saveEntry(*entries, [&] {
+                entries->AddNew();
+                for (const QString& name : Entry::fieldNames())
+                    entries->SetValue(name, mapped.entry->value(name));
+            });
+            if (refused) {
+                if (refused->Number == engine::Err::DuplicateKey)
                     summary.skipped << Summary::Note{
                         title, who,
                         tr("its telephone number %1 is already in the phone book")
-                            .arg(mapped.entry->value(Entry::Telephone))};
-                else if (breaksARule(number))
-                    summary.skipped << Summary::Note{title, who, refused.record().Description};
+                            .arg(mapped.entry->value(field::telephone))};
+                else if (breaksARule(refused->Number))
+                    summary.skipped << Summary::Note{title, who, refused->Description};
                 else
-                    throw;
+                    throw engine::EngineError(*refused);
                 continue;
             }
             ++added;

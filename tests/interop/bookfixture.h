@@ -47,13 +47,13 @@ inline interop::Entry entry(const QString& last, const QString& first, const QSt
                             const QString& others = {}, const QString& address = {},
                             const QString& email = {}, const QString& info = {}) {
     interop::Entry e;
-    e.setValue(interop::Entry::LastName, last);
-    e.setValue(interop::Entry::FirstName, first);
-    e.setValue(interop::Entry::Telephone, telephone);
-    e.setValue(interop::Entry::OtherTelephones, others);
-    e.setValue(interop::Entry::Address, address);
-    e.setValue(interop::Entry::EMail, email);
-    e.setValue(interop::Entry::Info, info);
+    e.setValue(phonebook::field::lastName, last);
+    e.setValue(phonebook::field::firstName, first);
+    e.setValue(phonebook::field::telephone, telephone);
+    e.setValue(phonebook::field::otherTelephones, others);
+    e.setValue(phonebook::field::address, address);
+    e.setValue(phonebook::field::email, email);
+    e.setValue(phonebook::field::info, info);
     return e;
 }
 
