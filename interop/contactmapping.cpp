@@ -29,12 +29,17 @@ const QRegularExpression& infoLine() {
 }
 
 QString oneLine(const QString& text) {
-    return QString(text).replace(QLatin1String("\r\n"), QLatin1String(" ")).replace('\n', ' ')
-        .replace('\r', ' ').trimmed();
+    return QString(text)
+        .replace(QLatin1String("\r\n"), QLatin1String(" "))
+        .replace('\n', ' ')
+        .replace('\r', ' ')
+        .trimmed();
 }
 
 QString lines(const QString& text) {
-    return QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace('\r', '\n')
+    return QString(text)
+        .replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace('\r', '\n')
         .trimmed();
 }
 
@@ -104,7 +109,8 @@ ContactMapping::Result ContactMapping::toEntry(const Contact& contact) {
     for (qsizetype i = 1; i < contact.emails.size(); ++i)
         info << QStringLiteral("EMAIL: ") + oneLine(contact.emails[i]);
     for (qsizetype i = 1; i < contact.addresses.size(); ++i)
-        info << QStringLiteral("ADR: ") + lines(contact.addresses[i]).replace('\n', QLatin1String(", "));
+        info << QStringLiteral("ADR: ") +
+                    lines(contact.addresses[i]).replace('\n', QLatin1String(", "));
 
     Entry entry;
     entry.setValue(field::telephone, oneLine(contact.phones[preferred].number));
@@ -113,8 +119,8 @@ ContactMapping::Result ContactMapping::toEntry(const Contact& contact) {
     // As the new-record dialog stores it: a search with an empty first-name box finds it.
     const QString first = oneLine(contact.givenName);
     entry.setValue(field::firstName, first.isEmpty() ? QStringLiteral(" ") : first);
-    entry.setValue(field::address, contact.addresses.isEmpty() ? QString()
-                                                               : lines(contact.addresses[0]));
+    entry.setValue(field::address,
+                   contact.addresses.isEmpty() ? QString() : lines(contact.addresses[0]));
     entry.setValue(field::email, contact.emails.isEmpty() ? QString() : oneLine(contact.emails[0]));
     entry.setValue(field::info, info.join('\n'));
 

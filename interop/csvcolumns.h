@@ -24,11 +24,11 @@ private:
         FamilyName,
         GivenName,
         FormattedName,
-        Phone,          // a number of the kind in `detail`
-        NumberedPhone,  // "Phone 1 - Value": its kind is in the "Phone 1 - Type" column
-        NumberedType,   // "Phone 1 - Type"
-        Email,          // may hold several, separated by " ::: "
-        AddressPart,    // parts of one address, joined in column order
+        Phone,         // a number of the kind in `detail`
+        NumberedPhone, // "Phone 1 - Value": its kind is in the "Phone 1 - Type" column
+        NumberedType,  // "Phone 1 - Type"
+        Email,         // may hold several, separated by " ::: "
+        AddressPart,   // parts of one address, joined in column order
         Note,
         Extra // a property without a field: ORG, TITLE, BDAY, URL in `detail`
     };

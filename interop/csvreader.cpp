@@ -2,8 +2,8 @@
 
 #include <QIODevice>
 #include <QStringDecoder>
-#include <csv.h>
 #include <cstdlib>
+#include <csv.h>
 
 namespace interop {
 
@@ -67,12 +67,12 @@ bool CsvReader::readBlock() {
                   this) != size_t(block.size())) {
         m_finished = true;
         const int rowNumber = m_rowsParsed + 1;
-        m_failure = csv_error(m_parser.get()) == CSV_EPARSE
-                        ? tr("Row %1 is not valid CSV: a quote stands where none may.")
-                              .arg(rowNumber)
-                        : tr("Row %1 holds a value larger than %2 MB.")
-                              .arg(rowNumber)
-                              .arg(maxFieldBytes >> 20);
+        m_failure =
+            csv_error(m_parser.get()) == CSV_EPARSE
+                ? tr("Row %1 is not valid CSV: a quote stands where none may.").arg(rowNumber)
+                : tr("Row %1 holds a value larger than %2 MB.")
+                      .arg(rowNumber)
+                      .arg(maxFieldBytes >> 20);
         return false;
     }
     return true;

@@ -5,7 +5,6 @@
 
 namespace interop {
 
-
 const QStringList& Entry::fieldNames() {
     static const QStringList names = [] {
         QStringList all;

@@ -19,7 +19,8 @@ namespace {
 constexpr int progressEvery = 256;
 
 QString nameOf(const Contact& contact) {
-    const QString name = (contact.givenName.trimmed() + ' ' + contact.familyName.trimmed()).trimmed();
+    const QString name =
+        (contact.givenName.trimmed() + ' ' + contact.familyName.trimmed()).trimmed();
     return name.isEmpty() ? contact.formattedName.trimmed() : name;
 }
 
@@ -73,10 +74,10 @@ Summary Importer::run(const QString& book, const QString& file, InteropFormat fo
             });
             if (refused) {
                 if (refused->Number == engine::Err::DuplicateKey)
-                    summary.skipped << Summary::Note{
-                        title, who,
-                        tr("its telephone number %1 is already in the phone book")
-                            .arg(mapped.entry->value(field::telephone))};
+                    summary.skipped
+                        << Summary::Note{title, who,
+                                         tr("its telephone number %1 is already in the phone book")
+                                             .arg(mapped.entry->value(field::telephone))};
                 else if (breaksARule(refused->Number))
                     summary.skipped << Summary::Note{title, who, refused->Description};
                 else
@@ -85,7 +86,8 @@ Summary Importer::run(const QString& book, const QString& file, InteropFormat fo
             }
             ++added;
             if (!mapped.changes.isEmpty())
-                summary.changed << Summary::Note{title, who, mapped.changes.join(QLatin1String("; "))};
+                summary.changed << Summary::Note{title, who,
+                                                 mapped.changes.join(QLatin1String("; "))};
         }
         if (!source->failure().isEmpty()) {
             db->Rollback();

@@ -19,8 +19,9 @@ using VCardPtr = std::unique_ptr<EVCard, Unref>;
 // user what matters instead.
 void quietLibraryWarnings() {
     static const bool done = [] {
-        g_log_set_handler("libebook-contacts", GLogLevelFlags(G_LOG_LEVEL_MASK),
-                          [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+        g_log_set_handler(
+            "libebook-contacts", GLogLevelFlags(G_LOG_LEVEL_MASK),
+            [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
         return true;
     }();
     (void)done;
@@ -85,8 +86,8 @@ void readAttribute(Contact& contact, EVCardAttribute* attribute, bool& preferred
         const bool preferred = isPreferred(attribute) && !std::exchange(preferredEmail, true);
         appendPreferredFirst(contact.emails, first, preferred);
     } else if (name == QLatin1String(EVC_NOTE)) {
-        contact.note += (contact.note.isEmpty() ? QString() : QStringLiteral("\n")) +
-                        values.join(';');
+        contact.note +=
+            (contact.note.isEmpty() ? QString() : QStringLiteral("\n")) + values.join(';');
     } else if (name == QLatin1String(EVC_ORG)) {
         QStringList parts = values;
         parts.removeAll(QString());

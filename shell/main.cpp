@@ -2,6 +2,7 @@
 #include "frmFind.h"
 #include "frmNew.h"
 #include "frmOpen.h"
+#include "interopcommand.h"
 #include "mainmenu.h"
 #include "singleinstance.h"
 
@@ -15,6 +16,11 @@ template <typename Window> void showModal(QWidget* parent) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (InteropCommand::isRequested(argc, argv)) {
+        // Headless, and beside a running program: no window system, no single-instance lock.
+        QCoreApplication headless(argc, argv);
+        return InteropCommand::run(headless.arguments());
+    }
     Application app(argc, argv);
     SingleInstance instance;
     if (!instance.acquire())

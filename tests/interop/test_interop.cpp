@@ -54,15 +54,14 @@ private slots:
     // header and with a webmail one: each becomes the entries it describes.
     void importsRealWorldFiles_data() {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QByteArray>("content"); // none: the file is a fixture
+        QTest::addColumn<QByteArray>("content");    // none: the file is a fixture
         QTest::addColumn<QList<Entry>>("expected"); // in last-name order
         QTest::addColumn<QStringList>("skipped");
 
         QTest::newRow("phone 2.1: quoted-printable Greek in ISO-8859-7 and UTF-8")
             << fixture("phone-2.1-greek.vcf") << QByteArray()
             << QList<Entry>{entry("Κωνσταντίνου", "Ελένη", "6971112233", {},
-                                  "Οδός Ερμού 12\nΑθήνα\n10563", {},
-                                  "Γειτόνισσα\nκαλεί το βράδυ"),
+                                  "Οδός Ερμού 12\nΑθήνα\n10563", {}, "Γειτόνισσα\nκαλεί το βράδυ"),
                             entry("Παπαδόπουλος", "Γιώργος", "+30 694 123 4567",
                                   "home: 210 555 0101\nwork,fax: 210 555 0199", {},
                                   "gpap@example.gr")}
@@ -79,26 +78,25 @@ private slots:
             << QStringList{};
         QTest::newRow("4.0: tel: URIs, PREF=1, quoted TYPE list")
             << fixture("contact-4.0.vcf") << QByteArray()
-            << QList<Entry>{entry("Ιωάννου", "Άννα", "+30-697-000-1111",
-                                  "home: +30-210-000-2222", "Πατησίων 10\nΑθήνα\n10434\nΕλλάδα",
-                                  "anna@example.com")}
+            << QList<Entry>{entry("Ιωάννου", "Άννα", "+30-697-000-1111", "home: +30-210-000-2222",
+                                  "Πατησίων 10\nΑθήνα\n10434\nΕλλάδα", "anna@example.com")}
             << QStringList{};
         QTest::newRow("CSV with a byte-order mark and a webmail header")
             << "outlook.csv"
             << QByteArray("\xEF\xBB\xBF"
-                         "First Name,Last Name,Mobile Phone,Home Phone,E-mail Address,Company,"
-                         "Notes,Unknown Column\r\n"
-                         "Νίκος,Σαββίδης,6944000000,2310 000 000,nikos@example.gr,\"Σ, Α.Ε.\","
-                         "\"two\r\nlines\",x\r\n")
+                          "First Name,Last Name,Mobile Phone,Home Phone,E-mail Address,Company,"
+                          "Notes,Unknown Column\r\n"
+                          "Νίκος,Σαββίδης,6944000000,2310 000 000,nikos@example.gr,\"Σ, Α.Ε.\","
+                          "\"two\r\nlines\",x\r\n")
             << QList<Entry>{entry("Σαββίδης", "Νίκος", "6944000000", "home: 2310 000 000", {},
                                   "nikos@example.gr", "two\nlines\nORG: Σ, Α.Ε.")}
             << QStringList{};
         QTest::newRow("CSV without a byte-order mark, numbered webmail columns, skips")
             << "google.csv"
             << QByteArray("Name,Given Name,Family Name,Phone 1 - Type,Phone 1 - Value,"
-                         "Phone 2 - Type,Phone 2 - Value,E-mail 1 - Value\n"
-                         "Eva Lind,Eva,Lind,Home,555 1,* Mobile,555 2,eva@example.se ::: e@x.se\n"
-                         "No Number,No,Number,,,,,\n")
+                          "Phone 2 - Type,Phone 2 - Value,E-mail 1 - Value\n"
+                          "Eva Lind,Eva,Lind,Home,555 1,* Mobile,555 2,eva@example.se ::: e@x.se\n"
+                          "No Number,No,Number,,,,,\n")
             << QList<Entry>{entry("Lind", "Eva", "555 2", "home: 555 1", {}, "eva@example.se",
                                   "EMAIL: e@x.se")}
             << QStringList{"Row 3"};
@@ -110,8 +108,7 @@ private slots:
         QFETCH(QStringList, skipped);
         if (!content.isEmpty())
             file = writeFile(dir(), file, content);
-        const Summary summary =
-            interop::Importer::run(m_book, file, *interop::formatOfFile(file));
+        const Summary summary = interop::Importer::run(m_book, file, *interop::formatOfFile(file));
         QVERIFY2(summary.succeeded(), qPrintable(summary.text()));
         QCOMPARE(summary.count, expected.size());
         QCOMPARE(skippedItems(summary), skipped);
@@ -129,14 +126,14 @@ private slots:
         QFETCH(QString, file);
         const QList<Entry> entries = {
             entry("Άλφα", " ", "+30 210 1"),
-            entry("Βήτα; \"quoted\", comma", "Ζωή", "2", "cell: 3\nwork,fax: 4\nNotes: 5, 6", 
+            entry("Βήτα; \"quoted\", comma", "Ζωή", "2", "cell: 3\nwork,fax: 4\nNotes: 5, 6",
                   "Οδός 1; 2\nΑθήνα, Ελλάδα", "b@example.gr",
                   "Line one\n\nline three; a \\ backslash\nORG: Α; Β\nURL: http://x"),
-            entry(QString(50, QChar(0x03A9)), QString(20, 'f'), QString(20, '9'),
-                  QString(200, 'o'), QString(200, 'a'), QString(50, 'e'), QString(200, 'i')),
+            entry(QString(50, QChar(0x03A9)), QString(20, 'f'), QString(20, '9'), QString(200, 'o'),
+                  QString(200, 'a'), QString(50, 'e'), QString(200, 'i')),
         };
         addEntries(m_book, entries);
-        const InteropFormat format = file.endsWith("4")   ? InteropFormat::VCard40
+        const InteropFormat format = file.endsWith("4")     ? InteropFormat::VCard40
                                      : file.endsWith("csv") ? InteropFormat::Csv
                                                             : InteropFormat::VCard30;
         const QString path = dir().filePath(file);
@@ -171,8 +168,8 @@ private slots:
         const Summary summary = interop::Importer::run(m_book, file, InteropFormat::VCard30);
         QVERIFY2(summary.succeeded(), qPrintable(summary.text()));
         QCOMPARE(summary.count, 2);
-        QCOMPARE(skippedItems(summary), (QStringList{"Card 1", "Card 2", "Card 3", "Card 5",
-                                                      "Card 6"}));
+        QCOMPARE(skippedItems(summary),
+                 (QStringList{"Card 1", "Card 2", "Card 3", "Card 5", "Card 6"}));
         QVERIFY2(summary.text().contains("already in the phone book"), qPrintable(summary.text()));
         QVERIFY2(summary.text().contains("longer than the 20 characters"),
                  qPrintable(summary.text()));
@@ -194,8 +191,8 @@ private slots:
         QTest::addColumn<QString>("told");
         QByteArray many;
         for (int i = 0; i < 600; ++i)
-            many += "BEGIN:VCARD\nVERSION:3.0\nN:Name" + QByteArray::number(i) + ";;;;\nTEL:" +
-                    QByteArray::number(1000 + i) + "\nEND:VCARD\n";
+            many += "BEGIN:VCARD\nVERSION:3.0\nN:Name" + QByteArray::number(i) +
+                    ";;;;\nTEL:" + QByteArray::number(1000 + i) + "\nEND:VCARD\n";
         QTest::newRow("cancelled part way") << many << "many.vcf" << true << "cancelled";
         QTest::newRow("CSV with a stray quote after good rows")
             << QByteArray("LastName,Telephone\nGood,1\nBad\"quote,2\n") << "bad.csv" << false
@@ -217,9 +214,9 @@ private slots:
         const QList<Entry> before = entriesOf(m_book);
         const QString file = writeFile(dir(), name, content);
         int calls = 0;
-        const Summary summary = interop::Importer::run(
-            m_book, file, *interop::formatOfFile(file),
-            [&](qint64, qint64) { return !cancel || ++calls < 2; });
+        const Summary summary =
+            interop::Importer::run(m_book, file, *interop::formatOfFile(file),
+                                   [&](qint64, qint64) { return !cancel || ++calls < 2; });
         QVERIFY(!summary.succeeded());
         QVERIFY2(summary.text().contains(told), qPrintable(summary.text()));
         QVERIFY2(summary.text().contains("phone book was not changed"), qPrintable(summary.text()));
@@ -230,12 +227,14 @@ private slots:
     // the cards around it still come in.
     void brokenCardsAreReportedAndPassedOver() {
         const QByteArray huge(interop::VCardReader::maxCardBytes + 10, 'x');
-        const QString file = writeFile(
-            dir(), "broken.vcf",
-            "BEGIN:VCARD\nVERSION:3.0\nN:One;;;;\nTEL:1\nEND:VCARD\n"
-            "BEGIN:VCARD\nVERSION:3.0\nNOTE:" + huge + "\nEND:VCARD\n"
-            "BEGIN:VCARD\nVERSION:3.0\nN:Three;;;;\nTEL:3\nEND:VCARD\n"
-            "BEGIN:VCARD\nVERSION:3.0\nN:Four;;;;\nTEL:4\n");
+        const QString file =
+            writeFile(dir(), "broken.vcf",
+                      "BEGIN:VCARD\nVERSION:3.0\nN:One;;;;\nTEL:1\nEND:VCARD\n"
+                      "BEGIN:VCARD\nVERSION:3.0\nNOTE:" +
+                          huge +
+                          "\nEND:VCARD\n"
+                          "BEGIN:VCARD\nVERSION:3.0\nN:Three;;;;\nTEL:3\nEND:VCARD\n"
+                          "BEGIN:VCARD\nVERSION:3.0\nN:Four;;;;\nTEL:4\n");
         const Summary summary = interop::Importer::run(m_book, file, InteropFormat::VCard30);
         QVERIFY2(summary.succeeded(), qPrintable(summary.text()));
         QCOMPARE(summary.count, 2);
