@@ -8,8 +8,8 @@ namespace interop {
 
 namespace {
 
-// A line longer than any card is cut: it is then part of a card too large to read.
-constexpr qint64 maxLineBytes = VCardReader::maxCardBytes + 1;
+// Lines are read through a buffer of this size; a longer one comes in pieces.
+constexpr qint64 pieceBytes = 64 * 1024;
 
 bool isLine(const QByteArray& line, const char* marker) {
     return line.trimmed().compare(marker, Qt::CaseInsensitive) == 0;
@@ -17,16 +17,33 @@ bool isLine(const QByteArray& line, const char* marker) {
 
 } // namespace
 
+// One line with its line end; a line longer than any card is cut there, and then belongs to a
+// card too large to read.
+QByteArray VCardReader::readLine() {
+    QByteArray line;
+    if (m_piece.isEmpty())
+        m_piece.resize(pieceBytes);
+    while (!line.endsWith('\n') && line.size() <= maxCardBytes) {
+        const qint64 read = m_device.readLine(m_piece.data(), pieceBytes);
+        if (read <= 0)
+            break;
+        line.append(m_piece.constData(), qsizetype(read));
+    }
+    if (m_atStart && line.startsWith("\xEF\xBB\xBF"))
+        line.remove(0, 3);
+    m_atStart = false;
+    return line;
+}
+
 bool VCardReader::next(SourceItem& item) {
     QByteArray card;
     bool inCard = false;
     bool tooLarge = false;
     int depth = 0; // a 2.1 card may hold another (AGENT)
     while (!m_device.atEnd()) {
-        QByteArray line = m_device.readLine(maxLineBytes);
-        if (m_device.pos() == line.size() && line.startsWith("\xEF\xBB\xBF"))
-            line.remove(0, 3);
+        const QByteArray line = readLine();
         if (!inCard) {
+            m_sawText = m_sawText || !line.trimmed().isEmpty();
             if (isLine(line, "BEGIN:VCARD")) {
                 inCard = true;
                 m_sawCard = true;
@@ -56,7 +73,8 @@ bool VCardReader::next(SourceItem& item) {
         item.problem = tr("it does not end (the file stops before END:VCARD)");
         return true;
     }
-    if (!m_sawCard)
+    // An empty file is an address book without contacts; text without cards is no vCard.
+    if (!m_sawCard && m_sawText)
         m_failure = tr("The file holds no vCard (no line BEGIN:VCARD).");
     return false;
 }

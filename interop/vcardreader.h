@@ -18,9 +18,14 @@ public:
     static constexpr qint64 maxCardBytes = 1 << 20;
 
 private:
+    QByteArray readLine();
+
     QIODevice& m_device;
+    QByteArray m_piece;
+    bool m_atStart = true;
     int m_cards = 0;
     bool m_sawCard = false;
+    bool m_sawText = false;
 };
 
 } // namespace interop

@@ -3,6 +3,7 @@
 #include "frmNew.h"
 #include "frmOpen.h"
 #include "interopcommand.h"
+#include "interopwindows.h"
 #include "mainmenu.h"
 #include "singleinstance.h"
 
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
     SingleInstance instance;
     if (!instance.acquire())
         return 0; // another instance runs: leave it alone, show nothing
-    MainMenu window({showModal<frmNew>, showModal<frmOpen>, showModal<frmFind>});
+    MainMenu window({showModal<frmNew>, showModal<frmOpen>, showModal<frmFind>,
+                     InteropWindows::importEntries, InteropWindows::exportEntries});
     window.show();
     return app.exec();
 }

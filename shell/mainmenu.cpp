@@ -31,6 +31,10 @@ MainMenu::MainMenu(Windows shown, QWidget* parent)
             [this] { showFileDialog(windows.newDirectory); });
     connect(ui->smuOpen, &QAction::triggered, this,
             [this] { showFileDialog(windows.openDirectory); });
+    connect(ui->smuImport, &QAction::triggered, this,
+            [this] { onCurrentPhoneBook(windows.importEntries); });
+    connect(ui->smuExport, &QAction::triggered, this,
+            [this] { onCurrentPhoneBook(windows.exportEntries); });
     connect(ui->SSCommand2, &QAbstractButton::clicked, ui->smuOpen, &QAction::trigger);
     connect(ui->SSCommand1, &QAbstractButton::clicked, this, &MainMenu::browse);
     connect(ui->SSCommand3, &QAbstractButton::clicked, this, &QWidget::close);
@@ -58,12 +62,22 @@ void MainMenu::showFileDialog(const ShowWindow& dialog) {
     dialog(this);
 }
 
+bool MainMenu::refuseWithoutPhoneBook() {
+    if (!appState().CurrentFile.isEmpty())
+        return false;
+    MsgBox::show(this, QStringLiteral("You must open a Telephone Directory First"),
+                 MsgStyle::Information);
+    return true;
+}
+
+void MainMenu::onCurrentPhoneBook(const ShowWindow& step) {
+    if (!refuseWithoutPhoneBook())
+        step(this);
+}
+
 void MainMenu::browse() {
-    if (appState().CurrentFile.isEmpty()) {
-        MsgBox::show(this, QStringLiteral("You must open a Telephone Directory First"),
-                     MsgStyle::Information);
+    if (refuseWithoutPhoneBook())
         return;
-    }
     hide();
     // However the browser ends, even by a failure, the program must not stay invisible.
     const auto showAgain = qScopeGuard([this] { show(); });

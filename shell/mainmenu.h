@@ -20,6 +20,8 @@ public:
         ShowWindow newDirectory;
         ShowWindow openDirectory;
         ShowWindow browse;
+        ShowWindow importEntries; // each on the current phone book
+        ShowWindow exportEntries;
     };
 
     explicit MainMenu(Windows windows, QWidget* parent = nullptr);
@@ -31,6 +33,9 @@ protected:
 private:
     void showFileDialog(const ShowWindow& dialog);
     void browse();
+    // Browse, import and export need a current phone book.
+    bool refuseWithoutPhoneBook();
+    void onCurrentPhoneBook(const ShowWindow& step);
     void about();
     void surfaceMouseDown(Qt::MouseButton button);
 

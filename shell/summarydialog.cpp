@@ -1,0 +1,30 @@
+#include "summarydialog.h"
+
+#include "appstate.h"
+
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+SummaryDialog::SummaryDialog(const QString& summary, QWidget* parent)
+    : QDialog(parent), m_text(new QPlainTextEdit(summary, this)) {
+    setObjectName(QStringLiteral("SummaryDialog"));
+    setWindowTitle(applicationTitle);
+    m_text->setReadOnly(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    QPushButton* copy = buttons->addButton(tr("&Copy"), QDialogButtonBox::ActionRole);
+    connect(copy, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(m_text->toPlainText()); });
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_text);
+    layout->addWidget(buttons);
+    resize(560, 320);
+}
+
+QString SummaryDialog::text() const {
+    return m_text->toPlainText();
+}
