@@ -71,7 +71,10 @@ public:
     FakeWindow newDirectory{"frmNew", {}};
     FakeWindow openDirectory{"frmOpen", {}};
     FakeWindow browse{"frmFind", {}};
-    MainMenu window{{newDirectory.function(), openDirectory.function(), browse.function()}};
+    FakeWindow importEntries{"Import", [](QDialog* d) { d->accept(); }};
+    FakeWindow exportEntries{"Export", [](QDialog* d) { d->accept(); }};
+    MainMenu window{{newDirectory.function(), openDirectory.function(), browse.function(),
+                     importEntries.function(), exportEntries.function()}};
 
     Fixture() {
         window.show();
@@ -113,7 +116,10 @@ private slots:
     void pictures();
     void fileCommandsShowCurrentFile_data();
     void fileCommandsShowCurrentFile();
-    void browseRefusedWithoutPhoneBook();
+    void refusedWithoutPhoneBook_data();
+    void refusedWithoutPhoneBook();
+    void importAndExportOnCurrentPhoneBook_data();
+    void importAndExportOnCurrentPhoneBook();
     void browseHidesWindowUntilBrowserCloses_data();
     void browseHidesWindowUntilBrowserCloses();
     void rightButtonOnSurfaceOpensAbout_data();
@@ -245,16 +251,47 @@ void TestMainMenu::fileCommandsShowCurrentFile() {
     QVERIFY(f.window.isVisible());
 }
 
-void TestMainMenu::browseRefusedWithoutPhoneBook() {
+// Browse, Import and Export all need a current phone book and say so alike.
+void TestMainMenu::refusedWithoutPhoneBook_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("search button") << "SSCommand1";
+    QTest::newRow("Import...") << "smuImport";
+    QTest::newRow("Export...") << "smuExport";
+}
+
+void TestMainMenu::refusedWithoutPhoneBook() {
+    QFETCH(QString, command);
     ScriptedMessages messages;
     Fixture f;
-    QTest::mouseClick(f.find<QAbstractButton>("SSCommand1"), Qt::LeftButton);
-    QCOMPARE(messages.shown().size(), 1);
+    if (command.startsWith("smu"))
+        f.choose(command);
+    else
+        QTest::mouseClick(f.find<QAbstractButton>(command), Qt::LeftButton);
+    QTRY_COMPARE(messages.shown().size(), 1);
     QCOMPARE(messages.shown().first().text,
              QStringLiteral("You must open a Telephone Directory First"));
     QCOMPARE(messages.shown().first().style, 64);
-    QCOMPARE(f.browse.shown, 0);
+    QCOMPARE(f.browse.shown + f.importEntries.shown + f.exportEntries.shown, 0);
     QVERIFY(f.window.isVisible());
+}
+
+void TestMainMenu::importAndExportOnCurrentPhoneBook_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Import...") << "smuImport";
+    QTest::newRow("Export...") << "smuExport";
+}
+
+void TestMainMenu::importAndExportOnCurrentPhoneBook() {
+    QFETCH(QString, command);
+    appState().CurrentFile = QStringLiteral("book.zdx");
+    ScriptedMessages messages;
+    Fixture f;
+    f.choose(command);
+    FakeWindow& chosen = command == "smuImport" ? f.importEntries : f.exportEntries;
+    QTRY_COMPARE(chosen.shown, 1);
+    QCOMPARE(f.importEntries.shown + f.exportEntries.shown, 1);
+    QCOMPARE(chosen.parent, &f.window);
+    QVERIFY(messages.shown().isEmpty());
 }
 
 void TestMainMenu::browseHidesWindowUntilBrowserCloses_data() {
@@ -343,7 +380,8 @@ void TestMainMenu::fileMenuByAltF() {
         entries.append(action->isSeparator() ? "-" : action->text());
         QVERIFY(action->shortcut().isEmpty());
     }
-    QCOMPARE(entries, (QStringList{"New Directory", "Open Directory", "-", "Exit"}));
+    QCOMPARE(entries, (QStringList{"New Directory", "Open Directory", "Import...", "Export...", "-",
+                                   "Exit"}));
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible());
 }
