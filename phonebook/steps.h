@@ -13,8 +13,4 @@ bool createPhoneBook(const QString& nameText, const QString& dirPath, AppState& 
 bool openPhoneBook(const QString& nameText, const QString& dirPath, AppState& state,
                    const MessageFn& say);
 
-// "Error #<n>" CR description CR "E-Mail <contact> and report this error, please."
-QString engineErrorReport(int number, const QString& description);
-constexpr int engineErrorReportStyle = 304;
-
 } // namespace phonebook

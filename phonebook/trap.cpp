@@ -2,7 +2,6 @@
 
 #include "appstate.h"
 #include "messages.h"
-#include "steps.h"
 
 namespace phonebook {
 
