@@ -23,7 +23,8 @@ inline const QString greekKeyCollation = QStringLiteral("greek_key");
 void registerGreekCollations(sqlite3* db);
 
 // Changes when a new ICU orders text differently; indexes built under another version are
-// rebuilt.
+// rebuilt. A phone book records the version its indexes follow under this property name.
 QString greekCollatorVersion();
+inline const QString collatorVersionProperty = QStringLiteral("CollatorVersion");
 
 } // namespace engine
