@@ -8,8 +8,10 @@
 #include "summarydialog.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,10 +31,16 @@ void chooseInFileDialog(const QString& file, const QString& filter) {
     });
 }
 
-// The text of the next summary window, which is then closed.
+// The text of the next summary window as its Copy button puts it on the clipboard; the
+// window is then closed.
 void readSummary(QString* text) {
     whenModal("SummaryDialog", [=](QWidget* modal) {
-        *text = static_cast<SummaryDialog*>(modal)->text();
+        QGuiApplication::clipboard()->clear();
+        for (QPushButton* button : modal->findChildren<QPushButton*>())
+            if (button->text() == QLatin1String("&Copy"))
+                button->click();
+        *text = QGuiApplication::clipboard()->text();
+        QCOMPARE(*text, static_cast<SummaryDialog*>(modal)->text());
         static_cast<QDialog*>(modal)->accept();
     });
 }
