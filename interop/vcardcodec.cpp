@@ -4,6 +4,7 @@
 
 #include "vcardcodec.h"
 
+#include <QStringDecoder>
 #include <memory>
 
 namespace interop {
@@ -27,8 +28,15 @@ void quietLibraryWarnings() {
     (void)done;
 }
 
+// Set when a value of the card being read was not UTF-8 after the library decoded it (a
+// CHARSET it does not know, or 8-bit text without one).
+thread_local bool unreadableText = false;
+
 QString text(const char* utf8) {
-    return QString::fromUtf8(utf8 ? utf8 : "");
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder.decode(QByteArrayView(utf8 ? utf8 : ""));
+    unreadableText = unreadableText || decoder.hasError();
+    return decoded;
 }
 
 QStringList valuesOf(EVCardAttribute* attribute) {
@@ -62,7 +70,11 @@ void appendPreferredFirst(QStringList& list, const QString& value, bool preferre
 
 void readAttribute(Contact& contact, EVCardAttribute* attribute, bool& preferredAddress,
                    bool& preferredEmail) {
+    static const QStringList used = {EVC_N,    EVC_FN,  EVC_TEL,   EVC_ADR,  EVC_EMAIL,
+                                     EVC_NOTE, EVC_ORG, EVC_TITLE, EVC_BDAY, EVC_URL};
     const QString name = text(e_vcard_attribute_get_name(attribute)).toUpper();
+    if (!used.contains(name))
+        return; // a photo, a key, a property of another program: not ours to read
     const QStringList values = valuesOf(attribute);
     const QString first = values.value(0);
     if (name == QLatin1String(EVC_N)) {
@@ -118,8 +130,9 @@ void addTypes(EVCardAttribute* attribute, const QStringList& types, VCardVersion
 
 } // namespace
 
-Contact VCardCodec::read(const QByteArray& card) {
+std::optional<Contact> VCardCodec::read(const QByteArray& card, QString* problem) {
     quietLibraryWarnings();
+    unreadableText = false;
     const VCardPtr vcard(e_vcard_new_from_string(card.constData()));
     Contact contact;
     bool preferredAddress = false;
@@ -127,6 +140,10 @@ Contact VCardCodec::read(const QByteArray& card) {
     for (GList* a = e_vcard_get_attributes(vcard.get()); a; a = a->next)
         readAttribute(contact, static_cast<EVCardAttribute*>(a->data), preferredAddress,
                       preferredEmail);
+    if (unreadableText) {
+        *problem = tr("its text is in a character set that cannot be read");
+        return std::nullopt;
+    }
     return contact;
 }
 

@@ -65,7 +65,7 @@ bool VCardReader::next(SourceItem& item) {
             if (tooLarge)
                 item.problem = tr("it is larger than %1 MB").arg(maxCardBytes >> 20);
             else
-                item.contact = VCardCodec::read(card);
+                item.contact = VCardCodec::read(card, &item.problem);
             return true;
         }
     }

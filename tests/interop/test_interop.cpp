@@ -223,23 +223,31 @@ private slots:
         QCOMPARE(entriesOf(m_book), before);
     }
 
-    // A card that never ends, or one of a size no contact has, is reported by its place and
-    // the cards around it still come in.
+    // A card that never ends, one of a size no contact has, and one whose name is in a
+    // character set nobody knows are reported by their places, and the cards around them
+    // still come in (such text in a property we do not read keeps no card out).
     void brokenCardsAreReportedAndPassedOver() {
         const QByteArray huge(interop::VCardReader::maxCardBytes + 10, 'x');
-        const QString file =
-            writeFile(dir(), "broken.vcf",
-                      "BEGIN:VCARD\nVERSION:3.0\nN:One;;;;\nTEL:1\nEND:VCARD\n"
-                      "BEGIN:VCARD\nVERSION:3.0\nNOTE:" +
-                          huge +
-                          "\nEND:VCARD\n"
-                          "BEGIN:VCARD\nVERSION:3.0\nN:Three;;;;\nTEL:3\nEND:VCARD\n"
-                          "BEGIN:VCARD\nVERSION:3.0\nN:Four;;;;\nTEL:4\n");
+        const QByteArray unknownSet = "CHARSET=NO-SUCH-SET;ENCODING=QUOTED-PRINTABLE:=C1=E2";
+        const QString file = writeFile(dir(), "broken.vcf",
+                                       "BEGIN:VCARD\nVERSION:3.0\nN:One;;;;\nTEL:1\nEND:VCARD\n"
+                                       "BEGIN:VCARD\nVERSION:3.0\nNOTE:" +
+                                           huge +
+                                           "\nEND:VCARD\n"
+                                           "BEGIN:VCARD\nVERSION:2.1\nN;" +
+                                           unknownSet +
+                                           ";;;;\nTEL:3\nEND:VCARD\n"
+                                           "BEGIN:VCARD\nVERSION:2.1\nN:Four;;;;\nTEL:4\nX-APP;" +
+                                           unknownSet +
+                                           "\nEND:VCARD\n"
+                                           "BEGIN:VCARD\nVERSION:3.0\nN:Five;;;;\nTEL:5\n");
         const Summary summary = interop::Importer::run(m_book, file, InteropFormat::VCard30);
         QVERIFY2(summary.succeeded(), qPrintable(summary.text()));
         QCOMPARE(summary.count, 2);
-        QCOMPARE(skippedItems(summary), (QStringList{"Card 2", "Card 4"}));
+        QCOMPARE(skippedItems(summary), (QStringList{"Card 2", "Card 3", "Card 5"}));
         QVERIFY2(summary.text().contains("larger than 1 MB"), qPrintable(summary.text()));
+        QVERIFY2(summary.text().contains("character set that cannot be read"),
+                 qPrintable(summary.text()));
         QVERIFY2(summary.text().contains("does not end"), qPrintable(summary.text()));
     }
 
