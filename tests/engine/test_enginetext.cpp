@@ -6,7 +6,7 @@
 
 using namespace engine;
 
-class EngineTextTest : public QObject {
+class TestEngineText : public QObject {
     Q_OBJECT
 
 private slots:
@@ -245,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(EngineTextTest)
+QTEST_GUILESS_MAIN(TestEngineText)
 #include "test_enginetext.moc"

@@ -65,7 +65,7 @@ private:
 
 } // namespace
 
-class FormatTest : public QObject {
+class TestFormat : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -236,5 +236,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(FormatTest)
+QTEST_GUILESS_MAIN(TestFormat)
 #include "test_format.moc"

@@ -48,7 +48,7 @@ engine::ErrorRecord openFailure(const QString& name) {
 
 } // namespace
 
-class OpenStepTest : public QObject {
+class TestOpenStep : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_samples; // files that the data tables are made of
@@ -245,5 +245,5 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(OpenStepTest)
+QTEST_GUILESS_MAIN(TestOpenStep)
 #include "test_openstep.moc"
