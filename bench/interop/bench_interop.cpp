@@ -6,14 +6,13 @@
 // Usage: bench_interop [directory] [entries...]   (default: a temporary directory;
 //        10000 100000 entries).
 
-#include "appstate.h"
 #include "database.h"
 #include "exporter.h"
 #include "fill.h"
 #include "importer.h"
 #include "measure.h"
+#include "phonebookbuilder.h"
 #include "runner.h"
-#include "steps.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -27,9 +26,8 @@ constexpr double targetMs = 5000;
 QString newBook(const QString& dir, const QString& name) {
     const QString path = dir + '/' + name;
     QFile::remove(path);
-    AppState state;
-    if (!phonebook::createPhoneBook(path, dir, state, [](const QString&, int) { return 1; }))
-        throw std::runtime_error("the phone book could not be created");
+    if (const std::optional<QString> why = makePhoneBook(path, {}))
+        throw std::runtime_error(qPrintable(*why));
     return path;
 }
 

@@ -6,15 +6,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using interop::Entry;
+using bookfixture::addEntries;
+using bookfixture::entriesOf;
+using bookfixture::newBook;
+using bookfixture::writeFile;
 using interop::InteropFormat;
 using interop::Summary;
-using namespace bookfixture;
+// The entries as the import and export see them.
+using Entries = QList<interop::Entry>;
 
 namespace interop {
 char* toString(const Entry& entry) {
     QStringList parts;
-    for (const QString& field : Entry::fieldNames())
+    for (const QString& field : interop::Entry::fieldNames())
         parts << field + '=' + entry.value(field);
     return QTest::toString(parts.join(QLatin1String(" | ")));
 }
@@ -54,32 +58,34 @@ private slots:
     // header and with a webmail one: each becomes the entries it describes.
     void importsRealWorldFiles_data() {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QByteArray>("content");    // none: the file is a fixture
-        QTest::addColumn<QList<Entry>>("expected"); // in last-name order
+        QTest::addColumn<QByteArray>("content"); // none: the file is a fixture
+        QTest::addColumn<Entries>("expected");   // in last-name order
         QTest::addColumn<QStringList>("skipped");
 
         QTest::newRow("phone 2.1: quoted-printable Greek in ISO-8859-7 and UTF-8")
             << fixture("phone-2.1-greek.vcf") << QByteArray()
-            << QList<Entry>{entry("Κωνσταντίνου", "Ελένη", "6971112233", {},
-                                  "Οδός Ερμού 12\nΑθήνα\n10563", {}, "Γειτόνισσα\nκαλεί το βράδυ"),
-                            entry("Παπαδόπουλος", "Γιώργος", "+30 694 123 4567",
-                                  "home: 210 555 0101\nwork,fax: 210 555 0199", {},
-                                  "gpap@example.gr")}
+            << Entries{bookfixture::entry("Κωνσταντίνου", "Ελένη", "6971112233", {},
+                                          "Οδός Ερμού 12\nΑθήνα\n10563", {},
+                                          "Γειτόνισσα\nκαλεί το βράδυ"),
+                       bookfixture::entry("Παπαδόπουλος", "Γιώργος", "+30 694 123 4567",
+                                          "home: 210 555 0101\nwork,fax: 210 555 0199", {},
+                                          "gpap@example.gr")}
             << QStringList{"Card 3"};
         QTest::newRow("webmail 3.0: folding, escapes, ORG and the rest into Info, FN alone")
             << fixture("webmail-3.0.vcf") << QByteArray()
-            << QList<Entry>{entry("Acme Support", " ", "0800 123 456"),
-                            entry("Müller", "Hans", "+49 30 1234567", "cell: +49 170 7654321",
-                                  "Hauptstraße 5\nBerlin\n10115\nGermany",
-                                  "hans.mueller@example.de",
-                                  "Met at the fair, spring 2024\nLikes long folded notes\n"
-                                  "ORG: Müller & Söhne GmbH; Vertrieb\nTITLE: Sales\n"
-                                  "BDAY: 1970-05-04\nURL: https://example.de/hans")}
+            << Entries{bookfixture::entry("Acme Support", " ", "0800 123 456"),
+                       bookfixture::entry(
+                           "Müller", "Hans", "+49 30 1234567", "cell: +49 170 7654321",
+                           "Hauptstraße 5\nBerlin\n10115\nGermany", "hans.mueller@example.de",
+                           "Met at the fair, spring 2024\nLikes long folded notes\n"
+                           "ORG: Müller & Söhne GmbH; Vertrieb\nTITLE: Sales\n"
+                           "BDAY: 1970-05-04\nURL: https://example.de/hans")}
             << QStringList{};
         QTest::newRow("4.0: tel: URIs, PREF=1, quoted TYPE list")
             << fixture("contact-4.0.vcf") << QByteArray()
-            << QList<Entry>{entry("Ιωάννου", "Άννα", "+30-697-000-1111", "home: +30-210-000-2222",
-                                  "Πατησίων 10\nΑθήνα\n10434\nΕλλάδα", "anna@example.com")}
+            << Entries{bookfixture::entry("Ιωάννου", "Άννα", "+30-697-000-1111",
+                                          "home: +30-210-000-2222",
+                                          "Πατησίων 10\nΑθήνα\n10434\nΕλλάδα", "anna@example.com")}
             << QStringList{};
         QTest::newRow("CSV with a byte-order mark and a webmail header")
             << "outlook.csv"
@@ -88,8 +94,8 @@ private slots:
                           "Notes,Unknown Column\r\n"
                           "Νίκος,Σαββίδης,6944000000,2310 000 000,nikos@example.gr,\"Σ, Α.Ε.\","
                           "\"two\r\nlines\",x\r\n")
-            << QList<Entry>{entry("Σαββίδης", "Νίκος", "6944000000", "home: 2310 000 000", {},
-                                  "nikos@example.gr", "two\nlines\nORG: Σ, Α.Ε.")}
+            << Entries{bookfixture::entry("Σαββίδης", "Νίκος", "6944000000", "home: 2310 000 000",
+                                          {}, "nikos@example.gr", "two\nlines\nORG: Σ, Α.Ε.")}
             << QStringList{};
         QTest::newRow("CSV without a byte-order mark, numbered webmail columns, skips")
             << "google.csv"
@@ -97,14 +103,14 @@ private slots:
                           "Phone 2 - Type,Phone 2 - Value,E-mail 1 - Value\n"
                           "Eva Lind,Eva,Lind,Home,555 1,* Mobile,555 2,eva@example.se ::: e@x.se\n"
                           "No Number,No,Number,,,,,\n")
-            << QList<Entry>{entry("Lind", "Eva", "555 2", "home: 555 1", {}, "eva@example.se",
-                                  "EMAIL: e@x.se")}
+            << Entries{bookfixture::entry("Lind", "Eva", "555 2", "home: 555 1", {},
+                                          "eva@example.se", "EMAIL: e@x.se")}
             << QStringList{"Row 3"};
     }
     void importsRealWorldFiles() {
         QFETCH(QString, file);
         QFETCH(QByteArray, content);
-        QFETCH(QList<Entry>, expected);
+        QFETCH(Entries, expected);
         QFETCH(QStringList, skipped);
         if (!content.isEmpty())
             file = writeFile(dir(), file, content);
@@ -124,13 +130,15 @@ private slots:
     }
     void roundTripKeepsEveryEntry() {
         QFETCH(QString, file);
-        const QList<Entry> entries = {
-            entry("Άλφα", " ", "+30 210 1"),
-            entry("Βήτα; \"quoted\", comma", "Ζωή", "2", "cell: 3\nwork,fax: 4\nNotes: 5, 6",
-                  "Οδός 1; 2\nΑθήνα, Ελλάδα", "b@example.gr",
-                  "Line one\n\nline three; a \\ backslash\nORG: Α; Β\nURL: http://x"),
-            entry(QString(50, QChar(0x03A9)), QString(20, 'f'), QString(20, '9'), QString(200, 'o'),
-                  QString(200, 'a'), QString(50, 'e'), QString(200, 'i')),
+        const Entries entries = {
+            bookfixture::entry("Άλφα", " ", "+30 210 1"),
+            bookfixture::entry("Βήτα; \"quoted\", comma", "Ζωή", "2",
+                               "cell: 3\nwork,fax: 4\nNotes: 5, 6", "Οδός 1; 2\nΑθήνα, Ελλάδα",
+                               "b@example.gr",
+                               "Line one\n\nline three; a \\ backslash\nORG: Α; Β\nURL: http://x"),
+            bookfixture::entry(QString(50, QChar(0x03A9)), QString(20, 'f'), QString(20, '9'),
+                               QString(200, 'o'), QString(200, 'a'), QString(50, 'e'),
+                               QString(200, 'i')),
         };
         addEntries(m_book, entries);
         const InteropFormat format = file.endsWith("4")     ? InteropFormat::VCard40
@@ -153,7 +161,7 @@ private slots:
     // book (or twice in the file) and a value too long for a name field keep the card out;
     // a long free text is shortened and the summary says so.
     void rulesDecideWhatIsAdded() {
-        addEntries(m_book, {entry("Present", "P", "100")});
+        addEntries(m_book, {bookfixture::entry("Present", "P", "100")});
         const QString longNote = QString(250, 'n');
         const QString file = writeFile(
             dir(), "rules.vcf",
@@ -178,8 +186,9 @@ private slots:
         QVERIFY2(summary.changed[0].why.contains("Info shortened to 200 characters (it had 250)"),
                  qPrintable(summary.changed[0].why));
         QCOMPARE(entriesOf(m_book),
-                 (QList<Entry>{entry("Noted", "F", "400", {}, {}, {}, QString(200, 'n')),
-                               entry("Present", "P", "100"), entry("Twice", "C", "300")}));
+                 (Entries{bookfixture::entry("Noted", "F", "400", {}, {}, {}, QString(200, 'n')),
+                          bookfixture::entry("Present", "P", "100"),
+                          bookfixture::entry("Twice", "C", "300")}));
     }
 
     // A cancelled import, and one that fails part way (a malformed file), leave the phone book
@@ -210,8 +219,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, cancel);
         QFETCH(QString, told);
-        addEntries(m_book, {entry("Present", "P", "100")});
-        const QList<Entry> before = entriesOf(m_book);
+        addEntries(m_book, {bookfixture::entry("Present", "P", "100")});
+        const Entries before = entriesOf(m_book);
         const QString file = writeFile(dir(), name, content);
         int calls = 0;
         const Summary summary =

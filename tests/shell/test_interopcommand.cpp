@@ -1,6 +1,6 @@
 // The real program's headless import and export: exit codes, the summary on standard error,
 // and both working while the program's window is open.
-#include "../interop/bookfixture.h"
+#include "bookfixture.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // File › Import... and Export... on a real phone book: the file dialog, then the summary
 // window with what was done; export adds the extension of the format chosen.
-#include "../interop/bookfixture.h"
 #include "appstate.h"
+#include "bookfixture.h"
 #include "interopwindows.h"
 #include "modal.h"
 #include "scriptedmessages.h"

@@ -2,7 +2,7 @@
 // same search results as the program on the same file, an integrity check that passes,
 // writes that leave the indexes right for the program, and a refusal when the ICU differs
 // from the one the indexes were built with.
-#include "../interop/bookfixture.h"
+#include "bookfixture.h"
 #include "searchquery.h"
 
 #include <QProcess>

@@ -1,36 +1,34 @@
 #pragma once
 
-#include "appstate.h"
 #include "database.h"
 #include "entry.h"
 #include "format.h"
-#include "steps.h"
+#include "phonebookbuilder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
-// Phone books and files in a test's temporary directory.
+// Phone books and files in a test's temporary directory, with entries as the import and
+// export see them.
 namespace bookfixture {
 
 inline QString newBook(const QDir& dir, const QString& name) {
-    AppState state;
-    const bool made = phonebook::createPhoneBook(dir.filePath(name), dir.path(), state,
-                                                 [](const QString&, int) { return 1; });
-    if (!made)
-        qFatal("could not create a phone book");
+    if (const std::optional<QString> why = makePhoneBook(dir.filePath(name), {}))
+        qFatal("could not create a phone book: %s", qPrintable(*why));
     return dir.filePath(name);
 }
 
 inline void addEntries(const QString& book, const QList<interop::Entry>& entries) {
-    const auto db = engine::Database::OpenDatabase(book, false);
-    const auto set = db->OpenRecordset(phonebook::fullListSource);
+    QList<::Entry> values;
     for (const interop::Entry& entry : entries) {
-        set->AddNew();
+        ::Entry value;
         for (const QString& field : interop::Entry::fieldNames())
-            set->SetValue(field, entry.value(field));
-        set->Update();
+            value.insert(field, entry.value(field));
+        values << value;
     }
+    const auto db = engine::Database::OpenDatabase(book, true);
+    ::addEntries(*db, values);
 }
 
 // In the phone book's order.
