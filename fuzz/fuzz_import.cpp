@@ -41,10 +41,10 @@ void requireRoundTrip(const Entry& entry) {
     QStringList values;
     for (const QString& field : Entry::fieldNames())
         values << entry.value(field);
-    fuzz::require(readBack(interop::CsvWriter::line(Entry::fieldNames()) +
-                               interop::CsvWriter::line(values),
-                           interop::InteropFormat::Csv) == entry,
-                  "an entry comes back the same through CSV");
+    fuzz::require(
+        readBack(interop::CsvWriter::line(Entry::fieldNames()) + interop::CsvWriter::line(values),
+                 interop::InteropFormat::Csv) == entry,
+        "an entry comes back the same through CSV");
 }
 
 } // namespace
@@ -52,8 +52,8 @@ void requireRoundTrip(const Entry& entry) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
         return 0;
-    const auto format = data[0] % 2 == 0 ? interop::InteropFormat::VCard30
-                                          : interop::InteropFormat::Csv;
+    const auto format =
+        data[0] % 2 == 0 ? interop::InteropFormat::VCard30 : interop::InteropFormat::Csv;
     QBuffer buffer;
     buffer.setData(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     buffer.open(QIODevice::ReadOnly);

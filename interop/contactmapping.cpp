@@ -28,19 +28,17 @@ const QRegularExpression& infoLine() {
     return pattern;
 }
 
-QString oneLine(const QString& text) {
-    return QString(text)
-        .replace(QLatin1String("\r\n"), QLatin1String(" "))
-        .replace('\n', ' ')
-        .replace('\r', ' ')
-        .trimmed();
+// Line ends become "\n" and a tab a space; other control characters (a NUL, an escape) are
+// no part of a name or a note and are dropped.
+QString lines(const QString& text) {
+    QString clean = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    clean.replace('\r', '\n').replace('\t', ' ');
+    clean.removeIf([](QChar c) { return c != '\n' && c.category() == QChar::Other_Control; });
+    return clean.trimmed();
 }
 
-QString lines(const QString& text) {
-    return QString(text)
-        .replace(QLatin1String("\r\n"), QLatin1String("\n"))
-        .replace('\r', '\n')
-        .trimmed();
+QString oneLine(const QString& text) {
+    return lines(text).replace('\n', ' ');
 }
 
 qsizetype characterCount(const QString& text) {
@@ -80,6 +78,23 @@ qsizetype preferredPhone(const QList<Phone>& phones) {
     return -1;
 }
 
+// The note, then a line for each property without a field and for each further e-mail
+// address and address.
+QString infoOf(const Contact& contact) {
+    QStringList info;
+    if (!lines(contact.note).isEmpty())
+        info << lines(contact.note);
+    for (const auto& [property, value] : contact.extras)
+        if (!oneLine(value).isEmpty())
+            info << property + ": " + oneLine(value);
+    for (qsizetype i = 1; i < contact.emails.size(); ++i)
+        info << QStringLiteral("EMAIL: ") + oneLine(contact.emails[i]);
+    for (qsizetype i = 1; i < contact.addresses.size(); ++i)
+        info << QStringLiteral("ADR: ") +
+                    lines(contact.addresses[i]).replace('\n', QLatin1String(", "));
+    return info.join('\n');
+}
+
 } // namespace
 
 ContactMapping::Result ContactMapping::toEntry(const Contact& contact) {
@@ -100,18 +115,6 @@ ContactMapping::Result ContactMapping::toEntry(const Contact& contact) {
     for (qsizetype i = 0; i < contact.phones.size(); ++i)
         if (i != preferred && !oneLine(contact.phones[i].number).isEmpty())
             others << phoneLine(contact.phones[i]);
-    QStringList info;
-    if (!lines(contact.note).isEmpty())
-        info << lines(contact.note);
-    for (const auto& [property, value] : contact.extras)
-        if (!oneLine(value).isEmpty())
-            info << property + ": " + oneLine(value);
-    for (qsizetype i = 1; i < contact.emails.size(); ++i)
-        info << QStringLiteral("EMAIL: ") + oneLine(contact.emails[i]);
-    for (qsizetype i = 1; i < contact.addresses.size(); ++i)
-        info << QStringLiteral("ADR: ") +
-                    lines(contact.addresses[i]).replace('\n', QLatin1String(", "));
-
     Entry entry;
     entry.setValue(field::telephone, oneLine(contact.phones[preferred].number));
     entry.setValue(field::otherTelephones, others.join('\n'));
@@ -122,7 +125,7 @@ ContactMapping::Result ContactMapping::toEntry(const Contact& contact) {
     entry.setValue(field::address,
                    contact.addresses.isEmpty() ? QString() : lines(contact.addresses[0]));
     entry.setValue(field::email, contact.emails.isEmpty() ? QString() : oneLine(contact.emails[0]));
-    entry.setValue(field::info, info.join('\n'));
+    entry.setValue(field::info, infoOf(contact));
 
     for (const QString& name : Entry::fieldNames()) {
         const QString value = entry.value(name);
@@ -173,20 +176,28 @@ Contact ContactMapping::toContact(const Entry& entry) {
         contact.addresses << lines(entry.value(field::address));
     if (!entry.value(field::email).trimmed().isEmpty())
         contact.emails << entry.value(field::email).trimmed();
+    const QString info = lines(entry.value(field::info));
+    Contact split = contact;
     QStringList note;
-    for (const QString& line : lines(entry.value(field::info)).split('\n')) {
+    for (const QString& line : info.split('\n')) {
         const QRegularExpressionMatch extra = infoLine().match(line);
         if (!extra.hasMatch()) {
             note << line;
         } else if (extra.captured(1) == QLatin1String("EMAIL")) {
-            contact.emails << extra.captured(2);
+            split.emails << extra.captured(2);
         } else if (extra.captured(1) == QLatin1String("ADR")) {
-            contact.addresses << extra.captured(2);
+            split.addresses << extra.captured(2);
         } else {
-            contact.extras << std::pair(extra.captured(1), extra.captured(2));
+            split.extras << std::pair(extra.captured(1), extra.captured(2));
         }
     }
-    contact.note = note.join('\n').trimmed();
+    split.note = note.join('\n').trimmed();
+    // Info's lines become properties only where reading them in again gives the same Info: a
+    // note with an "ORG: ..." line of its own in the middle, or an "EMAIL: ..." line without an
+    // e-mail address before it, stays one note.
+    if (infoOf(split) == info)
+        return split;
+    contact.note = info;
     return contact;
 }
 

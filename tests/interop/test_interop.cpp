@@ -132,6 +132,9 @@ private slots:
         QFETCH(QString, file);
         const Entries entries = {
             bookfixture::entry("Άλφα", " ", "+30 210 1"),
+            // Info lines that look like properties but would not read back as they stand.
+            bookfixture::entry("Γάμμα", "Ηώ", "5", {}, {}, {},
+                               "ORG: first\nthen a note\nEMAIL: x@y"),
             bookfixture::entry("Βήτα; \"quoted\", comma", "Ζωή", "2",
                                "cell: 3\nwork,fax: 4\nNotes: 5, 6", "Οδός 1; 2\nΑθήνα, Ελλάδα",
                                "b@example.gr",
