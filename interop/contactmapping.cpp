@@ -142,7 +142,8 @@ ContactMapping::Result ContactMapping::toEntry(const Contact& contact) {
                                     .arg(size);
             return result;
         }
-        entry.setValue(name, leftCharacters(value, size));
+        // Cut at a line end, the text would end in one, which no card or row gives back.
+        entry.setValue(name, leftCharacters(value, size).trimmed());
         result.changes << tr("%1 shortened to %2 characters (it had %3)")
                               .arg(name)
                               .arg(size)
