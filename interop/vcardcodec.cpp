@@ -53,6 +53,10 @@ QStringList typesOf(EVCardAttribute* attribute) {
     return types;
 }
 
+bool isTelUri(const QString& number) {
+    return number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive);
+}
+
 // 2.1 and 3.0 mark the preferred one with TYPE=PREF, 4.0 with a PREF parameter.
 bool isPreferred(EVCardAttribute* attribute) {
     return e_vcard_attribute_has_type(attribute, "PREF") ||
@@ -84,7 +88,7 @@ void readAttribute(Contact& contact, EVCardAttribute* attribute, bool& preferred
         contact.formattedName = first;
     } else if (name == QLatin1String(EVC_TEL)) {
         QString number = values.join(';');
-        if (number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
+        if (isTelUri(number))
             number = number.mid(4); // 4.0 gives the number as a URI
         contact.phones << Phone{number, typesOf(attribute), isPreferred(attribute)};
     } else if (name == QLatin1String(EVC_ADR)) {
@@ -154,7 +158,9 @@ QByteArray VCardCodec::write(const Contact& contact, VCardVersion version) {
     appendWithValues(card, EVC_N, {contact.familyName, contact.givenName, {}, {}, {}});
     appendWithValues(card, EVC_FN, {contact.formattedName});
     for (const Phone& phone : contact.phones) {
-        EVCardAttribute* tel = appendWithValues(card, EVC_TEL, {phone.number});
+        // A number that itself begins with "tel:" keeps it when read back.
+        EVCardAttribute* tel = appendWithValues(
+            card, EVC_TEL, {isTelUri(phone.number) ? "tel:" + phone.number : phone.number});
         QStringList types = phone.types;
         if (phone.preferred && version == VCardVersion::V30)
             types << QStringLiteral("pref");
