@@ -183,8 +183,10 @@ QByteArray VCardCodec::write(const Contact& contact, VCardVersion version) {
     QByteArray written(out.get());
     // The library writes 3.0 only; a 4.0 card differs from it here in its version line alone
     // (no CHARSET, TYPE in lower case and PREF=1 are ours to choose).
-    if (version == VCardVersion::V40)
-        written.replace("VERSION:3.0\r\n", "VERSION:4.0\r\n");
+    // Only the card's own version line: a value may hold the same text.
+    const QByteArray head30 = QByteArrayLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\n");
+    if (version == VCardVersion::V40 && written.startsWith(head30))
+        written = QByteArrayLiteral("BEGIN:VCARD\r\nVERSION:4.0\r\n") + written.mid(head30.size());
     return written + "\r\n";
 }
 
