@@ -63,6 +63,22 @@ bool isPreferred(EVCardAttribute* attribute) {
            e_vcard_attribute_get_param(attribute, "PREF") != nullptr;
 }
 
+// An organisation and its units, as read: trimmed, the empty ones dropped.
+QStringList organisationParts(const QStringList& values) {
+    QStringList parts;
+    for (const QString& value : values)
+        if (!value.trimmed().isEmpty())
+            parts << value.trimmed();
+    return parts;
+}
+
+// An organisation's text written as its parts where reading them gives the same text, else
+// as one value.
+QStringList organisationValues(const QString& text) {
+    const QStringList parts = organisationParts(text.split(QLatin1String("; ")));
+    return parts.join(QLatin1String("; ")) == text ? parts : QStringList{text};
+}
+
 void appendPreferredFirst(QStringList& list, const QString& value, bool preferred) {
     if (value.trimmed().isEmpty())
         return;
@@ -105,9 +121,7 @@ void readAttribute(Contact& contact, EVCardAttribute* attribute, bool& preferred
         contact.note +=
             (contact.note.isEmpty() ? QString() : QStringLiteral("\n")) + values.join(';');
     } else if (name == QLatin1String(EVC_ORG)) {
-        QStringList parts = values;
-        parts.removeAll(QString());
-        contact.extras << std::pair(name, parts.join(QLatin1String("; ")));
+        contact.extras << std::pair(name, organisationParts(values).join(QLatin1String("; ")));
     } else if (name == QLatin1String(EVC_TITLE) || name == QLatin1String(EVC_BDAY) ||
                name == QLatin1String(EVC_URL)) {
         contact.extras << std::pair(name, values.join(';'));
@@ -176,14 +190,14 @@ QByteArray VCardCodec::write(const Contact& contact, VCardVersion version) {
         appendWithValues(card, EVC_NOTE, {contact.note});
     for (const auto& [property, value] : contact.extras)
         appendWithValues(card, property.toUtf8().constData(),
-                         property == QLatin1String(EVC_ORG) ? value.split(QLatin1String("; "))
+                         property == QLatin1String(EVC_ORG) ? organisationValues(value)
                                                             : QStringList{value});
     const std::unique_ptr<gchar, decltype(&g_free)> out(
         e_vcard_to_string(card, EVC_FORMAT_VCARD_30), g_free);
     QByteArray written(out.get());
     // The library writes 3.0 only; a 4.0 card differs from it here in its version line alone
-    // (no CHARSET, TYPE in lower case and PREF=1 are ours to choose).
-    // Only the card's own version line: a value may hold the same text.
+    // (no CHARSET, TYPE in lower case and PREF=1 are ours to choose). Only the card's own
+    // version line is changed: a value may hold the same text.
     const QByteArray head30 = QByteArrayLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\n");
     if (version == VCardVersion::V40 && written.startsWith(head30))
         written = QByteArrayLiteral("BEGIN:VCARD\r\nVERSION:4.0\r\n") + written.mid(head30.size());
