@@ -149,6 +149,12 @@ void addTypes(EVCardAttribute* attribute, const QStringList& types, VCardVersion
 } // namespace
 
 std::optional<Contact> VCardCodec::read(const QByteArray& card, QString* problem) {
+    // The library reads a card as a C string: a NUL would end it early, and a card cut short
+    // inside a quoted-printable value makes the library read past its buffer.
+    if (card.contains('\0')) {
+        *problem = tr("it holds a NUL byte, which no text holds");
+        return std::nullopt;
+    }
     quietLibraryWarnings();
     unreadableText = false;
     const VCardPtr vcard(e_vcard_new_from_string(card.constData()));

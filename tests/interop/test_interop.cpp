@@ -235,32 +235,30 @@ private slots:
         QCOMPARE(entriesOf(m_book), before);
     }
 
-    // A card that never ends, one of a size no contact has, and one whose name is in a
-    // character set nobody knows are reported by their places, and the cards around them
-    // still come in (such text in a property we do not read keeps no card out).
+    // A card that never ends, one of a size no contact has, one whose name is in a character
+    // set nobody knows and one with a NUL byte are reported by their places, and the cards
+    // around them still come in (such text in a property we do not read keeps no card out).
     void brokenCardsAreReportedAndPassedOver() {
-        const QByteArray huge(interop::VCardReader::maxCardBytes + 10, 'x');
         const QByteArray unknownSet = "CHARSET=NO-SUCH-SET;ENCODING=QUOTED-PRINTABLE:=C1=E2";
-        const QString file = writeFile(dir(), "broken.vcf",
-                                       "BEGIN:VCARD\nVERSION:3.0\nN:One;;;;\nTEL:1\nEND:VCARD\n"
-                                       "BEGIN:VCARD\nVERSION:3.0\nNOTE:" +
-                                           huge +
-                                           "\nEND:VCARD\n"
-                                           "BEGIN:VCARD\nVERSION:2.1\nN;" +
-                                           unknownSet +
-                                           ";;;;\nTEL:3\nEND:VCARD\n"
-                                           "BEGIN:VCARD\nVERSION:2.1\nN:Four;;;;\nTEL:4\nX-APP;" +
-                                           unknownSet +
-                                           "\nEND:VCARD\n"
-                                           "BEGIN:VCARD\nVERSION:3.0\nN:Five;;;;\nTEL:5\n");
+        const QByteArrayList cards = {
+            "N:One;;;;\nTEL:1\n",
+            "NOTE:" + QByteArray(interop::VCardReader::maxCardBytes + 10, 'x') + "\n",
+            "N;" + unknownSet + ";;;;\nTEL:3\n",
+            "N:Four;;;;\nTEL:4\nX-APP;" + unknownSet + "\n",
+            "N:Five;;;;\nTEL:5\n" + QByteArray("NOTE:a\0b\n", 9),
+        };
+        QByteArray content;
+        for (const QByteArray& card : cards)
+            content += "BEGIN:VCARD\nVERSION:2.1\n" + card + "END:VCARD\n";
+        content += "BEGIN:VCARD\nVERSION:2.1\nN:Six;;;;\nTEL:6\n";
+        const QString file = writeFile(dir(), "broken.vcf", content);
         const Summary summary = interop::Importer::run(m_book, file, InteropFormat::VCard30);
         QVERIFY2(summary.succeeded(), qPrintable(summary.text()));
         QCOMPARE(summary.count, 2);
-        QCOMPARE(skippedItems(summary), (QStringList{"Card 2", "Card 3", "Card 5"}));
-        QVERIFY2(summary.text().contains("larger than 1 MB"), qPrintable(summary.text()));
-        QVERIFY2(summary.text().contains("character set that cannot be read"),
-                 qPrintable(summary.text()));
-        QVERIFY2(summary.text().contains("does not end"), qPrintable(summary.text()));
+        QCOMPARE(skippedItems(summary), (QStringList{"Card 2", "Card 3", "Card 5", "Card 6"}));
+        for (const char* reason :
+             {"larger than 1 MB", "character set that cannot be read", "NUL byte", "does not end"})
+            QVERIFY2(summary.text().contains(reason), qPrintable(summary.text()));
     }
 
     // Export fails plainly on a file that is no phone book and never leaves half a file.
