@@ -97,8 +97,12 @@ QString infoOf(const Contact& contact) {
 
 } // namespace
 
-ContactMapping::Result ContactMapping::toEntry(const Contact& contact) {
+ContactMapping::Result ContactMapping::toEntry(const Contact& given) {
     Result result;
+    // Blank e-mail addresses and addresses are none at all.
+    Contact contact = given;
+    contact.emails.removeIf([](const QString& email) { return oneLine(email).isEmpty(); });
+    contact.addresses.removeIf([](const QString& address) { return lines(address).isEmpty(); });
     QString last = oneLine(contact.familyName);
     if (last.isEmpty())
         last = oneLine(contact.formattedName);
