@@ -4,6 +4,7 @@
 #include <optional>
 
 class DirList;
+class QAction;
 class DriveList;
 class FileList;
 class QComboBox;
@@ -36,10 +37,13 @@ protected:
     // true when the dialog may close.
     virtual bool runOkStep(const QString& nameText, const QString& dirPath) = 0;
 
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showCurrentDirectory();
     void chooseFilter();
     void typePattern(const QString& text);
+    void showPatternProblem(const QString& problem);
     void changeDrive();
     void followDirectory();
     std::optional<QString> enterShownDirectory();
@@ -48,4 +52,6 @@ private:
     void ok();
 
     Controls m_controls{};
+    QAction* m_patternProblem = nullptr; // the filter box's mark for a pattern not usable yet
+    QString m_openingProblem;            // why the current directory could not be shown
 };

@@ -4,6 +4,9 @@
 #include <memory>
 
 class DataControl;
+namespace engine {
+struct ErrorRecord;
+}
 class QKeyEvent;
 
 namespace Ui {
@@ -38,6 +41,9 @@ private:
     void search();
     void enterResultsMode();
     void leaveResultsMode();
+    void followData();
+    void reportDataFailure(const engine::ErrorRecord& record);
 
     std::unique_ptr<Ui::frmFind> ui;
+    QString m_caption;
 };

@@ -32,6 +32,7 @@ protected:
 
 private:
     void showFileDialog(const ShowWindow& dialog);
+    void showCurrentFile();
     void browse();
     // Browse, import and export need a current phone book.
     bool refuseWithoutPhoneBook();

@@ -1,6 +1,7 @@
 #include "summarydialog.h"
 
 #include "appstate.h"
+#include "windowsetup.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -14,6 +15,8 @@ SummaryDialog::SummaryDialog(const QString& summary, QWidget* parent)
     setObjectName(QStringLiteral("SummaryDialog"));
     setWindowTitle(applicationTitle);
     m_text->setReadOnly(true);
+    m_text->setAccessibleName(tr("Summary"));
+    m_text->setMinimumSize(520, 260);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     QPushButton* copy = buttons->addButton(tr("&Copy"), QDialogButtonBox::ActionRole);
     connect(copy, &QPushButton::clicked, this,
@@ -22,7 +25,8 @@ SummaryDialog::SummaryDialog(const QString& summary, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_text);
     layout->addWidget(buttons);
-    resize(560, 320);
+    // Over the window it reports to, as the browser's dialogs stand over the browser.
+    setUpWindow(this, {.topLeftTwips = {1000, 1000}, .relativeTo = parent});
 }
 
 QString SummaryDialog::text() const {

@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <filesystem>
 #include <sqlite3.h>
+#include <system_error>
 
 namespace engine {
 
@@ -31,6 +33,18 @@ void requireValidPath(const QString& name, const QFileInfo& info) {
     if (info.isDir())
         fail(Err::InvalidPath,
              QStringLiteral("'%1' is a directory, not a database file.").arg(name));
+    // The rollback journal lies beside the file under a longer name: a name that leaves it no
+    // room is as invalid as one the file system refuses itself.
+    const auto tooLong = [](const std::filesystem::path& path) {
+        std::error_code status;
+        (void)std::filesystem::status(path, status);
+        return status == std::errc::filename_too_long;
+    };
+    const std::filesystem::path file = info.filesystemAbsoluteFilePath();
+    if (tooLong(file) || tooLong(std::filesystem::path(file).concat("-journal")))
+        fail(Err::InvalidPath,
+             QStringLiteral("'%1' is not a valid path: the name is too long for the file system.")
+                 .arg(name));
     if (!info.exists() && !info.dir().exists())
         fail(Err::InvalidPath,
              QStringLiteral("'%1' is not a valid path: the directory '%2' does not exist.")
