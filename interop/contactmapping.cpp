@@ -28,12 +28,15 @@ const QRegularExpression& infoLine() {
     return pattern;
 }
 
-// Line ends become "\n" and a tab a space; other control characters (a NUL, an escape) are
-// no part of a name or a note and are dropped.
+// Line ends become "\n" and a tab a space; other control characters (a NUL, an escape) and
+// byte-order marks are no part of a name or a note and are dropped.
 QString lines(const QString& text) {
     QString clean = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
     clean.replace('\r', '\n').replace('\t', ' ');
-    clean.removeIf([](QChar c) { return c != '\n' && c.category() == QChar::Other_Control; });
+    // A byte-order mark (U+FEFF) inside a text is a stray one that readers drop.
+    clean.removeIf([](QChar c) {
+        return (c != '\n' && c.category() == QChar::Other_Control) || c == QChar(0xFEFF);
+    });
     return clean.trimmed();
 }
 
