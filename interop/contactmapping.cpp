@@ -81,6 +81,19 @@ qsizetype preferredPhone(const QList<Phone>& phones) {
     return -1;
 }
 
+// The numbers of an Other_Telephones text, with the kinds its lines name.
+QList<Phone> phonesOf(const QString& otherTelephones) {
+    QList<Phone> phones;
+    for (const QString& line : lines(otherTelephones).split('\n', Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch typed = typedLine().match(line.trimmed());
+        if (typed.hasMatch())
+            phones << Phone{typed.captured(2), typed.captured(1).split(','), false};
+        else if (!line.trimmed().isEmpty())
+            phones << Phone{line.trimmed(), {}, false};
+    }
+    return phones;
+}
+
 // The note, then a line for each property without a field and for each further e-mail
 // address and address.
 QString infoOf(const Contact& contact) {
@@ -158,18 +171,6 @@ ContactMapping::Result ContactMapping::toEntry(const Contact& given) {
     }
     result.entry = entry;
     return result;
-}
-
-QList<Phone> ContactMapping::phonesOf(const QString& otherTelephones) {
-    QList<Phone> phones;
-    for (const QString& line : lines(otherTelephones).split('\n', Qt::SkipEmptyParts)) {
-        const QRegularExpressionMatch typed = typedLine().match(line.trimmed());
-        if (typed.hasMatch())
-            phones << Phone{typed.captured(2), typed.captured(1).split(','), false};
-        else if (!line.trimmed().isEmpty())
-            phones << Phone{line.trimmed(), {}, false};
-    }
-    return phones;
 }
 
 Contact ContactMapping::toContact(const Entry& entry) {

@@ -22,8 +22,6 @@ public:
 
     static Result toEntry(const Contact& contact);
     static Contact toContact(const Entry& entry);
-    // The numbers of an Other_Telephones text, with the kinds its lines name.
-    static QList<Phone> phonesOf(const QString& otherTelephones);
 };
 
 } // namespace interop

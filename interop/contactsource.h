@@ -32,7 +32,7 @@ public:
 
     // False at the end of the file, or when the rest of it cannot be read (then `failure()`).
     virtual bool next(SourceItem& item) = 0;
-    virtual QString failure() const { return m_failure; }
+    QString failure() const { return m_failure; }
     // "Card 3" or "Row 3"
     virtual QString itemTitle(int number) const = 0;
 

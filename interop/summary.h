@@ -19,7 +19,6 @@ public:
 
     explicit Summary(Kind kind) : m_kind(kind) {}
 
-    Kind kind() const { return m_kind; }
     int count = 0; // entries added, or written
     QList<Note> skipped;
     QList<Note> changed;
