@@ -156,8 +156,8 @@ private slots:
         QCOMPARE(found.lines, programSearch(m_book, {last, first, telephone}));
     }
 
-    // An insert and an update through the shell keep the indexes right: the program sees the
-    // entries in their places, and a number that differs only in letter case is still a
+    // An insert and an update through the shell keep the indexes right: the program lists and
+    // finds the entries in their places, and a number that differs only in letter case is still a
     // duplicate.
     void shellWritesKeepTheIndexesRight() {
         const ToolRun writes = runTool(
@@ -169,6 +169,10 @@ private slots:
         QCOMPARE(writes.lines, QStringList{"ok"});
         const QStringList order = programOrder(m_book);
         QVERIFY(order.contains("Βήτα|Ίων|77"));
+        // The program's search (through its index) finds what the shell wrote and changed.
+        QCOMPARE(programSearch(m_book, {"βητα", "", ""}), QStringList{"Βήτα|Ίων|77"});
+        QCOMPARE(programSearch(m_book, {"ωμεγα", "", ""}), QStringList{"Ωμέγα|Ζωή|1"});
+        QVERIFY(programSearch(m_book, {"αλφα", "ζωη", ""}).isEmpty());
         QCOMPARE(order.indexOf("Ωμέγα|Ζωή|1"), order.indexOf("Zorba|Alexis|ABC-1") - 4);
         QCOMPARE(runTool("python", m_book, columns + "ORDER BY LastName").lines, order);
 
