@@ -1,7 +1,6 @@
 // Times exporting a filled phone book to vCard 3.0 and to CSV and importing each file into an
 // empty phone book (one transaction, every rule checked, every entry saved through the
-// engine), with the peak memory of the process after each step: run the smaller size first
-// and the peak shows whether memory grows with the number of entries.
+// engine), with the peak memory of each step (on Linux; elsewhere of the process so far).
 //
 // Usage: bench_interop [directory] [entries...]   (default: a temporary directory;
 //        10000 100000 entries).
@@ -31,6 +30,16 @@ QString newBook(const QString& dir, const QString& name) {
     return path;
 }
 
+// Linux can start the peak afresh, so that each step's own peak shows (filling the book
+// before it takes more than any import); elsewhere the peak is the process's so far.
+void resetPeakMemory() {
+#if defined(Q_OS_LINUX)
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+#endif
+}
+
 void report(const char* what, double ms, const interop::Summary& summary) {
     if (!summary.succeeded())
         throw std::runtime_error(qPrintable(summary.text()));
@@ -51,11 +60,13 @@ void benchmark(const QString& dir, int entries) {
             dir + (format == interop::InteropFormat::Csv ? QStringLiteral("/entries.csv")
                                                          : QStringLiteral("/entries.vcf"));
         interop::Summary exported(interop::Summary::Kind::Export);
+        resetPeakMemory();
         const double exportMs =
             millisecondsOf([&] { exported = interop::Exporter::run(book, file, format); });
         report(qPrintable(QStringLiteral("export to %1").arg(name)), exportMs, exported);
         const QString empty = newBook(dir, QStringLiteral("imported.zdx"));
         interop::Summary imported(interop::Summary::Kind::Import);
+        resetPeakMemory();
         const double importMs =
             millisecondsOf([&] { imported = interop::Importer::run(empty, file, format); });
         report(qPrintable(QStringLiteral("import from %1 (%2 MB)")
