@@ -14,6 +14,12 @@ template <typename Window> void showModal(QWidget* parent) {
     window.exec();
 }
 
+void browse(QWidget* parent, const QByteArray& startAt) {
+    frmFind browser(parent);
+    browser.startAt(startAt);
+    browser.exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -26,8 +32,8 @@ int main(int argc, char** argv) {
     SingleInstance instance;
     if (!instance.acquire())
         return 0; // another instance runs: leave it alone, show nothing
-    MainMenu window({showModal<frmNew>, showModal<frmOpen>, showModal<frmFind>,
-                     InteropWindows::importEntries, InteropWindows::exportEntries});
+    MainMenu window({showModal<frmNew>, showModal<frmOpen>, browse, InteropWindows::importEntries,
+                     InteropWindows::exportEntries});
     window.show();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 
 #include "appstate.h"
 #include "frmAbout.h"
+#include "frmList.h"
 #include "messages.h"
 #include "msgbox.h"
 #include "windowsetup.h"
@@ -33,12 +34,16 @@ MainMenu::MainMenu(Windows shown, QWidget* parent)
             [this] { showFileDialog(windows.newDirectory); });
     connect(ui->smuOpen, &QAction::triggered, this,
             [this] { showFileDialog(windows.openDirectory); });
-    connect(ui->smuImport, &QAction::triggered, this,
-            [this] { onCurrentPhoneBook(windows.importEntries); });
+    connect(ui->smuImport, &QAction::triggered, this, [this] {
+        onCurrentPhoneBook(windows.importEntries);
+        if (list)
+            list->refresh(); // it shows the entries that came in
+    });
     connect(ui->smuExport, &QAction::triggered, this,
             [this] { onCurrentPhoneBook(windows.exportEntries); });
     connect(ui->SSCommand2, &QAbstractButton::clicked, ui->smuOpen, &QAction::trigger);
-    connect(ui->SSCommand1, &QAbstractButton::clicked, this, &MainMenu::browse);
+    connect(ui->SSCommand1, &QAbstractButton::clicked, this, [this] { browse(); });
+    connect(ui->smuList, &QAction::triggered, this, &MainMenu::showList);
     connect(ui->SSCommand3, &QAbstractButton::clicked, this, &QWidget::close);
     connect(ui->smuExit, &QAction::triggered, this, &QWidget::close);
     connect(ui->mnuAbout, &QAction::triggered, this, &MainMenu::about);
@@ -59,7 +64,14 @@ void MainMenu::closeEvent(QCloseEvent* event) {
 
 void MainMenu::showFileDialog(const ShowWindow& dialog) {
     // Created, opened, cancelled or failed: the label shows the current phone book afterwards.
-    const auto afterwards = qScopeGuard([this] { showCurrentFile(); });
+    const auto afterwards = qScopeGuard([this] {
+        showCurrentFile();
+        if (list)
+            list->load(appState().CurrentPath, appState().CurrentFile);
+    });
+    // The chooser opens the file exclusively, which the list's hold on it would refuse.
+    if (list)
+        list->release();
     dialog(this);
 }
 
@@ -92,13 +104,35 @@ void MainMenu::showCurrentFile() {
     line->setAccessibleDescription(path);
 }
 
-void MainMenu::browse() {
+void MainMenu::browse(const QByteArray& startAt) {
     if (refuseWithoutPhoneBook())
         return;
     hide();
-    // However the browser ends, even by a failure, the program must not stay invisible.
-    const auto showAgain = qScopeGuard([this] { show(); });
-    windows.browse(this);
+    // However the browser ends, even by a failure, the program must not stay invisible; the
+    // list, which took no input meanwhile, shows what the browser changed.
+    const auto showAgain = qScopeGuard([this] {
+        show();
+        if (list)
+            list->refresh();
+    });
+    windows.browse(this, startAt);
+}
+
+void MainMenu::showList() {
+    if (list) {
+        list->raise();
+        list->activateWindow();
+        return;
+    }
+    if (refuseWithoutPhoneBook())
+        return;
+    list = new frmList(this);
+    connect(list, &frmList::openInBrowser, this, &MainMenu::browse);
+    if (!list->load(appState().CurrentPath, appState().CurrentFile)) {
+        list->close();
+        return;
+    }
+    list->show();
 }
 
 void MainMenu::about() {

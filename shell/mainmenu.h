@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
+
+class frmList;
 
 namespace Ui {
 class MainMenu;
@@ -16,10 +19,12 @@ public:
     // The windows this one shows. Each shows its window modally over `parent` and returns
     // once that window has closed.
     using ShowWindow = std::function<void(QWidget* parent)>;
+    // The browser starts on the full list and then moves to the entry of `startAt`, if any.
+    using BrowseWindow = std::function<void(QWidget* parent, const QByteArray& startAt)>;
     struct Windows {
         ShowWindow newDirectory;
         ShowWindow openDirectory;
-        ShowWindow browse;
+        BrowseWindow browse;
         ShowWindow importEntries; // each on the current phone book
         ShowWindow exportEntries;
     };
@@ -33,8 +38,9 @@ protected:
 private:
     void showFileDialog(const ShowWindow& dialog);
     void showCurrentFile();
-    void browse();
-    // Browse, import and export need a current phone book.
+    void browse(const QByteArray& startAt = {});
+    void showList();
+    // Browse, the list, import and export need a current phone book.
     bool refuseWithoutPhoneBook();
     void onCurrentPhoneBook(const ShowWindow& step);
     void about();
@@ -42,4 +48,5 @@ private:
 
     std::unique_ptr<Ui::MainMenu> ui;
     Windows windows;
+    QPointer<frmList> list; // one list at a time, beside this window
 };

@@ -12,7 +12,7 @@ source "$(dirname "$0")/xdrive.sh"
 book="$work/contacts.zdx"
 
 import_file() { # path
-    keys alt+f Down Down Return
+    keys alt+f Down Down Down Return # past New Directory, Open Directory, List of Entries...
     window "Import" >/dev/null
     type_text "$1"
     keys Return
@@ -26,7 +26,7 @@ start
 create_book "$book"
 import_file "$fixtures/phone-2.1-greek.vcf"
 import_file "$fixtures/contact-4.0.vcf"
-keys alt+f Down Down Down Return
+keys alt+f Down Down Down Down Return
 window "Export" >/dev/null
 type_text "$work/out" # the extension of the file type chosen, vCard 3.0, is added
 keys Return

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "listentry.h"
+
+#include <QByteArray>
+#include <QList>
+
+// The entries as vCards 3.0 in UTF-8, one card an entry, for the clipboard.
+QByteArray entriesAsVCards(const QList<ListEntry>& entries);
