@@ -21,7 +21,6 @@ constexpr qint64 applicationId = 0x5A444258;
 
 const QString fileVersionKey = QStringLiteral("FileVersion");
 const QString collatingOrderKey = QStringLiteral("CollatingOrder");
-const QString collatorVersionKey = QStringLiteral("CollatorVersion");
 
 const QStringList catalogues = {QStringLiteral("zd_properties"), QStringLiteral("zd_queries"),
                                 QStringLiteral("zd_fields")};
@@ -71,7 +70,7 @@ void createCatalogues(Connection& connection, const QString& locale, const QStri
             "Required INTEGER, AllowZeroLength INTEGER, PRIMARY KEY (TableName, Name))"));
         setProperty(connection, fileVersionKey, fileVersion);
         setProperty(connection, collatingOrderKey, locale);
-        setProperty(connection, collatorVersionKey, greekCollatorVersion());
+        setProperty(connection, collatorVersionProperty, greekCollatorVersion());
     });
 }
 
@@ -114,13 +113,13 @@ void requirePhoneBookFile(Connection& connection) {
 
 void rebuildIfCollatorChanged(Connection& connection) {
     const QString current = greekCollatorVersion();
-    if (property(connection, collatorVersionKey) == current)
+    if (property(connection, collatorVersionProperty) == current)
         return;
     connection.upkeep([&] {
         connection.atomically([&] {
             connection.exec(QStringLiteral("REINDEX %1").arg(greekCollation));
             connection.exec(QStringLiteral("REINDEX %1").arg(greekKeyCollation));
-            setProperty(connection, collatorVersionKey, current);
+            setProperty(connection, collatorVersionProperty, current);
             noteWrite(connection);
         });
     });

@@ -15,9 +15,11 @@ std::string_view textOf(sqlite3_value* value) {
 }
 
 void refuse(sqlite3_context* context, const QString& description) {
-    auto* connection = static_cast<Connection*>(sqlite3_user_data(context));
-    connection->setPendingError({Err::Syntax, description});
-    sqlite3_result_error(context, "invalid LIKE pattern", -1);
+    // Without a connection (the loadable extension in another program) the statement's own
+    // error carries the description.
+    if (auto* connection = static_cast<Connection*>(sqlite3_user_data(context)))
+        connection->setPendingError({Err::Syntax, description});
+    sqlite3_result_error(context, description.toUtf8().constData(), -1);
 }
 
 std::optional<LikePattern> compilePattern(sqlite3_context* context, sqlite3_value* value) {
@@ -35,7 +37,7 @@ std::optional<LikePattern> compilePattern(sqlite3_context* context, sqlite3_valu
 bool matches(const LikePattern& pattern, sqlite3_value* value) {
     if (pattern.matchesAnything())
         return true;
-    static fold::Folded folded; // reused for every row: no allocation once it has grown
+    thread_local fold::Folded folded; // reused for every row: no allocation once it has grown
     fold::foldUtf8(folded, textOf(value));
     return pattern.matches(folded);
 }
