@@ -306,6 +306,16 @@ void Connection::attach(int flags) {
     registerLike(m_db, this);
 }
 
+// A bulk load into a large book changes pages of four indexes all over the file: with the 2 MB
+// of cache SQLite keeps by default it writes them out and reads them back within the
+// transaction. 32 MB keeps them: about a fifth faster, and loading a million entries peaked
+// lower (117 against 133 MB resident). Other work keeps the small cache, which every open
+// connection holds.
+void Connection::setBulkLoad(bool on) {
+    exec(on ? QStringLiteral("PRAGMA cache_size=-32768")
+            : QStringLiteral("PRAGMA cache_size=-2000"));
+}
+
 void Connection::configure(int busyTimeoutMs) {
     sqlite3_busy_timeout(m_db, busyTimeoutMs);
     // A rollback journal with a full sync on every commit: a crash or power loss keeps every
@@ -317,11 +327,6 @@ void Connection::configure(int busyTimeoutMs) {
     exec(QStringLiteral("PRAGMA mmap_size=%1").arg(mappedBytes));
     // Savepoints and statement journals of a bulk load stay in memory instead of a file.
     exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
-    // A bulk load into a large book changes pages of four indexes all over the file: with
-    // SQLite's 2 MB of cache it writes them out and reads them back within the transaction.
-    // 32 MB keeps them: about a fifth faster, and loading a million entries peaked lower
-    // (117 against 133 MB resident).
-    exec(QStringLiteral("PRAGMA cache_size=-32768"));
     // A search reads the index's candidates through json_each. SQLite sets up such a built-in
     // table on its first use by a connection, in steps that a file query's authorizer would
     // refuse; done here, it is ready before any.

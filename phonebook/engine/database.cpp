@@ -173,14 +173,17 @@ void Database::updateSearchIndex(const std::function<void(qint64, qint64)>& prog
 
 void Database::BeginTrans() {
     d->connection->exec(QStringLiteral("BEGIN IMMEDIATE"));
+    d->connection->setBulkLoad(true);
 }
 
 void Database::CommitTrans() {
     d->connection->exec(QStringLiteral("COMMIT"));
+    d->connection->setBulkLoad(false);
 }
 
 void Database::Rollback() {
     d->connection->exec(QStringLiteral("ROLLBACK"));
+    d->connection->setBulkLoad(false);
 }
 
 std::unique_ptr<QueryDef> Database::QueryDefs(const QString& name) {

@@ -82,6 +82,8 @@ public:
     // plain text and number functions; anything else fails with 3075.
     Statement prepareQuery(const QString& sql);
     void exec(const QString& sql); // a statement without parameters, run to its end
+    // Inside a transaction of many changes (a bulk load) the page cache is larger.
+    void setBulkLoad(bool on);
 
     // A failure found inside an SQL function (a malformed LIKE pattern) that the statement
     // running it reports.
