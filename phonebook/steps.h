@@ -13,6 +13,11 @@ bool createPhoneBook(const QString& nameText, const QString& dirPath, AppState& 
 bool openPhoneBook(const QString& nameText, const QString& dirPath, AppState& state,
                    const MessageFn& say);
 
+// The open step for a file named outside the chooser (the command line, a file manager), as
+// if the chooser showed the file's directory and the name had been typed: leaves the process
+// in that directory as the chooser would, and returns whether the phone book opened.
+bool openGivenPhoneBook(const QString& given, AppState& state, const MessageFn& say);
+
 // "Error #<n>" CR description CR "E-Mail <contact> and report this error, please."
 QString engineErrorReport(int number, const QString& description);
 constexpr int engineErrorReportStyle = 304;

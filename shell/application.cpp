@@ -4,9 +4,14 @@
 #include "msgbox.h"
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    nameProgram();
+}
+
+void Application::nameProgram() {
     // The name the desktop lists us under; window captions stay each window's own.
-    setApplicationName(applicationTitle);
-    setDesktopFileName(QStringLiteral("zelbo-directory"));
+    QCoreApplication::setApplicationName(applicationTitle);
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZD_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("zelbo-directory"));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

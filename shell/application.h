@@ -7,5 +7,7 @@
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
+    // The program's name, version and desktop entry, for whichever application object runs.
+    static void nameProgram();
     bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -27,10 +27,8 @@ MainMenu::MainMenu(Windows shown, QWidget* parent)
     for (QLabel* label : {ui->Label1, ui->Label5, ui->Label2, ui->Label4})
         label->adjustSize(); // these are sized to their captions
 
-    connect(ui->smuNew, &QAction::triggered, this,
-            [this] { showFileDialog(windows.newDirectory); });
-    connect(ui->smuOpen, &QAction::triggered, this,
-            [this] { showFileDialog(windows.openDirectory); });
+    connect(ui->smuNew, &QAction::triggered, this, [this] { runFileStep(windows.newDirectory); });
+    connect(ui->smuOpen, &QAction::triggered, this, [this] { runFileStep(windows.openDirectory); });
     connect(ui->SSCommand2, &QAbstractButton::clicked, ui->smuOpen, &QAction::trigger);
     connect(ui->SSCommand1, &QAbstractButton::clicked, this, &MainMenu::browse);
     connect(ui->SSCommand3, &QAbstractButton::clicked, this, &QWidget::close);
@@ -51,11 +49,11 @@ void MainMenu::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-void MainMenu::showFileDialog(const ShowWindow& dialog) {
+void MainMenu::runFileStep(const ShowWindow& step) {
     // Created, opened, cancelled or failed: the label shows the current phone book afterwards.
     const auto showCurrentFile =
         qScopeGuard([this] { ui->Label3->setText(appState().CurrentFile); });
-    dialog(this);
+    step(this);
 }
 
 void MainMenu::browse() {

@@ -25,11 +25,14 @@ public:
     explicit MainMenu(Windows windows, QWidget* parent = nullptr);
     ~MainMenu() override;
 
+    // Runs a step that may make another phone book current (a file dialog, or opening a file
+    // named on the command line), then shows the current phone book's name.
+    void runFileStep(const ShowWindow& step);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void showFileDialog(const ShowWindow& dialog);
     void browse();
     void about();
     void surfaceMouseDown(Qt::MouseButton button);
