@@ -3,6 +3,7 @@
 #include "frmFind.h"
 #include "frmNew.h"
 #include "frmOpen.h"
+#include "lastdirectory.h"
 #include "mainmenu.h"
 #include "msgbox.h"
 #include "singleinstance.h"
@@ -16,6 +17,14 @@ namespace {
 template <typename Window> void showModal(QWidget* parent) {
     Window window(parent);
     window.exec();
+}
+
+// A step that may make a phone book current, after which its directory is kept for next time.
+MainMenu::ShowWindow remembering(MainMenu::ShowWindow step) {
+    return [step = std::move(step)](QWidget* parent) {
+        step(parent);
+        LastDirectory::remember(appState());
+    };
 }
 
 void print(const QString& text, FILE* stream) {
@@ -47,13 +56,16 @@ int main(int argc, char** argv) {
     }
 
     Application app(argc, argv);
-    MainMenu window({showModal<frmNew>, showModal<frmOpen>, showModal<frmFind>});
+    MainMenu window(
+        {remembering(showModal<frmNew>), remembering(showModal<frmOpen>), showModal<frmFind>});
     window.show();
-    if (!request.file.isEmpty()) {
+    if (request.file.isEmpty()) {
+        LastDirectory::restore();
+    } else {
         QTimer::singleShot(0, &window, [&window, file = request.file] {
-            window.runFileStep([&file](QWidget* parent) {
+            window.runFileStep(remembering([&file](QWidget* parent) {
                 phonebook::openGivenPhoneBook(file, appState(), MsgBox::over(parent));
-            });
+            }));
         });
     }
     return app.exec();

@@ -6,6 +6,7 @@ pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR="$work/.runtime"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+export XDG_CONFIG_HOME="$work/.config" # the directory the program keeps between runs
 export QT_QPA_PLATFORM=xcb
 
 fail() { echo "FAILED: $*"; exit 1; }

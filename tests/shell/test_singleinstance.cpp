@@ -45,6 +45,7 @@ QProcess* TestSingleInstance::start(const QStringList& arguments) {
     auto* p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_RUNTIME_DIR", m_runtime->path());
+    env.insert("XDG_CONFIG_HOME", m_runtime->path());
     env.insert("QT_QPA_PLATFORM", "offscreen");
     p->setProcessEnvironment(env);
     p->setWorkingDirectory(m_runtime->path());
@@ -129,6 +130,7 @@ void TestSingleInstance::commandLineNeedsNoDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(name);
     env.insert("XDG_RUNTIME_DIR", m_runtime->path());
+    env.insert("XDG_CONFIG_HOME", m_runtime->path());
     p.setProcessEnvironment(env);
     p.start(ZD_APP_PATH, arguments);
     QVERIFY(p.waitForFinished(10000));
