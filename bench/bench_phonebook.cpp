@@ -11,6 +11,7 @@
 #include "measure.h"
 #include "plainsearch.h"
 #include "runner.h"
+#include "searchquery.h"
 #include "steps.h"
 
 #include <QCoreApplication>
@@ -20,16 +21,12 @@
 
 namespace {
 
-struct Criteria {
-    QString last;
-    QString first;
-    QString tele;
-};
+using phonebook::SearchCriteria;
 
 // ASCII criteria, so that plain SQLite's LIKE and ours look for the same thing.
-const Criteria oneCriterion{QStringLiteral("son"), QString(), QString()};
-const Criteria threeCriteria{QStringLiteral("o"), QStringLiteral("a"), QStringLiteral("12")};
-const Criteria everyEntry{QString(), QString(), QString()};
+const SearchCriteria oneCriterion{QStringLiteral("son"), QString(), QString()};
+const SearchCriteria threeCriteria{QStringLiteral("o"), QStringLiteral("a"), QStringLiteral("12")};
+const SearchCriteria everyEntry{QString(), QString(), QString()};
 
 class Report {
 public:
@@ -84,21 +81,17 @@ void readCurrent(const engine::Recordset& rows) {
         rows.Value(field);
 }
 
-void search(engine::Database& db, const char* label, const Criteria& c, Report& report,
+void search(engine::Database& db, const char* label, const SearchCriteria& c, Report& report,
             const QString& file) {
     int found = 0;
     const double ms = millisecondsOf([&] {
-        const auto query = db.QueryDefs(phonebook::searchQueryName);
-        query->SetParameter(QStringLiteral("Last"), "*" + c.last + "*");
-        query->SetParameter(QStringLiteral("First"), "*" + c.first + "*");
-        query->SetParameter(QStringLiteral("Tele"), "*" + c.tele + "*");
-        const auto rows = query->OpenRecordset();
+        const auto rows = phonebook::openSearchResult(db, c);
         found = rows->RecordCount();
         if (found > 0)
             readCurrent(*rows);
     });
     report.time(label, ms, 50.0);
-    const PlainSearch plain = plainSearch(file, c.last, c.first, c.tele);
+    const PlainSearch plain = plainSearch(file, c.last, c.first, c.telephone);
     Report::line(QStringLiteral("    found %1; plain SQLite found %2 in %3 ms")
                      .arg(found)
                      .arg(plain.found)
@@ -111,9 +104,9 @@ void insertAndDelete(engine::Database& db, Report& report) {
     const QString telephone = QStringLiteral("0000 000000");
     report.time("one insert into the full book", millisecondsOf([&] {
                     rows->AddNew();
-                    rows->SetValue(QStringLiteral("LastName"), QStringLiteral("Ζαχαρίου"));
-                    rows->SetValue(QStringLiteral("FirstName"), QStringLiteral("Ειρήνη"));
-                    rows->SetValue(QStringLiteral("Telephone"), telephone);
+                    rows->SetValue(phonebook::field::lastName, QStringLiteral("Ζαχαρίου"));
+                    rows->SetValue(phonebook::field::firstName, QStringLiteral("Ειρήνη"));
+                    rows->SetValue(phonebook::field::telephone, telephone);
                     rows->Update();
                 }),
                 5.0);

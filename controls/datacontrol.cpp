@@ -1,6 +1,7 @@
 #include "datacontrol.h"
 
 #include "boundtextbox.h"
+#include "enginefailure.h"
 #include "messages.h"
 #include "msgbox.h"
 
@@ -29,26 +30,6 @@ QIcon navigationIcon(DataControl::Move where) {
 }
 
 } // namespace
-
-std::optional<engine::ErrorRecord> engineFailure(const std::function<void()>& act) {
-    try {
-        act();
-    } catch (const engine::EngineError& error) {
-        return error.record();
-    }
-    return std::nullopt;
-}
-
-std::optional<engine::ErrorRecord> saveEntry(engine::Recordset& recordset,
-                                             const std::function<void()>& fill) {
-    const auto failure = engineFailure([&] {
-        fill();
-        recordset.Update();
-    });
-    if (failure && recordset.editMode() != engine::Recordset::EditMode::None)
-        recordset.CancelUpdate();
-    return failure;
-}
 
 DataControl::DataControl(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);

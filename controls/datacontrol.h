@@ -6,18 +6,9 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class BoundTextBox;
 class QToolButton;
-
-// Runs engine work; the error record of a failure, or nothing when it succeeded.
-std::optional<engine::ErrorRecord> engineFailure(const std::function<void()>& act);
-
-// Runs `fill`, which starts an edit or a new entry and sets its fields, and saves the entry.
-// A failure drops the pending entry, so that the file and the record set stay as they were.
-std::optional<engine::ErrorRecord> saveEntry(engine::Recordset& recordset,
-                                             const std::function<void()>& fill);
 
 // A data control over the engine: it opens a database shared, runs its record source as an
 // updatable record set, fills the text boxes that name it as data source from the current

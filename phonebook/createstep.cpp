@@ -34,7 +34,7 @@ Statement always(std::function<void(Build&)> act) {
     };
 }
 
-QList<Statement> fieldStatements(const FieldSpec& spec) {
+QList<Statement> fieldStatements(const FieldLayout& spec) {
     return {
         always(
             [spec](Build& b) { b.field = b.table->CreateField(spec.name, spec.type, spec.size); }),
@@ -43,7 +43,7 @@ QList<Statement> fieldStatements(const FieldSpec& spec) {
     };
 }
 
-QList<Statement> indexStatements(const IndexSpec& spec) {
+QList<Statement> indexStatements(const IndexLayout& spec) {
     return {
         always([spec](Build& b) { b.index = b.table->CreateIndex(spec.name); }),
         always([spec](Build& b) {
@@ -68,10 +68,10 @@ const QList<Statement>& createStatements() {
         });
         s << always([](Build& b) { b.table = b.db->CreateTableDef(directoryTable); });
         s << always([](Build& b) { b.db->CreateQueryDef(searchQueryName, searchQueryText); });
-        for (const FieldSpec& field : directoryFields())
+        for (const FieldLayout& field : directoryFields())
             s << fieldStatements(field);
         s << always([](Build& b) { b.db->AppendTableDef(*b.table); });
-        for (const IndexSpec& index : directoryIndexes())
+        for (const IndexLayout& index : directoryIndexes())
             s << indexStatements(index);
         s << always([](Build& b) { b.db->Close(); });
         s << always([](Build& b) { b.state.CurrentPath = b.dirPath; });

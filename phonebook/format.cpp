@@ -12,32 +12,32 @@ constexpr int phoneBookTableDefCount = 5;
 constexpr int directoryFieldCount = 8;
 } // namespace
 
-const QList<FieldSpec>& directoryFields() {
+const QList<FieldLayout>& directoryFields() {
     using engine::dbLong;
     using engine::dbText;
     using P = FieldProperty;
-    static const QList<FieldSpec> fields = {
-        {QStringLiteral("Primary"), dbLong, 0, P::Attributes, engine::dbAutoIncrField},
-        {QStringLiteral("Telephone"), dbText, 20, P::Required, true},
-        {QStringLiteral("Other_Telephones"), dbText, 200, P::AllowZeroLength, true},
-        {QStringLiteral("FirstName"), dbText, 20, P::AllowZeroLength, false},
-        {QStringLiteral("Address"), dbText, 200, P::AllowZeroLength, true},
-        {QStringLiteral("Info"), dbText, 200, P::AllowZeroLength, true},
-        {QStringLiteral("E-Mail"), dbText, 50, P::AllowZeroLength, true},
-        {QStringLiteral("LastName"), dbText, 50, P::Required, true},
+    static const QList<FieldLayout> fields = {
+        {field::primary, dbLong, 0, P::Attributes, engine::dbAutoIncrField},
+        {field::telephone, dbText, 20, P::Required, true},
+        {field::otherTelephones, dbText, 200, P::AllowZeroLength, true},
+        {field::firstName, dbText, 20, P::AllowZeroLength, false},
+        {field::address, dbText, 200, P::AllowZeroLength, true},
+        {field::info, dbText, 200, P::AllowZeroLength, true},
+        {field::email, dbText, 50, P::AllowZeroLength, true},
+        {field::lastName, dbText, 50, P::Required, true},
     };
     return fields;
 }
 
-const QList<IndexSpec>& directoryIndexes() {
-    static const QList<IndexSpec> indexes = {
-        {QStringLiteral("MyIndex"), QStringLiteral("Primary"), true},
-        {QStringLiteral("MyIndex2"), QStringLiteral("Telephone"), false},
+const QList<IndexLayout>& directoryIndexes() {
+    static const QList<IndexLayout> indexes = {
+        {QStringLiteral("MyIndex"), field::primary, true},
+        {QStringLiteral("MyIndex2"), field::telephone, false},
     };
     return indexes;
 }
 
-void setFieldProperty(engine::Field& field, const FieldSpec& spec) {
+void setFieldProperty(engine::Field& field, const FieldLayout& spec) {
     switch (spec.property) {
     case FieldProperty::Attributes:
         field.Attributes = spec.value;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "definitions.h"
+#include "constants.h"
+#include "field.h"
 
 #include <QList>
 #include <QString>
@@ -13,6 +14,19 @@ class Database;
 namespace phonebook {
 
 inline const QString directoryTable = QStringLiteral("Directory");
+
+// The fields of `Directory`, as the engine names them.
+namespace field {
+inline const QString primary = QStringLiteral("Primary");
+inline const QString telephone = QStringLiteral("Telephone");
+inline const QString otherTelephones = QStringLiteral("Other_Telephones");
+inline const QString firstName = QStringLiteral("FirstName");
+inline const QString address = QStringLiteral("Address");
+inline const QString info = QStringLiteral("Info");
+inline const QString email = QStringLiteral("E-Mail");
+inline const QString lastName = QStringLiteral("LastName");
+} // namespace field
+
 inline const QString fullListSource = QStringLiteral("SELECT * FROM Directory ORDER BY LastName");
 inline const QString searchQueryName = QStringLiteral("Search");
 inline const QString searchQueryText =
@@ -21,6 +35,13 @@ inline const QString searchQueryText =
                    "AND (FirstName LIKE First) AND ( Telephone LIKE Tele) ) "
                    "ORDER BY LastName ");
 
+// The parameters of `Search`.
+namespace searchParameter {
+inline const QString last = QStringLiteral("Last");
+inline const QString first = QStringLiteral("First");
+inline const QString telephone = QStringLiteral("Tele");
+} // namespace searchParameter
+
 // Every phone book is made with the Greek collating order, as an engine 3.0 file.
 inline const QString phoneBookLocale = engine::dbLangGreek;
 constexpr int phoneBookOptions = engine::dbVersion30;
@@ -28,7 +49,8 @@ constexpr int phoneBookOptions = engine::dbVersion30;
 // Besides name, type and size, each field of `Directory` gets exactly one property.
 enum class FieldProperty { Attributes, Required, AllowZeroLength };
 
-struct FieldSpec {
+// How one field of `Directory` is made.
+struct FieldLayout {
     QString name;
     int type;
     int size; // 0: the engine's own size for the type
@@ -36,18 +58,19 @@ struct FieldSpec {
     int value; // the attribute bits, or 1/0 for true/false
 };
 
-// Each index covers one field, ascending; a primary one is unique by being primary.
-struct IndexSpec {
+// How one index of `Directory` is made: each covers one field, ascending; a primary one is
+// unique by being primary.
+struct IndexLayout {
     QString name;
     QString field;
     bool primary; // otherwise unique
 };
 
 // The fields of `Directory` in creation order, which is the column order of "SELECT *".
-const QList<FieldSpec>& directoryFields();
-const QList<IndexSpec>& directoryIndexes();
+const QList<FieldLayout>& directoryFields();
+const QList<IndexLayout>& directoryIndexes();
 
-void setFieldProperty(engine::Field& field, const FieldSpec& spec);
+void setFieldProperty(engine::Field& field, const FieldLayout& spec);
 
 // Exactly five table definitions, one of them named "Directory" (case-sensitive) with
 // exactly eight fields. Nothing else is looked at.

@@ -3,6 +3,7 @@
 #include "appstate.h"
 #include "boundtextbox.h"
 #include "datacontrol.h"
+#include "enginefailure.h"
 #include "format.h"
 #include "formsettings.h"
 #include "frmInsert.h"
@@ -136,13 +137,13 @@ void frmFind::search() {
         frmSearch dialog(this);
         dialog.exec();
     }
-    const AppState& criteria = appState();
-    if (criteria.SearchLast.isEmpty() && criteria.SearchFirst.isEmpty() &&
-        criteria.SearchTele.isEmpty())
+    const AppState& state = appState();
+    const phonebook::SearchCriteria criteria{state.SearchLast, state.SearchFirst, state.SearchTele};
+    if (criteria.isEmpty())
         return;
     std::unique_ptr<engine::Recordset> result;
-    if (const auto failure =
-            engineFailure([&] { result = openSearchResult(*data.Database(), criteria); })) {
+    if (const auto failure = engineFailure(
+            [&] { result = phonebook::openSearchResult(*data.Database(), criteria); })) {
         showEngineFailure(this, *failure);
         return;
     }

@@ -2,7 +2,9 @@
 
 #include "boundtextbox.h"
 #include "datacontrol.h"
+#include "enginefailure.h"
 #include "errors.h"
+#include "format.h"
 #include "formsettings.h"
 #include "frmFind.h"
 #include "messages.h"
@@ -44,13 +46,13 @@ bool frmInsert::addEntry() {
     }
     // Boxes never typed into leave their fields without a value.
     const std::pair<const BoundTextBox*, QString> fieldOf[] = {
-        {ui->txtTel, QStringLiteral("Telephone")},
-        {ui->txtLastName, QStringLiteral("LastName")},
-        {ui->txtFirstName, QStringLiteral("FirstName")},
-        {ui->txtAddress, QStringLiteral("Address")},
-        {ui->txtInfo, QStringLiteral("Info")},
-        {ui->txtOtherTel, QStringLiteral("Other_Telephones")},
-        {ui->txtEmail, QStringLiteral("E-Mail")},
+        {ui->txtTel, phonebook::field::telephone},
+        {ui->txtLastName, phonebook::field::lastName},
+        {ui->txtFirstName, phonebook::field::firstName},
+        {ui->txtAddress, phonebook::field::address},
+        {ui->txtInfo, phonebook::field::info},
+        {ui->txtOtherTel, phonebook::field::otherTelephones},
+        {ui->txtEmail, phonebook::field::email},
     };
     const auto failure = saveEntry(*entries, [&] {
         entries->AddNew();

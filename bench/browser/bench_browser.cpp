@@ -106,10 +106,9 @@ void benchmark(const QString& dir, int entries) {
                     browser->Data1().Recordset()->RecordCount());
         line("    from the dialog's Ok to results mode", ms, "ms",
              atTarget ? std::optional(50.0) : std::nullopt);
-        AppState criteria;
-        criteria.SearchLast = last;
         line("    the stored query alone, to its count", millisecondsOf([&] {
-                 openSearchResult(*browser->Data1().Database(), criteria)->RecordCount();
+                 phonebook::openSearchResult(*browser->Data1().Database(), {last, {}, {}})
+                     ->RecordCount();
              }),
              "ms");
         line("    back to the full list (results-mode Ok)",

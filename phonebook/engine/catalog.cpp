@@ -1,6 +1,7 @@
 #include "catalog.h"
 
 #include "connection.h"
+#include "constants.h"
 #include "dialect.h"
 #include "failure.h"
 #include "greek.h"

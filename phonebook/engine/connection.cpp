@@ -4,6 +4,7 @@
 #include "failure.h"
 #include "greek.h"
 #include "like.h"
+#include "sqlitefailure.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,8 +6,8 @@
 #include "dynaset.h"
 #include "failure.h"
 #include "greek.h"
-#include "querydef.h"
 #include "schema.h"
+#include "storedquery.h"
 
 namespace engine {
 

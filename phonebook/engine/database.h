@@ -1,28 +1,15 @@
 #pragma once
 
-#include "definitions.h"
+#include "constants.h"
 #include "errors.h"
+#include "querydef.h"
 #include "recordset.h"
+#include "tabledef.h"
 
 #include <QVariant>
 #include <memory>
 
-struct sqlite3;
-
 namespace engine {
-
-class Database;
-
-// A stored query with its named parameters.
-class QueryDef {
-public:
-    virtual ~QueryDef() = default;
-    virtual QString Name() const = 0;
-    virtual QString SQL() const = 0;
-    virtual QStringList ParameterNames() const = 0;
-    virtual void SetParameter(const QString& name, const QVariant& value) = 0; // 3265 if unknown
-    virtual std::unique_ptr<Recordset> OpenRecordset(int type = dbOpenDynaset) = 0;
-};
 
 // One open phone-book file. Names are taken as given: relative to the process's current
 // directory, no extension added. Closing (or destroying) it leaves the file complete and free.

@@ -6,6 +6,14 @@
 
 namespace engine {
 
+void requireDynaset(int type) {
+    if (type != dbOpenDynaset)
+        fail(Err::InvalidArgument,
+             QStringLiteral("The engine opens record sets of type %1 (dynaset) only, not %2.")
+                 .arg(dbOpenDynaset)
+                 .arg(type));
+}
+
 namespace {
 
 const QString rowKeyParameter = QStringLiteral("zd_rowkey");

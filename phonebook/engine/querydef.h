@@ -1,33 +1,24 @@
 #pragma once
 
-#include "database.h"
-#include "dialect.h"
+#include "constants.h"
+#include "recordset.h"
 
-#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
 
 namespace engine {
 
-class Connection;
-
-class StoredQuery final : public QueryDef {
+// A stored query with its named parameters.
+class QueryDef {
 public:
-    StoredQuery(std::shared_ptr<Connection> connection, QString name, QString text);
-
-    QString Name() const override { return m_name; }
-    QString SQL() const override { return m_text; }
-    QStringList ParameterNames() const override { return m_query.parameters; }
-    void SetParameter(const QString& name, const QVariant& value) override;
-    std::unique_ptr<Recordset> OpenRecordset(int type = dbOpenDynaset) override;
-
-private:
-    std::shared_ptr<Connection> m_connection;
-    QString m_name;
-    QString m_text;
-    Translation m_query;
-    QHash<QString, QVariant> m_values; // by declared name; an unset parameter is Null
+    virtual ~QueryDef() = default;
+    virtual QString Name() const = 0;
+    virtual QString SQL() const = 0;
+    virtual QStringList ParameterNames() const = 0;
+    virtual void SetParameter(const QString& name, const QVariant& value) = 0; // 3265 if unknown
+    virtual std::unique_ptr<Recordset> OpenRecordset(int type = dbOpenDynaset) = 0;
 };
-
-// Every record set of the engine is a dynaset; 3001 for another type.
-void requireDynaset(int type);
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "schema.h"
 
+#include "constants.h"
 #include "dialect.h"
 #include "failure.h"
 #include "greek.h"

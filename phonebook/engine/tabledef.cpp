@@ -1,3 +1,5 @@
+#include "tabledef.h"
+
 #include "database.h"
 #include "failure.h"
 #include "schema.h"

@@ -8,6 +8,7 @@
 #include "boundtextbox.h"
 #include "database.h"
 #include "datacontrol.h"
+#include "enginefailure.h"
 #include "format.h"
 
 #include <QApplication>

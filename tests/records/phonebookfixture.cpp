@@ -26,7 +26,7 @@ void createWithoutSearchQuery(const QString& path) {
     auto db = engine::Database::CreateDatabase(path, phonebook::phoneBookLocale,
                                                phonebook::phoneBookOptions);
     engine::TableDef table = db->CreateTableDef(phonebook::directoryTable);
-    for (const phonebook::FieldSpec& spec : phonebook::directoryFields()) {
+    for (const phonebook::FieldLayout& spec : phonebook::directoryFields()) {
         engine::Field field = table.CreateField(spec.name, spec.type, spec.size);
         phonebook::setFieldProperty(field, spec);
         table.AppendField(field);

@@ -6,9 +6,9 @@
 #include <string_view>
 
 // The text that LIKE compares: letter case folded, accents and diaeresis dropped, final
-// sigma as sigma, so that "ΚΩΣΤΑΣ" and "κωστας" fold alike to "Κώστας". Each character is
-// folded on its own (case fold, NFD, nonspacing marks dropped, NFC); a pattern and a value go
-// through the same function.
+// sigma as sigma, so that "ΚΩΣΤΑΣ", "Κώστας" and "κωστας" all fold to "κωστασ". Each
+// character is folded on its own (case fold, NFD, nonspacing marks dropped, NFC); a pattern
+// and a value go through the same function.
 namespace engine::fold {
 
 using Folded = std::u32string;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "definitions.h"
+#include "constants.h"
 #include "dialect.h"
+#include "field.h"
 #include "recordset.h"
 
 #include <QHash>
@@ -76,5 +77,8 @@ private:
     QVariantList m_pending;
     QList<bool> m_changed;
 };
+
+// Every record set of the engine is a dynaset; 3001 for another type.
+void requireDynaset(int type);
 
 } // namespace engine

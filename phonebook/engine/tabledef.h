@@ -1,38 +1,14 @@
 #pragma once
 
+#include "field.h"
+#include "index.h"
+
 #include <QList>
 #include <QString>
 
 namespace engine {
 
 class Database;
-
-constexpr int dbLong = 4;
-constexpr int dbText = 10;
-constexpr int dbAutoIncrField = 16; // Field::Attributes
-constexpr int dbVersion30 = 32;     // CreateDatabase option
-constexpr int dbOpenDynaset = 2;
-inline const QString dbLangGreek = QStringLiteral(";LANGID=0x0408;CP=1253;COUNTRY=0");
-
-// A field of a table definition, or (type 0, size 0) a field object that only names a
-// column for an index.
-struct Field {
-    QString Name;
-    int Type = 0;
-    int Size = 0;
-    int Attributes = 0;
-    bool Required = false;
-    bool AllowZeroLength = false;
-};
-
-struct Index {
-    QString Name;
-    bool Primary = false;
-    bool Unique = false;
-    QList<Field> Fields;
-
-    void AppendField(const Field& field) { Fields.append(field); }
-};
 
 // Built in memory, then stored by Database::AppendTableDef. Once stored, AppendIndex builds
 // the index in the file at once.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "definitions.h"
+#include "tabledef.h"
 
 #include <QString>
 #include <optional>

@@ -1,17 +1,9 @@
-#include "querydef.h"
+#include "storedquery.h"
 
 #include "dynaset.h"
 #include "failure.h"
 
 namespace engine {
-
-void requireDynaset(int type) {
-    if (type != dbOpenDynaset)
-        fail(Err::InvalidArgument,
-             QStringLiteral("The engine opens record sets of type %1 (dynaset) only, not %2.")
-                 .arg(dbOpenDynaset)
-                 .arg(type));
-}
 
 StoredQuery::StoredQuery(std::shared_ptr<Connection> connection, QString name, QString text)
     : m_connection(std::move(connection)), m_name(std::move(name)), m_text(std::move(text)),

@@ -1,5 +1,7 @@
 // The one place where SQLite's result codes become the engine's error numbers.
 
+#include "sqlitefailure.h"
+
 #include "failure.h"
 
 #include <QRegularExpression>
