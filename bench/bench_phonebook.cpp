@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // Builds phone books of growing size and times what the user waits for: creating, filling,
 // opening, the full list, moving to its end, searching, one insert and one delete. Beside our
 // search it times the same search in plain SQLite on the same file.

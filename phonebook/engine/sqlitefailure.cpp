@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // The one place where SQLite's result codes become the engine's error numbers.
 
 #include "sqlitefailure.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // After `cmake --install` into a private data directory, the desktop knows a phone book by its
 // name and, renamed, by its content, tells it from other SQLite files, and opens it with us.
 #include "appstate.h"

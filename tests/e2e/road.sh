@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+# SPDX-License-Identifier: MIT
 # The typical road on the real program, as a user takes it: create a phone book, browse it,
 # add two entries, edit one and move on, close with Ok; start again, open the book through
 # the open dialog, browse, type and cancel, exit. What was saved is read back through the

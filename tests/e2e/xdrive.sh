@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+# SPDX-License-Identifier: MIT
 # Drives the real program under X as a user would (sourced by the road and the screenshots).
 # Expects $app (the program) to be set; makes $work, a private directory removed at exit with
 # the program, if still running.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // Opening a phone book named on the command line: the state reads as if the chooser had shown
 // the file's directory, so the browser finds the file from CurrentPath whatever form the name
 // had.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // The directory kept between runs: the current phone book's own directory, restored only
 // while it exists, kept in the user's configuration directory.
 #include "lastdirectory.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // Starts the real program: a second start ends at once and leaves the first running; a lock
 // left by a killed instance does not keep the next one from starting; the command line is
 // answered without a display.
