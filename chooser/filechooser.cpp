@@ -8,6 +8,7 @@
 #include "filelist.h"
 #include "messages.h"
 #include "msgbox.h"
+#include "windowsetup.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -26,14 +27,12 @@ const QString allFilesPattern = QStringLiteral("*.*");
 
 } // namespace
 
-FileChooser::FileChooser(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {}
+FileChooser::FileChooser(QWidget* parent) : QDialog(parent) {}
 
-void FileChooser::attach(const Controls& controls) {
+void FileChooser::attach(QPoint topLeftTwips, const Controls& controls) {
     m_controls = controls;
-    setFixedSize(size());
+    setUpWindow(this,
+                {.topLeftTwips = topLeftTwips, .extraFlags = Qt::MSWindowsFixedSizeDialogHint});
     controls.filter->setItemData(0, 0);
     controls.filter->setItemData(1, 1);
     // A typed pattern is taken as typed, never completed to one of the items.
@@ -61,17 +60,17 @@ void FileChooser::attach(const Controls& controls) {
 void FileChooser::showCurrentDirectory() {
     const QString here = QDir::currentPath();
     m_controls.drives->showDriveOf(here);
-    const QString failure = m_controls.directories->setPath(here);
-    if (failure.isEmpty())
+    const auto failure = m_controls.directories->setPath(here);
+    if (!failure)
         return;
-    MsgBox::show(this, failure, MsgStyle::Exclamation);
+    MsgBox::show(this, *failure, MsgStyle::Exclamation);
     if (m_controls.drives->currentIndex() < 0) {
         const QSignalBlocker quiet(m_controls.drives);
         m_controls.drives->setCurrentIndex(0);
     }
     const Volume drive = m_controls.drives->drive();
     for (const QString& fallback : {currentDirectoryOf(drive), drive.root})
-        if (m_controls.directories->setPath(fallback).isEmpty())
+        if (!m_controls.directories->setPath(fallback))
             return;
 }
 
@@ -84,9 +83,8 @@ void FileChooser::chooseFilter() {
 }
 
 void FileChooser::typePattern(const QString& text) {
-    const QString failure = m_controls.files->setPattern(text);
-    if (!failure.isEmpty())
-        MsgBox::show(this, failure, MsgStyle::Exclamation);
+    if (const auto failure = m_controls.files->setPattern(text))
+        MsgBox::show(this, *failure, MsgStyle::Exclamation);
 }
 
 // Make the drive current, then show its current directory. A failure of either offers
@@ -94,26 +92,26 @@ void FileChooser::typePattern(const QString& text) {
 // on the drive of the directory shown.
 void FileChooser::changeDrive() {
     const Volume drive = m_controls.drives->drive();
-    const std::array<std::function<QString()>, 2> statements{
+    const std::array<std::function<std::optional<QString>()>, 2> statements{
         [&] { return enterDirectory(currentDirectoryOf(drive)); },
         [&] {
-            std::optional<QString> nested;
-            std::optional<QString>* outer = std::exchange(m_nestedFailure, &nested);
-            const QString failure = m_controls.directories->setPath(currentDirectoryOf(drive));
-            m_nestedFailure = outer;
-            if (!failure.isEmpty())
-                return failure;
-            // The path did not move, so the list raised no change: follow it here instead.
-            return nested ? *nested : enterShownDirectory();
+            // The list's change is followed here, not by its signal, so that a failure to
+            // enter the directory belongs to the drive change, which offers Retry.
+            {
+                const QSignalBlocker quiet(m_controls.directories);
+                if (auto failure = m_controls.directories->setPath(currentDirectoryOf(drive)))
+                    return failure;
+            }
+            return enterShownDirectory();
         }};
     for (std::size_t next = 0; next < statements.size();) {
-        const QString failure = statements.at(next)();
-        if (failure.isEmpty()) {
+        const auto failure = statements.at(next)();
+        if (!failure) {
             ++next;
             continue;
         }
         const int style = MsgStyle::RetryCancel + MsgStyle::Stop + MsgStyle::SecondDefault;
-        if (MsgBox::show(this, failure, style) != MsgResult::Retry) {
+        if (MsgBox::show(this, *failure, style) != MsgResult::Retry) {
             m_controls.drives->selectDriveOf(m_controls.directories->path());
             return;
         }
@@ -121,23 +119,19 @@ void FileChooser::changeDrive() {
 }
 
 void FileChooser::followDirectory() {
-    const QString failure = enterShownDirectory();
-    if (m_nestedFailure) {
-        *m_nestedFailure = failure;
+    const auto failure = enterShownDirectory();
+    if (!failure)
         return;
-    }
-    if (failure.isEmpty())
-        return;
-    MsgBox::show(this, failure, MsgStyle::Exclamation);
+    MsgBox::show(this, *failure, MsgStyle::Exclamation);
     // Keep the lists on the directory that is current, which the failed step did not move.
     const QString current = QDir::currentPath();
     if (QDir(current) != QDir(m_controls.directories->path()))
         m_controls.directories->setPath(current);
 }
 
-QString FileChooser::enterShownDirectory() {
+std::optional<QString> FileChooser::enterShownDirectory() {
     const QString shown = m_controls.directories->path();
-    if (QString failure = enterDirectory(shown); !failure.isEmpty())
+    if (auto failure = enterDirectory(shown))
         return failure;
     // A directory reached through a mount point lies on another volume.
     m_controls.drives->showDriveOf(shown);

@@ -30,15 +30,13 @@ protected:
         QPushButton* ok;
         QPushButton* cancel;
     };
-    // Called once by each variant after its form is set up: shows the current drive and
-    // directory and connects the steps.
-    void attach(const Controls& controls);
+    // Called once by each variant after its form is set up: sets the window up at its place
+    // on the screen, shows the current drive and directory and connects the steps.
+    void attach(QPoint topLeftTwips, const Controls& controls);
 
     // The variant's Ok step, given the name box's text and the directory list's path;
     // true when the dialog may close.
     virtual bool runOkStep(const QString& nameText, const QString& dirPath) = 0;
-
-    const Controls& controls() const { return m_controls; }
 
 private:
     void showCurrentDirectory();
@@ -46,13 +44,10 @@ private:
     void typePattern(const QString& text);
     void changeDrive();
     void followDirectory();
-    QString enterShownDirectory();
+    std::optional<QString> enterShownDirectory();
     void pick();
     void pickAndOk();
     void ok();
 
     Controls m_controls{};
-    // Set while a drive change runs: a failure of the directory change nested in it belongs
-    // to the drive change, which offers Retry.
-    std::optional<QString>* m_nestedFailure = nullptr;
 };

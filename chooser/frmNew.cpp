@@ -9,8 +9,8 @@
 
 frmNew::frmNew(QWidget* parent) : FileChooser(parent), ui(std::make_unique<Ui::frmNew>()) {
     ui->setupUi(this);
-    move(133, 215);
-    attach({ui->Combo1, ui->Drive1, ui->Dir1, ui->File1, ui->Text1, ui->Command1, ui->Command2});
+    attach({1995, 3225},
+           {ui->Combo1, ui->Drive1, ui->Dir1, ui->File1, ui->Text1, ui->Command1, ui->Command2});
 }
 
 frmNew::~frmNew() = default;

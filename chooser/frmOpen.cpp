@@ -12,8 +12,8 @@
 
 frmOpen::frmOpen(QWidget* parent) : FileChooser(parent), ui(std::make_unique<Ui::frmOpen>()) {
     ui->setupUi(this);
-    move(133, 213);
-    attach({ui->Combo1, ui->Drive1, ui->Dir1, ui->File1, ui->Text1, ui->cmdOK, ui->Command2});
+    attach({1995, 3195},
+           {ui->Combo1, ui->Drive1, ui->Dir1, ui->File1, ui->Text1, ui->cmdOK, ui->Command2});
 }
 
 frmOpen::~frmOpen() = default;
@@ -25,15 +25,16 @@ bool frmOpen::runOkStep(const QString& nameText, const QString& dirPath) {
 // Every close runs this, after a successful open too: a drive that has gone away by then is
 // told, and the dialog closes all the same, since the phone book opened is already current.
 void frmOpen::done(int result) {
-    if (const QString failure = enterShownDriveAndDirectory(); !failure.isEmpty())
-        MsgBox::show(this, failure, MsgStyle::Exclamation);
+    if (const auto failure = enterShownDriveAndDirectory())
+        MsgBox::show(this, *failure, MsgStyle::Exclamation);
     FileChooser::done(result);
 }
 
-QString frmOpen::enterShownDriveAndDirectory() const {
+std::optional<QString> frmOpen::enterShownDriveAndDirectory() const {
     // A directory on no volume of the list (a network share) has no drive to make current.
     const Volume drive = ui->Drive1->drive();
-    const QString failure =
-        drive.root.isEmpty() ? QString() : enterDirectory(currentDirectoryOf(drive));
-    return failure.isEmpty() ? enterDirectory(ui->Dir1->path()) : failure;
+    if (!drive.root.isEmpty())
+        if (auto failure = enterDirectory(currentDirectoryOf(drive)))
+            return failure;
+    return enterDirectory(ui->Dir1->path());
 }

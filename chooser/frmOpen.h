@@ -24,7 +24,7 @@ protected:
     bool runOkStep(const QString& nameText, const QString& dirPath) override;
 
 private:
-    QString enterShownDriveAndDirectory() const;
+    std::optional<QString> enterShownDriveAndDirectory() const;
 
     std::unique_ptr<Ui::frmOpen> ui;
 };

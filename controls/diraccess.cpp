@@ -12,19 +12,21 @@ std::filesystem::path fsPath(const QString& path) {
     return QFileInfo(path).filesystemFilePath();
 }
 
-QString describe(const std::error_code& error) {
-    return error ? QString::fromLocal8Bit(error.message()) : QString();
+std::optional<QString> describe(const std::error_code& error) {
+    if (!error)
+        return std::nullopt;
+    return QString::fromLocal8Bit(error.message());
 }
 
 } // namespace
 
-QString enterDirectory(const QString& directory) {
+std::optional<QString> enterDirectory(const QString& directory) {
     std::error_code error;
     std::filesystem::current_path(fsPath(directory), error);
     return describe(error);
 }
 
-QString listingFailure(const QString& directory) {
+std::optional<QString> listingFailure(const QString& directory) {
     std::error_code error;
     std::filesystem::directory_iterator entries(fsPath(directory), error);
     return describe(error);

@@ -3,12 +3,13 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // File-system access for the list controls. Each returns the system's own description of
-// what went wrong, or an empty string when all went well.
+// what went wrong, or nothing when all went well.
 
 // Makes `directory` the process's current directory.
-QString enterDirectory(const QString& directory);
+std::optional<QString> enterDirectory(const QString& directory);
 
 // Whether the entries of `directory` can be read.
-QString listingFailure(const QString& directory);
+std::optional<QString> listingFailure(const QString& directory);

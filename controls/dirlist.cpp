@@ -53,22 +53,21 @@ QStringList ancestorsAndSelf(QString path) {
 DirList::DirList(QWidget* parent) : QListWidget(parent) {
     setItemDelegate(new IndentDelegate(this));
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        const QString failure = setPath(item->data(pathRole).toString());
-        if (!failure.isEmpty())
-            emit openFailed(failure);
+        if (const auto failure = setPath(item->data(pathRole).toString()))
+            emit openFailed(*failure);
     });
 }
 
-QString DirList::setPath(const QString& path) {
+std::optional<QString> DirList::setPath(const QString& path) {
     const QString target = normalized(path);
-    if (QString failure = listingFailure(target); !failure.isEmpty())
+    if (auto failure = listingFailure(target))
         return failure;
     const bool moved = target != m_path;
     m_path = target;
     fill();
     if (moved)
         emit pathChanged();
-    return {};
+    return std::nullopt;
 }
 
 QString DirList::entryPath(int index) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <optional>
 
 // The directory list: the ancestors of its path from the root down, the path itself, and
 // the path's subdirectories, each indented by its depth. A double-click opens an entry.
@@ -16,8 +17,8 @@ public:
 
     QString path() const { return m_path; }
     // Shows `path`; returns the system's description of why it cannot (the path is then
-    // kept), or an empty string. Showing the path already shown only reads it again.
-    QString setPath(const QString& path);
+    // kept), or nothing. Showing the path already shown only reads it again.
+    std::optional<QString> setPath(const QString& path);
     // The directory an entry stands for.
     QString entryPath(int index) const;
 

@@ -29,12 +29,12 @@ FileList::FileList(QWidget* parent) : QListWidget(parent) {
     connect(this, &QListWidget::itemDoubleClicked, this, &FileList::entryDoubleClicked);
 }
 
-QString FileList::setPath(const QString& path) {
+std::optional<QString> FileList::setPath(const QString& path) {
     m_path = QDir::cleanPath(QDir::fromNativeSeparators(QFileInfo(path).absoluteFilePath()));
     return fill();
 }
 
-QString FileList::setPattern(const QString& pattern) {
+std::optional<QString> FileList::setPattern(const QString& pattern) {
     QList<QRegularExpression> matchers;
     for (const QString& part : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString wildcard = part.trimmed();
@@ -47,7 +47,9 @@ QString FileList::setPattern(const QString& pattern) {
             return tr("The file pattern \"%1\" cannot be used.").arg(pattern);
     m_pattern = pattern;
     m_matchers = matchers;
-    return m_path.isEmpty() ? QString() : fill();
+    if (m_path.isEmpty())
+        return std::nullopt;
+    return fill();
 }
 
 QString FileList::selectedName() const {
@@ -62,13 +64,13 @@ void FileList::keyPressEvent(QKeyEvent* event) {
         emit entryClicked();
 }
 
-QString FileList::fill() {
+std::optional<QString> FileList::fill() {
     clear();
-    if (QString failure = listingFailure(m_path); !failure.isEmpty())
+    if (auto failure = listingFailure(m_path))
         return failure;
     const QStringList names = QDir(m_path).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : names)
         if (m_matchers.isEmpty() || matchesAny(m_matchers, name))
             addItem(name);
-    return {};
+    return std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include <QListWidget>
 #include <QRegularExpression>
+#include <optional>
 
 // The file list: the names of the files in its path that match its pattern, sorted, hidden
 // files left out. The pattern holds one or more wildcard patterns separated by semicolons
@@ -19,11 +20,11 @@ public:
     QString path() const { return m_path; }
     QString pattern() const { return m_pattern; }
 
-    // Each returns the description of a failure, or an empty string. A directory that cannot
-    // be read is still the path, with nothing listed; a pattern that cannot be used is not
-    // taken, and the list stays as it was.
-    QString setPath(const QString& path);
-    QString setPattern(const QString& pattern);
+    // Each returns the description of a failure, or nothing. A directory that cannot be read
+    // is still the path, with nothing listed; a pattern that cannot be used is not taken, and
+    // the list stays as it was.
+    std::optional<QString> setPath(const QString& path);
+    std::optional<QString> setPattern(const QString& pattern);
 
     // The selected entry's name; empty while none is selected.
     QString selectedName() const;
@@ -37,7 +38,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QString fill();
+    std::optional<QString> fill();
 
     QString m_path;
     QString m_pattern;

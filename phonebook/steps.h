@@ -20,8 +20,4 @@ bool openPhoneBook(const QString& nameText, const QString& dirPath, AppState& st
 // in that directory as the chooser would, and returns whether the phone book opened.
 bool openGivenPhoneBook(const QString& given, AppState& state, const MessageFn& say);
 
-// "Error #<n>" CR description CR "E-Mail <contact> and report this error, please."
-QString engineErrorReport(int number, const QString& description);
-constexpr int engineErrorReportStyle = 304;
-
 } // namespace phonebook

@@ -4,7 +4,6 @@
 
 #include "appstate.h"
 #include "messages.h"
-#include "steps.h"
 
 namespace phonebook {
 

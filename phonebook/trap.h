@@ -22,6 +22,13 @@ void tell(const MessageFn& say, const Message& message);
 bool isInvalidPath(int number);
 Message invalidPathMessage();
 
+// "Error #<n>" CR description CR "E-Mail <contact> and report this error, please.", the
+// form for the program's own failures, shown with an exclamation mark and the second button
+// as default.
+QString engineErrorReport(int number, const QString& description);
+constexpr int engineErrorReportStyle =
+    MsgStyle::OkOnly + MsgStyle::Exclamation + MsgStyle::SecondDefault;
+
 // The message for an engine failure that a step does not map itself.
 Message engineErrorMessage(const engine::ErrorRecord& record);
 

@@ -7,7 +7,6 @@
 #include "datacontrol.h"
 #include "enginefailure.h"
 #include "format.h"
-#include "formsettings.h"
 #include "frmInsert.h"
 #include "frmSearch.h"
 #include "messages.h"
@@ -15,21 +14,17 @@
 #include "recordmessages.h"
 #include "searchquery.h"
 #include "ui_frmFind.h"
+#include "windowsetup.h"
 
 #include <QDir>
 #include <QKeyEvent>
-
-namespace {
-
-constexpr int designLeft = 2415;
-constexpr int designTop = 2745;
-
-} // namespace
+#include <QLabel>
 
 frmFind::frmFind(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmFind>()) {
     ui->setupUi(this);
-    settleForm(this, Qt::WindowMinimizeButtonHint);
-    move(twipsToPixels(designLeft), twipsToPixels(designTop));
+    setUpWindow(this, {.topLeftTwips = {2415, 2745},
+                       .extraFlags = Qt::WindowMinimizeButtonHint,
+                       .captionLabels = findChildren<QLabel*>()});
     ui->Data1->setFailureReport(
         [this](const engine::ErrorRecord& record) { showEngineFailure(this, record); });
 

@@ -7,18 +7,22 @@
 #include "enginefailure.h"
 #include "errors.h"
 #include "format.h"
-#include "formsettings.h"
 #include "frmFind.h"
 #include "messages.h"
 #include "msgbox.h"
 #include "recordmessages.h"
 #include "ui_frmInsert.h"
+#include "windowsetup.h"
+
+#include <QLabel>
 
 frmInsert::frmInsert(frmFind* browser)
     : QDialog(browser), ui(std::make_unique<Ui::frmInsert>()), m_browser(browser) {
     ui->setupUi(this);
-    settleForm(this);
-    placeBesideBrowser(this, browser);
+    // 1000 twips right of and below the browser's top-left corner, wherever it stands.
+    setUpWindow(this, {.topLeftTwips = {1000, 1000},
+                       .relativeTo = browser,
+                       .captionLabels = findChildren<QLabel*>()});
     connect(ui->Command4, &QPushButton::clicked, this, &frmInsert::ok);
     connect(ui->Command5, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -3,13 +3,17 @@
 #include "frmSearch.h"
 
 #include "appstate.h"
-#include "formsettings.h"
 #include "ui_frmSearch.h"
+#include "windowsetup.h"
+
+#include <QLabel>
 
 frmSearch::frmSearch(QWidget* browser) : QDialog(browser), ui(std::make_unique<Ui::frmSearch>()) {
     ui->setupUi(this);
-    settleForm(this);
-    placeBesideBrowser(this, browser);
+    // 1000 twips right of and below the browser's top-left corner, wherever it stands.
+    setUpWindow(this, {.topLeftTwips = {1000, 1000},
+                       .relativeTo = browser,
+                       .captionLabels = findChildren<QLabel*>()});
     connect(ui->cmdOk, &QPushButton::clicked, this, &frmSearch::ok);
     connect(ui->cmdCancel, &QPushButton::clicked, this, &frmSearch::reject);
 }

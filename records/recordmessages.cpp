@@ -4,7 +4,7 @@
 
 #include "messages.h"
 #include "msgbox.h"
-#include "steps.h"
+#include "trap.h"
 
 void showEngineFailure(QWidget* parent, const engine::ErrorRecord& record) {
     MsgBox::show(parent, phonebook::engineErrorReport(record.Number, record.Description),

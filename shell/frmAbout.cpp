@@ -5,6 +5,7 @@
 
 #include "appstate.h"
 #include "messages.h"
+#include "windowsetup.h"
 
 #include <QStringList>
 
@@ -23,13 +24,9 @@ bool showAuthorNext = false;
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmAbout>()) {
     ui->setupUi(this);
-    // Fixed dialog: no resizing, no minimize or maximize button; the close box acts as Ok.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    move(-37, 111); // partly beyond the left edge of the screen, where it has always opened
-    // Sized to their captions: the wrapping title keeps its width and takes the height it needs.
-    ui->Label1->resize(ui->Label1->width(), ui->Label1->heightForWidth(ui->Label1->width()));
-    ui->Label4->adjustSize();
+    // Fixed dialog: no resizing, no minimize or maximize button; the close box acts as Ok. It
+    // opens partly beyond the left edge of the screen, where it has always opened.
+    setUpWindow(this, {.topLeftTwips = {-555, 1665}, .captionLabels = {ui->Label1, ui->Label4}});
 
     ui->Label3->setText(composeText().replace(messageLineBreak, QLatin1Char('\n')));
     ui->Label2->setText(authorName);

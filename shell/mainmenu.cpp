@@ -7,10 +7,10 @@
 #include "frmAbout.h"
 #include "messages.h"
 #include "msgbox.h"
+#include "windowsetup.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLayout>
 #include <QScopeGuard>
 #include <QShortcut>
 
@@ -20,14 +20,11 @@ MainMenu::MainMenu(Windows shown, QWidget* parent)
     // The program's icon, on every window and handed to the desktop.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app")));
 
-    // Fixed single border: no resizing and no maximize button; minimize and close stay.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(234, 195);
-    for (QLabel* label : {ui->Label1, ui->Label5, ui->Label2, ui->Label4})
-        label->adjustSize(); // these are sized to their captions
+    // Fixed single border: no resizing and no maximize button; minimize and close stay. The
+    // label of the current file keeps its designed size.
+    setUpWindow(this, {.topLeftTwips = {3510, 2925},
+                       .extraFlags = Qt::WindowMinimizeButtonHint,
+                       .captionLabels = {ui->Label1, ui->Label5, ui->Label2, ui->Label4}});
 
     connect(ui->smuNew, &QAction::triggered, this, [this] { runFileStep(windows.newDirectory); });
     connect(ui->smuOpen, &QAction::triggered, this, [this] { runFileStep(windows.openDirectory); });

@@ -87,7 +87,7 @@ void Dynaset::loadKeys() {
 }
 
 void Dynaset::Requery() {
-    m_mode = EditMode::None;
+    m_mode = EditState::None;
     m_onDeleted = false;
     // Before the keys are read: a read that fails part way leaves no row current.
     m_position = -1;
@@ -129,7 +129,7 @@ bool Dynaset::readRow(qint64 key) {
 // Makes the row at `position` current; a row that is gone is dropped from the set and the
 // next one in `direction` is taken instead.
 void Dynaset::settle(qsizetype position, int direction) {
-    m_mode = EditMode::None;
+    m_mode = EditState::None;
     while (position >= 0 && position < qsizetype(m_keys.size())) {
         // A read that fails leaves the set where it was, a deleted row still deleted.
         if (readRow(m_keys[size_t(position)])) {
@@ -188,7 +188,7 @@ int Dynaset::columnOf(const QString& field) const {
 
 QVariant Dynaset::Value(const QString& field) const {
     const int column = columnOf(field);
-    if (m_mode != EditMode::None)
+    if (m_mode != EditState::None)
         return m_pending[column];
     requireRow();
     return m_row[column];
@@ -198,18 +198,18 @@ void Dynaset::Edit() {
     requireRow();
     m_pending = m_row;
     m_changed = QList<bool>(m_columns.size(), false);
-    m_mode = EditMode::Edit;
+    m_mode = EditState::Edit;
 }
 
 void Dynaset::AddNew() {
     m_pending = QVariantList(m_columns.size());
     m_changed = QList<bool>(m_columns.size(), false);
-    m_mode = EditMode::Add;
+    m_mode = EditState::Add;
 }
 
 void Dynaset::SetValue(const QString& field, const QVariant& value) {
     const int column = columnOf(field);
-    if (m_mode == EditMode::None)
+    if (m_mode == EditState::None)
         fail(Err::NotEditing,
              QStringLiteral("The field '%1' can be set only after Edit or AddNew.").arg(field));
     const std::optional<Field>& target = m_columns[column].field;
@@ -302,14 +302,14 @@ void Dynaset::updatePending() {
 }
 
 void Dynaset::Update() {
-    if (m_mode == EditMode::None)
+    if (m_mode == EditState::None)
         fail(Err::NotEditing, QStringLiteral("Update without AddNew or Edit."));
     for (int i = 0; i < m_columns.size(); ++i)
-        if (m_mode == EditMode::Add || m_changed[i])
+        if (m_mode == EditState::Add || m_changed[i])
             checkRules(i);
-    if (m_mode == EditMode::Add) {
+    if (m_mode == EditState::Add) {
         insertPending();
-        m_mode = EditMode::None;
+        m_mode = EditState::None;
         return;
     }
     requireRow();
@@ -318,16 +318,16 @@ void Dynaset::Update() {
     if (!readRow(m_keys[size_t(m_position)]))
         fail(Err::RecordGone, QStringLiteral("The entry was deleted by another user, so the "
                                              "changes to it were not saved."));
-    m_mode = EditMode::None;
+    m_mode = EditState::None;
 }
 
 void Dynaset::CancelUpdate() {
-    m_mode = EditMode::None;
+    m_mode = EditState::None;
 }
 
 void Dynaset::Delete() {
     requireRow();
-    m_mode = EditMode::None;
+    m_mode = EditState::None;
     Statement remove = m_connection->prepare(
         QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quoteIdentifier(m_query.table)));
     remove.bind(1, QVariant::fromValue<qlonglong>(m_keys[size_t(m_position)]));

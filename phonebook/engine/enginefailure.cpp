@@ -17,7 +17,7 @@ std::optional<engine::ErrorRecord> saveEntry(engine::Recordset& recordset,
         fill();
         recordset.Update();
     });
-    if (failure && recordset.editMode() != engine::Recordset::EditMode::None)
+    if (failure && recordset.EditMode() != engine::Recordset::EditState::None)
         recordset.CancelUpdate();
     return failure;
 }

@@ -13,7 +13,7 @@ namespace engine {
 // A Null field is an invalid QVariant, distinct from an empty text.
 class Recordset {
 public:
-    enum class EditMode { None, Edit, Add };
+    enum class EditState { None, Edit, Add };
 
     virtual ~Recordset() = default;
 
@@ -31,9 +31,9 @@ public:
     virtual void Edit() = 0;   // start changing the current row
     virtual void AddNew() = 0; // start a new row; fields without a value stay Null
     virtual void SetValue(const QString& field, const QVariant& value) = 0; // needs Edit/AddNew
-    virtual void Update() = 0;       // saves the pending row, committed when it returns
-    virtual void CancelUpdate() = 0; // drops the pending row
-    virtual EditMode editMode() const = 0;
+    virtual void Update() = 0;              // saves the pending row, committed when it returns
+    virtual void CancelUpdate() = 0;        // drops the pending row
+    virtual EditState EditMode() const = 0; // whether an edit or a new row is pending
 
     virtual void Delete() = 0;  // the current row, committed at once; no current row after it
     virtual void Requery() = 0; // runs the query again; the first row becomes current

@@ -19,6 +19,11 @@ void makeFile(const QString& path) {
     QVERIFY(file.open(QIODevice::WriteOnly));
 }
 
+// A refusal that tells the user why.
+bool describedFailure(const std::optional<QString>& failure) {
+    return failure && !failure->isEmpty();
+}
+
 } // namespace
 
 class TestLists : public QObject {
@@ -139,8 +144,8 @@ void TestLists::filePatterns() {
     QVERIFY(QDir(dir.path()).mkdir("folder.zdx"));
 
     FileList list;
-    QVERIFY(list.setPath(dir.path()).isEmpty());
-    QVERIFY(list.setPattern(pattern).isEmpty());
+    QVERIFY(!list.setPath(dir.path()));
+    QVERIFY(!list.setPattern(pattern));
     QCOMPARE(list.pattern(), pattern);
     QCOMPARE(names(&list), listed);
 }
@@ -153,7 +158,7 @@ void TestLists::unusablePatternKeepsTheList() {
     list.setPattern("*.zdx");
 
     for (const QString& pattern : {QString("["), QString("*.txt;[z-a]")}) {
-        QVERIFY2(!list.setPattern(pattern).isEmpty(), qPrintable(pattern));
+        QVERIFY2(describedFailure(list.setPattern(pattern)), qPrintable(pattern));
         QCOMPARE(list.pattern(), QString("*.zdx"));
         QCOMPARE(names(&list), QStringList{"a.zdx"});
     }
@@ -168,7 +173,7 @@ void TestLists::unreadableDirectoryListsNothing() {
     QCOMPARE(list.count(), 1);
 
     const QString removed = dir.filePath("removed");
-    QVERIFY(!list.setPath(removed).isEmpty());
+    QVERIFY(describedFailure(list.setPath(removed)));
     QCOMPARE(list.path(), removed);
     QCOMPARE(list.count(), 0);
 }
@@ -208,7 +213,7 @@ void TestLists::dirListShowsTreeAroundPath() {
     makeFile(root.filePath("books/file.zdx"));
 
     DirList list;
-    QVERIFY(list.setPath(root.filePath("books/alpha/..")).isEmpty());
+    QVERIFY(!list.setPath(root.filePath("books/alpha/..")));
     QCOMPARE(list.path(), root.filePath("books"));
     QStringList shown;
     for (int i = 0; i < list.count(); ++i)
@@ -241,7 +246,7 @@ void TestLists::dirListOpensByDoubleClick() {
     QCOMPARE(pathSeenBySignal, temp.filePath("a/b"));
 
     pathSeenBySignal.clear();
-    QVERIFY(list.setPath(temp.filePath("a/b")).isEmpty());
+    QVERIFY(!list.setPath(temp.filePath("a/b")));
     QCOMPARE(pathSeenBySignal, QString()); // the same path again is no change
 
     // A directory removed while shown is refused, and the list stays where it was.
@@ -251,7 +256,7 @@ void TestLists::dirListOpensByDoubleClick() {
     QVERIFY(!failed.first().first().toString().isEmpty());
     QCOMPARE(pathSeenBySignal, QString());
     QCOMPARE(list.path(), temp.filePath("a/b"));
-    QVERIFY(!list.setPath(temp.filePath("a/b/c")).isEmpty());
+    QVERIFY(describedFailure(list.setPath(temp.filePath("a/b/c"))));
     QCOMPARE(list.path(), temp.filePath("a/b"));
 }
 

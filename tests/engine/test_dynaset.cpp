@@ -84,7 +84,7 @@ private slots:
         m_rows->SetValue("LastName", "Alpha");
         m_rows->SetValue("Telephone", "9");
         ENGINE_OK(m_rows->Update());
-        QCOMPARE(m_rows->editMode(), Recordset::EditMode::None);
+        QCOMPARE(m_rows->EditMode(), Recordset::EditState::None);
         QCOMPARE(currentName(*m_rows), QString("Beta"));
         QCOMPARE(m_rows->RecordCount(), 3);
         m_rows->MoveLast();

@@ -11,6 +11,7 @@
 #include "phonebookfixture.h"
 #include "scriptedmessages.h"
 #include "steps.h"
+#include "trap.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -6,6 +6,7 @@
 #include "format.h"
 #include "messagelog.h"
 #include "steps.h"
+#include "trap.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>

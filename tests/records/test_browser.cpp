@@ -11,7 +11,7 @@
 #include "modal.h"
 #include "phonebookfixture.h"
 #include "scriptedmessages.h"
-#include "steps.h"
+#include "trap.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -4,13 +4,13 @@
 // the limits of its boxes, and where it and the search dialog open.
 
 #include "datacontrol.h"
-#include "formsettings.h"
 #include "frmFind.h"
 #include "messages.h"
 #include "modal.h"
 #include "phonebookfixture.h"
 #include "scriptedmessages.h"
-#include "steps.h"
+#include "trap.h"
+#include "windowsetup.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "modal.h"
 #include "phonebookfixture.h"
 #include "scriptedmessages.h"
-#include "steps.h"
+#include "trap.h"
 
 #include <QAbstractButton>
 #include <QApplication>

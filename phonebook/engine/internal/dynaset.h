@@ -38,7 +38,7 @@ public:
     void SetValue(const QString& field, const QVariant& value) override;
     void Update() override;
     void CancelUpdate() override;
-    EditMode editMode() const override { return m_mode; }
+    EditState EditMode() const override { return m_mode; }
 
     void Delete() override;
     void Requery() override;
@@ -75,7 +75,7 @@ private:
     bool m_onDeleted = false;  // the current row was deleted; a move finds the next one
     QVariantList m_row;
 
-    EditMode m_mode = EditMode::None;
+    EditState m_mode = EditState::None;
     QVariantList m_pending;
     QList<bool> m_changed;
 };

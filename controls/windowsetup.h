@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <Qt>
+
+class QLabel;
+class QWidget;
+
+// Window positions and sizes are kept in twips, 15 to a pixel.
+int twipsToPixels(int twips);
+
+// How a window of the program stands. Every window has a fixed size, a title, a system menu
+// and a close box; `extraFlags` adds to those (a minimize button, a platform hint).
+struct WindowSetup {
+    QPoint topLeftTwips;                 // on the screen, or from `relativeTo`'s top-left corner
+    const QWidget* relativeTo = nullptr; // the window this one opens beside
+    Qt::WindowFlags extraFlags = {};
+    QList<QLabel*> captionLabels = {}; // sized to their captions; a wrapping one keeps its width
+};
+
+// Sets up `window` as `setup` says and places it. A window with a layout is held at the size
+// its layout asks for; one without keeps the size it was designed with.
+void setUpWindow(QWidget* window, const WindowSetup& setup);
