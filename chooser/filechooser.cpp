@@ -20,8 +20,6 @@
 
 namespace {
 
-const QString phoneBookFilter = QStringLiteral("Zelbo Phone Book (*.zdx)");
-const QString allFilesFilter = QStringLiteral("All Files (*.*)");
 const QString phoneBookPattern = QStringLiteral("*.zdx");
 const QString allFilesPattern = QStringLiteral("*.*");
 
@@ -75,10 +73,11 @@ void FileChooser::showCurrentDirectory() {
 }
 
 void FileChooser::chooseFilter() {
+    // The items as the layout gives them, in the user's language.
     const QString chosen = m_controls.filter->currentText();
-    if (chosen == phoneBookFilter)
+    if (chosen == m_controls.filter->itemText(0))
         m_controls.files->setPattern(phoneBookPattern);
-    else if (chosen == allFilesFilter)
+    else if (chosen == m_controls.filter->itemText(1))
         m_controls.files->setPattern(allFilesPattern);
 }
 

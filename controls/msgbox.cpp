@@ -4,6 +4,7 @@
 
 #include "appstate.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -54,6 +55,40 @@ QMessageBox::Icon iconFor(int style) {
     }
 }
 
+// Qt ships no Greek for its standard buttons, so the program carries their texts itself. A
+// button keeps the desktop's own text unless a translation of the program replaces it.
+void translateButton(QAbstractButton* made, QMessageBox::StandardButton button) {
+    const char* source = nullptr;
+    switch (button) {
+    case QMessageBox::Ok:
+        source = QT_TRANSLATE_NOOP("MsgBox", "OK");
+        break;
+    case QMessageBox::Cancel:
+        source = QT_TRANSLATE_NOOP("MsgBox", "Cancel");
+        break;
+    case QMessageBox::Abort:
+        source = QT_TRANSLATE_NOOP("MsgBox", "Abort");
+        break;
+    case QMessageBox::Retry:
+        source = QT_TRANSLATE_NOOP("MsgBox", "Retry");
+        break;
+    case QMessageBox::Ignore:
+        source = QT_TRANSLATE_NOOP("MsgBox", "Ignore");
+        break;
+    case QMessageBox::Yes:
+        source = QT_TRANSLATE_NOOP("MsgBox", "&Yes");
+        break;
+    case QMessageBox::No:
+        source = QT_TRANSLATE_NOOP("MsgBox", "&No");
+        break;
+    default:
+        return;
+    }
+    const QString shown = QCoreApplication::translate("MsgBox", source);
+    if (shown != QLatin1String(source))
+        made->setText(shown);
+}
+
 int defaultIndex(int style) {
     return (style & 0x300) >> 8;
 }
@@ -65,14 +100,16 @@ int MsgBox::show(QWidget* parent, const QString& text, int style) {
         return handler()(parent, text, style);
 
     QMessageBox box(parent);
-    box.setWindowTitle(applicationTitle);
+    box.setWindowTitle(shownApplicationTitle());
     box.setTextFormat(Qt::PlainText); // descriptions carry file names; never read them as markup
     box.setText(QString(text).replace(messageLineBreak, QLatin1Char('\n')));
     box.setIcon(iconFor(style));
     const ButtonSet set = buttonsFor(style);
     QList<QAbstractButton*> made;
-    for (const auto& [button, result] : set.buttons)
+    for (const auto& [button, result] : set.buttons) {
         made.append(box.addButton(button));
+        translateButton(made.last(), button);
+    }
     const int preferred = qMin(defaultIndex(style), int(made.size()) - 1);
     box.setDefaultButton(static_cast<QPushButton*>(made.at(preferred)));
     box.exec();

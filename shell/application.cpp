@@ -23,7 +23,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& failure) {
         what = QString::fromLocal8Bit(failure.what());
     } catch (...) {
-        what = QStringLiteral("An unexpected error occurred.");
+        what = QCoreApplication::translate("Application", "An unexpected error occurred.");
     }
     try {
         QWidget* over = activeModalWidget() ? activeModalWidget() : activeWindow();

@@ -9,8 +9,7 @@ CommandLine::CommandLine()
         tr("Keep telephone directories of names, numbers and addresses."));
     m_parser.addOption(m_help);
     m_parser.addOption(m_version);
-    m_parser.addPositionalArgument(QStringLiteral("file"), tr("A phone book to open at start."),
-                                   tr("[file]"));
+    m_parser.addPositionalArgument(tr("file"), tr("A phone book to open at start."), tr("[file]"));
 }
 
 CommandLine::Request CommandLine::parse(const QStringList& arguments) {

@@ -10,6 +10,7 @@
 #include "msgbox.h"
 #include "singleinstance.h"
 #include "steps.h"
+#include "translations.h"
 
 #include <QTimer>
 #include <cstdio>
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
         // version and a usage error need no display.
         QCoreApplication reading(argc, argv);
         Application::nameProgram();
+        Translations::install();
         request = CommandLine().parse(reading.arguments());
         print(request.output, stdout);
         print(request.errors, stderr);
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
     }
 
     Application app(argc, argv);
+    Translations::install();
     MainMenu window(
         {remembering(showModal<frmNew>), remembering(showModal<frmOpen>), showModal<frmFind>});
     window.show();

@@ -57,8 +57,7 @@ void MainMenu::runFileStep(const ShowWindow& step) {
 
 void MainMenu::browse() {
     if (appState().CurrentFile.isEmpty()) {
-        MsgBox::show(this, QStringLiteral("You must open a Telephone Directory First"),
-                     MsgStyle::Information);
+        MsgBox::show(this, tr("You must open a Telephone Directory First"), MsgStyle::Information);
         return;
     }
     hide();

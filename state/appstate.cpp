@@ -2,7 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "appstate.h"
 
+#include <QCoreApplication>
+
 AppState& appState() {
     static AppState state;
     return state;
+}
+
+QString shownApplicationTitle() {
+    return QCoreApplication::translate("AppState", applicationTitleSource);
 }

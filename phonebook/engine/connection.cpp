@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
 #include "connection.h"
+#include <QCoreApplication>
 
 #include "catalog.h"
 #include "failure.h"
@@ -29,10 +30,12 @@ QByteArray nativePath(const QString& name) {
 
 void requireValidPath(const QString& name, const QFileInfo& info) {
     if (name.isEmpty())
-        fail(Err::InvalidPath, QStringLiteral("An empty name is not a valid path."));
+        fail(Err::InvalidPath,
+             QCoreApplication::translate("engine", "An empty name is not a valid path."));
     if (info.isDir())
         fail(Err::InvalidPath,
-             QStringLiteral("'%1' is a directory, not a database file.").arg(name));
+             QCoreApplication::translate("engine", "'%1' is a directory, not a database file.")
+                 .arg(name));
     if (!info.exists() && !info.dir().exists())
         fail(Err::InvalidPath,
              QStringLiteral("'%1' is not a valid path: the directory '%2' does not exist.")
@@ -168,7 +171,8 @@ std::shared_ptr<Connection> Connection::create(const QString& name,
     const QFileInfo info(name);
     requireValidPath(name, info);
     if (info.exists() || info.isSymLink())
-        fail(Err::DatabaseExists, QStringLiteral("Database '%1' already exists.").arg(name));
+        fail(Err::DatabaseExists,
+             QCoreApplication::translate("engine", "Database '%1' already exists.").arg(name));
     std::shared_ptr<Connection> connection(new Connection(name));
     connection->attach(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     try {
@@ -188,11 +192,12 @@ std::shared_ptr<Connection> Connection::open(const QString& name, bool exclusive
     const QFileInfo info(name);
     requireValidPath(name, info);
     if (!info.exists())
-        fail(Err::FileNotFound, QStringLiteral("Could not find file '%1'.")
+        fail(Err::FileNotFound, QCoreApplication::translate("engine", "Could not find file '%1'.")
                                     .arg(QDir::toNativeSeparators(info.absoluteFilePath())));
     if (!info.isReadable())
-        fail(Err::CannotOpen,
-             QStringLiteral("Cannot open '%1': you have no permission to read it.").arg(name));
+        fail(Err::CannotOpen, QCoreApplication::translate(
+                                  "engine", "Cannot open '%1': you have no permission to read it.")
+                                  .arg(name));
     requirePhoneBookHeader(name);
     const int busyTimeoutMs = exclusive ? exclusiveBusyTimeoutMs : sharedBusyTimeoutMs;
     std::shared_ptr<Connection> connection(new Connection(name));
@@ -230,7 +235,9 @@ void Connection::attach(int flags) {
         sqlite3_close(db);
         if ((code & 0xff) == SQLITE_CANTOPEN)
             fail(Err::CannotOpen,
-                 QStringLiteral("Cannot open '%1': the system refused access to it.").arg(m_name));
+                 QCoreApplication::translate("engine",
+                                             "Cannot open '%1': the system refused access to it.")
+                     .arg(m_name));
         failSqlite(nullptr, code, m_name);
     }
     sqlite3_extended_result_codes(m_db, 1);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
 #include "dynaset.h"
+#include <QCoreApplication>
 
 #include "catalog.h"
 #include "connection.h"
@@ -316,8 +317,9 @@ void Dynaset::Update() {
     updatePending();
     // A row that another process deleted meanwhile took no change: nothing was saved.
     if (!readRow(m_keys[size_t(m_position)]))
-        fail(Err::RecordGone, QStringLiteral("The entry was deleted by another user, so the "
-                                             "changes to it were not saved."));
+        fail(Err::RecordGone,
+             QCoreApplication::translate("engine", "The entry was deleted by another user, so the "
+                                                   "changes to it were not saved."));
     m_mode = EditState::None;
 }
 

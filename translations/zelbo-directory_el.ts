@@ -1,0 +1,499 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el">
+<context>
+    <name>AppState</name>
+    <message>
+        <source>Zelbo&apos;s Telephone Directory</source>
+        <translation>Τηλεφωνικός Κατάλογος του Zelbo</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Παρουσιάστηκε απρόσμενο σφάλμα.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Εμφάνιση αυτής της βοήθειας και έξοδος.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <translation>Εμφάνιση της έκδοσης του προγράμματος και έξοδος.</translation>
+    </message>
+    <message>
+        <source>Keep telephone directories of names, numbers and addresses.</source>
+        <translation>Τηλεφωνικοί κατάλογοι με ονόματα, αριθμούς και διευθύνσεις.</translation>
+    </message>
+    <message>
+        <source>A phone book to open at start.</source>
+        <translation>Τηλεφωνικός κατάλογος που θα ανοίξει κατά την εκκίνηση.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[αρχείο]</translation>
+    </message>
+    <message>
+        <source>Only one phone book can be opened at start.</source>
+        <translation>Κατά την εκκίνηση μπορεί να ανοίξει μόνο ένας τηλεφωνικός κατάλογος.</translation>
+    </message>
+    <message>
+        <source>%1 is already running; %2 was not opened.
+</source>
+        <translation>Το πρόγραμμα «%1» εκτελείται ήδη· το αρχείο %2 δεν άνοιξε.
+</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>αρχείο</translation>
+    </message>
+</context>
+<context>
+    <name>FileList</name>
+    <message>
+        <source>The file pattern &quot;%1&quot; cannot be used.</source>
+        <translation>Το μοτίβο αρχείων «%1» δεν μπορεί να χρησιμοποιηθεί.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Telephone Directory</source>
+        <translation>Τηλεφωνικός Κατάλογος</translation>
+    </message>
+    <message>
+        <source>Open a Telephone Directory</source>
+        <translation>Άνοιγμα καταλόγου</translation>
+    </message>
+    <message>
+        <source>Search telephone directory </source>
+        <translation>Αναζήτηση στον κατάλογο </translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Αρχείο</translation>
+    </message>
+    <message>
+        <source>New Directory</source>
+        <translation>Νέος κατάλογος</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Άνοιγμα καταλόγου</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Πληροφορίες...</translation>
+    </message>
+    <message>
+        <source>You must open a Telephone Directory First</source>
+        <translation>Πρέπει πρώτα να ανοίξετε έναν τηλεφωνικό κατάλογο</translation>
+    </message>
+</context>
+<context>
+    <name>MsgBox</name>
+    <message>
+        <source>OK</source>
+        <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Τερματισμός</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Επανάληψη</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Παράβλεψη</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ναι</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Όχι</translation>
+    </message>
+</context>
+<context>
+    <name>engine</name>
+    <message>
+        <source>An empty name is not a valid path.</source>
+        <translation>Ένα κενό όνομα δεν είναι έγκυρη διαδρομή.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a directory, not a database file.</source>
+        <translation>Το «%1» είναι φάκελος, όχι αρχείο βάσης δεδομένων.</translation>
+    </message>
+    <message>
+        <source>Database &apos;%1&apos; already exists.</source>
+        <translation>Η βάση δεδομένων «%1» υπάρχει ήδη.</translation>
+    </message>
+    <message>
+        <source>Could not find file &apos;%1&apos;.</source>
+        <translation>Δεν βρέθηκε το αρχείο «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot open &apos;%1&apos;: you have no permission to read it.</source>
+        <translation>Δεν είναι δυνατό να ανοίξει το «%1»: δεν έχετε δικαίωμα ανάγνωσής του.</translation>
+    </message>
+    <message>
+        <source>Cannot open &apos;%1&apos;: the system refused access to it.</source>
+        <translation>Δεν είναι δυνατό να ανοίξει το «%1»: το σύστημα αρνήθηκε την πρόσβαση.</translation>
+    </message>
+    <message>
+        <source>The entry was deleted by another user, so the changes to it were not saved.</source>
+        <translation>Η καταχώριση διαγράφηκε από άλλον χρήστη, γι&apos; αυτό οι αλλαγές της δεν αποθηκεύτηκαν.</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; cannot contain a Null value because its Required property is set. Enter a value in this field.</source>
+        <translation>Το πεδίο «%1» δεν μπορεί να μείνει κενό, επειδή είναι υποχρεωτικό. Συμπληρώστε το.</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; cannot be a zero-length string.</source>
+        <translation>Το πεδίο «%1» δεν μπορεί να είναι κείμενο μηδενικού μήκους.</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; is too small to accept the amount of data you attempted to add.</source>
+        <translation>Το πεδίο «%1» είναι πολύ μικρό για τα δεδομένα που προσπαθήσατε να προσθέσετε.</translation>
+    </message>
+    <message>
+        <source>The pattern &apos;%1&apos; is not valid: %2.</source>
+        <translation>Το μοτίβο «%1» δεν είναι έγκυρο: %2.</translation>
+    </message>
+    <message>
+        <source>a character list &quot;[...]&quot; is not closed, is empty or holds a reversed range</source>
+        <translation>μια λίστα χαρακτήρων «[...]» δεν κλείνει, είναι κενή ή περιέχει αντεστραμμένο εύρος</translation>
+    </message>
+    <message>
+        <source>The changes were not made because they would create duplicate values in the index &apos;%1&apos; (field &apos;%2&apos; of table &apos;%3&apos;). Change the data in the field or remove the index.</source>
+        <translation>Οι αλλαγές δεν έγιναν, επειδή θα δημιουργούσαν διπλές τιμές στο ευρετήριο «%1» (πεδίο «%2» του πίνακα «%3»). Αλλάξτε τα δεδομένα του πεδίου ή αφαιρέστε το ευρετήριο.</translation>
+    </message>
+    <message>
+        <source>Cannot change &apos;%1&apos;: the file was moved or deleted after it was opened.</source>
+        <translation>Δεν είναι δυνατή η αλλαγή του «%1»: το αρχείο μετακινήθηκε ή διαγράφηκε αφού άνοιξε.</translation>
+    </message>
+    <message>
+        <source>A disk or network failure stopped the work on &apos;%1&apos;%2.</source>
+        <translation>Μια βλάβη του δίσκου ή του δικτύου διέκοψε την εργασία στο «%1»%2.</translation>
+    </message>
+    <message>
+        <source>: the disk is full</source>
+        <translation>: ο δίσκος είναι γεμάτος</translation>
+    </message>
+    <message>
+        <source>Cannot change &apos;%1&apos;: the database is read-only.</source>
+        <translation>Δεν είναι δυνατή η αλλαγή του «%1»: η βάση δεδομένων είναι μόνο για ανάγνωση.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Πληροφορίες</translation>
+    </message>
+    <message>
+        <source>Telephone Directory</source>
+        <translation>Τηλεφωνικός Κατάλογος</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>Version 1.2</source>
+        <translation>Έκδοση 1.2</translation>
+    </message>
+</context>
+<context>
+    <name>frmFind</name>
+    <message>
+        <source>Search Telephone Directory</source>
+        <translation>Αναζήτηση στον τηλεφωνικό κατάλογο</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Επώνυμο</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Telephone Number</source>
+        <translation>Αριθμός τηλεφώνου</translation>
+    </message>
+    <message>
+        <source>Other Telephone Numbers</source>
+        <translation>Άλλα τηλέφωνα</translation>
+    </message>
+    <message>
+        <source>Home Address</source>
+        <translation>Διεύθυνση κατοικίας</translation>
+    </message>
+    <message>
+        <source>Other Informations</source>
+        <translation>Άλλες πληροφορίες</translation>
+    </message>
+    <message>
+        <source>E-Mail Address</source>
+        <translation>Διεύθυνση email</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Προσθήκη</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Αναζήτηση</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>The directory &quot;%1&quot; cannot be opened.</source>
+        <translation>Ο φάκελος «%1» δεν μπορεί να ανοίξει.</translation>
+    </message>
+    <message>
+        <source>It may have been moved or deleted.</source>
+        <translation>Ίσως μετακινήθηκε ή διαγράφηκε.</translation>
+    </message>
+    <message>
+        <source>The changes to this entry could not be saved.</source>
+        <translation>Οι αλλαγές σε αυτή την καταχώριση δεν ήταν δυνατό να αποθηκευτούν.</translation>
+    </message>
+    <message>
+        <source>Close the window and discard them?</source>
+        <translation>Να κλείσει το παράθυρο και να απορριφθούν;</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this record?</source>
+        <translation>Θέλετε σίγουρα να διαγράψετε αυτή την εγγραφή;</translation>
+    </message>
+    <message>
+        <source>No matching Records found !</source>
+        <translation>Δεν βρέθηκαν εγγραφές που να ταιριάζουν!</translation>
+    </message>
+    <message>
+        <source>1 Record Found</source>
+        <translation>Βρέθηκε 1 εγγραφή</translation>
+    </message>
+    <message>
+        <source>%1 Records found</source>
+        <translation>Βρέθηκαν %1 εγγραφές</translation>
+    </message>
+</context>
+<context>
+    <name>frmInsert</name>
+    <message>
+        <source>Insert New Record</source>
+        <translation>Νέα εγγραφή</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Επώνυμο</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Telephone Number</source>
+        <translation>Αριθμός τηλεφώνου</translation>
+    </message>
+    <message>
+        <source>Other Telephone Numbers</source>
+        <translation>Άλλα τηλέφωνα</translation>
+    </message>
+    <message>
+        <source>Home Address</source>
+        <translation>Διεύθυνση κατοικίας</translation>
+    </message>
+    <message>
+        <source>Other Informations</source>
+        <translation>Άλλες πληροφορίες</translation>
+    </message>
+    <message>
+        <source>E-Mail Address</source>
+        <translation>Διεύθυνση email</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Telephone Number and a Last Name fields cannot be NULL !</source>
+        <translation>Τα πεδία «Αριθμός τηλεφώνου» και «Επώνυμο» δεν μπορούν να μείνουν κενά!</translation>
+    </message>
+    <message>
+        <source>This telephone number already exists</source>
+        <translation>Αυτός ο αριθμός τηλεφώνου υπάρχει ήδη</translation>
+    </message>
+</context>
+<context>
+    <name>frmNew</name>
+    <message>
+        <source>Create New Telephone Directory</source>
+        <translation>Δημιουργία νέου τηλεφωνικού καταλόγου</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Zelbo Phone Book (*.zdx)</source>
+        <translation>Κατάλογος Zelbo (*.zdx)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Όλα τα αρχεία (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>frmOpen</name>
+    <message>
+        <source>Open Telephone Directory</source>
+        <translation>Άνοιγμα τηλεφωνικού καταλόγου</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Zelbo Phone Book (*.zdx)</source>
+        <translation>Κατάλογος Zelbo (*.zdx)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Όλα τα αρχεία (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>frmSearch</name>
+    <message>
+        <source>Search Telephone Directory</source>
+        <translation>Αναζήτηση στον τηλεφωνικό κατάλογο</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Επώνυμο</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Telephone Number</source>
+        <translation>Αριθμός τηλεφώνου</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+</context>
+<context>
+    <name>phonebook</name>
+    <message>
+        <source>Database already exists.Overwrite?</source>
+        <translation>Η βάση δεδομένων υπάρχει ήδη. Να αντικατασταθεί;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not deleted: %2.</source>
+        <translation>Το «%1» δεν διαγράφηκε: %2.</translation>
+    </message>
+    <message>
+        <source>No file has been changed.</source>
+        <translation>Κανένα αρχείο δεν άλλαξε.</translation>
+    </message>
+    <message>
+        <source>The phone book &quot;%1&quot; could not be created.</source>
+        <translation>Ο τηλεφωνικός κατάλογος «%1» δεν ήταν δυνατό να δημιουργηθεί.</translation>
+    </message>
+    <message>
+        <source>Unrecognized database format!</source>
+        <translation>Άγνωστη μορφή βάσης δεδομένων!</translation>
+    </message>
+    <message>
+        <source>Not a Zelbo Phone Book, or file is corrupt.</source>
+        <translation>Δεν είναι τηλεφωνικός κατάλογος Zelbo ή το αρχείο είναι κατεστραμμένο.</translation>
+    </message>
+    <message>
+        <source>The phone book &quot;%1&quot; could not be opened.</source>
+        <translation>Ο τηλεφωνικός κατάλογος «%1» δεν ήταν δυνατό να ανοίξει.</translation>
+    </message>
+    <message>
+        <source>it is a directory</source>
+        <translation>είναι φάκελος</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>είναι μόνο για ανάγνωση</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>το χρησιμοποιεί άλλο πρόγραμμα</translation>
+    </message>
+    <message>
+        <source>Error #</source>
+        <translation>Σφάλμα #</translation>
+    </message>
+    <message>
+        <source>E-Mail %1 and report this error, please.</source>
+        <translation>Στείλτε email στο %1 και αναφέρετε αυτό το σφάλμα, παρακαλώ.</translation>
+    </message>
+    <message>
+        <source>Invalid Drive Letter or Path.</source>
+        <translation>Μη έγκυρο γράμμα μονάδας δίσκου ή διαδρομή.</translation>
+    </message>
+</context>
+<context>
+    <name>records</name>
+    <message>
+        <source>The phone book is not open.</source>
+        <translation>Ο τηλεφωνικός κατάλογος δεν είναι ανοιχτός.</translation>
+    </message>
+    <message>
+        <source>Close this window and open the phone book again.</source>
+        <translation>Κλείστε αυτό το παράθυρο και ανοίξτε ξανά τον τηλεφωνικό κατάλογο.</translation>
+    </message>
+</context>
+</TS>
