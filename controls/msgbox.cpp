@@ -58,35 +58,19 @@ QMessageBox::Icon iconFor(int style) {
 // Qt ships no Greek for its standard buttons, so the program carries their texts itself. A
 // button keeps the desktop's own text unless a translation of the program replaces it.
 void translateButton(QAbstractButton* made, QMessageBox::StandardButton button) {
-    const char* source = nullptr;
-    switch (button) {
-    case QMessageBox::Ok:
-        source = QT_TRANSLATE_NOOP("MsgBox", "OK");
-        break;
-    case QMessageBox::Cancel:
-        source = QT_TRANSLATE_NOOP("MsgBox", "Cancel");
-        break;
-    case QMessageBox::Abort:
-        source = QT_TRANSLATE_NOOP("MsgBox", "Abort");
-        break;
-    case QMessageBox::Retry:
-        source = QT_TRANSLATE_NOOP("MsgBox", "Retry");
-        break;
-    case QMessageBox::Ignore:
-        source = QT_TRANSLATE_NOOP("MsgBox", "Ignore");
-        break;
-    case QMessageBox::Yes:
-        source = QT_TRANSLATE_NOOP("MsgBox", "&Yes");
-        break;
-    case QMessageBox::No:
-        source = QT_TRANSLATE_NOOP("MsgBox", "&No");
-        break;
-    default:
-        return;
+    static const QList<QPair<QMessageBox::StandardButton, const char*>> sources{
+        {QMessageBox::Ok, QT_TRANSLATE_NOOP("MsgBox", "OK")},
+        {QMessageBox::Cancel, QT_TRANSLATE_NOOP("MsgBox", "Cancel")},
+        {QMessageBox::Abort, QT_TRANSLATE_NOOP("MsgBox", "Abort")},
+        {QMessageBox::Retry, QT_TRANSLATE_NOOP("MsgBox", "Retry")},
+        {QMessageBox::Ignore, QT_TRANSLATE_NOOP("MsgBox", "Ignore")},
+        {QMessageBox::Yes, QT_TRANSLATE_NOOP("MsgBox", "&Yes")},
+        {QMessageBox::No, QT_TRANSLATE_NOOP("MsgBox", "&No")}};
+    for (const auto& [standard, source] : sources) {
+        const QString shown = QCoreApplication::translate("MsgBox", source);
+        if (standard == button && shown != QLatin1String(source))
+            made->setText(shown);
     }
-    const QString shown = QCoreApplication::translate("MsgBox", source);
-    if (shown != QLatin1String(source))
-        made->setText(shown);
 }
 
 int defaultIndex(int style) {

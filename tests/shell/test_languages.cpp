@@ -10,6 +10,8 @@
 #include "frmOpen.h"
 #include "frmSearch.h"
 #include "mainmenu.h"
+#include "modal.h"
+#include "msgbox.h"
 #include "steps.h"
 #include "translations.h"
 
@@ -135,6 +137,26 @@ private slots:
             shown = text(&browser, name.constData());
         }
         QCOMPARE(shown, ::greek() ? greek : source);
+    }
+
+    // The caption and the buttons of a real box, as the delete question shows them.
+    void messageBoxSpeaksTheLocalesLanguage() {
+        QStringList buttons;
+        QString caption;
+        whenModal(QStringLiteral("QMessageBox"), [&](QWidget* box) {
+            caption = box->windowTitle();
+            for (const QAbstractButton* button : box->findChildren<QAbstractButton*>())
+                if (!button->text().isEmpty())
+                    buttons << button->text();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        QCOMPARE(MsgBox::show(nullptr, QStringLiteral("?"), 292), MsgResult::No);
+        QStringList expected = greek() ? QStringList{"&Ναι", "&Όχι"} : QStringList{"&Yes", "&No"};
+        buttons.sort();
+        expected.sort();
+        QCOMPARE(buttons, expected);
+        QCOMPARE(caption,
+                 greek() ? QStringLiteral("Τηλεφωνικός Κατάλογος του Zelbo") : applicationTitle);
     }
 
     void everyWindowsTextsFit() {
