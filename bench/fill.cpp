@@ -2,32 +2,22 @@
 // SPDX-License-Identifier: MIT
 #include "fill.h"
 
-#include "database.h"
+#include "format.h"
 #include "names.h"
-
-#include <utility>
+#include "phonebookbuilder.h"
 
 void fillDirectory(engine::Database& db, int entries) {
     benchdata::EntryGenerator generator(20240611);
-    const auto rows = db.OpenRecordset(QStringLiteral("SELECT * FROM Directory"));
-    db.BeginTrans();
-    try {
-        for (int i = 0; i < entries; ++i) {
-            const benchdata::Entry e = generator.next();
-            const std::pair<const char*, const QString*> fields[] = {{"LastName", &e.lastName},
-                                                                     {"FirstName", &e.firstName},
-                                                                     {"Telephone", &e.telephone},
-                                                                     {"Address", &e.address},
-                                                                     {"E-Mail", &e.email}};
-            rows->AddNew();
-            for (const auto& [field, value] : fields)
-                if (!value->isEmpty())
-                    rows->SetValue(QString::fromLatin1(field), *value);
-            rows->Update();
-        }
-    } catch (...) {
-        db.Rollback();
-        throw;
-    }
-    db.CommitTrans();
+    int added = 0;
+    addEntries(db, [&]() -> std::optional<Entry> {
+        if (added++ == entries)
+            return std::nullopt;
+        const benchdata::Entry e = generator.next();
+        Entry fields = entry(e.lastName, e.firstName, e.telephone);
+        if (!e.address.isEmpty())
+            fields.insert(phonebook::field::address, e.address);
+        if (!e.email.isEmpty())
+            fields.insert(phonebook::field::email, e.email);
+        return fields;
+    });
 }

@@ -7,6 +7,6 @@ class Database;
 }
 
 // Adds `entries` seeded entries (the same ones in every benchmark, with every field the
-// generator gives) to the phone book's Directory through AddNew/Update, all of them in one
-// transaction: a bulk load, not a commit per entry.
+// generator gives) to the phone book through the shared builder: AddNew/Update, all of them
+// in one transaction, a bulk load rather than a commit per entry.
 void fillDirectory(engine::Database& db, int entries);

@@ -2,15 +2,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "phonebookbuilder.h"
+
 #include <QList>
 #include <QString>
-#include <QVariantMap>
 
 // Small phone books for the fuzz targets and their seed corpus.
 namespace fuzz {
-
-// One entry by field name; a field left out holds no value.
-using Entry = QVariantMap;
 
 // A few entries that use what the format allows: Greek and Latin names, a first name with no
 // value, texts over several lines, an e-mail address.

@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QTest>
 
-class ReplayCorpus : public QObject {
+class TestReplay : public QObject {
     Q_OBJECT
 
 private slots:
@@ -39,5 +39,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ReplayCorpus)
+QTEST_GUILESS_MAIN(TestReplay)
 #include "replay.moc"

@@ -13,6 +13,7 @@
 #include "modal.h"
 #include "scriptedmessages.h"
 #include "steps.h"
+#include "windowclosing.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -30,15 +31,21 @@ namespace {
 const QString phoneBookFilter = QStringLiteral("Zelbo Phone Book (*.zdx)");
 constexpr int driveFailureStyle = 277;
 
-std::unique_ptr<QDialog> makeChooser(const QString& variant) {
-    if (variant == QLatin1String("frmNew"))
+// The two variants of the chooser: create (frmNew) and open (frmOpen).
+enum class Variant { New, Open };
+
+std::unique_ptr<QDialog> makeChooser(Variant variant) {
+    if (variant == Variant::New)
         return std::make_unique<frmNew>();
     return std::make_unique<frmOpen>();
 }
 
-QString okButtonOf(const QString& variant) {
-    return variant == QLatin1String("frmNew") ? QStringLiteral("Command1")
-                                              : QStringLiteral("cmdOK");
+QString formName(Variant variant) {
+    return variant == Variant::New ? QStringLiteral("frmNew") : QStringLiteral("frmOpen");
+}
+
+QString okButtonOf(Variant variant) {
+    return variant == Variant::New ? QStringLiteral("Command1") : QStringLiteral("cmdOK");
 }
 
 QString currentDirectory() {
@@ -46,6 +53,8 @@ QString currentDirectory() {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Variant)
 
 // Three volumes in a temporary directory: "Sys" holding books/ (two phone-book names, a text
 // file, the phone book book.zdx and the subdirectory sub/), "Data" holding x.zdx, and "Gone",
@@ -111,7 +120,7 @@ private slots:
 
 private:
     // Shows a fresh chooser, not modally, and waits until it takes input.
-    QDialog* show(const QString& variant);
+    QDialog* show(Variant variant);
     template <class T> T* control(const char* name) const {
         T* found = m_dialog->findChild<T*>(QLatin1String(name));
         if (!found)
@@ -133,7 +142,7 @@ void TestChooser::cleanup() {
     QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeModalWidget());
 }
 
-QDialog* TestChooser::show(const QString& variant) {
+QDialog* TestChooser::show(Variant variant) {
     m_dialog = makeChooser(variant);
     m_dialog->show();
     if (!QTest::qWaitForWindowActive(m_dialog.get()))
@@ -142,21 +151,19 @@ QDialog* TestChooser::show(const QString& variant) {
 }
 
 void TestChooser::opening_data() {
-    QTest::addColumn<QString>("variant");
+    QTest::addColumn<Variant>("variant");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("nameText");
     QTest::addColumn<int>("maxLength");
-    QTest::newRow("create") << "frmNew"
-                            << "Create New Telephone Directory" << QRect(133, 215, 522, 253)
-                            << ".zdx" << 255;
-    QTest::newRow("open") << "frmOpen"
-                          << "Open Telephone Directory" << QRect(133, 213, 522, 255) << ""
-                          << QLineEdit().maxLength();
+    QTest::newRow("create") << Variant::New << "Create New Telephone Directory"
+                            << QRect(133, 215, 522, 253) << ".zdx" << 255;
+    QTest::newRow("open") << Variant::Open << "Open Telephone Directory"
+                          << QRect(133, 213, 522, 255) << "" << QLineEdit().maxLength();
 }
 
 void TestChooser::opening() {
-    QFETCH(QString, variant);
+    QFETCH(Variant, variant);
     QFETCH(QString, caption);
     QFETCH(QRect, geometry);
     QFETCH(QString, nameText);
@@ -191,13 +198,13 @@ void TestChooser::opening() {
 }
 
 void TestChooser::focusOrder_data() {
-    QTest::addColumn<QString>("variant");
-    QTest::newRow("create") << "frmNew";
-    QTest::newRow("open") << "frmOpen";
+    QTest::addColumn<Variant>("variant");
+    QTest::newRow("create") << Variant::New;
+    QTest::newRow("open") << Variant::Open;
 }
 
 void TestChooser::focusOrder() {
-    QFETCH(QString, variant);
+    QFETCH(Variant, variant);
     QDialog* dialog = show(variant);
     const QStringList order{
         "Text1", okButtonOf(variant), "Command2", "Drive1", "Dir1", "File1", "Combo1", "Text1"};
@@ -214,7 +221,7 @@ void TestChooser::focusOrder() {
 }
 
 void TestChooser::filterChoiceAgainstTypedPattern() {
-    show("frmOpen");
+    show(Variant::Open);
     auto* filter = control<QComboBox>("Combo1");
     auto* files = control<FileList>("File1");
     QLineEdit* typed = filter->lineEdit();
@@ -272,18 +279,18 @@ void TestChooser::filterChoiceAgainstTypedPattern() {
 }
 
 void TestChooser::pickAndDoubleClick_data() {
-    QTest::addColumn<QString>("variant");
+    QTest::addColumn<Variant>("variant");
     QTest::addColumn<QStringList>("told");
     QTest::addColumn<bool>("closes");
     QTest::newRow("create: the overwrite question, answered No")
-        << "frmNew" << QStringList{"Database already exists.Overwrite?"} << false;
+        << Variant::New << QStringList{"Database already exists.Overwrite?"} << false;
     QTest::newRow("create: Yes makes a new phone book in its place")
-        << "frmNew" << QStringList{"Database already exists.Overwrite?"} << true;
-    QTest::newRow("open: opens it") << "frmOpen" << QStringList{} << true;
+        << Variant::New << QStringList{"Database already exists.Overwrite?"} << true;
+    QTest::newRow("open: opens it") << Variant::Open << QStringList{} << true;
 }
 
 void TestChooser::pickAndDoubleClick() {
-    QFETCH(QString, variant);
+    QFETCH(Variant, variant);
     QFETCH(QStringList, told);
     QFETCH(bool, closes);
     if (closes && !told.isEmpty())
@@ -304,27 +311,23 @@ void TestChooser::pickAndDoubleClick() {
 }
 
 void TestChooser::okStepGetsNameAndDirectory_data() {
-    QTest::addColumn<QString>("variant");
+    QTest::addColumn<Variant>("variant");
     QTest::addColumn<QString>("typed"); // typed over the name box's text; "-": left untouched
     QTest::addColumn<bool>("closes");
     QTest::addColumn<QString>("currentFile");
-    QTest::newRow("create, name untouched") << "frmNew"
-                                            << "-" << true << ".zdx";
-    QTest::newRow("create, bare name") << "frmNew"
-                                       << "new.zdx" << true << "new.zdx";
-    QTest::newRow("open, empty name: nothing happens") << "frmOpen"
-                                                       << "-" << false << "kept.zdx";
-    QTest::newRow("open, bare name") << "frmOpen"
-                                     << "book.zdx" << true << "book.zdx";
+    QTest::newRow("create, name untouched") << Variant::New << "-" << true << ".zdx";
+    QTest::newRow("create, bare name") << Variant::New << "new.zdx" << true << "new.zdx";
+    QTest::newRow("open, empty name: nothing happens")
+        << Variant::Open << "-" << false << "kept.zdx";
+    QTest::newRow("open, bare name") << Variant::Open << "book.zdx" << true << "book.zdx";
     QTest::newRow("open, full path elsewhere")
-        << "frmOpen"
-        << "@sys/books/book.zdx" << true << "@sys/books/book.zdx";
+        << Variant::Open << "@sys/books/book.zdx" << true << "@sys/books/book.zdx";
 }
 
 // Enter in the name box is the Ok button; a bare name lands in the directory shown, and the
 // state gets the name as typed beside the directory list's path.
 void TestChooser::okStepGetsNameAndDirectory() {
-    QFETCH(QString, variant);
+    QFETCH(Variant, variant);
     QFETCH(QString, typed);
     QFETCH(bool, closes);
     QFETCH(QString, currentFile);
@@ -354,7 +357,7 @@ void TestChooser::okStepGetsNameAndDirectory() {
 }
 
 void TestChooser::currentDirectoryFollowsLists() {
-    show("frmNew");
+    show(Variant::New);
     auto* drives = control<DriveList>("Drive1");
     auto* dirs = control<DirList>("Dir1");
     auto* files = control<FileList>("File1");
@@ -380,17 +383,15 @@ void TestChooser::currentDirectoryFollowsLists() {
 }
 
 void TestChooser::nextShowingStartsWhereLastLeft_data() {
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::newRow("create, then open") << "frmNew"
-                                       << "frmOpen";
-    QTest::newRow("open, then create") << "frmOpen"
-                                       << "frmNew";
+    QTest::addColumn<Variant>("first");
+    QTest::addColumn<Variant>("second");
+    QTest::newRow("create, then open") << Variant::New << Variant::Open;
+    QTest::newRow("open, then create") << Variant::Open << Variant::New;
 }
 
 void TestChooser::nextShowingStartsWhereLastLeft() {
-    QFETCH(QString, first);
-    QFETCH(QString, second);
+    QFETCH(Variant, first);
+    QFETCH(Variant, second);
     show(first);
     auto* drives = control<DriveList>("Drive1");
     drives->setFocus();
@@ -435,7 +436,7 @@ void TestChooser::driveFailure() {
             Site::touch(m_site->path("gone/g.zdx"));
         }
     });
-    show("frmOpen");
+    show(Variant::Open);
     auto* drives = control<DriveList>("Drive1");
     drives->setFocus();
     QTest::keyClick(drives, Qt::Key_End);
@@ -457,7 +458,7 @@ void TestChooser::driveFailure() {
 // steps instead of asking for ever.
 void TestChooser::driveFailureWhenShownDriveFailsToo() {
     QDir::setCurrent(m_site->path("data"));
-    show("frmNew");
+    show(Variant::New);
     QVERIFY(QDir(m_site->path("data")).removeRecursively());
     m_site->messages.answer(MsgResult::Cancel);
     m_site->messages.answer(MsgResult::Cancel);
@@ -476,7 +477,7 @@ void TestChooser::driveFailureWhenShownDriveFailsToo() {
 }
 
 void TestChooser::removedDirectoryIsToldAndLeftBehind() {
-    show("frmOpen");
+    show(Variant::Open);
     auto* dirs = control<DirList>("Dir1");
     QVERIFY(QDir(m_site->path("sys/books/sub")).removeRecursively());
     doubleClick(dirs, "sub");
@@ -499,7 +500,7 @@ void TestChooser::removedDirectoryIsToldAndLeftBehind() {
 void TestChooser::removedCurrentDirectoryAtOpening() {
     QDir::setCurrent(m_site->path("sys/books/sub"));
     QVERIFY(QDir(m_site->path("sys/books/sub")).removeRecursively());
-    show("frmNew");
+    show(Variant::New);
     QCOMPARE(m_site->messages.shown().size(), 1);
     QCOMPARE(control<DriveList>("Drive1")->currentText(), QString("Sys"));
     QCOMPARE(control<DirList>("Dir1")->path(), m_site->path("sys"));
@@ -508,35 +509,36 @@ void TestChooser::removedCurrentDirectoryAtOpening() {
 }
 
 void TestChooser::cancelLeavesStateAlone_data() {
-    QTest::addColumn<QString>("variant");
-    QTest::addColumn<QString>("how");
-    for (const char* variant : {"frmNew", "frmOpen"})
-        for (const char* how : {"Cancel", "Escape", "close box", "Enter on Cancel"})
-            QTest::addRow("%s, %s", variant, how) << QString(variant) << QString(how);
+    QTest::addColumn<Variant>("variant");
+    QTest::addColumn<WindowAct>("close");
+    const WindowAct enterOnCancel = [](QWidget* dialog) {
+        auto* cancel = dialog->findChild<QPushButton*>("Command2");
+        cancel->setFocus();
+        QTest::keyClick(cancel, Qt::Key_Return);
+    };
+    const QList<std::pair<const char*, WindowAct>> closings = {
+        {"Cancel", closingBy(CloseBy::CancelButton, "Command2")},
+        {"Escape", closingBy(CloseBy::Escape, {})},
+        {"close box", closingBy(CloseBy::CloseBox, {})},
+        {"Enter on Cancel", enterOnCancel}};
+    for (const Variant variant : {Variant::New, Variant::Open})
+        for (const auto& [how, close] : closings)
+            QTest::addRow("%s, %s", qPrintable(formName(variant)), how) << variant << close;
 }
 
 void TestChooser::cancelLeavesStateAlone() {
-    QFETCH(QString, variant);
-    QFETCH(QString, how);
+    QFETCH(Variant, variant);
+    QFETCH(WindowAct, close);
     m_dialog = makeChooser(variant);
     bool acted = false;
-    whenModal(variant, [&](QWidget* dialog) {
+    whenModal(formName(variant), [&](QWidget* dialog) {
         auto* name = dialog->findChild<QLineEdit*>("Text1");
-        auto* cancel = dialog->findChild<QPushButton*>("Command2");
         auto* dirs = dialog->findChild<DirList*>("Dir1");
         name->setText("book.zdx");
         doubleClick(dirs, "sub");
+        name->setFocus();
         acted = true;
-        if (how == "Cancel") {
-            QTest::mouseClick(cancel, Qt::LeftButton);
-        } else if (how == "Escape") {
-            QTest::keyClick(name, Qt::Key_Escape);
-        } else if (how == "close box") {
-            dialog->close();
-        } else {
-            cancel->setFocus();
-            QTest::keyClick(cancel, Qt::Key_Return);
-        }
+        close(dialog);
     });
     QCOMPARE(m_dialog->exec(), int(QDialog::Rejected));
     QVERIFY(acted);
@@ -547,14 +549,14 @@ void TestChooser::cancelLeavesStateAlone() {
 }
 
 void TestChooser::openVariantSetsDirectoryFromListsOnClose_data() {
-    QTest::addColumn<QString>("variant");
+    QTest::addColumn<Variant>("variant");
     QTest::addColumn<bool>("setsDirectory");
-    QTest::newRow("create: leaves it") << "frmNew" << false;
-    QTest::newRow("open: sets it") << "frmOpen" << true;
+    QTest::newRow("create: leaves it") << Variant::New << false;
+    QTest::newRow("open: sets it") << Variant::Open << true;
 }
 
 void TestChooser::openVariantSetsDirectoryFromListsOnClose() {
-    QFETCH(QString, variant);
+    QFETCH(Variant, variant);
     QFETCH(bool, setsDirectory);
     show(variant);
     QDir::setCurrent(m_site->path("data")); // moved behind the lists' back

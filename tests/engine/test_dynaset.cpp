@@ -15,7 +15,7 @@ QString currentName(const Recordset& rows) {
 
 } // namespace
 
-class DynasetTest : public QObject {
+class TestDynaset : public QObject {
     Q_OBJECT
 
 private:
@@ -320,5 +320,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(DynasetTest)
+QTEST_GUILESS_MAIN(TestDynaset)
 #include "test_dynaset.moc"

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <sqlite3.h>
 
 using namespace engine;
@@ -50,62 +51,80 @@ QStringList filesIn(const QTemporaryDir& dir) {
     return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
 }
 
+// What a row puts in the fixture's directory; it leaves `file` naming what is to be opened
+// or created.
+using MakeBook = std::function<void(BookFixture& book)>;
+
+MakeBook named(const char* name) {
+    return [=](BookFixture& book) { book.file = book.dir.filePath(name); };
+}
+
+void makeDirectory(BookFixture& book) {
+    book.file = book.dir.filePath("directory.zdx");
+    QVERIFY(QDir(book.dir.path()).mkdir("directory.zdx"));
+}
+
+// A definition step that the engine refuses, on the database and a table beside People.
+using Define = std::function<void(Database& db, TableDef& table)>;
+
 } // namespace
 
-class EngineFilesTest : public QObject {
+Q_DECLARE_METATYPE(MakeBook)
+Q_DECLARE_METATYPE(Define)
+
+class TestEngineFiles : public QObject {
     Q_OBJECT
 
 private slots:
     // Every refused open names the file and leaves it byte for byte and in time as it was.
     void refusedOpen_data() {
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<MakeBook>("make");
         QTest::addColumn<int>("number");
-        QTest::newRow("missing file") << "missing" << Err::FileNotFound;
-        QTest::newRow("missing directory") << "no directory" << Err::InvalidPath;
-        QTest::newRow("a directory") << "directory" << Err::InvalidPath;
-        QTest::newRow("text file") << "text" << Err::NotADatabase;
-        QTest::newRow("random bytes") << "random" << Err::NotADatabase;
-        QTest::newRow("empty file") << "empty" << Err::NotADatabase;
-        QTest::newRow("another program's SQLite file") << "foreign" << Err::NotADatabase;
-        QTest::newRow("truncated phone book") << "truncated" << Err::NotADatabase;
-        QTest::newRow("no permission") << "unreadable" << Err::CannotOpen;
-    }
-    void refusedOpen() {
-        QFETCH(QString, kind);
-        QFETCH(int, number);
-        BookFixture book;
-        QString file = book.dir.filePath(kind + ".zdx");
-        if (kind == "no directory")
-            file = book.dir.filePath("nowhere/book.zdx");
-        if (kind == "directory")
-            QVERIFY(QDir(book.dir.path()).mkdir(kind + ".zdx"));
-        if (kind == "text")
-            writeFile(file, "Dear reader,\nthis is no phone book.\n");
-        if (kind == "random") {
+        QTest::newRow("missing file") << named("missing.zdx") << Err::FileNotFound;
+        QTest::newRow("missing directory") << named("nowhere/book.zdx") << Err::InvalidPath;
+        QTest::newRow("a directory") << MakeBook(makeDirectory) << Err::InvalidPath;
+        QTest::newRow("text file") << MakeBook([](BookFixture& book) {
+            book.file = book.dir.filePath("text.zdx");
+            writeFile(book.file, "Dear reader,\nthis is no phone book.\n");
+        }) << Err::NotADatabase;
+        QTest::newRow("random bytes") << MakeBook([](BookFixture& book) {
+            book.file = book.dir.filePath("random.zdx");
             QByteArray noise(8192, '\0');
             for (int i = 0; i < noise.size(); ++i)
                 noise[i] = char((i * 7919 + 13) % 251);
-            writeFile(file, noise);
-        }
-        if (kind == "empty")
-            writeFile(file, {});
-        if (kind == "foreign") {
-            RawConnection other(file);
+            writeFile(book.file, noise);
+        }) << Err::NotADatabase;
+        QTest::newRow("empty file") << MakeBook([](BookFixture& book) {
+            book.file = book.dir.filePath("empty.zdx");
+            writeFile(book.file, {});
+        }) << Err::NotADatabase;
+        QTest::newRow("another program's SQLite file") << MakeBook([](BookFixture& book) {
+            book.file = book.dir.filePath("foreign.zdx");
+            RawConnection other(book.file);
             QCOMPARE(other.exec("CREATE TABLE Directory (a, b, c, d, e, f, g, h)"), SQLITE_OK);
-        }
-        if (kind == "truncated" || kind == "unreadable") {
-            book.file = file;
+        }) << Err::NotADatabase;
+        QTest::newRow("truncated phone book") << MakeBook([](BookFixture& book) {
+            book.file = book.dir.filePath("truncated.zdx");
             ENGINE_OK(book.create()->Close());
-        }
-        if (kind == "truncated") {
-            QFile f(file);
+            QFile f(book.file);
             QVERIFY(f.resize(4096 + 100));
-        }
-        if (kind == "unreadable") {
-            QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
-            if (QFileInfo(file).isReadable())
-                QSKIP("Running as root: every file is readable.");
-        }
+        }) << Err::NotADatabase;
+        QTest::newRow("no permission") << MakeBook([](BookFixture& book) {
+            book.file = book.dir.filePath("unreadable.zdx");
+            ENGINE_OK(book.create()->Close());
+            QVERIFY(QFile::setPermissions(book.file, QFileDevice::WriteOwner));
+        }) << Err::CannotOpen;
+    }
+    void refusedOpen() {
+        QFETCH(MakeBook, make);
+        QFETCH(int, number);
+        BookFixture book;
+        make(book);
+        if (QTest::currentTestFailed())
+            return;
+        const QString file = book.file;
+        if (number == Err::CannotOpen && QFileInfo(file).isReadable())
+            QSKIP("Running as root: every file is readable.");
         const Snapshot before = snapshotOf(file);
 
         QString description;
@@ -122,27 +141,27 @@ private slots:
     }
 
     void refusedCreate_data() {
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<MakeBook>("make");
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<int>("number");
-        QTest::newRow("exists") << "exists" << Err::DatabaseExists;
-        QTest::newRow("missing directory") << "no directory" << Err::InvalidPath;
-        QTest::newRow("a directory") << "directory" << Err::InvalidPath;
-        QTest::newRow("another collating order") << "locale" << Err::InvalidArgument;
+        const QString greek = dbLangGreek;
+        QTest::newRow("exists") << MakeBook([](BookFixture& book) {
+            writeFile(book.file, "keep me");
+        }) << greek << Err::DatabaseExists;
+        QTest::newRow("missing directory")
+            << named("nowhere/book.zdx") << greek << Err::InvalidPath;
+        QTest::newRow("a directory") << MakeBook(makeDirectory) << greek << Err::InvalidPath;
+        QTest::newRow("another collating order")
+            << MakeBook([](BookFixture&) {}) << QString(";LANGID=0x0409;CP=1252;COUNTRY=0")
+            << Err::InvalidArgument;
     }
     void refusedCreate() {
-        QFETCH(QString, kind);
+        QFETCH(MakeBook, make);
+        QFETCH(QString, locale);
         QFETCH(int, number);
         BookFixture book;
-        QString file = book.file;
-        QString locale = dbLangGreek;
-        if (kind == "exists")
-            writeFile(file, "keep me");
-        if (kind == "no directory")
-            file = book.dir.filePath("nowhere/book.zdx");
-        if (kind == "directory")
-            QVERIFY(QDir(book.dir.path()).mkdir(QFileInfo(file).fileName()));
-        if (kind == "locale")
-            locale = ";LANGID=0x0409;CP=1252;COUNTRY=0";
+        make(book);
+        const QString file = book.file;
         const QStringList filesBefore = filesIn(book.dir);
         QString description;
         QCOMPARE(engineErrorOf([&] { Database::CreateDatabase(file, locale, dbVersion30); },
@@ -176,49 +195,55 @@ private slots:
     }
 
     void refusedDefinition_data() {
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("table"); // the name of the table defined beside People
+        QTest::addColumn<Define>("define");
         QTest::addColumn<int>("number");
-        QTest::newRow("field twice") << "field twice" << Err::DuplicateField;
-        QTest::newRow("table twice") << "table twice" << Err::TableExists;
-        QTest::newRow("index on no field") << "index field" << Err::ItemNotFound;
-        QTest::newRow("index twice") << "index twice" << Err::IndexExists;
-        QTest::newRow("query twice") << "query twice" << Err::ObjectExists;
-        QTest::newRow("unreadable query") << "query text" << Err::Syntax;
-        QTest::newRow("unknown query") << "no query" << Err::ItemNotFound;
-        QTest::newRow("field without type") << "no type" << Err::InvalidFieldType;
-        QTest::newRow("name with a bracket") << "name" << Err::InvalidName;
+        QTest::addColumn<int>("tables"); // the table definitions in the file afterwards
+        const auto appendIndex = [](const char* index, const char* field) {
+            return Define([=](Database& db, TableDef& table) {
+                db.AppendTableDef(table);
+                Index made = table.CreateIndex(index);
+                made.AppendField(table.CreateField(field));
+                table.AppendIndex(made);
+            });
+        };
+        QTest::newRow("field twice") << "Other" << Define([](Database&, TableDef& table) {
+            table.AppendField(table.CreateField("NAME", dbText, 10));
+        }) << Err::DuplicateField << 5;
+        QTest::newRow("table twice")
+            << "People" << Define([](Database& db, TableDef& table) { db.AppendTableDef(table); })
+            << Err::TableExists << 5;
+        QTest::newRow("index on no field")
+            << "Other" << appendIndex("ByAge", "Age") << Err::ItemNotFound << 6;
+        QTest::newRow("index twice")
+            << "Other" << appendIndex("MyIndex2", "Name") << Err::IndexExists << 6;
+        QTest::newRow("query twice") << "Other" << Define([](Database& db, TableDef&) {
+            db.CreateQueryDef("find", "SELECT * FROM People");
+        }) << Err::ObjectExists << 5;
+        QTest::newRow("unreadable query") << "Other" << Define([](Database& db, TableDef&) {
+            db.CreateQueryDef("Broken", "SELECT * FROM People WHERE [LastName = 'x'");
+        }) << Err::Syntax << 5;
+        QTest::newRow("unknown query")
+            << "Other" << Define([](Database& db, TableDef&) { db.QueryDefs("Nothing"); })
+            << Err::ItemNotFound << 5;
+        QTest::newRow("field without type") << "Other" << Define([](Database&, TableDef& table) {
+            table.AppendField(table.CreateField("Untyped"));
+        }) << Err::InvalidFieldType << 5;
+        QTest::newRow("name with a bracket") << "Other" << Define([](Database&, TableDef& table) {
+            table.AppendField(table.CreateField("a[b]", dbText, 10));
+        }) << Err::InvalidName << 5;
     }
     void refusedDefinition() {
-        QFETCH(QString, kind);
+        QFETCH(QString, table);
+        QFETCH(Define, define);
         QFETCH(int, number);
+        QFETCH(int, tables);
         BookFixture book;
         const auto db = book.create();
-        TableDef table = db->CreateTableDef(kind == "table twice" ? "People" : "Other");
-        table.AppendField(table.CreateField("Name", dbText, 10));
-        const auto act = [&] {
-            if (kind == "field twice")
-                table.AppendField(table.CreateField("NAME", dbText, 10));
-            if (kind == "table twice")
-                db->AppendTableDef(table);
-            if (kind == "index field" || kind == "index twice") {
-                db->AppendTableDef(table);
-                Index index = table.CreateIndex(kind == "index twice" ? "MyIndex2" : "ByAge");
-                index.AppendField(table.CreateField(kind == "index twice" ? "Name" : "Age"));
-                table.AppendIndex(index);
-            }
-            if (kind == "query twice")
-                db->CreateQueryDef("find", "SELECT * FROM People");
-            if (kind == "query text")
-                db->CreateQueryDef("Broken", "SELECT * FROM People WHERE [LastName = 'x'");
-            if (kind == "no query")
-                db->QueryDefs("Nothing");
-            if (kind == "no type")
-                table.AppendField(table.CreateField("Untyped"));
-            if (kind == "name")
-                table.AppendField(table.CreateField("a[b]", dbText, 10));
-        };
-        QCOMPARE(engineErrorOf(act), number);
-        QCOMPARE(db->TableDefs().size(), kind.startsWith("index") ? 6 : 5);
+        TableDef defined = db->CreateTableDef(table);
+        defined.AppendField(defined.CreateField("Name", dbText, 10));
+        QCOMPARE(engineErrorOf([&] { define(*db, defined); }), number);
+        QCOMPARE(db->TableDefs().size(), tables);
     }
 
     // Closed, a phone book is one file, whether it was opened shared or exclusive.
@@ -344,5 +369,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(EngineFilesTest)
+QTEST_GUILESS_MAIN(TestEngineFiles)
 #include "test_enginefiles.moc"

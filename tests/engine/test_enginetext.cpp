@@ -8,7 +8,7 @@
 
 using namespace engine;
 
-class EngineTextTest : public QObject {
+class TestEngineText : public QObject {
     Q_OBJECT
 
 private slots:
@@ -247,5 +247,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(EngineTextTest)
+QTEST_GUILESS_MAIN(TestEngineText)
 #include "test_enginetext.moc"

@@ -7,8 +7,6 @@
 #include "database.h"
 #include "format.h"
 #include "frmFind.h"
-#include "frmInsert.h"
-#include "frmSearch.h"
 #include "phonebookfixture.h"
 #include "scriptedmessages.h"
 
@@ -34,17 +32,13 @@ class TestLimits : public QObject {
 
     // Pastes `text` into `box` of `form` (with the browser behind it), which holds "ab"
     // already; `pasted` is what the box then holds.
-    static void pasteInto(const QString& form, const QString& box, const QString& text,
+    static void pasteInto(RecordForm form, const QString& box, const QString& text,
                           QString& pasted) {
         PhoneBookFixture book(oneEntry());
         ScriptedMessages messages;
         frmFind browser;
         QVERIFY(showBrowser(browser));
-        std::unique_ptr<QWidget> dialog;
-        if (form == QLatin1String("frmInsert"))
-            dialog = std::make_unique<frmInsert>(&browser);
-        else if (form == QLatin1String("frmSearch"))
-            dialog = std::make_unique<frmSearch>(&browser);
+        const std::unique_ptr<QDialog> dialog = makeRecordDialog(form, browser);
         QWidget* window = dialog ? dialog.get() : &browser;
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -71,23 +65,24 @@ private slots:
 
     // The boxes of an entry, and with `search` the search dialog's boxes too.
     static void boxRows(bool search) {
-        QTest::addColumn<QString>("form");
+        QTest::addColumn<RecordForm>("form");
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("limit");
         const QList<std::pair<const char*, int>> entryBoxes = {
             {"txtLastName", 50}, {"txtFirstName", 20}, {"txtTel", 20},  {"txtOtherTel", 100},
             {"txtAddress", 200}, {"txtInfo", 200},     {"txtEmail", 50}};
-        for (const char* form : {"frmFind", "frmInsert"})
+        for (const RecordForm form : {RecordForm::Browser, RecordForm::NewRecord})
             for (const auto& [box, limit] : entryBoxes)
-                QTest::addRow("%s.%s", form, box) << form << box << limit;
+                QTest::addRow("%s.%s", formName(form), box) << form << box << limit;
         if (search)
             for (const auto& [box, limit] : entryBoxes.mid(0, 3))
-                QTest::addRow("frmSearch.%s", box) << "frmSearch" << box << limit;
+                QTest::addRow("%s.%s", formName(RecordForm::Search), box)
+                    << RecordForm::Search << box << limit;
     }
 
     // Pasted into a box that holds a text already: the whole stays within the limit.
     void pasteIsCutToTheBox() {
-        QFETCH(QString, form);
+        QFETCH(RecordForm, form);
         QFETCH(QString, box);
         QFETCH(int, limit);
         QString text;
@@ -103,7 +98,7 @@ private slots:
     // A character outside the Basic Multilingual Plane that an entry box's limit would split
     // is left out whole: half of it would be stored as a broken character.
     void pasteKeepsCharactersWhole() {
-        QFETCH(QString, form);
+        QFETCH(RecordForm, form);
         QFETCH(QString, box);
         QFETCH(int, limit);
         const QString wide = QString::fromUcs4(U"\U0001D538", 1);
@@ -117,17 +112,17 @@ private slots:
     }
 
     void pasteIntoOneLineKeepsWhatIsShown_data() {
-        QTest::addColumn<QString>("form");
+        QTest::addColumn<RecordForm>("form");
         QTest::addColumn<QString>("box");
-        for (const char* form : {"frmFind", "frmInsert"})
+        for (const RecordForm form : {RecordForm::Browser, RecordForm::NewRecord})
             for (const char* box : {"txtLastName", "txtFirstName", "txtTel", "txtEmail"})
-                QTest::addRow("%s.%s", form, box) << form << box;
+                QTest::addRow("%s.%s", formName(form), box) << form << box;
     }
 
     // A one-line box shows a pasted line break as a space; it holds a space too, so that what
     // is saved, and then searched for, is what the user saw.
     void pasteIntoOneLineKeepsWhatIsShown() {
-        QFETCH(QString, form);
+        QFETCH(RecordForm, form);
         QFETCH(QString, box);
         QString text;
         pasteInto(form, box, QStringLiteral("one\ntwo\r\n"), text);

@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -27,9 +28,15 @@ qsizetype entryCount(const QString& path) {
 const MessageLog::Shown overwriteQuestion{QStringLiteral("Database already exists.Overwrite?"),
                                           292};
 
+// Keeps a phone book from being deleted; false when this user gets past it all the same.
+using Holder = std::unique_ptr<engine::Database>;
+using KeepFile = std::function<bool(const QString& file, Holder& holder)>;
+
 } // namespace
 
-class CreateStepTest : public QObject {
+Q_DECLARE_METATYPE(KeepFile)
+
+class TestCreateStep : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -169,27 +176,28 @@ private slots:
     // Yes, but the file cannot go: one message that names it and says why, no second
     // question, nothing changed on disk, the dialog stays open.
     void overwriteWhenDeletionFails_data() {
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<KeepFile>("keep");
         QTest::addColumn<QString>("why");
-        QTest::newRow("read-only") << "read-only"
-                                   << "read-only";
-        QTest::newRow("held by another program") << "in use"
-                                                 << "another program";
+        QTest::newRow("read-only") << KeepFile([](const QString& file, Holder&) {
+            return QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadUser) &&
+                   !QFileInfo(file).isWritable();
+        }) << "read-only";
+        QTest::newRow("held by another program")
+            << KeepFile([](const QString& file, Holder& holder) {
+                   holder = engine::Database::OpenDatabase(file, true);
+                   return true;
+               })
+            << "another program";
     }
     void overwriteWhenDeletionFails() {
-        QFETCH(QString, kind);
+        QFETCH(KeepFile, keep);
         QFETCH(QString, why);
         const QString file = path("busy.zdx");
-        std::unique_ptr<engine::Database> holder;
+        Holder holder;
         QVERIFY(create(file));
         m_state = previous;
-        if (kind == "read-only") {
-            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadUser));
-            if (QFileInfo(file).isWritable())
-                QSKIP("Running as root: a read-only file stays writable.");
-        }
-        if (kind == "in use")
-            holder = engine::Database::OpenDatabase(file, true);
+        if (!keep(file, holder))
+            QSKIP("The file cannot be kept from deletion here (running as root?).");
         const FileSnapshot before = FileSnapshot::of(file);
         m_log.answers = {MsgResult::Yes};
 
@@ -205,5 +213,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(CreateStepTest)
+QTEST_GUILESS_MAIN(TestCreateStep)
 #include "test_createstep.moc"

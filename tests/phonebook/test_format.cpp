@@ -67,7 +67,7 @@ private:
 
 } // namespace
 
-class FormatTest : public QObject {
+class TestFormat : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -238,5 +238,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(FormatTest)
+QTEST_GUILESS_MAIN(TestFormat)
 #include "test_format.moc"

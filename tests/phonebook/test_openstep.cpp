@@ -50,7 +50,7 @@ engine::ErrorRecord openFailure(const QString& name) {
 
 } // namespace
 
-class OpenStepTest : public QObject {
+class TestOpenStep : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_samples; // files that the data tables are made of
@@ -247,5 +247,5 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(OpenStepTest)
+QTEST_GUILESS_MAIN(TestOpenStep)
 #include "test_openstep.moc"

@@ -8,8 +8,9 @@
 #include "datacontrol.h"
 #include "format.h"
 #include "frmFind.h"
+#include "frmInsert.h"
+#include "frmSearch.h"
 #include "modal.h"
-#include "steps.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,32 +40,19 @@ void createWithoutSearchQuery(const QString& path) {
 
 } // namespace
 
-Entry entry(const QString& lastName, const QVariant& firstName, const QString& telephone) {
-    Entry e{{QStringLiteral("LastName"), lastName}, {QStringLiteral("Telephone"), telephone}};
-    if (firstName.isValid())
-        e.insert(QStringLiteral("FirstName"), firstName);
-    return e;
-}
-
 PhoneBookFixture::PhoneBookFixture(const QList<Entry>& entries) {
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
-    const bool created = phonebook::createPhoneBook(
-        bookName, m_dir.path(), appState(), [](const QString& text, int style) {
-            qWarning("creating the fixture said (%d): %s", style, qPrintable(text));
-            QTest::qFail("the create step showed a message", __FILE__, __LINE__);
-            return 1;
-        });
-    QDir::setCurrent(before);
-    if (!created)
-        QTest::qFail("the fixture's phone book was not created", __FILE__, __LINE__);
-    add(entries);
+    if (const auto failure = makePhoneBook(filePath(), entries))
+        QTest::qFail(
+            qPrintable(QStringLiteral("the fixture's phone book was not made: ") + *failure),
+            __FILE__, __LINE__);
     makeCurrent();
 }
 
 PhoneBookFixture::PhoneBookFixture(const QList<Entry>& entries, NoSearchQuery) {
     createWithoutSearchQuery(filePath());
-    add(entries);
+    auto db = engine::Database::OpenDatabase(filePath(), false);
+    addEntries(*db, entries);
+    db->Close();
     makeCurrent();
 }
 
@@ -74,18 +62,6 @@ PhoneBookFixture PhoneBookFixture::withoutSearchQuery(const QList<Entry>& entrie
 
 QString PhoneBookFixture::filePath() const {
     return QDir(m_dir.path()).filePath(bookName);
-}
-
-void PhoneBookFixture::add(const QList<Entry>& entries) const {
-    auto db = engine::Database::OpenDatabase(filePath(), false);
-    auto set = db->OpenRecordset(phonebook::fullListSource);
-    for (const Entry& e : entries) {
-        set->AddNew();
-        for (auto it = e.begin(); it != e.end(); ++it)
-            set->SetValue(it.key(), it.value());
-        set->Update();
-    }
-    db->Close();
 }
 
 void PhoneBookFixture::makeCurrent() const {
@@ -113,7 +89,7 @@ QList<Entry> PhoneBookFixture::entries() const {
 
 Entry PhoneBookFixture::entryWithTelephone(const QString& telephone) const {
     for (const Entry& e : entries())
-        if (e.value(QStringLiteral("Telephone")) == telephone)
+        if (e.value(phonebook::field::telephone) == telephone)
             return e;
     return {};
 }
@@ -121,7 +97,7 @@ Entry PhoneBookFixture::entryWithTelephone(const QString& telephone) const {
 QStringList PhoneBookFixture::lastNames() const {
     QStringList names;
     for (const Entry& e : entries())
-        names.append(e.value(QStringLiteral("LastName")).toString());
+        names.append(e.value(phonebook::field::lastName).toString());
     return names;
 }
 
@@ -184,6 +160,30 @@ bool noWindowLeftOpen() {
     const QWidgetList windows = QApplication::topLevelWidgets();
     return std::none_of(windows.begin(), windows.end(),
                         [](const QWidget* window) { return window->isVisible(); });
+}
+
+const char* formName(RecordForm form) {
+    switch (form) {
+    case RecordForm::Browser:
+        return "frmFind";
+    case RecordForm::NewRecord:
+        return "frmInsert";
+    case RecordForm::Search:
+        return "frmSearch";
+    }
+    return "";
+}
+
+std::unique_ptr<QDialog> makeRecordDialog(RecordForm form, frmFind& browser) {
+    switch (form) {
+    case RecordForm::Browser:
+        return nullptr;
+    case RecordForm::NewRecord:
+        return std::make_unique<frmInsert>(&browser);
+    case RecordForm::Search:
+        return std::make_unique<frmSearch>(&browser);
+    }
+    return nullptr;
 }
 
 bool showBrowser(frmFind& browser) {

@@ -2,19 +2,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "phonebookbuilder.h"
+
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QTemporaryDir>
-#include <QVariantMap>
+#include <memory>
 
 class frmFind;
 class QAbstractButton;
+class QDialog;
 class TextBox;
 class MultiLineTextBox;
-
-// One entry by field name; a field left out holds no value.
-using Entry = QVariantMap;
-Entry entry(const QString& lastName, const QVariant& firstName, const QString& telephone);
 
 // A phone book made by the create step in a temporary directory, filled with `entries` and
 // made the current phone book. The process's current directory is left elsewhere, so that
@@ -36,7 +36,6 @@ public:
 private:
     struct NoSearchQuery {};
     PhoneBookFixture(const QList<Entry>& entries, NoSearchQuery);
-    void add(const QList<Entry>& entries) const;
     void makeCurrent() const;
 
     QTemporaryDir m_dir;
@@ -54,6 +53,13 @@ void click(QAbstractButton* target);
 void typeInto(const QWidget* form, const char* name, const QString& text);
 // No window of the test is still shown.
 bool noWindowLeftOpen();
+
+// The record windows a row of a test's table works in, by the names of their layouts.
+enum class RecordForm { Browser, NewRecord, Search };
+Q_DECLARE_METATYPE(RecordForm)
+const char* formName(RecordForm form); // frmFind, frmInsert, frmSearch
+// That form's dialog over `browser`, not shown yet; none for the browser itself.
+std::unique_ptr<QDialog> makeRecordDialog(RecordForm form, frmFind& browser);
 
 // Shows the browser and waits until it takes input.
 bool showBrowser(frmFind& browser);

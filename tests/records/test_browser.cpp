@@ -12,12 +12,14 @@
 #include "phonebookfixture.h"
 #include "scriptedmessages.h"
 #include "trap.h"
+#include "windowclosing.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTest>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -41,6 +43,11 @@ QList<Entry> threeEntries() {
             entry(QStringLiteral("Clark"), QStringLiteral("Cy"), QStringLiteral("300"))};
 }
 
+// What breaks the phone book before the browser opens it; `holder` keeps another process's
+// hold for as long as the test needs it.
+using Holder = std::unique_ptr<engine::Database>;
+using Breakage = std::function<void(const PhoneBookFixture& book, Holder& holder)>;
+
 void clearBox(frmFind& browser, const char* name) {
     auto* widget = browser.findChild<QWidget*>(QString::fromLatin1(name));
     widget->setFocus();
@@ -49,6 +56,8 @@ void clearBox(frmFind& browser, const char* name) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Breakage)
 
 class TestBrowser : public QObject {
     Q_OBJECT
@@ -105,17 +114,24 @@ void TestBrowser::showsEntriesInGreekOrderAndStopsAtTheEnds() {
 }
 
 void TestBrowser::editIsWrittenOrDropped_data() {
-    QTest::addColumn<QString>("leave");
+    QTest::addColumn<WindowAct>("leave");
     QTest::addColumn<bool>("written");
-    QTest::newRow("moving on") << "next" << true;
-    QTest::newRow("Ok") << "Command4" << true;
-    QTest::newRow("close box") << "close" << true;
-    QTest::newRow("Cancel") << "Command5" << false;
-    QTest::newRow("Escape") << "escape" << false;
+    QTest::newRow("moving on") << WindowAct([](QWidget* window) {
+        const frmFind& browser = *qobject_cast<frmFind*>(window);
+        click(navigation(browser, "cmdNext"));
+        click(navigation(browser, "cmdPrevious"));
+        QCOMPARE(boxText(&browser, "txtFirstName"), QStringLiteral("Annνά"));
+        click(button(&browser, "Command4"));
+    }) << true;
+    QTest::newRow("Ok") << WindowAct([](QWidget* browser) { click(button(browser, "Command4")); })
+                        << true;
+    QTest::newRow("close box") << closingBy(CloseBy::CloseBox, {}) << true;
+    QTest::newRow("Cancel") << closingBy(CloseBy::CancelButton, "Command5") << false;
+    QTest::newRow("Escape") << closingBy(CloseBy::Escape, {}) << false;
 }
 
 void TestBrowser::editIsWrittenOrDropped() {
-    QFETCH(QString, leave);
+    QFETCH(WindowAct, leave);
     QFETCH(bool, written);
     PhoneBookFixture book(threeEntries());
     ScriptedMessages messages;
@@ -124,19 +140,7 @@ void TestBrowser::editIsWrittenOrDropped() {
         QVERIFY(showBrowser(browser));
         typeInto(&browser, "txtFirstName", QStringLiteral("νά"));
         typeInto(&browser, "txtAddress", QStringLiteral("1 High St"));
-        if (leave == QLatin1String("next"))
-            click(navigation(browser, "cmdNext"));
-        else if (leave == QLatin1String("close"))
-            browser.close();
-        else if (leave == QLatin1String("escape"))
-            QTest::keyClick(browser.focusWidget(), Qt::Key_Escape);
-        else
-            click(button(&browser, qPrintable(leave)));
-        if (leave == QLatin1String("next")) {
-            click(navigation(browser, "cmdPrevious"));
-            QCOMPARE(boxText(&browser, "txtFirstName"), QStringLiteral("Annνά"));
-            click(button(&browser, "Command4"));
-        }
+        leave(&browser);
         QVERIFY(!browser.isVisible());
     }
     const Entry adams = book.entryWithTelephone(QStringLiteral("100"));
@@ -369,27 +373,27 @@ void TestBrowser::storedTextLongerThanTheBoxIsShownWhole() {
 }
 
 void TestBrowser::failedOpeningIsToldAndTheBrowserCloses_data() {
-    QTest::addColumn<QString>("breakage");
+    QTest::addColumn<Breakage>("breakage");
     QTest::addColumn<QString>("told"); // a part of the message
-    QTest::newRow("file deleted") << "file"
-                                  << "Error #3024";
-    QTest::newRow("directory gone") << "directory"
-                                    << "cannot be opened";
-    QTest::newRow("held by another process") << "held"
-                                             << "Error #3045";
+    QTest::newRow("file deleted") << Breakage([](const PhoneBookFixture& book, Holder&) {
+        QVERIFY(QFile::remove(book.filePath()));
+    }) << "Error #3024";
+    QTest::newRow("directory gone") << Breakage([](const PhoneBookFixture& book, Holder&) {
+        appState().CurrentPath = book.directory() + QStringLiteral("/gone");
+    }) << "cannot be opened";
+    QTest::newRow("held by another process")
+        << Breakage([](const PhoneBookFixture& book, Holder& holder) {
+               holder = engine::Database::OpenDatabase(book.filePath(), true);
+           })
+        << "Error #3045";
 }
 
 void TestBrowser::failedOpeningIsToldAndTheBrowserCloses() {
-    QFETCH(QString, breakage);
+    QFETCH(Breakage, breakage);
     QFETCH(QString, told);
     PhoneBookFixture book(threeEntries());
-    std::unique_ptr<engine::Database> holder;
-    if (breakage == QLatin1String("file"))
-        QVERIFY(QFile::remove(book.filePath()));
-    else if (breakage == QLatin1String("directory"))
-        appState().CurrentPath = book.directory() + QStringLiteral("/gone");
-    else
-        holder = engine::Database::OpenDatabase(book.filePath(), true);
+    Holder holder;
+    breakage(book, holder);
     ScriptedMessages messages;
     frmFind browser;
     QVERIFY(showBrowser(browser));

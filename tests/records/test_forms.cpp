@@ -5,7 +5,6 @@
 
 #include "frmFind.h"
 #include "frmInsert.h"
-#include "frmSearch.h"
 #include "phonebookfixture.h"
 #include "scriptedmessages.h"
 
@@ -14,12 +13,6 @@
 #include <memory>
 
 namespace {
-
-std::unique_ptr<QDialog> makeForm(const QString& name, frmFind& browser) {
-    if (name == QLatin1String("frmInsert"))
-        return std::make_unique<frmInsert>(&browser);
-    return std::make_unique<frmSearch>(&browser);
-}
 
 // The names the focus passes through, pressing Tab from the first box on, until it comes
 // back to the first box.
@@ -49,32 +42,31 @@ private slots:
 };
 
 void TestForms::tabFollowsTheFocusOrder_data() {
-    QTest::addColumn<QString>("form");
+    QTest::addColumn<RecordForm>("form");
     QTest::addColumn<QStringList>("order");
     const QStringList boxes = {"txtLastName", "txtFirstName", "txtTel",  "txtOtherTel",
                                "txtAddress",  "txtInfo",      "txtEmail"};
-    QTest::newRow("browser") << "frmFind"
+    QTest::newRow("browser") << RecordForm::Browser
                              << boxes + QStringList{"Command4", "Command5", "Command1", "Command3",
                                                     "Command2"};
     QTest::newRow("new-record dialog")
-        << "frmInsert" << boxes + QStringList{"Command4", "Command5"};
+        << RecordForm::NewRecord << boxes + QStringList{"Command4", "Command5"};
     QTest::newRow("search dialog")
-        << "frmSearch"
+        << RecordForm::Search
         << QStringList{"txtLastName", "txtFirstName", "txtTel", "cmdOk", "cmdCancel"};
 }
 
 // The boxes of several lines pass Tab on rather than take it as text.
 void TestForms::tabFollowsTheFocusOrder() {
-    QFETCH(QString, form);
+    QFETCH(RecordForm, form);
     QFETCH(QStringList, order);
     PhoneBookFixture book({entry(QStringLiteral("Adams"), QStringLiteral("Ann"), "100")});
     ScriptedMessages messages;
     frmFind browser;
     QVERIFY(showBrowser(browser));
-    std::unique_ptr<QDialog> dialog;
+    const std::unique_ptr<QDialog> dialog = makeRecordDialog(form, browser);
     QWidget* shown = &browser;
-    if (form != QLatin1String("frmFind")) {
-        dialog = makeForm(form, browser);
+    if (dialog) {
         dialog->show();
         QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
         shown = dialog.get();

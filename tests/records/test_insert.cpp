@@ -10,6 +10,7 @@
 #include "phonebookfixture.h"
 #include "scriptedmessages.h"
 #include "trap.h"
+#include "windowclosing.h"
 #include "windowsetup.h"
 
 #include <QAbstractButton>
@@ -187,14 +188,14 @@ void TestInsert::otherEngineFailureIsReported() {
 }
 
 void TestInsert::closingWithoutOkAddsNothing_data() {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("Cancel") << "Cancel";
-    QTest::newRow("Escape") << "Escape";
-    QTest::newRow("close box") << "close";
+    QTest::addColumn<CloseBy>("how");
+    QTest::newRow("Cancel") << CloseBy::CancelButton;
+    QTest::newRow("Escape") << CloseBy::Escape;
+    QTest::newRow("close box") << CloseBy::CloseBox;
 }
 
 void TestInsert::closingWithoutOkAddsNothing() {
-    QFETCH(QString, how);
+    QFETCH(CloseBy, how);
     PhoneBookFixture book(twoEntries());
     ScriptedMessages messages;
     frmFind browser;
@@ -204,12 +205,7 @@ void TestInsert::closingWithoutOkAddsNothing() {
     onInsert(browser, [&](QWidget* dialog) {
         typeInto(dialog, "txtTel", QStringLiteral("100"));
         typeInto(dialog, "txtLastName", QStringLiteral("Adams"));
-        if (how == QLatin1String("Cancel"))
-            click(button(dialog, "Command5"));
-        else if (how == QLatin1String("Escape"))
-            QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
-        else
-            dialog->close();
+        closeWithoutOk(dialog, how, QStringLiteral("Command5"));
     });
     QCOMPARE(book.entries().size(), 2);
     QVERIFY(messages.shown().isEmpty());

@@ -10,6 +10,7 @@
 #include "phonebookfixture.h"
 #include "scriptedmessages.h"
 #include "trap.h"
+#include "windowclosing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -181,17 +182,18 @@ void TestSearch::findsAndCounts() {
 }
 
 void TestSearch::noSearchWithoutConfirmedCriteria_data() {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("Ok with all boxes empty") << "Ok";
-    QTest::newRow("Cancel") << "Cancel";
-    QTest::newRow("Escape") << "Escape";
-    QTest::newRow("close box") << "close";
+    QTest::addColumn<WindowAct>("close");
+    QTest::newRow("Ok with all boxes empty") << WindowAct(
+        [](QWidget* dialog) { QTest::keyClick(dialog->focusWidget(), Qt::Key_Return); });
+    QTest::newRow("Cancel") << closingBy(CloseBy::CancelButton, "cmdCancel");
+    QTest::newRow("Escape") << closingBy(CloseBy::Escape, {});
+    QTest::newRow("close box") << closingBy(CloseBy::CloseBox, {});
 }
 
 // After an earlier search that found entries, the dialog opens empty again, and closing it
 // without criteria searches nothing and says nothing.
 void TestSearch::noSearchWithoutConfirmedCriteria() {
-    QFETCH(QString, how);
+    QFETCH(WindowAct, close);
     PhoneBookFixture book(searchBook());
     ScriptedMessages messages;
     frmFind browser;
@@ -205,14 +207,7 @@ void TestSearch::noSearchWithoutConfirmedCriteria() {
     whenModal(QStringLiteral("frmSearch"), [&](QWidget* dialog) {
         for (const char* name : {"txtLastName", "txtFirstName", "txtTel"})
             shownTexts.append(boxText(dialog, name));
-        if (how == QLatin1String("Ok"))
-            QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
-        else if (how == QLatin1String("Cancel"))
-            click(button(dialog, "cmdCancel"));
-        else if (how == QLatin1String("Escape"))
-            QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
-        else
-            dialog->close();
+        close(dialog);
     });
     click(button(&browser, "Command3"));
     QCOMPARE(shownTexts, QStringList(3, QString()));

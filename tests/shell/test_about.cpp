@@ -6,6 +6,7 @@
 #include "frmAbout.h"
 #include "modal.h"
 #include "picturebox.h"
+#include "windowclosing.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -129,26 +130,24 @@ void TestAbout::contactText() {
 }
 
 void TestAbout::closes_data() {
-    QTest::addColumn<QString>("how");
-    for (const char* how : {"Ok clicked", "Enter", "Escape", "close box"})
-        QTest::newRow(how) << QString::fromLatin1(how);
+    // Enter and Escape go to the picture, which has the focus; the box handles them.
+    QTest::addColumn<WindowAct>("close");
+    QTest::newRow("Ok clicked") << WindowAct([](QWidget* box) {
+        QTest::mouseClick(box->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    });
+    QTest::newRow("Enter") << WindowAct(
+        [](QWidget* box) { QTest::keyClick(box->focusWidget(), Qt::Key_Return); });
+    QTest::newRow("Escape") << closingBy(CloseBy::Escape, {});
+    QTest::newRow("close box") << closingBy(CloseBy::CloseBox, {});
 }
 
 void TestAbout::closes() {
-    QFETCH(QString, how);
+    QFETCH(WindowAct, close);
     QWidget owner;
     owner.show();
     whenModal("frmAbout", [&](QWidget* box) {
-        // Enter and Escape go to the picture, which has the focus; the box handles them.
         QTRY_VERIFY(box->focusWidget());
-        if (how == "Ok clicked")
-            QTest::mouseClick(box->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-        else if (how == "Enter")
-            QTest::keyClick(box->focusWidget(), Qt::Key_Return);
-        else if (how == "Escape")
-            QTest::keyClick(box->focusWidget(), Qt::Key_Escape);
-        else
-            box->close();
+        close(box);
         if (box->isVisible()) {
             QWARN("the About box is still open");
             static_cast<QDialog*>(box)->done(-1);

@@ -8,6 +8,7 @@
 #include "mainmenu.h"
 #include "picturebox.h"
 #include "scriptedmessages.h"
+#include "windowclosing.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -93,18 +94,12 @@ public:
     }
 };
 
-void closeDialog(QDialog* dialog, const QString& how) {
-    if (how == "accepted")
-        dialog->accept();
-    else if (how == "rejected")
-        dialog->reject();
-    else if (how == "Escape")
-        QTest::keyClick(dialog, Qt::Key_Escape);
-    else
-        dialog->close();
-}
+// One way of ending the program, on the fixture's main window.
+using EndProgram = std::function<void(Fixture& f)>;
 
 } // namespace
+
+Q_DECLARE_METATYPE(EndProgram)
 
 class TestMainMenu : public QObject {
     Q_OBJECT
@@ -230,7 +225,10 @@ void TestMainMenu::fileCommandsShowCurrentFile() {
         fake->act = [&](QDialog* d) {
             if (!written.isEmpty())
                 appState().CurrentFile = written;
-            closeDialog(d, written.isEmpty() ? "rejected" : "accepted");
+            if (written.isEmpty())
+                d->reject();
+            else
+                d->accept();
         };
 
     if (command == "SSCommand2")
@@ -260,19 +258,26 @@ void TestMainMenu::browseRefusedWithoutPhoneBook() {
 }
 
 void TestMainMenu::browseHidesWindowUntilBrowserCloses_data() {
-    QTest::addColumn<QString>("how");
-    for (const char* how : {"accepted", "rejected", "Escape", "close box", "failure"})
-        QTest::newRow(how) << QString::fromLatin1(how);
+    QTest::addColumn<WindowAct>("close");
+    QTest::addColumn<bool>("fails"); // the browser's last step throws after it has closed
+    const WindowAct accept = [](QWidget* d) { static_cast<QDialog*>(d)->accept(); };
+    QTest::newRow("accepted") << accept << false;
+    QTest::newRow("rejected") << WindowAct([](QWidget* d) { static_cast<QDialog*>(d)->reject(); })
+                              << false;
+    QTest::newRow("Escape") << closingBy(CloseBy::Escape, {}) << false;
+    QTest::newRow("close box") << closingBy(CloseBy::CloseBox, {}) << false;
+    QTest::newRow("failure") << closingBy(CloseBy::CloseBox, {}) << true;
 }
 
 void TestMainMenu::browseHidesWindowUntilBrowserCloses() {
-    QFETCH(QString, how);
+    QFETCH(WindowAct, close);
+    QFETCH(bool, fails);
     ScriptedMessages messages;
     appState().CurrentFile = "created-only.zdx"; // the file itself is not looked at here
     Fixture f;
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-    f.browse.failsAfterClosing = how == "failure";
-    f.browse.act = [&](QDialog* d) { closeDialog(d, how); };
+    f.browse.failsAfterClosing = fails;
+    f.browse.act = [&](QDialog* d) { close(d); };
 
     QTest::mouseClick(f.find<QAbstractButton>("SSCommand1"), Qt::LeftButton);
     QTRY_COMPARE(f.browse.shown, 1);
@@ -280,7 +285,7 @@ void TestMainMenu::browseHidesWindowUntilBrowserCloses() {
     QTRY_VERIFY(f.window.isVisible());
     QCOMPARE(lastClosed.size(), 0);
     QCOMPARE(messages.texts(),
-             how == "failure" ? QStringList{"the phone book could not be read"} : QStringList{});
+             fails ? QStringList{"the phone book could not be read"} : QStringList{});
 }
 
 void TestMainMenu::rightButtonOnSurfaceOpensAbout_data() {
@@ -351,27 +356,24 @@ void TestMainMenu::fileMenuByAltF() {
 }
 
 void TestMainMenu::programEnds_data() {
-    QTest::addColumn<QString>("how");
-    for (const char* how : {"Exit button", "Exit menu entry", "Escape", "close box"})
-        QTest::newRow(how) << QString::fromLatin1(how);
+    QTest::addColumn<EndProgram>("end");
+    QTest::newRow("Exit button") << EndProgram([](Fixture& f) {
+        QTest::mouseClick(f.find<QAbstractButton>("SSCommand3"), Qt::LeftButton);
+    });
+    QTest::newRow("Exit menu entry") << EndProgram([](Fixture& f) { f.choose("smuExit"); });
+    QTest::newRow("Escape") << EndProgram(
+        [](Fixture& f) { closeWithoutOk(&f.window, CloseBy::Escape, {}); });
+    QTest::newRow("close box") << EndProgram(
+        [](Fixture& f) { closeWithoutOk(&f.window, CloseBy::CloseBox, {}); });
 }
 
 // Each way runs the application's own event loop and sees it end, without a question.
 void TestMainMenu::programEnds() {
-    QFETCH(QString, how);
+    QFETCH(EndProgram, end);
     ScriptedMessages messages;
     Fixture f;
     QSignalSpy ending(qApp, &QCoreApplication::aboutToQuit);
-    QTimer::singleShot(0, &f.window, [&] {
-        if (how == "Exit button")
-            QTest::mouseClick(f.find<QAbstractButton>("SSCommand3"), Qt::LeftButton);
-        else if (how == "Exit menu entry")
-            f.choose("smuExit");
-        else if (how == "Escape")
-            QTest::keyClick(&f.window, Qt::Key_Escape);
-        else
-            f.window.close();
-    });
+    QTimer::singleShot(0, &f.window, [&] { end(f); });
     QTimer deadline; // the program did not end
     deadline.setSingleShot(true);
     connect(&deadline, &QTimer::timeout, [] { QCoreApplication::exit(1); });
