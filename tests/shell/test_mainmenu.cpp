@@ -236,8 +236,9 @@ void TestMainMenu::fileCommandsShowCurrentFile() {
     else
         f.choose(command);
 
-    FakeWindow& expected = window == "frmNew" ? f.newDirectory : f.openDirectory;
-    FakeWindow& other = window == "frmNew" ? f.openDirectory : f.newDirectory;
+    QVERIFY2(window == f.newDirectory.name || window == f.openDirectory.name, qPrintable(window));
+    FakeWindow& expected = window == f.newDirectory.name ? f.newDirectory : f.openDirectory;
+    FakeWindow& other = window == f.newDirectory.name ? f.openDirectory : f.newDirectory;
     QTRY_COMPARE(expected.shown, 1);
     QCOMPARE(other.shown, 0);
     QCOMPARE(expected.parent, &f.window);
