@@ -10,11 +10,14 @@
 #include "msgbox.h"
 #include "windowsetup.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QTimer>
 #include <array>
 #include <functional>
 
@@ -38,6 +41,16 @@ void FileChooser::attach(QPoint topLeftTwips, const Controls& controls) {
     controls.filter->lineEdit()->setCursorPosition(0); // the item's start says what it is
     controls.files->setPattern(phoneBookPattern);
 
+    // The layout gives these controls no labels; a screen reader says these names instead.
+    controls.filter->setAccessibleName(tr("File type"));
+    controls.drives->setAccessibleName(tr("Drive"));
+    controls.directories->setAccessibleName(tr("Directory"));
+    controls.files->setAccessibleName(tr("File"));
+    controls.name->setAccessibleName(tr("File name"));
+    m_patternProblem = controls.filter->lineEdit()->addAction(
+        style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::TrailingPosition);
+    m_patternProblem->setVisible(false);
+
     connect(controls.filter, &QComboBox::activated, this, &FileChooser::chooseFilter);
     connect(controls.filter->lineEdit(), &QLineEdit::textEdited, this, &FileChooser::typePattern);
     connect(controls.drives, &DriveList::driveChanged, this, &FileChooser::changeDrive);
@@ -53,37 +66,67 @@ void FileChooser::attach(QPoint topLeftTwips, const Controls& controls) {
 }
 
 // Each showing starts where the process's current directory is. One that cannot be shown
-// (removed, unreadable) is told, and the nearest directory of its drive that can be takes
-// its place; a removed one has no path left, and then the first drive stands in.
+// (removed, unreadable) gives way to its nearest ancestor on its drive that can be, or else
+// to the drive's own current directory or root; a removed one has no path left, and then the
+// first drive stands in. The user is told once the dialog is on the screen.
 void FileChooser::showCurrentDirectory() {
     const QString here = QDir::currentPath();
     m_controls.drives->showDriveOf(here);
     const auto failure = m_controls.directories->setPath(here);
     if (!failure)
         return;
-    MsgBox::show(this, *failure, MsgStyle::Exclamation);
     if (m_controls.drives->currentIndex() < 0) {
         const QSignalBlocker quiet(m_controls.drives);
         m_controls.drives->setCurrentIndex(0);
     }
     const Volume drive = m_controls.drives->drive();
-    for (const QString& fallback : {currentDirectoryOf(drive), drive.root})
+    QStringList fallbacks;
+    for (QString dir = here; dir != drive.root && !QDir(dir).isRoot();) {
+        dir = QFileInfo(dir).path();
+        if (volumeHolding({drive}, dir) != 0)
+            break;
+        fallbacks.append(dir);
+    }
+    fallbacks << currentDirectoryOf(drive) << drive.root;
+    for (const QString& fallback : fallbacks)
         if (!m_controls.directories->setPath(fallback))
-            return;
+            break;
+    m_openingProblem =
+        tr("The directory %1 cannot be shown: %2").arg(QDir::toNativeSeparators(here), *failure);
+}
+
+void FileChooser::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_openingProblem.isEmpty())
+        return;
+    // Told over the dialog, once it is there to be seen.
+    QTimer::singleShot(0, this, [this, problem = std::exchange(m_openingProblem, QString())] {
+        MsgBox::show(this, problem, MsgStyle::Exclamation);
+    });
 }
 
 void FileChooser::chooseFilter() {
     // The items as the layout gives them, in the user's language.
     const QString chosen = m_controls.filter->currentText();
+    m_controls.filter->lineEdit()->setCursorPosition(0); // the item's start says what it is
+    showPatternProblem({});
     if (chosen == m_controls.filter->itemText(0))
         m_controls.files->setPattern(phoneBookPattern);
     else if (chosen == m_controls.filter->itemText(1))
         m_controls.files->setPattern(allFilesPattern);
 }
 
+// A pattern is typed a key at a time, and "[a" is on its way to "[ab]": one that cannot be
+// used yet marks the box, quietly, and the list stays as it was.
 void FileChooser::typePattern(const QString& text) {
-    if (const auto failure = m_controls.files->setPattern(text))
-        MsgBox::show(this, *failure, MsgStyle::Exclamation);
+    showPatternProblem(m_controls.files->setPattern(text).value_or(QString()));
+}
+
+void FileChooser::showPatternProblem(const QString& problem) {
+    m_patternProblem->setVisible(!problem.isEmpty());
+    m_patternProblem->setToolTip(problem);
+    m_controls.filter->setToolTip(problem);
+    m_controls.filter->setAccessibleDescription(problem);
 }
 
 // Make the drive current, then show its current directory. A failure of either offers

@@ -6,6 +6,7 @@
 #include <optional>
 
 class DirList;
+class QAction;
 class DriveList;
 class FileList;
 class QComboBox;
@@ -38,10 +39,13 @@ protected:
     // true when the dialog may close.
     virtual bool runOkStep(const QString& nameText, const QString& dirPath) = 0;
 
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showCurrentDirectory();
     void chooseFilter();
     void typePattern(const QString& text);
+    void showPatternProblem(const QString& problem);
     void changeDrive();
     void followDirectory();
     std::optional<QString> enterShownDirectory();
@@ -50,4 +54,6 @@ private:
     void ok();
 
     Controls m_controls{};
+    QAction* m_patternProblem = nullptr; // the filter box's mark for a pattern not usable yet
+    QString m_openingProblem;            // why the current directory could not be shown
 };

@@ -11,6 +11,8 @@ frmNew::frmNew(QWidget* parent) : FileChooser(parent), ui(std::make_unique<Ui::f
     ui->setupUi(this);
     attach({1995, 3225},
            {ui->Combo1, ui->Drive1, ui->Dir1, ui->File1, ui->Text1, ui->Command1, ui->Command2});
+    // The caret stands before ".zdx", so that a name typed at once becomes "name.zdx".
+    ui->Text1->setCursorPosition(0);
 }
 
 frmNew::~frmNew() = default;

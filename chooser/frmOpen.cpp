@@ -10,6 +10,8 @@
 #include "msgbox.h"
 #include "steps.h"
 
+#include <QDir>
+
 frmOpen::frmOpen(QWidget* parent) : FileChooser(parent), ui(std::make_unique<Ui::frmOpen>()) {
     ui->setupUi(this);
     attach({1995, 3195},
@@ -22,11 +24,18 @@ bool frmOpen::runOkStep(const QString& nameText, const QString& dirPath) {
     return phonebook::openPhoneBook(nameText, dirPath, appState(), MsgBox::over(this));
 }
 
-// Every close runs this, after a successful open too: a drive that has gone away by then is
-// told, and the dialog closes all the same, since the phone book opened is already current.
+// Every close runs this. After a successful open its failure is a failure of the open step,
+// which leaves the dialog open (the phone book opened stays current), so that the user can
+// pick a directory that exists; Cancel and the close box are told and close all the same.
 void frmOpen::done(int result) {
-    if (const auto failure = enterShownDriveAndDirectory())
-        MsgBox::show(this, *failure, MsgStyle::Exclamation);
+    if (const auto failure = enterShownDriveAndDirectory()) {
+        MsgBox::show(this,
+                     tr("The directory %1 cannot be made the current directory: %2")
+                         .arg(QDir::toNativeSeparators(ui->Dir1->path()), *failure),
+                     MsgStyle::Exclamation);
+        if (result == Accepted)
+            return;
+    }
     FileChooser::done(result);
 }
 

@@ -36,11 +36,34 @@ public:
     }
 };
 
+// A locked box takes the window's background and text colours, the pair the window shows
+// its own texts in, so that it reads as part of the window and never as a place to type.
+void showLocked(QWidget* box, bool locked) {
+    if (!locked || !box->parentWidget()) {
+        box->setPalette(QPalette());
+        return;
+    }
+    QPalette colours = box->parentWidget()->palette();
+    colours.setBrush(QPalette::Base, colours.brush(QPalette::Window));
+    colours.setBrush(QPalette::Text, colours.brush(QPalette::WindowText));
+    box->setPalette(colours);
+}
+
 } // namespace
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     setValidator(new StorableLine(this));
     connect(this, &QLineEdit::textChanged, this, [this] { markChanged(); });
+}
+
+void TextBox::setBoxText(const QString& text) {
+    setText(text);
+    setCursorPosition(0);
+}
+
+void TextBox::setLocked(bool locked) {
+    setReadOnly(locked);
+    showLocked(this, locked);
 }
 
 MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent) {
@@ -54,6 +77,11 @@ void MultiLineTextBox::setBoxText(const QString& text) {
     m_assigning = true;
     setPlainText(text);
     m_assigning = false;
+}
+
+void MultiLineTextBox::setLocked(bool locked) {
+    setReadOnly(locked);
+    showLocked(this, locked);
 }
 
 // Takes back the end of what was just typed or pasted where it goes beyond the limit, as a

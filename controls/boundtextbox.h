@@ -23,7 +23,8 @@ public:
 
     virtual QString boxText() const = 0;
     virtual void setBoxText(const QString& text) = 0;
-    // A box with no entry behind it takes no typing.
+    // A box with no entry behind it, or over a phone book that cannot be changed, takes no
+    // typing, and looks so: the window's colours instead of a writing surface.
     virtual void setLocked(bool locked) = 0;
 
 protected:
@@ -45,8 +46,9 @@ public:
     explicit TextBox(QWidget* parent = nullptr);
 
     QString boxText() const override { return text(); }
-    void setBoxText(const QString& text) override { setText(text); }
-    void setLocked(bool locked) override { setReadOnly(locked); }
+    // Shown from its start: a long value is known by its beginning, not its end.
+    void setBoxText(const QString& text) override;
+    void setLocked(bool locked) override;
 };
 
 // A text box of several lines with a vertical scroll bar. maxLength limits what the user
@@ -65,7 +67,7 @@ public:
 
     QString boxText() const override { return toPlainText(); }
     void setBoxText(const QString& text) override;
-    void setLocked(bool locked) override { setReadOnly(locked); }
+    void setLocked(bool locked) override;
 
 private:
     void onTextChanged();

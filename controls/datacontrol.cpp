@@ -7,14 +7,16 @@
 #include "messages.h"
 #include "msgbox.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPolygonF>
 #include <QToolButton>
 
 namespace {
 
-// A triangle pointing the way of the move, with a bar for the first and the last entry.
-QIcon navigationIcon(DataControl::Move where) {
+// A triangle pointing the way of the move, with a bar for the first and the last entry, in
+// the colour the buttons draw their texts in.
+QIcon navigationIcon(DataControl::Move where, const QColor& colour) {
     const bool back = where == DataControl::Move::First || where == DataControl::Move::Previous;
     const bool toEnd = where == DataControl::Move::First || where == DataControl::Move::Last;
     QPixmap pixmap(10, 10);
@@ -22,7 +24,7 @@ QIcon navigationIcon(DataControl::Move where) {
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
+    painter.setBrush(colour);
     const qreal tip = back ? 1 : 9;
     const qreal base = back ? 7 : 3;
     painter.drawPolygon(QPolygonF({QPointF(tip, 5), QPointF(base, 1), QPointF(base, 9)}));
@@ -31,27 +33,46 @@ QIcon navigationIcon(DataControl::Move where) {
     return QIcon(pixmap);
 }
 
+constexpr DataControl::Move buttonMoves[] = {DataControl::Move::First, DataControl::Move::Previous,
+                                             DataControl::Move::Next, DataControl::Move::Last};
+
+// The key that makes the same move as a navigation button, if `event` is one.
+std::optional<DataControl::Move> moveForKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier && event.key() == Qt::Key_PageUp)
+        return DataControl::Move::Previous;
+    if (modifiers == Qt::NoModifier && event.key() == Qt::Key_PageDown)
+        return DataControl::Move::Next;
+    if (modifiers == Qt::ControlModifier && event.key() == Qt::Key_Home)
+        return DataControl::Move::First;
+    if (modifiers == Qt::ControlModifier && event.key() == Qt::Key_End)
+        return DataControl::Move::Last;
+    return std::nullopt;
+}
+
 } // namespace
 
 DataControl::DataControl(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     const struct {
-        Move where;
         const char* name;
         const char* tip;
-    } buttons[] = {{Move::First, "cmdFirst", "First"},
-                   {Move::Previous, "cmdPrevious", "Previous"},
-                   {Move::Next, "cmdNext", "Next"},
-                   {Move::Last, "cmdLast", "Last"}};
-    for (const auto& b : buttons) {
+        const char* spoken;
+    } buttons[] = {{"cmdFirst", QT_TR_NOOP("First (Ctrl+Home)"), QT_TR_NOOP("First entry")},
+                   {"cmdPrevious", QT_TR_NOOP("Previous (Page Up)"), QT_TR_NOOP("Previous entry")},
+                   {"cmdNext", QT_TR_NOOP("Next (Page Down)"), QT_TR_NOOP("Next entry")},
+                   {"cmdLast", QT_TR_NOOP("Last (Ctrl+End)"), QT_TR_NOOP("Last entry")}};
+    for (int i = 0; i < 4; ++i) {
         auto* button = new QToolButton(this);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setToolTip(QString::fromLatin1(b.tip));
-        button->setIcon(navigationIcon(b.where));
+        button->setObjectName(QString::fromLatin1(buttons[i].name));
+        button->setToolTip(tr(buttons[i].tip));
+        button->setAccessibleName(tr(buttons[i].spoken));
         button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QToolButton::clicked, this, [this, where = b.where] { move(where); });
+        connect(button, &QToolButton::clicked, this,
+                [this, where = buttonMoves[i]] { move(where); });
         m_buttons.append(button);
     }
+    paintButtons();
 }
 
 DataControl::~DataControl() = default;
@@ -75,13 +96,40 @@ void DataControl::resizeEvent(QResizeEvent* event) {
         m_buttons[i]->setGeometry(lefts[i], 0, buttonWidth, height());
 }
 
+void DataControl::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        paintButtons();
+}
+
+void DataControl::paintButtons() {
+    const QColor colour = palette().color(QPalette::ButtonText);
+    for (int i = 0; i < m_buttons.size(); ++i)
+        m_buttons[i]->setIcon(navigationIcon(buttonMoves[i], colour));
+}
+
+// The boxes see the keys first (a box of several lines would page through its text), and
+// the window gets those that the window's other controls pass on.
 void DataControl::collectBoxes() {
     m_boxes.clear();
+    window()->installEventFilter(this);
     for (QWidget* widget : window()->findChildren<QWidget*>()) {
         auto* box = dynamic_cast<BoundTextBox*>(widget);
-        if (box && box->dataSource() == objectName())
+        if (box && box->dataSource() == objectName()) {
             m_boxes.append(box);
+            widget->installEventFilter(this);
+        }
     }
+}
+
+bool DataControl::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && isEnabled()) {
+        if (const auto where = moveForKey(*static_cast<QKeyEvent*>(event))) {
+            move(*where);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void DataControl::report(const engine::ErrorRecord& record) {
@@ -123,13 +171,22 @@ void DataControl::showCurrent() {
     })
                                  : std::nullopt;
     current = current && !failure;
+    const bool locked = !current || !isUpdatable();
     for (int i = 0; i < m_boxes.size(); ++i) {
         m_boxes[i]->setBoxText(current ? texts.at(i) : QString());
-        m_boxes[i]->setLocked(!current || m_readOnly);
+        m_boxes[i]->setLocked(locked);
         m_boxes[i]->setDataChanged(false);
     }
+    emit currentShown();
     if (failure)
         report(*failure);
+}
+
+bool DataControl::isUpdatable() const {
+    if (!m_database || m_readOnly)
+        return false;
+    bool updatable = false;
+    return !engineFailure([&] { updatable = m_database->Updatable(); }) && updatable;
 }
 
 QList<BoundTextBox*> DataControl::changedBoxes() const {

@@ -52,9 +52,12 @@ public:
     void setRecordset(std::unique_ptr<engine::Recordset> recordset);
 
     // Fills the bound boxes from the current entry and clears their changed flags; with no
-    // current entry the boxes are empty and locked.
+    // current entry the boxes are empty and locked, and so they are over a phone book that
+    // cannot be changed. Raises currentShown() when done.
     void showCurrent();
     bool hasCurrentEntry() const;
+    // Whether entries can be changed: the database is open, and open for writing.
+    bool isUpdatable() const;
 
     // Writes the boxes whose changed flag is set into the current entry and saves it. A
     // refused save is reported, leaves the entry in the file as it was and keeps the boxes'
@@ -64,14 +67,21 @@ public:
     void discardEdits();
 
     // A navigation button's step: write back, then move, stopping at the first and last entry.
+    // The keys PageUp, PageDown, Ctrl+Home and Ctrl+End anywhere in the window do the same.
     void move(Move where);
+
+signals:
+    void currentShown();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void collectBoxes();
+    void paintButtons();
     void report(const engine::ErrorRecord& record);
     void moveRecordset(Move where);
     QList<BoundTextBox*> changedBoxes() const;

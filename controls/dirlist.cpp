@@ -53,8 +53,12 @@ QStringList ancestorsAndSelf(QString path) {
 DirList::DirList(QWidget* parent) : QListWidget(parent) {
     setItemDelegate(new IndentDelegate(this));
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        if (const auto failure = setPath(item->data(pathRole).toString()))
-            emit openFailed(*failure);
+        const QString target = item->data(pathRole).toString();
+        if (const auto failure = setPath(target)) {
+            setCurrentRow(m_pathRow); // the highlight stays on the directory still shown
+            emit openFailed(tr("The directory %1 cannot be opened: %2")
+                                .arg(QDir::toNativeSeparators(target), *failure));
+        }
     });
 }
 
@@ -90,7 +94,8 @@ void DirList::fill() {
         add(depth == 0 ? QDir::toNativeSeparators(dir) : QFileInfo(dir).fileName(), dir, open,
             depth);
     }
-    setCurrentRow(count() - 1);
+    m_pathRow = count() - 1;
+    setCurrentRow(m_pathRow);
     const QDir shown(m_path);
     for (const QString& name :
          shown.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))

@@ -31,4 +31,5 @@ private:
     void fill();
 
     QString m_path;
+    int m_pathRow = -1; // the entry of the path itself
 };

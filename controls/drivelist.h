@@ -23,6 +23,10 @@ public:
 signals:
     void driveChanged();
 
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QList<Volume> m_volumes;
 };

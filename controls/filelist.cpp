@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace {
 
@@ -25,7 +26,11 @@ bool matchesAny(const QList<QRegularExpression>& matchers, const QString& name) 
 } // namespace
 
 FileList::FileList(QWidget* parent) : QListWidget(parent) {
-    connect(this, &QListWidget::itemClicked, this, &FileList::entryClicked);
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        // A Ctrl+click on the selected name would deselect it; a pick always picks.
+        item->setSelected(true);
+        emit entryClicked();
+    });
     connect(this, &QListWidget::itemDoubleClicked, this, &FileList::entryDoubleClicked);
 }
 
@@ -47,9 +52,9 @@ std::optional<QString> FileList::setPattern(const QString& pattern) {
             return tr("The file pattern \"%1\" cannot be used.").arg(pattern);
     m_pattern = pattern;
     m_matchers = matchers;
-    if (m_path.isEmpty())
-        return std::nullopt;
-    return fill();
+    if (!m_path.isEmpty())
+        fill();
+    return std::nullopt;
 }
 
 QString FileList::selectedName() const {
@@ -64,9 +69,28 @@ void FileList::keyPressEvent(QKeyEvent* event) {
         emit entryClicked();
 }
 
+void FileList::paintEvent(QPaintEvent* event) {
+    QListWidget::paintEvent(event);
+    if (m_notice.isEmpty())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Text));
+    const int margin = fontMetrics().averageCharWidth();
+    painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_notice);
+}
+
+void FileList::setNotice(const QString& notice) {
+    m_notice = notice;
+    setAccessibleDescription(notice);
+    viewport()->update();
+}
+
 std::optional<QString> FileList::fill() {
     clear();
-    if (auto failure = listingFailure(m_path))
+    auto failure = listingFailure(m_path);
+    setNotice(failure ? tr("This directory cannot be read: %1").arg(*failure) : QString());
+    if (failure)
         return failure;
     const QStringList names = QDir(m_path).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : names)

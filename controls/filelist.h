@@ -21,10 +21,15 @@ public:
     QString pattern() const { return m_pattern; }
 
     // Each returns the description of a failure, or nothing. A directory that cannot be read
-    // is still the path, with nothing listed; a pattern that cannot be used is not taken, and
-    // the list stays as it was.
+    // is still the path, with nothing listed and the description shown in the list's place
+    // (notice()); a pattern that cannot be used is not taken, and the list stays as it was.
+    // A new pattern over an unreadable directory is no failure of the pattern: the list goes
+    // on showing why it lists nothing.
     std::optional<QString> setPath(const QString& path);
     std::optional<QString> setPattern(const QString& pattern);
+
+    // Why the list shows nothing, while it cannot read its directory; empty otherwise.
+    QString notice() const { return m_notice; }
 
     // The selected entry's name; empty while none is selected.
     QString selectedName() const;
@@ -36,11 +41,14 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::optional<QString> fill();
+    void setNotice(const QString& notice);
 
     QString m_path;
+    QString m_notice;
     QString m_pattern;
     QList<QRegularExpression> m_matchers;
 };

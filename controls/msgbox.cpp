@@ -4,7 +4,8 @@
 
 #include "appstate.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -77,6 +78,20 @@ int defaultIndex(int style) {
     return (style & 0x300) >> 8;
 }
 
+// Wide enough for its caption: the title bar's text, in the bold face most title bars use,
+// beside the window's icon and its three buttons, with a window manager's padding around
+// each (room of about nine title heights).
+void fitCaption(QMessageBox& box) {
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    const int width = title.horizontalAdvance(box.windowTitle()) + 9 * title.height();
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid)
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 int MsgBox::show(QWidget* parent, const QString& text, int style) {
@@ -96,6 +111,7 @@ int MsgBox::show(QWidget* parent, const QString& text, int style) {
     }
     const int preferred = qMin(defaultIndex(style), int(made.size()) - 1);
     box.setDefaultButton(static_cast<QPushButton*>(made.at(preferred)));
+    fitCaption(box);
     box.exec();
     const int pressed = made.indexOf(box.clickedButton());
     if (pressed >= 0)

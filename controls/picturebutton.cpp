@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "picturebutton.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -19,6 +20,16 @@ PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent) {
 
 QSize PictureButton::sizeHint() const {
     return iconSize() + QSize(2 * (bevel + focusInset), 2 * (bevel + focusInset));
+}
+
+// Enter presses a focused button, as Space does.
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {

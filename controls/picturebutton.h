@@ -6,7 +6,7 @@
 
 // The three-dimensional picture button: a raised bevel with its picture (the button's icon,
 // at iconSize) in the middle, pressed in while held down, and a dotted focus rectangle while
-// it has the focus. It carries no caption; it clicks on the left button and on Space.
+// it has the focus. It carries no caption; it clicks on the left button, on Space and on Enter.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -15,5 +15,6 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };

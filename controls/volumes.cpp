@@ -58,8 +58,7 @@ QList<Volume> systemVolumes() {
             !isUserVolume(root, QString::fromLatin1(storage.fileSystemType())))
             continue;
         seen.insert(root);
-        const QString label = storage.name();
-        volumes.append({root, label.isEmpty() ? root : QStringLiteral("%1 [%2]").arg(root, label)});
+        volumes.append({root, volumeName(root, storage.name())});
     }
     std::sort(volumes.begin(), volumes.end(),
               [](const Volume& a, const Volume& b) { return a.root < b.root; });
@@ -109,6 +108,13 @@ bool isUserVolume(const QString& root, const QString& type) {
             return true;
     const QStringList parts = root.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     return parts.size() == 1 && !systemFolders.contains(parts.first());
+}
+
+QString volumeName(const QString& root, const QString& label) {
+    if (!label.isEmpty())
+        return label;
+    const QString folder = QFileInfo(root).fileName();
+    return folder.isEmpty() ? QDir::toNativeSeparators(root) : folder;
 }
 
 int volumeHolding(const QList<Volume>& volumes, const QString& path) {

@@ -32,6 +32,11 @@ public:
 // boot, package or container mounts.
 bool isUserVolume(const QString& root, const QString& type);
 
+// How a file manager names a mounted volume: by its label, else by the folder it is mounted
+// on ("a" for /media/a); the root is "/". Two volumes may share a name: the drive list
+// tells them apart by their paths, in its tooltips.
+QString volumeName(const QString& root, const QString& label);
+
 // Where in `volumes` the one holding `path` is (the deepest root that contains it), or -1.
 int volumeHolding(const QList<Volume>& volumes, const QString& path);
 

@@ -2,40 +2,88 @@
 // SPDX-License-Identifier: MIT
 #include "windowsetup.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QMainWindow>
 #include <QWidget>
+
+namespace {
+
+// The layouts were drawn for an 8-point font where a desktop without settings of its own
+// gives 9 points; a desktop that asks for more gets a larger font and windows grown to match.
+constexpr qreal designPointSize = 8;
+constexpr qreal plainDesktopPointSize = 9;
+
+qreal desktopScale() {
+    const qreal desktop = QApplication::font().pointSizeF();
+    return desktop > 0 ? desktop / plainDesktopPointSize : 1;
+}
+
+// The window's own font: the desktop's, at the size the layouts were drawn for, scaled.
+QFont windowFont() {
+    QFont font = QApplication::font();
+    font.setPointSizeF(designPointSize * desktopScale());
+    return font;
+}
+
+QSize scaled(QSize size, qreal factor) {
+    return size == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) ? size
+                                                           : (QSizeF(size) * factor).toSize();
+}
+
+// Grows the window's controls, and the window with them, for a larger font. Positions on the
+// screen stay as they are; the controls keep their places relative to each other.
+void scaleForm(QWidget* window, qreal factor) {
+    QList<QWidget*> form{window};
+    if (auto* main = qobject_cast<QMainWindow*>(window); main && main->centralWidget())
+        form.append(main->centralWidget());
+    for (QWidget* container : form) {
+        container->setMinimumSize(scaled(container->minimumSize(), factor));
+        container->setMaximumSize(scaled(container->maximumSize(), factor));
+        if (container->layout())
+            continue;
+        if (container != window)
+            container->resize(scaled(container->size(), factor));
+        for (QWidget* control : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!control->isWindow() && !form.contains(control))
+                control->setGeometry(
+                    QRectF(QPointF(control->pos()) * factor, QSizeF(control->size()) * factor)
+                        .toRect());
+    }
+    if (!window->layout())
+        window->resize(scaled(window->size(), factor));
+}
+
+} // namespace
 
 int twipsToPixels(int twips) {
     return qRound(twips / 15.0);
 }
 
-namespace {
-
-// Sized to its caption, a label grows to the right; a longer caption (in another language)
-// must not carry it past its window's edge, so it then moves left as far as needed.
-void keepInside(QLabel* label) {
-    label->adjustSize();
-    const QWidget* parent = label->parentWidget();
-    const int overflow = parent ? label->geometry().right() - parent->rect().right() : 0;
-    if (overflow > 0)
-        label->move(qMax(0, label->x() - overflow), label->y());
-}
-
-} // namespace
-
 void setUpWindow(QWidget* window, const WindowSetup& setup) {
     window->setWindowFlags(window->windowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | setup.extraFlags);
-    if (QLayout* layout = window->layout())
+    window->setFont(windowFont());
+    if (const qreal factor = desktopScale(); factor > 1)
+        scaleForm(window, factor);
+    if (QLayout* layout = window->layout()) {
+        // Settled now, not while the window is being shown: a size that changes then makes
+        // the window's place that of its client area, a title bar below where it belongs.
         layout->setSizeConstraint(QLayout::SetFixedSize);
-    else
+        layout->activate();
+    } else {
         window->setFixedSize(window->size());
+    }
     for (QLabel* label : setup.captionLabels) {
+        // A right-aligned label grows to the left, keeping the layout's right margin.
+        const int right = label->geometry().right();
         if (label->wordWrap())
             label->resize(label->width(), label->heightForWidth(label->width()));
         else
-            keepInside(label);
+            label->adjustSize();
+        if (label->alignment() & Qt::AlignRight)
+            label->move(right + 1 - label->width(), label->y());
     }
     const QPoint offset(twipsToPixels(setup.topLeftTwips.x()),
                         twipsToPixels(setup.topLeftTwips.y()));

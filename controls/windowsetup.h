@@ -18,9 +18,12 @@ struct WindowSetup {
     QPoint topLeftTwips;                 // on the screen, or from `relativeTo`'s top-left corner
     const QWidget* relativeTo = nullptr; // the window this one opens beside
     Qt::WindowFlags extraFlags = {};
-    QList<QLabel*> captionLabels = {}; // sized to their captions; a wrapping one keeps its width
+    // Sized to their captions; a wrapping one keeps its width, a right-aligned one its right edge.
+    QList<QLabel*> captionLabels = {};
 };
 
-// Sets up `window` as `setup` says and places it. A window with a layout is held at the size
-// its layout asks for; one without keeps the size it was designed with.
+// Sets up `window` as `setup` says and places it. Its font is the desktop's; where the
+// desktop asks for a larger font than the layouts were drawn for, the window and its controls
+// grow to match. A window with a layout is held at the size its layout asks for; one without
+// keeps the size it was designed with, so grown.
 void setUpWindow(QWidget* window, const WindowSetup& setup);

@@ -13,6 +13,7 @@
 #include "msgbox.h"
 #include "recordmessages.h"
 #include "searchquery.h"
+#include "slips.h"
 #include "ui_frmFind.h"
 #include "windowsetup.h"
 
@@ -22,11 +23,13 @@
 
 frmFind::frmFind(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::frmFind>()) {
     ui->setupUi(this);
+    m_caption = windowTitle();
     setUpWindow(this, {.topLeftTwips = {2415, 2745},
                        .extraFlags = Qt::WindowMinimizeButtonHint,
                        .captionLabels = findChildren<QLabel*>()});
     ui->Data1->setFailureReport(
-        [this](const engine::ErrorRecord& record) { showEngineFailure(this, record); });
+        [this](const engine::ErrorRecord& record) { reportDataFailure(record); });
+    connect(ui->Data1, &DataControl::currentShown, this, &frmFind::followData);
 
     connect(ui->Command4, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->Command5, &QPushButton::clicked, this, &frmFind::cancel);
@@ -90,6 +93,40 @@ void frmFind::cancel() {
     reject();
 }
 
+// A phone book that cannot be changed says so at once, and takes nothing that would be
+// refused; an empty one tells how its first entry is added.
+void frmFind::followData() {
+    const DataControl& data = *ui->Data1;
+    const bool updatable = !data.Database() || data.isUpdatable();
+    setWindowTitle(updatable ? m_caption : tr("%1 (read-only)").arg(m_caption));
+    if (!updatable) {
+        ui->Command1->setEnabled(false);
+        ui->Command2->setEnabled(false);
+    }
+    const bool invite = updatable && data.Database() && !data.hasCurrentEntry();
+    ui->txtLastName->setPlaceholderText(invite ? tr("Empty: press Insert") : QString());
+    ui->txtLastName->setToolTip(
+        invite ? tr("This phone book has no entries yet: press Insert to add the first one.")
+               : QString());
+}
+
+// A refusal that the user can put right is told in plain words; the rest is the program's
+// own failure and gets the engine error report.
+void frmFind::reportDataFailure(const engine::ErrorRecord& record) {
+    phonebook::EditSlip slip{ui->txtTel->text(), {}, {}};
+    if (record.Number == engine::Err::DuplicateKey && ui->Data1->Database())
+        slip.holder = phonebook::entryWithTelephone(*ui->Data1->Database(), slip.telephone);
+    for (QLabel* label : findChildren<QLabel*>()) {
+        const auto* box = dynamic_cast<const BoundTextBox*>(label->buddy());
+        if (box && box->dataChanged() && box->boxText().isEmpty())
+            slip.emptyField = label->text();
+    }
+    if (const auto plain = phonebook::editSlipMessage(record, slip))
+        MsgBox::show(this, *plain, MsgStyle::Exclamation);
+    else
+        showEngineFailure(this, record);
+}
+
 void frmFind::insert() {
     if (!ui->Data1->writeBack())
         return;
@@ -138,12 +175,18 @@ void frmFind::search() {
     if (criteria.isEmpty())
         return;
     std::unique_ptr<engine::Recordset> result;
-    if (const auto failure = engineFailure(
-            [&] { result = phonebook::openSearchResult(*data.Database(), criteria); })) {
-        showEngineFailure(this, *failure);
+    int count = 0;
+    if (const auto failure = engineFailure([&] {
+            result = phonebook::openSearchResult(*data.Database(), criteria);
+            count = result->RecordCount();
+        })) {
+        // The criteria stay as typed: the user sees what to put right.
+        if (const auto plain = phonebook::searchSlipMessage(*failure, criteria))
+            MsgBox::show(this, *plain, MsgStyle::Exclamation);
+        else
+            showEngineFailure(this, *failure);
         return;
     }
-    const int count = result->RecordCount();
     if (count <= 0) {
         MsgBox::show(this, tr("No matching Records found !"), MsgStyle::Information);
         return;

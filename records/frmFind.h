@@ -6,6 +6,9 @@
 #include <memory>
 
 class DataControl;
+namespace engine {
+struct ErrorRecord;
+}
 class QKeyEvent;
 
 namespace Ui {
@@ -40,6 +43,9 @@ private:
     void search();
     void enterResultsMode();
     void leaveResultsMode();
+    void followData();
+    void reportDataFailure(const engine::ErrorRecord& record);
 
     std::unique_ptr<Ui::frmFind> ui;
+    QString m_caption;
 };

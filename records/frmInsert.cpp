@@ -36,9 +36,6 @@ void frmInsert::ok() {
         ui->txtLastName->setFocus();
         return;
     }
-    // One space rather than none, so that a search on first names still finds the entry.
-    if (ui->txtFirstName->text().isEmpty())
-        ui->txtFirstName->setText(QStringLiteral(" "));
     if (addEntry())
         accept();
 }
@@ -59,10 +56,16 @@ bool frmInsert::addEntry() {
         {ui->txtOtherTel, phonebook::field::otherTelephones},
         {ui->txtEmail, phonebook::field::email},
     };
+    // An empty first name is stored as one space, so that a search on first names still
+    // finds the entry. The space goes into the entry only, never into the box: after a
+    // refused save, a first name typed into the box must be stored as typed.
+    const bool noFirstName = ui->txtFirstName->text().isEmpty();
     const auto failure = saveEntry(*entries, [&] {
         entries->AddNew();
         for (const auto& [box, field] : fieldOf)
-            if (box->dataChanged())
+            if (box == ui->txtFirstName && noFirstName)
+                entries->SetValue(field, QStringLiteral(" "));
+            else if (box->dataChanged())
                 entries->SetValue(field, box->boxText());
     });
     if (!failure)

@@ -30,6 +30,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::f
 
     ui->Label3->setText(composeText().replace(messageLineBreak, QLatin1Char('\n')));
     ui->Label2->setText(authorName);
+    ui->Picture1->setAccessibleName(authorName);
     connect(ui->Picture1, &PictureBox::mouseDown, this, &frmAbout::pictureMouseDown);
 }
 
@@ -65,5 +66,6 @@ void frmAbout::pictureMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers ke
         ui->Picture1->setPicture(ui->Pirra->pixmap());
         ui->Label2->setText(secondPersonName);
     }
+    ui->Picture1->setAccessibleName(ui->Label2->text());
     showAuthorNext = !showAuthorNext;
 }

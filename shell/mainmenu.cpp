@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QScopeGuard>
 #include <QShortcut>
 
@@ -25,6 +26,10 @@ MainMenu::MainMenu(Windows shown, QWidget* parent)
     setUpWindow(this, {.topLeftTwips = {3510, 2925},
                        .extraFlags = Qt::WindowMinimizeButtonHint,
                        .captionLabels = {ui->Label1, ui->Label5, ui->Label2, ui->Label4}});
+    // The picture buttons carry no caption: each is named by the label beside it.
+    ui->SSCommand2->setAccessibleName(ui->Label5->text());
+    ui->SSCommand1->setAccessibleName(ui->Label2->text().trimmed());
+    ui->SSCommand3->setAccessibleName(ui->Label4->text());
 
     connect(ui->smuNew, &QAction::triggered, this, [this] { runFileStep(windows.newDirectory); });
     connect(ui->smuOpen, &QAction::triggered, this, [this] { runFileStep(windows.openDirectory); });
@@ -50,9 +55,24 @@ void MainMenu::closeEvent(QCloseEvent* event) {
 
 void MainMenu::runFileStep(const ShowWindow& step) {
     // Created, opened, cancelled or failed: the label shows the current phone book afterwards.
-    const auto showCurrentFile =
-        qScopeGuard([this] { ui->Label3->setText(appState().CurrentFile); });
+    const auto afterwards = qScopeGuard([this] { showCurrentFile(); });
     step(this);
+}
+
+// A name too long for the line keeps its start and its end, with an ellipsis between; the
+// whole path is in the tooltip.
+void MainMenu::showCurrentFile() {
+    const AppState& state = appState();
+    QLabel* line = ui->Label3;
+    line->ensurePolished(); // its font comes from its style sheet
+    line->setText(
+        line->fontMetrics().elidedText(state.CurrentFile, Qt::ElideMiddle, line->width()));
+    const QString path =
+        state.CurrentFile.isEmpty()
+            ? QString()
+            : QDir::toNativeSeparators(QDir(state.CurrentPath).absoluteFilePath(state.CurrentFile));
+    line->setToolTip(path);
+    line->setAccessibleDescription(path);
 }
 
 void MainMenu::browse() {

@@ -35,6 +35,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showCurrentFile();
     void browse();
     void about();
     void surfaceMouseDown(Qt::MouseButton button);

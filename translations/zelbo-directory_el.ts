@@ -53,10 +53,83 @@
     </message>
 </context>
 <context>
+    <name>DataControl</name>
+    <message>
+        <source>First (Ctrl+Home)</source>
+        <translation>Πρώτη (Ctrl+Home)</translation>
+    </message>
+    <message>
+        <source>First entry</source>
+        <translation>Πρώτη καταχώριση</translation>
+    </message>
+    <message>
+        <source>Previous (Page Up)</source>
+        <translation>Προηγούμενη (Page Up)</translation>
+    </message>
+    <message>
+        <source>Previous entry</source>
+        <translation>Προηγούμενη καταχώριση</translation>
+    </message>
+    <message>
+        <source>Next (Page Down)</source>
+        <translation>Επόμενη (Page Down)</translation>
+    </message>
+    <message>
+        <source>Next entry</source>
+        <translation>Επόμενη καταχώριση</translation>
+    </message>
+    <message>
+        <source>Last (Ctrl+End)</source>
+        <translation>Τελευταία (Ctrl+End)</translation>
+    </message>
+    <message>
+        <source>Last entry</source>
+        <translation>Τελευταία καταχώριση</translation>
+    </message>
+</context>
+<context>
+    <name>DirList</name>
+    <message>
+        <source>The directory %1 cannot be opened: %2</source>
+        <translation>Ο φάκελος %1 δεν μπορεί να ανοίξει: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>File type</source>
+        <translation>Τύπος αρχείου</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Μονάδα δίσκου</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Φάκελος</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Αρχείο</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Όνομα αρχείου</translation>
+    </message>
+    <message>
+        <source>The directory %1 cannot be shown: %2</source>
+        <translation>Ο φάκελος %1 δεν μπορεί να εμφανιστεί: %2</translation>
+    </message>
+</context>
+<context>
     <name>FileList</name>
     <message>
         <source>The file pattern &quot;%1&quot; cannot be used.</source>
         <translation>Το μοτίβο αρχείων «%1» δεν μπορεί να χρησιμοποιηθεί.</translation>
+    </message>
+    <message>
+        <source>This directory cannot be read: %1</source>
+        <translation>Αυτός ο φάκελος δεν μπορεί να διαβαστεί: %1</translation>
     </message>
 </context>
 <context>
@@ -130,6 +203,33 @@
     </message>
 </context>
 <context>
+    <name>Slips</name>
+    <message>
+        <source>Another entry has the telephone number %1 already. Type another number.</source>
+        <translation>Μια άλλη καταχώριση έχει ήδη τον αριθμό τηλεφώνου %1. Πληκτρολογήστε άλλον αριθμό.</translation>
+    </message>
+    <message>
+        <source>The telephone number %1 is the number of %2 already. Type another number.</source>
+        <translation>Ο αριθμός τηλεφώνου %1 ανήκει ήδη στην καταχώριση %2. Πληκτρολογήστε άλλον αριθμό.</translation>
+    </message>
+    <message>
+        <source>The box &quot;%1&quot; cannot be left empty: type a value in it.</source>
+        <translation>Το πεδίο «%1» δεν μπορεί να μείνει κενό: πληκτρολογήστε μια τιμή.</translation>
+    </message>
+    <message>
+        <source>Another program is using this phone book, so it cannot be opened now. Close this window and open it again once the other program has let it go.</source>
+        <translation>Ένα άλλο πρόγραμμα χρησιμοποιεί αυτόν τον τηλεφωνικό κατάλογο, γι&apos; αυτό δεν μπορεί να ανοίξει τώρα. Κλείστε αυτό το παράθυρο και ανοίξτε τον ξανά όταν τον αφήσει το άλλο πρόγραμμα.</translation>
+    </message>
+    <message>
+        <source>Another program is using this phone book just now, so the change was not saved. Try again in a moment.</source>
+        <translation>Ένα άλλο πρόγραμμα χρησιμοποιεί αυτή τη στιγμή τον τηλεφωνικό κατάλογο, γι&apos; αυτό η αλλαγή δεν αποθηκεύτηκε. Δοκιμάστε ξανά σε λίγο.</translation>
+    </message>
+    <message>
+        <source>The search criteria cannot be used: &quot;[&quot; starts a list of characters, such as [abc], and needs a &quot;]&quot; to close it.</source>
+        <translation>Τα κριτήρια αναζήτησης δεν μπορούν να χρησιμοποιηθούν: το «[» ξεκινά μια λίστα χαρακτήρων, όπως [αβγ], και χρειάζεται ένα «]» για να κλείσει.</translation>
+    </message>
+</context>
+<context>
     <name>engine</name>
     <message>
         <source>An empty name is not a valid path.</source>
@@ -198,6 +298,18 @@
     <message>
         <source>Cannot change &apos;%1&apos;: the database is read-only.</source>
         <translation>Δεν είναι δυνατή η αλλαγή του «%1»: η βάση δεδομένων είναι μόνο για ανάγνωση.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid path: the name is too long for the file system.</source>
+        <translation>Το «%1» δεν είναι έγκυρη διαδρομή: το όνομα είναι πολύ μεγάλο για το σύστημα αρχείων.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid path: the directory &apos;%2&apos; does not exist.</source>
+        <translation>Το «%1» δεν είναι έγκυρη διαδρομή: ο φάκελος «%2» δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is in use by another process and cannot be opened now.</source>
+        <translation>Το «%1» χρησιμοποιείται από άλλη διεργασία και δεν μπορεί να ανοίξει τώρα.</translation>
     </message>
 </context>
 <context>
@@ -305,6 +417,18 @@
         <source>%1 Records found</source>
         <translation>Βρέθηκαν %1 εγγραφές</translation>
     </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <translation>%1 (μόνο για ανάγνωση)</translation>
+    </message>
+    <message>
+        <source>Empty: press Insert</source>
+        <translation>Πατήστε Προσθήκη</translation>
+    </message>
+    <message>
+        <source>This phone book has no entries yet: press Insert to add the first one.</source>
+        <translation>Αυτός ο τηλεφωνικός κατάλογος δεν έχει ακόμη καταχωρίσεις: πατήστε «Προσθήκη» για να προσθέσετε την πρώτη.</translation>
+    </message>
 </context>
 <context>
     <name>frmInsert</name>
@@ -401,6 +525,10 @@
     <message>
         <source>All Files (*.*)</source>
         <translation>Όλα τα αρχεία (*.*)</translation>
+    </message>
+    <message>
+        <source>The directory %1 cannot be made the current directory: %2</source>
+        <translation>Ο φάκελος %1 δεν μπορεί να γίνει ο τρέχων φάκελος: %2</translation>
     </message>
 </context>
 <context>

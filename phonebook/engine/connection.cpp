@@ -13,7 +13,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <filesystem>
 #include <sqlite3.h>
+#include <system_error>
 
 namespace engine {
 
@@ -36,15 +38,31 @@ void requireValidPath(const QString& name, const QFileInfo& info) {
         fail(Err::InvalidPath,
              QCoreApplication::translate("engine", "'%1' is a directory, not a database file.")
                  .arg(name));
+    // The rollback journal lies beside the file under a longer name: a name that leaves it no
+    // room is as invalid as one the file system refuses itself.
+    const auto tooLong = [](const std::filesystem::path& path) {
+        std::error_code status;
+        (void)std::filesystem::status(path, status);
+        return status == std::errc::filename_too_long;
+    };
+    const std::filesystem::path file = info.filesystemAbsoluteFilePath();
+    if (tooLong(file) || tooLong(std::filesystem::path(file).concat("-journal")))
+        fail(Err::InvalidPath,
+             QCoreApplication::translate(
+                 "engine", "'%1' is not a valid path: the name is too long for the file system.")
+                 .arg(name));
     if (!info.exists() && !info.dir().exists())
         fail(Err::InvalidPath,
-             QStringLiteral("'%1' is not a valid path: the directory '%2' does not exist.")
+             QCoreApplication::translate(
+                 "engine", "'%1' is not a valid path: the directory '%2' does not exist.")
                  .arg(name, QDir::toNativeSeparators(info.absolutePath())));
 }
 
 [[noreturn]] void failInUse(const QString& name) {
     fail(Err::FileInUse,
-         QStringLiteral("'%1' is in use by another process and cannot be opened now.").arg(name));
+         QCoreApplication::translate("engine",
+                                     "'%1' is in use by another process and cannot be opened now.")
+             .arg(name));
 }
 
 // What a query from a file may use: reading the file's own tables, and the functions a

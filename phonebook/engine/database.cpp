@@ -73,6 +73,10 @@ const QString& Database::Name() const {
     return d->connection->name();
 }
 
+bool Database::Updatable() const {
+    return !d->connection->isReadOnly();
+}
+
 QList<TableInfo> Database::TableDefs() const {
     return tableInfos(*d->connection);
 }

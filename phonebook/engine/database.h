@@ -31,6 +31,9 @@ public:
 
     void Close();
     const QString& Name() const;
+    // False when the file was opened for reading only, by request or because the system lets
+    // us read it but not write it (its permissions, a read-only medium).
+    bool Updatable() const;
 
     QList<TableInfo> TableDefs() const;
     TableDef CreateTableDef(const QString& name) const;

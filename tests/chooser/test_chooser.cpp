@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -113,6 +114,9 @@ private slots:
     void driveFailureWhenShownDriveFailsToo();
     void removedDirectoryIsToldAndLeftBehind();
     void removedCurrentDirectoryAtOpening();
+    void unreadableCurrentDirectoryGivesWayToItsNearestParent();
+    void typedNameKeepsTheExtension();
+    void okWhoseDirectoryWentKeepsTheDialogOpen();
     void cancelLeavesStateAlone_data();
     void cancelLeavesStateAlone();
     void openVariantSetsDirectoryFromListsOnClose_data();
@@ -263,18 +267,21 @@ void TestChooser::filterChoiceAgainstTypedPattern() {
     QCOMPARE(names(files), QStringList());
     QVERIFY(m_site->messages.shown().isEmpty());
 
-    // One the list cannot use is told; the list stays as it was and the dialog usable.
+    // One the list cannot use yet ("[" on its way to "[t]") marks the box, quietly: no message
+    // per keystroke, the list stays as it was, and the mark goes once the pattern is usable.
     typed->selectAll();
     QTest::keyClick(typed, '*');
     QTest::keyClick(typed, '[');
-    QCOMPARE(m_site->messages.shown().size(), 1);
-    QCOMPARE(m_site->messages.shown().first().style, int(MsgStyle::Exclamation));
     QCOMPARE(files->pattern(), QString("*"));
     QCOMPARE(names(files), (QStringList{"a.zdx", "book.zdx", "notes.txt"}));
-    QTest::keyClicks(typed, "t]");
-    QCOMPARE(m_site->messages.shown().size(), 2);
+    QVERIFY(!filter->toolTip().isEmpty());
+    QTest::keyClick(typed, 't');
+    QVERIFY(!filter->toolTip().isEmpty());
+    QTest::keyClick(typed, ']');
     QCOMPARE(files->pattern(), QString("*[t]"));
     QCOMPARE(names(files), QStringList{"notes.txt"});
+    QVERIFY(filter->toolTip().isEmpty());
+    QVERIFY(m_site->messages.shown().isEmpty());
     QVERIFY(m_dialog->isVisible());
 }
 
@@ -483,8 +490,12 @@ void TestChooser::removedDirectoryIsToldAndLeftBehind() {
     doubleClick(dirs, "sub");
     QCOMPARE(m_site->messages.shown().size(), 1);
     QCOMPARE(m_site->messages.shown().first().style, int(MsgStyle::Exclamation));
+    QVERIFY(m_site->messages.texts().first().contains(
+        QDir::toNativeSeparators(m_site->path("sys/books/sub"))));
     QCOMPARE(dirs->path(), m_site->books());
     QCOMPARE(currentDirectory(), m_site->books());
+    // The highlight is back on the directory shown, not on the one that failed.
+    QCOMPARE(dirs->entryPath(dirs->currentRow()), m_site->books());
 
     // The directory shown goes too: closing tells it and closes all the same.
     QVERIFY(QDir(m_site->books()).removeRecursively());
@@ -500,12 +511,64 @@ void TestChooser::removedDirectoryIsToldAndLeftBehind() {
 void TestChooser::removedCurrentDirectoryAtOpening() {
     QDir::setCurrent(m_site->path("sys/books/sub"));
     QVERIFY(QDir(m_site->path("sys/books/sub")).removeRecursively());
+    bool toldOverTheDialog = false;
+    m_site->messages.onShow([&](const ScriptedMessages::Shown&) {
+        toldOverTheDialog = m_dialog && m_dialog->isVisible();
+    });
     show(Variant::New);
-    QCOMPARE(m_site->messages.shown().size(), 1);
+    QTRY_COMPARE(m_site->messages.shown().size(), 1);
+    QVERIFY(toldOverTheDialog);
     QCOMPARE(control<DriveList>("Drive1")->currentText(), QString("Sys"));
     QCOMPARE(control<DirList>("Dir1")->path(), m_site->path("sys"));
     QCOMPARE(currentDirectory(), m_site->path("sys"));
     QCOMPARE(control<FileList>("File1")->path(), m_site->path("sys"));
+}
+
+void TestChooser::unreadableCurrentDirectoryGivesWayToItsNearestParent() {
+    const QString locked = m_site->path("sys/books/sub");
+    QVERIFY(QFile::setPermissions(locked, QFile::ExeOwner));
+    const auto unlock = qScopeGuard([&] {
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    if (QDir(locked).entryList().size() > 0 || QFileInfo(locked).isReadable())
+        QSKIP("Running as root: every directory can be read.");
+    QDir::setCurrent(locked);
+    show(Variant::Open);
+    QTRY_COMPARE(m_site->messages.shown().size(), 1);
+    QVERIFY(m_site->messages.texts().first().contains(QDir::toNativeSeparators(locked)));
+    QCOMPARE(control<DirList>("Dir1")->path(), m_site->books());
+}
+
+void TestChooser::typedNameKeepsTheExtension() {
+    show(Variant::New);
+    auto* name = control<QLineEdit>("Text1");
+    QTRY_COMPARE(m_dialog->focusWidget(), name);
+    QTest::keyClicks(name, "friends");
+    QCOMPARE(name->text(), QString("friends.zdx"));
+}
+
+// Opened, but the directory shown has gone by the time the dialog would close: the open step
+// has failed at its last statement, so the dialog stays open and says which directory it is;
+// the phone book opened is current.
+void TestChooser::okWhoseDirectoryWentKeepsTheDialogOpen() {
+    const QString book = m_site->path("data/p.zdx");
+    AppState scratch;
+    QVERIFY(phonebook::createPhoneBook(book, m_site->path("data"), scratch,
+                                       [](const QString&, int) { return MsgResult::Ok; }));
+    show(Variant::Open);
+    doubleClick(control<DirList>("Dir1"), "sub");
+    QVERIFY(QDir(m_site->path("sys/books/sub")).removeRecursively());
+    control<QLineEdit>("Text1")->setText(book);
+    QTest::mouseClick(control<QPushButton>("cmdOK"), Qt::LeftButton);
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(m_site->messages.shown().size(), 1);
+    QVERIFY2(m_site->messages.texts().first().contains(
+                 QDir::toNativeSeparators(m_site->path("sys/books/sub"))),
+             qPrintable(m_site->messages.texts().first()));
+    QCOMPARE(appState().CurrentFile, book);
+    // Cancel still closes it.
+    QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
+    QVERIFY(!m_dialog->isVisible());
 }
 
 void TestChooser::cancelLeavesStateAlone_data() {

@@ -33,6 +33,8 @@ private slots:
     void userVolumes();
     void volumeHoldingAPath_data();
     void volumeHoldingAPath();
+    void volumeNames_data();
+    void volumeNames();
     void rememberedDirectoryGivesWayWhenRemoved();
 
     void filePatterns_data();
@@ -84,6 +86,31 @@ void TestLists::userVolumes() {
     QFETCH(QString, type);
     QFETCH(bool, offered);
     QCOMPARE(isUserVolume(root, type), offered);
+}
+
+// As a file manager names them: two media mounted side by side are told apart.
+void TestLists::volumeNames_data() {
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the root") << "/"
+                              << "" << QDir::toNativeSeparators("/");
+    QTest::newRow("a medium without a label") << "/media/a"
+                                              << ""
+                                              << "a";
+    QTest::newRow("its neighbour") << "/media/a2"
+                                   << ""
+                                   << "a2";
+    QTest::newRow("a labelled medium") << "/media/ann/1234-ABCD"
+                                       << "USB STICK"
+                                       << "USB STICK";
+}
+
+void TestLists::volumeNames() {
+    QFETCH(QString, root);
+    QFETCH(QString, label);
+    QFETCH(QString, name);
+    QCOMPARE(volumeName(root, label), name);
 }
 
 void TestLists::volumeHoldingAPath_data() {
@@ -176,6 +203,12 @@ void TestLists::unreadableDirectoryListsNothing() {
     QVERIFY(describedFailure(list.setPath(removed)));
     QCOMPARE(list.path(), removed);
     QCOMPARE(list.count(), 0);
+    // Said in the list's place, once: a pattern typed meanwhile is no failure of its own.
+    QVERIFY(!list.notice().isEmpty());
+    QVERIFY(!list.setPattern("*.zdx"));
+    QVERIFY(!list.notice().isEmpty());
+    QVERIFY(!list.setPath(dir.path()));
+    QVERIFY(list.notice().isEmpty());
 }
 
 void TestLists::fileListReportsUserSelection() {
@@ -203,6 +236,11 @@ void TestLists::fileListReportsUserSelection() {
     QCOMPARE(clicked.count(), 3); // the first press of a double-click picks too
     QCOMPARE(doubleClicked.count(), 1);
     QCOMPARE(list.selectedName(), QString("a.zdx"));
+    // Ctrl+click on the selected name picks it again rather than emptying the pick.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      centreOf(&list, "a.zdx"));
+    QCOMPARE(list.selectedName(), QString("a.zdx"));
+    QCOMPARE(clicked.count(), 4);
 }
 
 void TestLists::dirListShowsTreeAroundPath() {
@@ -268,6 +306,8 @@ void TestLists::driveListChangesOnlyWhenSelectionMoves() {
     DriveList drives;
     QCOMPARE(drives.count(), 2);
     QCOMPARE(drives.itemText(1), QString("Two"));
+    QCOMPARE(drives.itemData(1, Qt::ToolTipRole).toString(),
+             QDir::toNativeSeparators(temp.filePath("two")));
     Volume seen;
     connect(&drives, &DriveList::driveChanged, this, [&] { seen = drives.drive(); });
 

@@ -5,6 +5,7 @@
 #include "modal.h"
 #include "msgbox.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +16,8 @@ private slots:
     void styles_data();
     void styles();
     void handlerAnswersWithoutShowing();
+    void boxIsAsWideAsItsCaption_data();
+    void boxIsAsWideAsItsCaption();
 };
 
 void TestMsgBox::styles_data() {
@@ -73,6 +76,32 @@ void TestMsgBox::handlerAnswersWithoutShowing() {
     QCOMPARE(MsgBox::over(nullptr)("Sure?", 292), 6);
     MsgBox::setHandler({});
     QCOMPARE(seen, QStringLiteral("Sure?292"));
+}
+
+void TestMsgBox::boxIsAsWideAsItsCaption_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("style");
+    QTest::newRow("a count") << "1 Record Found" << 64;
+    QTest::newRow("a system's description") << "Permission denied" << 277;
+    QTest::newRow("one word") << "No" << 0;
+}
+
+// A short text gives a narrow box; its caption, in a bold title bar, must still show whole.
+void TestMsgBox::boxIsAsWideAsItsCaption() {
+    QFETCH(QString, text);
+    QFETCH(int, style);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    // The caption beside the window's icon and three title-bar buttons, each about a line high.
+    const QFontMetrics title(bold);
+    const int caption = title.horizontalAdvance(applicationTitle) + 4 * title.height();
+    int width = 0;
+    whenModal("QMessageBox", [&](QWidget* box) {
+        width = box->width();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    MsgBox::show(nullptr, text, style);
+    QVERIFY2(width >= caption, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(caption)));
 }
 
 QTEST_MAIN(TestMsgBox)

@@ -2,10 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 # SPDX-License-Identifier: MIT
 # The typical road on the real program, as a user takes it: create a phone book, browse it,
-# add two entries, edit one and move on, close with Ok; start again, open the book through
-# the open dialog, browse, type and cancel, exit; start in Greek with the book named on the
-# command line and browse it. What was saved is read back through the engine.
-# Usage (inside xsession.sh): road.sh PROGRAM DUMPBOOK
+# add two entries, edit one and move on (by button and by key), close with Ok; start again,
+# open the book through the open dialog, browse, type and cancel, exit; start in Greek with
+# the book named on the command line and browse it. What was saved is read back through the
+# engine. Usage (inside xsession.sh): road.sh PROGRAM DUMPBOOK
 set -eu
 app=$(realpath "$1")
 dump=$(realpath "$2")
@@ -13,21 +13,36 @@ source "$(dirname "$0")/xdrive.sh"
 book="$work/road.zdx"
 
 start
+# Every window stands where its layout puts its frame.
+frame_at "$(window "Telephone Directory")" 3510 2925
+keys alt+f Return
+frame_at "$(window "Create New Telephone Directory")" 1995 3225
+# The name box starts as ".zdx" with the caret before it: a name typed at once gets it.
+type_text "$work/caret"
+keys Return
+gone "Create New Telephone Directory"
+[ -f "$work/caret.zdx" ] || fail "typing a name did not give caret.zdx"
+window "Telephone Directory" >/dev/null
 create_book "$book"
 browser=$(browse)
+frame_at "$browser" 2415 2745
 add_entry "$browser" Papadopoulos Nikos 2101234567
 add_entry "$browser" Alexiou Maria 2107654321
-# The first entry in last-name order is shown; change its first name, then move on.
+# The first entry in last-name order is shown; change its first name, then move on, by the
+# data control's next button and by the keys.
 click "$browser" 3487 622
 keys ctrl+a
 type_text "Marina"
 click "$browser" 4335 3547 # the data control's next button
+keys ctrl+Home ctrl+a
+type_text "Marianna"
+keys Next # Page Down
 click "$browser" 907 4147 # Ok
 gone "Search Telephone Directory"
 window "Telephone Directory" >/dev/null
 finish
 
-expected="Alexiou|Marina|2107654321
+expected="Alexiou|Marianna|2107654321
 Papadopoulos|Nikos|2101234567"
 [ "$("$dump" "$book")" = "$expected" ] || fail "saved entries: $("$dump" "$book")"
 

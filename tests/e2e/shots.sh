@@ -25,4 +25,23 @@ keys alt+f Down Return
 shot "$(window "Open Telephone Directory")" file-chooser
 keys Escape
 finish
+
+# The same dialog under a dark desktop palette, as qt6ct sets one.
+mkdir -p "$work/config/qt6ct"
+printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' \
+    /usr/share/qt6ct/colors/darker.conf >"$work/config/qt6ct/qt6ct.conf"
+XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORMTHEME=qt6ct start
+keys alt+f Down Return
+shot "$(window "Open Telephone Directory")" file-chooser-dark
+keys Escape
+finish
+
+# The record browser on a screen scaled 2x.
+QT_SCALE_FACTOR=2 start
+open_book "$book"
+browser=$(browse)
+shot "$browser" record-browser-2x
+keys Escape
+gone "Search Telephone Directory"
+finish
 echo "screenshots written to $out"

@@ -46,6 +46,15 @@ gone() {
     fail "window \"$1\" did not close"
 }
 
+# Fails unless the window's frame (title bar included) stands at the point given in twips.
+frame_at() { # id left top
+    local info x y
+    info=$(xwininfo -id "$1")
+    x=$(( $(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info") - $(sed -n 's/.*Relative upper-left X: *//p' <<<"$info") ))
+    y=$(( $(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info") - $(sed -n 's/.*Relative upper-left Y: *//p' <<<"$info") ))
+    [ "$x,$y" = "$(($2 / 15)),$(($3 / 15))" ] || fail "frame at $x,$y instead of $(($2 / 15)),$(($3 / 15))"
+}
+
 # Clicks at a point given in twips from the window's client area.
 click() { xdotool mousemove --window "$1" $(($2 / 15)) $(($3 / 15)) click 1; }
 keys() { xdotool key --delay 30 "$@"; }

@@ -48,6 +48,7 @@ class TestLimits : public QObject {
         auto* target = window->findChild<QWidget*>(box);
         QVERIFY(target);
         target->setFocus();
+        QTest::keyClick(target, Qt::Key_End); // pasted after what the box holds
         QApplication::clipboard()->setText(text);
         QTest::keySequence(target, QKeySequence::Paste);
         pasted = boxText(window, name.constData());

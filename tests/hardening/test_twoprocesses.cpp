@@ -90,7 +90,9 @@ private slots:
             frmFind browser;
             QVERIFY(showBrowser(browser));
             QCOMPARE(messages.shown().size(), 1);
-            QVERIFY2(messages.texts().first().contains(QStringLiteral("3045")),
+            // The user's own situation, in plain words: no error report to send.
+            QVERIFY2(messages.texts().first().startsWith(
+                         QStringLiteral("Another program is using this phone book")),
                      qPrintable(messages.texts().first()));
             click(button(&browser, "Command4"));
             QVERIFY(!browser.isVisible());

@@ -108,6 +108,9 @@ private slots:
         QTest::addColumn<bool>("isDirectory");
         QTest::newRow("missing directory") << "missing/x.zdx" << false;
         QTest::newRow("a directory") << "folder.zdx" << true;
+        QTest::newRow("too long for the file system") << QString(300, 'x') + ".zdx" << false;
+        // As long as the name box takes: the file would fit, its journal beside it would not.
+        QTest::newRow("no room for the journal") << QString(255, 'x') << false;
     }
     void refusesUnreachableNames() {
         QFETCH(QString, name);
@@ -125,10 +128,13 @@ private slots:
         QCOMPARE(QFileInfo(path(name)).isDir(), isDirectory);
     }
 
-    // A failure that the step does not map itself reaches the user as the engine error report.
+    // A failure that the step does not map itself reaches the user as the engine error report:
+    // here the system refuses a file where even root may not make one.
     void unmappedFailureShowsErrorReport() {
-        const QString tooLong = path(QString(300, 'x') + ".zdx");
-        QVERIFY(!create(tooLong));
+        const QString refused = QStringLiteral("/sys/x.zdx");
+        if (!QFileInfo(refused).dir().exists())
+            QSKIP("No /sys here to refuse a new file.");
+        QVERIFY(!create(refused));
         QCOMPARE(m_log.shown.size(), 1);
         QCOMPARE(m_log.shown[0].style, 304);
         QVERIFY2(m_log.shown[0].text.startsWith("Error #3051\r"), qPrintable(m_log.shown[0].text));

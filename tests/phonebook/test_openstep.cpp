@@ -178,6 +178,8 @@ private slots:
         QTest::newRow("missing file") << "nobody.zdx" << false << QString();
         QTest::newRow("missing directory") << "gone/book.zdx" << false << invalidPath;
         QTest::newRow("a directory") << "folder.zdx" << true << invalidPath;
+        QTest::newRow("too long for the file system")
+            << QString(300, 'x') + ".zdx" << false << invalidPath;
     }
     void refusesUnopenable() {
         QFETCH(QString, name);

@@ -17,6 +17,8 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <functional>
@@ -78,6 +80,11 @@ private slots:
     void deleteShowsTheNextEntry();
     void emptyRecordSetTakesNoTypingAndNoDelete_data();
     void emptyRecordSetTakesNoTypingAndNoDelete();
+    void keysMoveAsTheNavigationButtons_data();
+    void keysMoveAsTheNavigationButtons();
+    void longValuesAreShownFromTheirStart();
+    void readOnlyPhoneBookSaysSoAndTakesNothing_data();
+    void readOnlyPhoneBookSaysSoAndTakesNothing();
     void storedTextLongerThanTheBoxIsShownWhole();
     void failedOpeningIsToldAndTheBrowserCloses_data();
     void failedOpeningIsToldAndTheBrowserCloses();
@@ -138,6 +145,9 @@ void TestBrowser::editIsWrittenOrDropped() {
     {
         frmFind browser;
         QVERIFY(showBrowser(browser));
+        auto* firstName = browser.findChild<QWidget*>(QStringLiteral("txtFirstName"));
+        firstName->setFocus();
+        QTest::keyClick(firstName, Qt::Key_End);
         typeInto(&browser, "txtFirstName", QStringLiteral("νά"));
         typeInto(&browser, "txtAddress", QStringLiteral("1 High St"));
         leave(&browser);
@@ -204,13 +214,17 @@ void TestBrowser::refusedWriteKeepsTheUserOnTheEntry_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed"); // empty: the box is emptied
     QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("told"); // a part of the engine error report
-    QTest::newRow("telephone of another entry") << "txtTel"
-                                                << "200" << tel << "Error #3022";
-    QTest::newRow("last name emptied") << "txtLastName"
-                                       << "" << last << last;
-    QTest::newRow("first name emptied") << "txtFirstName"
-                                        << "" << first << first;
+    QTest::addColumn<QString>("told"); // the user's slip, in plain words
+    QTest::newRow("telephone of another entry")
+        << "txtTel"
+        << "200" << tel
+        << "The telephone number 200 is the number of Brown Bob already. Type another number.";
+    QTest::newRow("last name emptied")
+        << "txtLastName"
+        << "" << last << "The box \"Last Name\" cannot be left empty: type a value in it.";
+    QTest::newRow("first name emptied")
+        << "txtFirstName"
+        << "" << first << "The box \"First Name\" cannot be left empty: type a value in it.";
 }
 
 void TestBrowser::refusedWriteKeepsTheUserOnTheEntry() {
@@ -227,10 +241,8 @@ void TestBrowser::refusedWriteKeepsTheUserOnTheEntry() {
     typeInto(&browser, qPrintable(box), typed);
 
     click(navigation(browser, "cmdNext"));
-    QCOMPARE(messages.shown().size(), 1);
-    QCOMPARE(messages.shown().first().style, phonebook::engineErrorReportStyle);
-    QVERIFY(messages.shown().first().text.startsWith(QStringLiteral("Error #")));
-    QVERIFY2(messages.texts().first().contains(told), qPrintable(messages.texts().first()));
+    QCOMPARE(messages.texts(), QStringList{told});
+    QCOMPARE(messages.shown().first().style, int(MsgStyle::Exclamation));
     QCOMPARE(boxText(&browser, "txtTel"), box == QLatin1String("txtTel") ? "200" : "100");
     QCOMPARE(boxText(&browser, qPrintable(box)), typed);
     QCOMPARE(book.entries(), before);
@@ -341,11 +353,19 @@ void TestBrowser::emptyRecordSetTakesNoTypingAndNoDelete() {
     QVERIFY(book.entries().isEmpty());
     const qsizetype told = messages.shown().size();
 
+    // The boxes look as locked as they are (the window's colours, not a writing surface), and
+    // the first one says how the first entry is added.
     for (const char* name : {"txtLastName", "txtTel", "txtAddress"}) {
         QCOMPARE(boxText(&browser, name), QString());
         typeInto(&browser, name, QStringLiteral("x"));
         QCOMPARE(boxText(&browser, name), QString());
+        const QWidget* box = browser.findChild<QWidget*>(QLatin1String(name));
+        QCOMPARE(box->palette().color(QPalette::Base), browser.palette().color(QPalette::Window));
+        QCOMPARE(box->palette().color(QPalette::Text),
+                 browser.palette().color(QPalette::WindowText));
     }
+    auto* first = browser.findChild<QLineEdit*>(QStringLiteral("txtLastName"));
+    QVERIFY(first->placeholderText().contains(QStringLiteral("Insert")));
     click(button(&browser, "Command2"));
     click(navigation(browser, "cmdNext"));
     click(navigation(browser, "cmdLast"));
@@ -353,6 +373,103 @@ void TestBrowser::emptyRecordSetTakesNoTypingAndNoDelete() {
     click(button(&browser, "Command4"));
     QVERIFY(!browser.isVisible());
     QVERIFY(book.entries().isEmpty());
+}
+
+// PageDown, PageUp, Ctrl+Home and Ctrl+End do what the four buttons do, wherever the focus
+// is, a box of several lines included, and save the edit as a move does.
+void TestBrowser::keysMoveAsTheNavigationButtons_data() {
+    QTest::addColumn<QString>("focus");
+    for (const char* name : {"txtFirstName", "txtAddress", "Command3"})
+        QTest::newRow(name) << name;
+}
+
+void TestBrowser::keysMoveAsTheNavigationButtons() {
+    QFETCH(QString, focus);
+    PhoneBookFixture book(threeEntries());
+    ScriptedMessages messages;
+    frmFind browser;
+    QVERIFY(showBrowser(browser));
+    auto* target = browser.findChild<QWidget*>(focus);
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+        QTest::keyClick(browser.focusWidget(), key, keys);
+        return boxText(&browser, "txtLastName");
+    };
+    QCOMPARE(press(Qt::Key_PageDown), QStringLiteral("Brown"));
+    QCOMPARE(press(Qt::Key_End, Qt::ControlModifier), QStringLiteral("Clark"));
+    QCOMPARE(press(Qt::Key_PageDown), QStringLiteral("Clark"));
+    QCOMPARE(press(Qt::Key_PageUp), QStringLiteral("Brown"));
+    QCOMPARE(press(Qt::Key_Home, Qt::ControlModifier), QStringLiteral("Adams"));
+    QCOMPARE(press(Qt::Key_PageUp), QStringLiteral("Adams"));
+    QCOMPARE(browser.focusWidget(), target);
+
+    setBoxText(&browser, "txtInfo", QStringLiteral("by key"));
+    press(Qt::Key_PageDown);
+    QCOMPARE(book.entries().first().value(QStringLiteral("Info")),
+             QVariant(QStringLiteral("by key")));
+    QVERIFY(messages.shown().isEmpty());
+    click(button(&browser, "Command4"));
+}
+
+// A value longer than its box is known by its start, whether the box has the focus or not.
+void TestBrowser::longValuesAreShownFromTheirStart() {
+    Entry longer = entry(QStringLiteral("Χατζηαναστασίου-Παπαδημητρόπουλος"),
+                         QStringLiteral("Αικατερίνη-Ευανθία"), QStringLiteral("2610123456789012"));
+    longer.insert(QStringLiteral("E-Mail"),
+                  QStringLiteral("katerina.chatzianastasiou@example.com"));
+    PhoneBookFixture book({longer, entry(QStringLiteral("Ω"), QStringLiteral("Ω"), "9")});
+    ScriptedMessages messages;
+    frmFind browser;
+    QVERIFY(showBrowser(browser));
+    browser.findChild<QWidget*>(QStringLiteral("txtEmail"))->setFocus();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (auto* box : browser.findChildren<QLineEdit*>())
+            QVERIFY2(box->cursorPosition() == 0, qPrintable(box->objectName()));
+        click(navigation(browser, "cmdNext"));
+        click(navigation(browser, "cmdPrevious"));
+    }
+    QCOMPARE(boxText(&browser, "txtEmail"), longer.value(QStringLiteral("E-Mail")).toString());
+    click(button(&browser, "Command4"));
+}
+
+void TestBrowser::readOnlyPhoneBookSaysSoAndTakesNothing_data() {
+    QTest::addColumn<bool>("byPermissions");
+    QTest::newRow("opened for reading") << false;
+    QTest::newRow("a file the user may not write") << true;
+}
+
+// A phone book that cannot be written says so in the caption and takes no typing, no new
+// entry and no deletion, so that nothing is done in vain.
+void TestBrowser::readOnlyPhoneBookSaysSoAndTakesNothing() {
+    QFETCH(bool, byPermissions);
+    PhoneBookFixture book(threeEntries());
+    const QList<Entry> before = book.entries();
+    if (byPermissions) {
+        QVERIFY(QFile::setPermissions(book.filePath(), QFile::ReadOwner | QFile::ReadUser));
+        if (QFileInfo(book.filePath()).isWritable())
+            QSKIP("Running as root: a read-only file stays writable.");
+    }
+    ScriptedMessages messages;
+    frmFind browser;
+    browser.Data1().setReadOnly(!byPermissions);
+    QVERIFY(showBrowser(browser));
+    QCOMPARE(browser.windowTitle(), QStringLiteral("Search Telephone Directory (read-only)"));
+    QCOMPARE(boxText(&browser, "txtLastName"), QStringLiteral("Adams"));
+    typeInto(&browser, "txtLastName", QStringLiteral("x"));
+    QCOMPARE(boxText(&browser, "txtLastName"), QStringLiteral("Adams"));
+    QVERIFY(!button(&browser, "Command1")->isEnabled());
+    QVERIFY(!button(&browser, "Command2")->isEnabled());
+    QTest::keyClick(browser.focusWidget(), Qt::Key_PageDown);
+    QCOMPARE(boxText(&browser, "txtLastName"), QStringLiteral("Brown"));
+    // A search's results mode and its way back keep them locked.
+    searchFor(browser, QStringLiteral("Brown"));
+    click(button(&browser, "Command6"));
+    QVERIFY(!button(&browser, "Command1")->isEnabled());
+    QVERIFY(button(&browser, "Command3")->isEnabled());
+    QCOMPARE(messages.texts(), QStringList{"1 Record Found"});
+    click(button(&browser, "Command4"));
+    QCOMPARE(book.entries(), before);
 }
 
 // The box takes 100 characters from the user, the field holds 200: nothing stored is cut.
@@ -385,7 +502,7 @@ void TestBrowser::failedOpeningIsToldAndTheBrowserCloses_data() {
         << Breakage([](const PhoneBookFixture& book, Holder& holder) {
                holder = engine::Database::OpenDatabase(book.filePath(), true);
            })
-        << "Error #3045";
+        << "Another program is using this phone book";
 }
 
 void TestBrowser::failedOpeningIsToldAndTheBrowserCloses() {

@@ -4,6 +4,7 @@
 // the limits of its boxes, and where it and the search dialog open.
 
 #include "datacontrol.h"
+#include "format.h"
 #include "frmFind.h"
 #include "messages.h"
 #include "modal.h"
@@ -147,6 +148,7 @@ void TestInsert::duplicateTelephoneKeepsTheDialogOpen() {
         focusAfter = focusName(dialog);
         for (const char* name : {"txtLastName", "txtFirstName", "txtTel"})
             textsAfter.append(boxText(dialog, name));
+        typeInto(dialog, "txtFirstName", QStringLiteral("Ann"));
         typeInto(dialog, "txtTel", QStringLiteral("1"));
         click(button(dialog, "Command4"));
         closedAtLast = !dialog->isVisible();
@@ -154,11 +156,13 @@ void TestInsert::duplicateTelephoneKeepsTheDialogOpen() {
     QCOMPARE(messages.texts(), QStringList{"This telephone number already exists"});
     QCOMPARE(messages.shown().first().style, MsgStyle::Exclamation);
     QCOMPARE(focusAfter, QStringLiteral("txtTel"));
-    QCOMPARE(textsAfter, (QStringList{"Adams", " ", "300"}));
+    // The space stored for an empty first name never shows in the box.
+    QCOMPARE(textsAfter, (QStringList{"Adams", "", "300"}));
     QVERIFY(closedAtLast);
     QCOMPARE(book.lastNames(), (QStringList{"Adams", "Brown", "Clark"}));
-    QCOMPARE(book.entryWithTelephone(QStringLiteral("3001")).value(QStringLiteral("LastName")),
-             QVariant(QStringLiteral("Adams")));
+    const Entry added = book.entryWithTelephone(QStringLiteral("3001"));
+    QCOMPARE(added.value(QStringLiteral("LastName")), QVariant(QStringLiteral("Adams")));
+    QCOMPARE(added.value(QStringLiteral("FirstName")), QVariant(QStringLiteral("Ann")));
     click(button(&browser, "Command4"));
 }
 
@@ -166,9 +170,11 @@ void TestInsert::duplicateTelephoneKeepsTheDialogOpen() {
 void TestInsert::otherEngineFailureIsReported() {
     PhoneBookFixture book(twoEntries());
     ScriptedMessages messages;
+    // The browser's entries come from a connection that may only read: every save is refused.
+    const auto reader = engine::Database::OpenDatabase(book.filePath(), false, true);
     frmFind browser;
-    browser.Data1().setReadOnly(true); // the engine refuses every save
     QVERIFY(showBrowser(browser));
+    browser.Data1().setRecordset(reader->OpenRecordset(phonebook::fullListSource));
     bool openAfter = false;
     QString telephoneAfter;
     onInsert(browser, [&](QWidget* dialog) {

@@ -243,7 +243,7 @@ void TestSearch::resultsModeEditsAndDeletesThePhoneBook() {
     QVERIFY(!book.lastNames().contains(QStringLiteral("Brownson")));
 
     click(navigation(browser, "cmdFirst"));
-    QTest::keyClick(info, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(info, Qt::Key_End);
     QTest::keyClicks(info, QStringLiteral("!"));
     click(button(&browser, "Command6"));
     QCOMPARE(book.entryWithTelephone(QStringLiteral("2102")).value(QStringLiteral("Info")),
@@ -272,16 +272,26 @@ void TestSearch::closingInResultsModeReopensOnTheFullList() {
     click(button(&again, "Command4"));
 }
 
+// A phone book without its query is the program's matter and gets the error report; a "["
+// left open is the user's slip and gets plain words. The criteria stay as typed.
 void TestSearch::failedSearchIsToldAndKeepsNormalMode_data() {
     QTest::addColumn<bool>("withQuery");
     QTest::addColumn<QString>("last");
-    QTest::newRow("no stored query") << false << "Brown";
-    QTest::newRow("malformed pattern") << true << "[";
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("no stored query")
+        << false << "Brown" << phonebook::engineErrorReportStyle << "Error #";
+    QTest::newRow("bracket left open") << true << "[" << int(MsgStyle::Exclamation)
+                                       << "The search criteria cannot be used: \"[\" starts";
+    QTest::newRow("bracket in the middle")
+        << true << "Br[ow" << int(MsgStyle::Exclamation) << "The search criteria cannot be used";
 }
 
 void TestSearch::failedSearchIsToldAndKeepsNormalMode() {
     QFETCH(bool, withQuery);
     QFETCH(QString, last);
+    QFETCH(int, style);
+    QFETCH(QString, told);
     PhoneBookFixture book = withQuery ? PhoneBookFixture(searchBook())
                                       : PhoneBookFixture::withoutSearchQuery(searchBook());
     ScriptedMessages messages;
@@ -289,8 +299,9 @@ void TestSearch::failedSearchIsToldAndKeepsNormalMode() {
     QVERIFY(showBrowser(browser));
     searchFor(browser, last);
     QCOMPARE(messages.shown().size(), 1);
-    QCOMPARE(messages.shown().first().style, phonebook::engineErrorReportStyle);
-    QVERIFY(messages.texts().first().startsWith(QStringLiteral("Error #")));
+    QCOMPARE(messages.shown().first().style, style);
+    QVERIFY2(messages.texts().first().startsWith(told), qPrintable(messages.texts().first()));
+    QCOMPARE(appState().SearchLast, last);
     QVERIFY(!inResultsMode(browser));
     QCOMPARE(boxText(&browser, "txtLastName"), QStringLiteral("Παπαδάκης"));
     click(button(&browser, "Command4"));

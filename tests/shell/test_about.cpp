@@ -97,6 +97,11 @@ void TestAbout::layoutAndFocus() {
         QCOMPARE(title->geometry().left(), 7);
         QCOMPARE(title->width(), 235);
 
+        // The version, right-aligned and sized to its caption, keeps the right margin.
+        const QLabel* version = box->findChild<QLabel*>("Label4");
+        QCOMPARE(version->geometry().right() + 1, (7380 + 795) / 15);
+        QVERIFY(version->width() >= version->fontMetrics().horizontalAdvance(version->text()));
+
         // The name label is white on blue whatever the box's grey around it.
         const QImage shot = box->grab().toImage();
         const QLabel* name = box->findChild<QLabel*>("Label2");

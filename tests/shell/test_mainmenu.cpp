@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QDir>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
@@ -108,6 +109,7 @@ private slots:
     void layoutAndFocus();
     void pictures_data();
     void pictures();
+    void longFileNameKeepsItsStartAndEnd();
     void fileCommandsShowCurrentFile_data();
     void fileCommandsShowCurrentFile();
     void browseRefusedWithoutPhoneBook();
@@ -244,6 +246,26 @@ void TestMainMenu::fileCommandsShowCurrentFile() {
     QCOMPARE(expected.parent, &f.window);
     QCOMPARE(f.label3(), written.isEmpty() ? before : written);
     QVERIFY(f.window.isVisible());
+}
+
+// A name too long for its line shows its start and its end around an ellipsis, never a cut
+// middle part; the tooltip holds the whole path.
+void TestMainMenu::longFileNameKeepsItsStartAndEnd() {
+    const QString name = QStringLiteral("averyverylongfilenamewithoutanyspaces_1234567890.zdx");
+    Fixture f;
+    f.openDirectory.act = [&](QDialog* d) {
+        appState().CurrentFile = name;
+        appState().CurrentPath = QStringLiteral("/home/ann/books");
+        d->accept();
+    };
+    QTest::mouseClick(f.find<QAbstractButton>("SSCommand2"), Qt::LeftButton);
+    QTRY_COMPARE(f.openDirectory.shown, 1);
+    auto* line = f.find<QLabel>("Label3");
+    QVERIFY2(line->text().startsWith(QStringLiteral("avery")), qPrintable(line->text()));
+    QVERIFY(line->text().endsWith(QStringLiteral(".zdx")));
+    QVERIFY(line->text().contains(QChar(0x2026)));
+    QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->width());
+    QCOMPARE(line->toolTip(), QDir::toNativeSeparators(QStringLiteral("/home/ann/books/") + name));
 }
 
 void TestMainMenu::browseRefusedWithoutPhoneBook() {
