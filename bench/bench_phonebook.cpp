@@ -1,81 +1,96 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
-// Builds phone books of growing size and times what the user waits for: creating, filling,
-// opening, the full list, moving to its end, searching, one insert and one delete. Beside our
-// search it times the same search in plain SQLite on the same file.
+// Builds phone books of growing size and times what the user waits for: filling, opening to
+// the first entry (warm and with the file dropped from the page cache), moving to the last
+// entry, leaving results mode, searches, one insert and one delete. Every figure is the
+// fastest and the median of repeated runs after a warm-up, beside its target. Beside each
+// search: plain SQLite doing the same work on one connection, and the limits it is measured
+// against (an FTS5 trigram index of the folded fields, and a scan of them held in memory).
 //
 // Usage: bench_phonebook [directory] [entries...]   (default: a temporary directory;
-//        10000 100000 1000000 entries)
+//        100000 1000000 entries)
 
 #include "database.h"
 #include "fill.h"
 #include "format.h"
 #include "measure.h"
 #include "plainsearch.h"
+#include "references.h"
 #include "runner.h"
-#include "searchquery.h"
 #include "steps.h"
+#include "timing.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
 namespace {
 
-using phonebook::SearchCriteria;
+struct Criteria {
+    const char* label;
+    QString last;
+    QString first;
+    QString tele;
+    bool threeOrMore; // every criterion given has three characters or more
+};
 
-// ASCII criteria, so that plain SQLite's LIKE and ours look for the same thing.
-const SearchCriteria oneCriterion{QStringLiteral("son"), QString(), QString()};
-const SearchCriteria threeCriteria{QStringLiteral("o"), QStringLiteral("a"), QStringLiteral("12")};
-const SearchCriteria everyEntry{QString(), QString(), QString()};
+const QList<Criteria> searches = {
+    {"last name 'παπαδ' (Greek)", QStringLiteral("παπαδ"), {}, {}, true},
+    {"last name 'son' (Latin)", QStringLiteral("son"), {}, {}, true},
+    {"telephone '4567'", {}, {}, QStringLiteral("4567"), true},
+    {"three criteria 'ουλ' 'γιω' '697'", QStringLiteral("ουλ"), QStringLiteral("γιω"),
+     QStringLiteral("697"), true},
+    {"finds nothing 'qxzv'", QStringLiteral("qxzv"), {}, {}, true},
+    {"short criteria 'o' 'a' '12'", QStringLiteral("o"), QStringLiteral("a"), QStringLiteral("12"),
+     false},
+    {"empty criteria (every entry)", {}, {}, {}, false},
+};
 
 class Report {
 public:
     explicit Report(int entries) : m_entries(entries) {}
 
-    // `limit100k` holds at 100,000 entries; every figure holds 2 s at 1,000,000.
-    void time(const char* what, double ms, std::optional<double> limit100k = {}) {
-        std::optional<double> limit;
-        if (m_entries == 100'000)
-            limit = limit100k;
-        else if (m_entries == 1'000'000)
-            limit = 2000.0;
-        std::printf("  %-44s %10.2f ms%s\n", what, ms, verdict(ms, limit));
+    // `limit1M` is the target at 1,000,000 entries; at 100,000 every step has 20 ms.
+    void time(const char* what, const Timing& t, std::optional<double> limit1M = {}) const {
+        const std::optional<double> limit = limitFor(limit1M);
+        std::printf("  %-46s min %9.2f ms  median %9.2f ms  (%d runs)%s\n", what, t.minMs,
+                    t.medianMs, t.runs, verdict(t.medianMs, limit).constData());
     }
-    void figure(const char* what, double value, const char* unit,
-                std::optional<double> limit = {}) {
-        std::printf("  %-44s %10.2f %s%s\n", what, value, unit, verdict(value, limit));
+    // `found` < 0: the reference finds nothing to count.
+    void reference(const char* what, const Timing& t, int found = -1) const {
+        std::printf("    %-44s min %9.2f ms  median %9.2f ms", what, t.minMs, t.medianMs);
+        std::printf(found < 0 ? "\n" : "  found %d\n", found);
     }
-    void ratio(double ours) {
-        figure("    ratio to plain SQLite", ours, "",
-               m_entries == 100'000 ? std::optional<double>(1.5) : std::nullopt);
+    static void figure(const char* what, double value, const char* unit,
+                       std::optional<double> limit = {}, bool atLeast = false) {
+        QByteArray v;
+        if (limit)
+            v = (atLeast ? value >= *limit : value <= *limit) ? "   (target met)"
+                                                              : "   (OVER TARGET)";
+        std::printf("  %-46s %10.2f %s%s\n", what, value, unit, v.constData());
     }
     static void line(const QString& text) { std::printf("  %s\n", qPrintable(text)); }
 
 private:
-    static const char* verdict(double value, std::optional<double> limit) {
+    std::optional<double> limitFor(std::optional<double> limit1M) const {
+        if (m_entries == 100'000)
+            return 20.0;
+        return m_entries == 1'000'000 ? limit1M : std::nullopt;
+    }
+    static QByteArray verdict(double median, std::optional<double> limit) {
         if (!limit)
-            return "";
-        return value <= *limit ? "   (target met)" : "   (OVER TARGET)";
+            return {};
+        return QByteArray("   target ") + QByteArray::number(*limit) +
+               (median <= *limit ? " ms (met)" : " ms (OVER TARGET)");
     }
     int m_entries;
 };
 
 int sayToConsole(const QString& text, int style) {
-    std::printf("  message [%d]: %s\n", style, qPrintable(text));
+    std::printf("  message [%d]: %s\n", style, qPrintable(QString(text).replace('\r', ' ')));
     return MsgResult::Ok;
-}
-
-void fill(const QString& file, int entries, Report& report) {
-    const double ms = millisecondsOf([&] {
-        const auto db = engine::Database::OpenDatabase(file, true);
-        fillDirectory(*db, entries);
-        db->Close();
-    });
-    // Filling is no operation the user waits for, so it has no target.
-    report.figure("bulk insert (AddNew/Update, one transaction)", ms, "ms");
-    report.figure("bulk insert rate", entries / (ms / 1000.0), "entries/s");
 }
 
 void readCurrent(const engine::Recordset& rows) {
@@ -83,78 +98,166 @@ void readCurrent(const engine::Recordset& rows) {
         rows.Value(field);
 }
 
-void search(engine::Database& db, const char* label, const SearchCriteria& c, Report& report,
-            const QString& file) {
-    int found = 0;
-    const double ms = millisecondsOf([&] {
-        const auto rows = phonebook::openSearchResult(db, c);
-        found = rows->RecordCount();
-        if (found > 0)
-            readCurrent(*rows);
-    });
-    report.time(label, ms, 50.0);
-    const PlainSearch plain = plainSearch(file, c.last, c.first, c.telephone);
-    Report::line(QStringLiteral("    found %1; plain SQLite found %2 in %3 ms")
-                     .arg(found)
-                     .arg(plain.found)
-                     .arg(plain.ms, 0, 'f', 2));
-    report.ratio(ms / plain.ms);
+void create(const QString& file, const QString& dir) {
+    QFile::remove(file);
+    AppState state;
+    if (!phonebook::createPhoneBook(file, dir, state, sayToConsole))
+        throw std::runtime_error("the phone book could not be created");
 }
 
-void insertAndDelete(engine::Database& db, Report& report) {
+void fill(const QString& file, const QString& dir, int entries) {
+    create(file, dir);
+    const double ms = millisecondsOf([&] {
+        const auto db = engine::Database::OpenDatabase(file, true);
+        fillDirectory(*db, entries);
+        db->Close();
+    });
+    Report::figure("bulk insert, whole book (one run)", entries / (ms / 1000.0), "entries/s",
+                   60'000.0, true);
+    // Repeated on a scratch book of its own, for figures with a median; the first run warms up.
+    const QString scratch = dir + QStringLiteral("/bench-bulk.zdx");
+    constexpr int batch = 50'000;
+    std::vector<double> rates;
+    for (int run = 0; run < 4; ++run) {
+        create(scratch, dir);
+        const auto db = engine::Database::OpenDatabase(scratch, true);
+        const double one = millisecondsOf([&] { fillDirectory(*db, batch); });
+        if (run > 0)
+            rates.push_back(batch / (one / 1000.0));
+    }
+    std::sort(rates.begin(), rates.end());
+    std::printf("  %-46s max %9.0f /s    median %9.0f /s    (3 runs)\n",
+                "bulk insert, 50,000 into a new book", rates.back(), rates[1]);
+    Report::figure("  median against the target", rates[1], "entries/s", 60'000.0, true);
+    QFile::remove(scratch);
+}
+
+void openToFirstEntry(const QString& file, const Report& report) {
+    const auto open = [&] {
+        const auto db = engine::Database::OpenDatabase(file, false);
+        const auto list = db->OpenRecordset(phonebook::fullListSource);
+        readCurrent(*list);
+    };
+    report.time("open to the first entry, warm", timeRepeated(open), 50.0);
+    if (const std::optional<Timing> cold = timeCold(file, open))
+        report.time("open to the first entry, cold", *cold, 200.0);
+    else
+        Report::line(QStringLiteral("open to the first entry, cold: not measured here"));
+}
+
+struct Searched {
+    Timing ours;
+    int found = 0;
+};
+
+Searched search(engine::Database& db, const Criteria& c) {
+    Searched result;
+    const auto query = db.QueryDefs(phonebook::searchQueryName);
+    result.ours = timeRepeated([&] {
+        query->SetParameter(QStringLiteral("Last"), "*" + c.last + "*");
+        query->SetParameter(QStringLiteral("First"), "*" + c.first + "*");
+        query->SetParameter(QStringLiteral("Tele"), "*" + c.tele + "*");
+        const auto rows = query->OpenRecordset();
+        result.found = rows->RecordCount();
+        if (result.found > 0)
+            readCurrent(*rows);
+    });
+    return result;
+}
+
+void compare(const Criteria& c, const Searched& ours, const Report& report, PlainSqlite& plain) {
+    std::printf("  search, %s: found %d\n", c.label, ours.found);
+    report.time("  ours", ours.ours, c.threeOrMore ? 20.0 : 100.0);
+    int plainFound = 0;
+    const Timing same = timeRepeated([&] { plainFound = plain.search(c.last, c.first, c.tele); });
+    report.reference("plain SQLite, same work (ASCII LIKE)", same, plainFound);
+    Report::figure("  ratio to plain SQLite (medians)", ours.ours.medianMs / same.medianMs, "");
+}
+
+void references(const Criteria& c, const Report& report, SearchReferences& references) {
+    std::printf("  the limits for %s\n", c.label);
+    std::optional<int> trigram;
+    const Timing fts =
+        timeRepeated([&] { trigram = references.trigramCount(c.last, c.first, c.tele); });
+    if (trigram)
+        report.reference("FTS5 trigram, folded (no order)", fts, *trigram);
+    else
+        Report::line(QStringLiteral("  FTS5 trigram: no criterion of three characters"));
+    int scanned = 0;
+    const Timing memory =
+        timeRepeated([&] { scanned = references.memoryScanCount(c.last, c.first, c.tele); }, 5, 1);
+    report.reference("scan of folded text in memory (no order)", memory, scanned);
+}
+
+void insertAndDelete(engine::Database& db, const Report& report) {
     const auto rows = db.OpenRecordset(phonebook::fullListSource);
-    const QString telephone = QStringLiteral("0000 000000");
-    report.time("one insert into the full book", millisecondsOf([&] {
+    int serial = 0;
+    report.time("one insert into the full book", timeRepeated([&] {
                     rows->AddNew();
-                    rows->SetValue(phonebook::field::lastName, QStringLiteral("Ζαχαρίου"));
-                    rows->SetValue(phonebook::field::firstName, QStringLiteral("Ειρήνη"));
-                    rows->SetValue(phonebook::field::telephone, telephone);
+                    rows->SetValue(QStringLiteral("LastName"), QStringLiteral("Ζαχαρίου"));
+                    rows->SetValue(QStringLiteral("FirstName"), QStringLiteral("Ειρήνη"));
+                    rows->SetValue(QStringLiteral("Telephone"),
+                                   QStringLiteral("0000 %1").arg(serial++));
                     rows->Update();
                 }),
-                5.0);
-    const auto added = db.OpenRecordset(
-        QStringLiteral("SELECT * FROM Directory WHERE Telephone = '%1'").arg(telephone));
-    report.time("one delete from the full book", millisecondsOf([&] { added->Delete(); }), 5.0);
+                20.0);
+    const auto added =
+        db.OpenRecordset(QStringLiteral("SELECT * FROM Directory WHERE Telephone LIKE \"0000 *\""));
+    report.time("one delete from the full book", timeRepeated([&] {
+                    added->Delete();
+                    added->MoveNext();
+                }),
+                20.0);
 }
 
 void benchmark(const QString& dir, int entries) {
     std::printf("\n%d entries\n", entries);
-    Report report(entries);
+    const Report report(entries);
     const QString file = dir + QStringLiteral("/bench-%1.zdx").arg(entries);
-    QFile::remove(file);
-    AppState state;
-    report.time("create", millisecondsOf(
-                              [&] { phonebook::createPhoneBook(file, dir, state, sayToConsole); }));
-    fill(file, entries, report);
-    report.time("open and recognise",
-                millisecondsOf([&] { phonebook::openPhoneBook(file, dir, state, sayToConsole); }));
+    fill(file, dir, entries);
+    Report::figure("peak memory after filling", peakMemoryMB(), "MB");
+    openToFirstEntry(file, report);
 
     const auto db = engine::Database::OpenDatabase(file, false);
-    std::unique_ptr<engine::Recordset> list;
-    report.time("full list to its first entry", millisecondsOf([&] {
-                    list = db->OpenRecordset(phonebook::fullListSource);
-                    readCurrent(*list);
-                }),
-                100.0);
-    report.time("move to the last entry", millisecondsOf([&] {
+    const auto full = [&] {
+        const auto list = db->OpenRecordset(phonebook::fullListSource);
+        readCurrent(*list);
+    };
+    const Timing leave = timeRepeated(full);
+    report.time("leave results mode (the full list again)", leave, 50.0);
+    const auto list = db->OpenRecordset(phonebook::fullListSource);
+    report.time("move to the last entry", timeRepeated([&] {
+                    list->MoveFirst();
                     list->MoveLast();
                     readCurrent(*list);
-                }));
-    list.reset();
-    search(*db, "search, one criterion", oneCriterion, report, file);
-    search(*db, "search, three criteria", threeCriteria, report, file);
-    search(*db, "search, empty criteria (every entry)", everyEntry, report, file);
+                }),
+                10.0);
     insertAndDelete(*db, report);
+    QList<Searched> ours;
+    for (const Criteria& c : searches)
+        ours << search(*db, c);
+    // Ours alone: the comparator and the references come after, with memory of their own.
+    const double peak = peakMemoryMB();
+    {
+        PlainSqlite plain(file);
+        report.reference("full list, plain SQLite, same work",
+                         timeRepeated([&] { plain.fullList(); }));
+        for (qsizetype i = 0; i < searches.size(); ++i)
+            compare(searches[i], ours[i], report, plain);
+    }
+    SearchReferences limits(file, dir + QStringLiteral("/bench-references.db"));
+    for (const Criteria& c : searches)
+        references(c, report, limits);
     db->Close();
-
-    report.figure("file size", QFileInfo(file).size() / (1024.0 * 1024.0), "MB");
-    report.figure("peak memory so far", peakMemoryMB(), "MB",
-                  entries == 1'000'000 ? std::optional<double>(200.0) : std::nullopt);
+    Report::figure("file size", QFileInfo(file).size() / (1024.0 * 1024.0), "MB");
+    Report::figure("peak memory of our own work", peak, "MB",
+                   entries == 1'000'000 ? std::optional<double>(200.0) : std::nullopt);
+    QFile::remove(dir + QStringLiteral("/bench-references.db"));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    return runBenchmarks(app.arguments().mid(1), {10'000, 100'000, 1'000'000}, benchmark);
+    return runBenchmarks(app.arguments().mid(1), {100'000, 1'000'000}, benchmark);
 }

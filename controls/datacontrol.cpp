@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPolygonF>
+#include <QProgressDialog>
 #include <QToolButton>
 
 namespace {
@@ -142,14 +143,30 @@ void DataControl::report(const engine::ErrorRecord& record) {
 void DataControl::Refresh() {
     m_recordset.reset();
     const auto failure = engineFailure([this] {
-        if (!m_database && !m_databaseName.isEmpty())
+        if (!m_database && !m_databaseName.isEmpty()) {
             m_database = engine::Database::OpenDatabase(m_databaseName, m_exclusive, m_readOnly);
+            if (!m_readOnly)
+                updateSearchIndex();
+        }
         if (m_database)
             m_recordset = m_database->OpenRecordset(m_recordSource, engine::dbOpenDynaset);
     });
     showCurrent();
     if (failure)
         report(*failure);
+}
+
+// A phone book made without the search index gets it the first time it is opened for
+// writing; a large one takes some seconds, which a progress dialog shows.
+void DataControl::updateSearchIndex() {
+    QProgressDialog progress(tr("Preparing the phone book for searches..."), QString(), 0, 0,
+                             window());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    m_database->updateSearchIndex([&](qint64 done, qint64 total) {
+        progress.setMaximum(int(total));
+        progress.setValue(int(done));
+    });
 }
 
 void DataControl::setRecordset(std::unique_ptr<engine::Recordset> recordset) {

@@ -83,6 +83,7 @@ private:
     void collectBoxes();
     void paintButtons();
     void report(const engine::ErrorRecord& record);
+    void updateSearchIndex();
     void moveRecordset(Move where);
     QList<BoundTextBox*> changedBoxes() const;
 

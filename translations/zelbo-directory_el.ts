@@ -86,6 +86,10 @@
         <source>Last entry</source>
         <translation>Τελευταία καταχώριση</translation>
     </message>
+    <message>
+        <source>Preparing the phone book for searches...</source>
+        <translation>Προετοιμασία του τηλεφωνικού καταλόγου για αναζητήσεις...</translation>
+    </message>
 </context>
 <context>
     <name>DirList</name>

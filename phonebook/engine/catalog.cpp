@@ -7,6 +7,7 @@
 #include "dialect.h"
 #include "failure.h"
 #include "greek.h"
+#include "searchindex.h"
 
 #include <QFile>
 #include <QMap>
@@ -43,6 +44,8 @@ std::optional<QString> readEntry(Connection& connection, const QString& sql, con
     return statement.text(0);
 }
 
+} // namespace
+
 void setProperty(Connection& connection, const QString& name, const QString& value) {
     writeEntry(connection,
                QStringLiteral("INSERT OR REPLACE INTO zd_properties (Name, Value) VALUES (?1, ?2)"),
@@ -53,8 +56,6 @@ std::optional<QString> property(Connection& connection, const QString& name) {
     return readEntry(connection, QStringLiteral("SELECT Value FROM zd_properties WHERE Name = ?1"),
                      name);
 }
-
-} // namespace
 
 void createCatalogues(Connection& connection, const QString& locale, const QString& fileVersion) {
     connection.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
@@ -109,17 +110,27 @@ void rebuildIfCollatorChanged(Connection& connection) {
         connection.exec(QStringLiteral("REINDEX %1").arg(greekCollation));
         connection.exec(QStringLiteral("REINDEX %1").arg(greekKeyCollation));
         setProperty(connection, collatorVersionKey, current);
+        noteWrite(connection);
     });
 }
 
 QList<TableInfo> tableInfos(Connection& connection) {
+    // SQLite's own tables and the search index's are the engine's internals, left out by
+    // their exact names; any other table of the file is listed.
+    static const QStringList internal =
+        QStringList{QStringLiteral("sqlite_sequence"), QStringLiteral("sqlite_stat1"),
+                    QStringLiteral("sqlite_stat4")} +
+        searchIndexTables();
     QStringList names = systemTables;
     {
-        Statement user = connection.prepare(QStringLiteral(
-            "SELECT name FROM sqlite_schema WHERE type = 'table' AND substr(name, 1, 7) <> "
-            "'sqlite_' AND substr(name, 1, 3) <> 'zd_' ORDER BY rowid"));
-        while (user.next())
-            names << user.text(0);
+        Statement user = connection.prepare(
+            QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY rowid"));
+        while (user.next()) {
+            const QString name = user.text(0);
+            if (!systemTables.contains(name, Qt::CaseInsensitive) &&
+                !internal.contains(name, Qt::CaseInsensitive))
+                names << name;
+        }
     }
     QList<TableInfo> tables;
     Statement count =

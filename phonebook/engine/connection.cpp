@@ -25,6 +25,7 @@ namespace {
 // momentary read by a sharer, so that a held file is reported promptly.
 constexpr int sharedBusyTimeoutMs = 2000;
 constexpr int exclusiveBusyTimeoutMs = 250;
+constexpr qint64 mappedBytes = qint64(128) << 20;
 
 QByteArray nativePath(const QString& name) {
     return QFile::encodeName(QDir::toNativeSeparators(name));
@@ -127,6 +128,10 @@ void Statement::bind(int index, const QVariant& value) {
     }
 }
 
+void Statement::bindUtf8(int index, const QByteArray& text) {
+    sqlite3_bind_text(m_statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+}
+
 void Statement::bindNamed(const QString& name, const QVariant& value) {
     const int index = sqlite3_bind_parameter_index(m_statement, (':' + name).toUtf8().constData());
     if (index > 0)
@@ -171,6 +176,11 @@ QVariant Statement::value(int column) const {
 
 qint64 Statement::integer(int column) const {
     return sqlite3_column_int64(m_statement, column);
+}
+
+std::string_view Statement::utf8(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    return {text ? text : "", size_t(sqlite3_column_bytes(m_statement, column))};
 }
 
 QString Statement::text(int column) const {
@@ -244,8 +254,9 @@ std::shared_ptr<Connection> Connection::open(const QString& name, bool exclusive
 }
 
 void Connection::attach(int flags) {
+    // One thread uses a connection, so SQLite's own locking of it is pure cost.
     const int rc = sqlite3_open_v2(nativePath(m_name).constData(), &m_db,
-                                   flags | SQLITE_OPEN_EXRESCODE, nullptr);
+                                   flags | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3* db = m_db;
         m_db = nullptr;
@@ -259,6 +270,22 @@ void Connection::attach(int flags) {
         failSqlite(nullptr, code, m_name);
     }
     sqlite3_extended_result_codes(m_db, 1);
+    // A transaction's end forgets that it carries the search index's marker.
+    sqlite3_commit_hook(
+        m_db,
+        [](void* self) {
+            static_cast<Connection*>(self)->m_markedTransaction = false;
+            return 0;
+        },
+        this);
+    sqlite3_rollback_hook(
+        m_db,
+        [](void* self) {
+            auto* connection = static_cast<Connection*>(self);
+            connection->m_markedTransaction = false;
+            connection->m_indexCache = {};
+        },
+        this);
     registerGreekCollations(m_db);
     registerLike(m_db, this);
 }
@@ -268,6 +295,16 @@ void Connection::configure(int busyTimeoutMs) {
     // A rollback journal with a full sync on every commit: a crash or power loss keeps every
     // entry that was saved, and a closed file is one file.
     exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    // Reading pages through a mapping instead of copying them cuts a walk of the order index
+    // by about a third; writes still go through the journal. The mapping is bounded, since
+    // the pages it touches count as the program's memory.
+    exec(QStringLiteral("PRAGMA mmap_size=%1").arg(mappedBytes));
+    // Savepoints and statement journals of a bulk load stay in memory instead of a file.
+    exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
+    // A search reads the index's candidates through json_each. SQLite sets up such a built-in
+    // table on its first use by a connection, in steps that a file query's authorizer would
+    // refuse; done here, it is ready before any.
+    exec(QStringLiteral("SELECT value FROM json_each('[]')"));
 }
 
 void Connection::close() {
@@ -347,14 +384,45 @@ void Connection::exec(const QString& sql) {
 }
 
 void Connection::atomically(const std::function<void()>& work) {
-    exec(QStringLiteral("SAVEPOINT zd_atomic"));
+    prepare(QStringLiteral("SAVEPOINT zd_atomic")).run();
+    const bool marked = m_markedTransaction;
     try {
         work();
     } catch (...) {
         sqlite3_exec(m_db, "ROLLBACK TO zd_atomic; RELEASE zd_atomic", nullptr, nullptr, nullptr);
+        m_markedTransaction = marked;
+        m_indexCache = {};
         throw;
     }
-    exec(QStringLiteral("RELEASE zd_atomic"));
+    prepare(QStringLiteral("RELEASE zd_atomic")).run();
+}
+
+qint64 Connection::fileChangeCounter() {
+    requireOpen();
+    // Read through SQLite's own handle of the file: opening the file a second time would drop
+    // the process's locks on it when closed.
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+        !file || !file->pMethods)
+        return -1;
+    constexpr int counterOffset = 24; // big-endian, in SQLite's header
+    unsigned char bytes[4] = {};
+    if (file->pMethods->xRead(file, bytes, sizeof bytes, counterOffset) != SQLITE_OK)
+        return -1;
+    return (qint64(bytes[0]) << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3];
+}
+
+qint64 Connection::dataVersion() {
+    requireOpen();
+    unsigned int version = 0;
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_DATA_VERSION, &version) != SQLITE_OK)
+        return -1;
+    return version;
+}
+
+bool Connection::inTransaction() const {
+    requireOpen();
+    return !sqlite3_get_autocommit(m_db);
 }
 
 void Connection::failStep(int resultCode) {

@@ -9,6 +9,7 @@
 #include "failure.h"
 #include "greek.h"
 #include "schema.h"
+#include "searchindex.h"
 #include "storedquery.h"
 
 namespace engine {
@@ -39,7 +40,10 @@ struct Database::Impl {
     // A change of the file's structure, in the file at once and whole or not at all.
     template <typename Change> void change(Change&& work) {
         connection->ensureCurrentCollation();
-        connection->atomically([&] { work(*connection); });
+        connection->atomically([&] {
+            work(*connection);
+            noteWrite(*connection);
+        });
     }
 };
 
@@ -105,6 +109,7 @@ void Database::AppendTableDef(TableDef& table) {
                    .arg(quoteIdentifier(table.Name()), columns.join(", ")));
         storeFields(c, table.Name(), table.Fields());
         keepOrderIndexes(c, table.Name());
+        keepSearchIndex(c, table.Name());
     });
     table.m_database = this;
 }
@@ -150,7 +155,14 @@ void Database::CreateQueryDef(const QString& name, const QString& sql) {
     d->change([&](Connection& c) {
         storeQuery(c, name, sql);
         keepOrderIndexes(c, query.table);
+        keepSearchIndex(c, query.table);
     });
+}
+
+void Database::updateSearchIndex(const std::function<void(qint64, qint64)>& progress) {
+    d->connection->ensureCurrentCollation();
+    if (!d->connection->isReadOnly())
+        prepareSearchIndex(*d->connection, progress);
 }
 
 void Database::BeginTrans() {

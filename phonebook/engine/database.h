@@ -9,6 +9,7 @@
 #include "tabledef.h"
 
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -43,6 +44,13 @@ public:
     std::unique_ptr<QueryDef> QueryDefs(const QString& name);     // 3265 if there is none
 
     std::unique_ptr<Recordset> OpenRecordset(const QString& sql, int type = dbOpenDynaset);
+
+    // Brings the file's search index up to date, or builds it for a file made without one (an
+    // older book, or one from another program): the first time such a file is opened for
+    // writing, since that takes a while for a large one. `progress` is told the rows done and
+    // the rows in all now and then. A search does the same when it is not done; a file opened
+    // read-only searches by scanning instead.
+    void updateSearchIndex(const std::function<void(qint64 done, qint64 total)>& progress);
 
     // Groups many changes into one commit (a bulk load). Without them every Update and Delete
     // is committed on its own; Close rolls back a transaction left open.

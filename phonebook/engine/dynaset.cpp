@@ -6,6 +6,13 @@
 #include "catalog.h"
 #include "connection.h"
 #include "failure.h"
+#include "fold.h"
+#include "greek.h"
+#include "pattern.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <unordered_map>
 
 namespace engine {
 
@@ -20,6 +27,7 @@ void requireDynaset(int type) {
 namespace {
 
 const QString rowKeyParameter = QStringLiteral("zd_rowkey");
+const QString candidatesParameter = QStringLiteral("zd_candidates");
 
 [[noreturn]] void failNoCurrentRow() {
     fail(Err::NoCurrentRecord, QStringLiteral("No current record."));
@@ -56,7 +64,29 @@ Dynaset::Dynaset(std::shared_ptr<Connection> connection, Translation query,
                  order.join(", "));
     m_rowSql = QStringLiteral("SELECT %1 FROM %2 WHERE %2.rowid = :%3")
                    .arg(m_query.selectList, table, rowKeyParameter);
+    m_likeTerms = likeTerms(m_query);
+    if (m_likeTerms) {
+        // The rows the index names are read by their keys and sorted.
+        QStringList sorted;
+        for (const QString& term : std::as_const(m_query.orderTerms))
+            sorted << (term.startsWith('+') ? term : '+' + term);
+        sorted << table + QStringLiteral(".rowid");
+        m_candidateSql = QStringLiteral("SELECT %1.rowid FROM %1 WHERE %1.rowid IN (SELECT value "
+                                        "FROM json_each(:%2)) AND (%3) ORDER BY %4")
+                             .arg(table, candidatesParameter, m_query.where, sorted.join(", "));
+        // Ordered by a text field alone: the rows found are grouped by that text and only
+        // the distinct texts are sorted, since different texts never tie in the Greek order.
+        const QList<Field> fields = storedFields(*m_connection, m_query.table);
+        const Field* order = fieldNamed(fields, m_query.orderColumn);
+        if (order && order->Type == dbText && m_query.orderTerms.size() == 1 &&
+            m_query.orderTerms.first() == quoteIdentifier(order->Name))
+            m_groupedSql =
+                QStringLiteral("SELECT %1.rowid, %2 FROM %1 WHERE %1.rowid IN (SELECT "
+                               "value FROM json_each(:%3)) AND (%4)")
+                    .arg(table, quoteIdentifier(order->Name), candidatesParameter, m_query.where);
+    }
     describeColumns();
+    describePaging();
     Requery();
 }
 
@@ -74,17 +104,177 @@ void Dynaset::describeColumns() {
     }
 }
 
+// A set of every row of a table, ordered by a field that is never Null and has its order
+// index, is read a page at a time; any other set reads its keys at once.
+// A set of every row of a table, ordered by a field that is never Null and has its order
+// index, is read a page at a time; so is a search whose patterns all match anything, which
+// keeps the rows whose tested fields are not Null. Any other set reads its keys at once.
+void Dynaset::describePaging() {
+    const QList<Field> fields = storedFields(*m_connection, m_query.table);
+    const Field* order = fieldNamed(fields, m_query.orderColumn);
+    if ((!m_query.where.isEmpty() && !m_likeTerms) || !order || !order->Required ||
+        m_query.orderTerms.size() != 1 ||
+        m_query.orderTerms.first() != quoteIdentifier(order->Name) ||
+        !orderIndexCovers(*m_connection, m_query))
+        return;
+    const QString table = quoteIdentifier(m_query.table);
+    const QString column = quoteIdentifier(order->Name);
+    if (m_likeTerms) {
+        QStringList tested;
+        for (const LikeTerm& term : std::as_const(*m_likeTerms))
+            tested << quoteIdentifier(term.field) + QStringLiteral(" IS NOT NULL");
+        m_pageFilter = QStringLiteral(" AND ") + tested.join(QStringLiteral(" AND "));
+    }
+    for (const bool fromKey : {false, true}) {
+        for (const bool backward : {false, true}) {
+            const QString direction = backward ? QStringLiteral(" DESC") : QString();
+            const QString after =
+                fromKey ? QStringLiteral(" AND (%1, %2.rowid) %3 (:zd_order, :zd_from)")
+                              .arg(column, table, backward ? "<" : ">")
+                        : QString();
+            m_pageSql[fromKey][backward] =
+                QStringLiteral("SELECT %1.rowid, %2 FROM %1 WHERE %1.rowid <= :zd_last%3%4 "
+                               "ORDER BY %2%5, %1.rowid%5 LIMIT :zd_limit OFFSET :zd_skip")
+                    .arg(table, column, m_pageFilter, after, direction);
+        }
+    }
+}
+
+// Whether every pattern of the search matches any value that is not Null.
+bool Dynaset::matchesAnything() const {
+    if (!m_likeTerms)
+        return true;
+    for (const LikeTerm& term : std::as_const(*m_likeTerms)) {
+        for (auto it = m_parameters.begin(); it != m_parameters.end(); ++it) {
+            if (it.key().compare(term.parameter, Qt::CaseInsensitive) != 0)
+                continue;
+            const std::optional<LikePattern> pattern =
+                it->isNull() ? std::nullopt
+                             : LikePattern::compile(fold::fold(it->toString()), nullptr);
+            if (!pattern || !pattern->matchesAnything())
+                return false;
+        }
+    }
+    return true;
+}
+
 void Dynaset::bindParameters(Statement& statement) const {
     for (auto it = m_parameters.begin(); it != m_parameters.end(); ++it)
         statement.bindNamed(it.key(), it.value());
 }
 
-void Dynaset::loadKeys() {
-    m_keys.clear();
-    Statement keys = m_connection->prepareQuery(m_keySql);
-    bindParameters(keys);
-    while (keys.next())
-        m_keys.push_back(keys.integer(0));
+std::vector<OrderedKey> Dynaset::readPage(const OrderedKey* from, bool backward, qsizetype skip,
+                                          qsizetype limit) {
+    Statement page = m_connection->prepareQuery(m_pageSql[from != nullptr][backward]);
+    page.bindNamed(QStringLiteral("zd_last"), m_lastKey);
+    page.bindNamed(QStringLiteral("zd_limit"), qlonglong(limit));
+    page.bindNamed(QStringLiteral("zd_skip"), qlonglong(skip));
+    if (from) {
+        page.bindNamed(QStringLiteral("zd_order"), from->order);
+        page.bindNamed(QStringLiteral("zd_from"), from->rowid);
+    }
+    std::vector<OrderedKey> keys;
+    while (page.next())
+        keys.push_back({page.integer(0), page.value(1)});
+    return keys;
+}
+
+KeyPages Dynaset::scanKeys(const QString& sql, const QString& candidates) {
+    std::vector<qint64> keys;
+    Statement statement = m_connection->prepareQuery(sql);
+    bindParameters(statement);
+    if (!candidates.isEmpty())
+        statement.bindNamed(candidatesParameter, candidates);
+    while (statement.next())
+        keys.push_back(statement.integer(0));
+    return KeyPages(std::move(keys));
+}
+
+// The keys of a search that the index narrows: the rows it names, tested with the real
+// condition; nullopt when the index cannot narrow this one.
+std::optional<KeyPages> Dynaset::searchKeys() {
+    if (!m_likeTerms || !searchIndexInStep(*m_connection, m_query.table))
+        return std::nullopt;
+    QList<std::pair<QString, QString>> patterns;
+    for (const LikeTerm& term : std::as_const(*m_likeTerms)) {
+        for (auto it = m_parameters.begin(); it != m_parameters.end(); ++it)
+            if (it.key().compare(term.parameter, Qt::CaseInsensitive) == 0 && !it->isNull())
+                patterns.append({term.field, it->toString()});
+    }
+    const std::optional<std::vector<qint64>> candidates =
+        searchCandidates(*m_connection, m_query.table, patterns);
+    if (!candidates)
+        return std::nullopt;
+    QByteArray list = "[";
+    for (const qint64 key : *candidates)
+        list += QByteArray::number(key) + ',';
+    if (list.size() > 1)
+        list.chop(1);
+    list += ']';
+    if (m_groupedSql.isEmpty())
+        return scanKeys(m_candidateSql, QString::fromLatin1(list));
+    return groupedKeys(QString::fromLatin1(list));
+}
+
+KeyPages Dynaset::groupedKeys(const QString& candidates) {
+    std::vector<qint64> nulls; // Null sorts first
+    std::unordered_map<std::string, std::vector<qint64>> groups;
+    Statement statement = m_connection->prepareQuery(m_groupedSql);
+    bindParameters(statement);
+    statement.bindNamed(candidatesParameter, candidates);
+    while (statement.next()) {
+        if (statement.value(1).isNull())
+            nulls.push_back(statement.integer(0));
+        else
+            groups[std::string(statement.utf8(1))].push_back(statement.integer(0));
+    }
+    std::vector<const std::pair<const std::string, std::vector<qint64>>*> sorted;
+    for (const auto& group : groups)
+        sorted.push_back(&group);
+    std::sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) {
+        return compareGreekOrder(a->first, b->first) < 0;
+    });
+    std::sort(nulls.begin(), nulls.end());
+    std::vector<qint64> keys = std::move(nulls);
+    for (const auto* group : sorted) {
+        const size_t first = keys.size();
+        keys.insert(keys.end(), group->second.begin(), group->second.end());
+        std::sort(keys.begin() + qsizetype(first), keys.end());
+    }
+    return KeyPages(std::move(keys));
+}
+
+KeyPages Dynaset::loadKeys() {
+    if (!m_pageSql[0][0].isEmpty() && matchesAnything()) {
+        const QString table = quoteIdentifier(m_query.table);
+        KeyPages keys;
+        // The count and the last key from one reading of the file.
+        m_connection->atomically([&] {
+            Statement last =
+                m_connection->prepare(QStringLiteral("SELECT max(rowid) FROM %1").arg(table));
+            last.next();
+            m_lastKey = last.integer(0);
+            last.reset();
+            // A bare count(*) counts the pages of the smallest index without reading rows.
+            Statement count = m_connection->prepare(
+                m_pageFilter.isEmpty()
+                    ? QStringLiteral("SELECT count(*) FROM %1").arg(table)
+                    : QStringLiteral("SELECT count(*) FROM %1 WHERE 1%2").arg(table, m_pageFilter));
+            count.next();
+            keys =
+                KeyPages([this](const OrderedKey* from, bool backward, qsizetype skip,
+                                qsizetype limit) { return readPage(from, backward, skip, limit); },
+                         count.integer(0));
+        });
+        return keys;
+    }
+    // The index is brought up to date first; the candidates and their test then come from one
+    // reading of the file, in which no other process can change it.
+    if (m_likeTerms)
+        searchIndexReady(*m_connection, m_query.table);
+    std::optional<KeyPages> found;
+    m_connection->atomically([&] { found = searchKeys(); });
+    return found ? std::move(*found) : scanKeys(m_keySql);
 }
 
 void Dynaset::Requery() {
@@ -93,7 +283,7 @@ void Dynaset::Requery() {
     // Before the keys are read: a read that fails part way leaves no row current.
     m_position = -1;
     m_row.clear();
-    loadKeys();
+    m_keys = loadKeys();
     if (!m_keys.empty())
         settle(0, 1);
 }
@@ -115,16 +305,20 @@ void Dynaset::requireRow() const {
         failNoCurrentRow();
 }
 
-bool Dynaset::readRow(qint64 key) {
+bool Dynaset::readValues(qint64 key, QVariantList& values) {
     Statement row = m_connection->prepareQuery(m_rowSql);
     bindParameters(row);
     row.bindNamed(rowKeyParameter, key);
     if (!row.next())
         return false;
-    m_row.clear();
+    values.clear();
     for (int i = 0; i < row.columnCount(); ++i)
-        m_row << row.value(i);
+        values << row.value(i);
     return true;
+}
+
+bool Dynaset::readRow(qint64 key) {
+    return readValues(key, m_row);
 }
 
 // Makes the row at `position` current; a row that is gone is dropped from the set and the
@@ -132,13 +326,23 @@ bool Dynaset::readRow(qint64 key) {
 void Dynaset::settle(qsizetype position, int direction) {
     m_mode = EditState::None;
     while (position >= 0 && position < qsizetype(m_keys.size())) {
+        const qsizetype size = m_keys.size();
+        const std::optional<qint64> key = m_keys.at(position);
+        if (!key && m_keys.size() == size)
+            failNoCurrentRow(); // not to be: a page read holds the position it was read for
+        if (!key) {             // the order ended sooner: rows were deleted meanwhile
+            position = std::min(position, qsizetype(m_keys.size()) - 1);
+            if (direction > 0)
+                position = qsizetype(m_keys.size());
+            continue;
+        }
         // A read that fails leaves the set where it was, a deleted row still deleted.
-        if (readRow(m_keys[size_t(position)])) {
+        if (readRow(*key)) {
             m_onDeleted = false;
             m_position = position;
             return;
         }
-        m_keys.erase(m_keys.begin() + position);
+        m_keys.erase(position);
         // The current row keeps its key; if it is the row that is gone, it is a deleted row.
         if (position < m_position) {
             --m_position;
@@ -152,6 +356,41 @@ void Dynaset::settle(qsizetype position, int direction) {
     m_onDeleted = false;
     m_row.clear();
     m_position = position < 0 ? -1 : qsizetype(m_keys.size());
+}
+
+qint64 Dynaset::keyAt(qsizetype position) {
+    const std::optional<qint64> key = m_keys.at(position);
+    if (!key)
+        failNoCurrentRow();
+    return *key;
+}
+
+int Dynaset::absolutePosition() const {
+    return onRow() ? int(m_position) : -1;
+}
+
+void Dynaset::moveTo(int position) {
+    if (position < 0 || position >= RecordCount())
+        failNoCurrentRow();
+    settle(position, 1);
+}
+
+QList<QVariantList> Dynaset::readRows(int first, int count) {
+    QList<QVariantList> rows;
+    for (qsizetype position = std::max(first, 0);
+         rows.size() < count && position < qsizetype(m_keys.size());) {
+        const std::optional<qint64> key = m_keys.at(position);
+        QVariantList values;
+        if (key && readValues(*key, values)) {
+            rows.append(values);
+            ++position;
+        } else if (key) { // deleted elsewhere: the set shrinks by it
+            m_keys.erase(position);
+            if (position < m_position)
+                --m_position;
+        }
+    }
+    return rows;
 }
 
 void Dynaset::MoveFirst() {
@@ -252,28 +491,48 @@ void Dynaset::checkRules(int column) const {
         failTooLong(name);
 }
 
+// A write of a row with its index upkeep, committed whole or not at all. Inside a transaction
+// of the caller (a bulk load) it takes no savepoint, which would copy every page each row
+// touches: the row's own statement is atomic, and an upkeep that fails after it marks the
+// index stale.
+void Dynaset::writeIndexed(const std::function<void()>& write) {
+    if (m_connection->inTransaction())
+        write();
+    else
+        m_connection->atomically(write);
+}
+
 void Dynaset::insertPending() {
-    QStringList columns, values;
     QList<int> written;
-    for (int i = 0; i < m_columns.size(); ++i) {
-        if (!m_changed[i])
-            continue;
-        columns << quoteIdentifier(m_columns[i].field->Name);
-        values << QStringLiteral("?%1").arg(written.size() + 1);
-        written << i;
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_changed[i])
+            written << i;
+    // A bulk load sets the same fields row after row: the text is made once for them.
+    QString& sql = m_insertSql[written];
+    if (sql.isEmpty()) {
+        QStringList columns, values;
+        for (const int i : std::as_const(written)) {
+            columns << quoteIdentifier(m_columns[i].field->Name);
+            values << QStringLiteral("?%1").arg(columns.size());
+        }
+        const QString table = quoteIdentifier(m_query.table);
+        sql = written.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                      .arg(table, columns.join(", "), values.join(", "));
     }
-    const QString table = quoteIdentifier(m_query.table);
-    Statement insert = m_connection->prepare(
-        written.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
-                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(table, columns.join(", "), values.join(", ")));
+    Statement insert = m_connection->prepare(sql);
     for (int i = 0; i < written.size(); ++i)
         insert.bind(i + 1, m_pending[written[i]]);
-    insert.run();
+    qint64 key = 0;
+    writeIndexed([&] {
+        insert.run();
+        key = m_connection->lastInsertRowId();
+        reindexRow(*m_connection, m_query.table, key, {});
+    });
     // The new row joins the end of the set; the current row stays current (and Eof stays
     // Eof).
     const bool atEof = m_position >= qsizetype(m_keys.size());
-    m_keys.push_back(m_connection->lastInsertRowId());
+    m_keys.append(key);
     if (atEof)
         m_position = qsizetype(m_keys.size());
 }
@@ -297,9 +556,13 @@ void Dynaset::updatePending() {
                                   .arg(written.size() + 1));
     for (int i = 0; i < written.size(); ++i)
         update.bind(i + 1, m_pending[written[i]]);
-    update.bind(int(written.size()) + 1,
-                QVariant::fromValue<qlonglong>(m_keys[size_t(m_position)]));
-    update.run();
+    const qint64 key = keyAt(m_position);
+    update.bind(int(written.size()) + 1, QVariant::fromValue<qlonglong>(key));
+    writeIndexed([&] {
+        const IndexedRow before = indexedRow(*m_connection, m_query.table, key);
+        update.run();
+        reindexRow(*m_connection, m_query.table, key, before);
+    });
 }
 
 void Dynaset::Update() {
@@ -316,7 +579,7 @@ void Dynaset::Update() {
     requireRow();
     updatePending();
     // A row that another process deleted meanwhile took no change: nothing was saved.
-    if (!readRow(m_keys[size_t(m_position)]))
+    if (!readRow(keyAt(m_position)))
         fail(Err::RecordGone,
              QCoreApplication::translate("engine", "The entry was deleted by another user, so the "
                                                    "changes to it were not saved."));
@@ -332,9 +595,14 @@ void Dynaset::Delete() {
     m_mode = EditState::None;
     Statement remove = m_connection->prepare(
         QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quoteIdentifier(m_query.table)));
-    remove.bind(1, QVariant::fromValue<qlonglong>(m_keys[size_t(m_position)]));
-    remove.run();
-    m_keys.erase(m_keys.begin() + m_position);
+    const qint64 key = keyAt(m_position);
+    remove.bind(1, QVariant::fromValue<qlonglong>(key));
+    writeIndexed([&] {
+        const IndexedRow before = indexedRow(*m_connection, m_query.table, key);
+        remove.run();
+        reindexRow(*m_connection, m_query.table, key, before);
+    });
+    m_keys.erase(m_position);
     m_row.clear();
     m_onDeleted = true;
 }

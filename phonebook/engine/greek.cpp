@@ -50,6 +50,10 @@ int compareKey(void*, int length1, const void* text1, int length2, const void* t
 
 } // namespace
 
+int compareGreekOrder(std::string_view text1, std::string_view text2) {
+    return compareOrder(nullptr, int(text1.size()), text1.data(), int(text2.size()), text2.data());
+}
+
 void registerGreekCollations(sqlite3* db) {
     sqlite3_create_collation_v2(db, greekCollation.toUtf8().constData(), SQLITE_UTF8, nullptr,
                                 compareOrder, nullptr);

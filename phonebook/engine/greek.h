@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 
 struct sqlite3;
 
@@ -23,6 +24,10 @@ inline const QString greekKeyCollation = QStringLiteral("greek_key");
 // Needed on every connection: once an index uses a collation, SQLite reads no table of the
 // file without it. Other programs that read a phone book with SQLite call this too.
 void registerGreekCollations(sqlite3* db);
+
+// The "greek" order of two UTF-8 texts, as the collation compares them: negative, 0 or
+// positive.
+int compareGreekOrder(std::string_view text1, std::string_view text2);
 
 // Changes when a new ICU orders text differently; indexes built under another version are
 // rebuilt.

@@ -105,6 +105,19 @@ void LikePattern::classify() {
         m_shape = Shape::Exact;
 }
 
+std::vector<std::u32string> LikePattern::literalRuns() const {
+    std::vector<std::u32string> runs(1);
+    for (const Token& token : m_tokens) {
+        if (token.kind == Token::Kind::Literal)
+            runs.back().push_back(token.literal);
+        else if (!runs.back().empty())
+            runs.emplace_back();
+    }
+    if (runs.back().empty())
+        runs.pop_back();
+    return runs;
+}
+
 bool LikePattern::matchesOne(const Token& token, char32_t c) const {
     switch (token.kind) {
     case Token::Kind::Literal:

@@ -25,6 +25,19 @@ public:
     virtual void MoveNext() = 0;     // from the last row to Eof; from Eof: 3021
     virtual void MovePrevious() = 0; // from the first row to Bof; from Bof: 3021
 
+    // Positions for a list that shows many rows at once. absolutePosition() is the current
+    // row's (0 for the first; -1 when there is none); moveTo() makes the row at a position
+    // current as a move does (3021 outside the set); readRows() gives the values of up to
+    // `count` rows from `first` on, each in FieldNames() order, without moving. Rows are read
+    // by pages of keys from the query's order, so a window anywhere in a set of a million rows
+    // costs a page or two; rows deleted elsewhere are left out and the set shrinks by them.
+    // A filter is a stored query whose condition tests fields with LIKE against parameters
+    // (phonebook's Search): the engine narrows it with its search index, and its RecordCount
+    // is the exact count of a full scan.
+    virtual int absolutePosition() const = 0;
+    virtual void moveTo(int position) = 0;
+    virtual QList<QVariantList> readRows(int first, int count) = 0;
+
     virtual QStringList FieldNames() const = 0;             // in the query's column order
     virtual QVariant Value(const QString& field) const = 0; // current row, or the pending edit
 

@@ -35,6 +35,10 @@ void requirePhoneBookFile(Connection& connection);
 // and the new version recorded.
 void rebuildIfCollatorChanged(Connection& connection);
 
+// An entry of zd_properties.
+void setProperty(Connection& connection, const QString& name, const QString& value);
+std::optional<QString> property(Connection& connection, const QString& name);
+
 QList<TableInfo> tableInfos(Connection& connection);
 bool tableExists(Connection& connection, const QString& table);
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -29,7 +30,8 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    void bind(int index, const QVariant& value);                // an invalid QVariant binds Null
+    void bind(int index, const QVariant& value); // an invalid QVariant binds Null
+    void bindUtf8(int index, const QByteArray& text);
     void bindNamed(const QString& name, const QVariant& value); // ignored if not used
     bool next();                                                // false when done
     void run() {
@@ -43,6 +45,7 @@ public:
     QVariant value(int column) const;
     qint64 integer(int column) const;
     QString text(int column) const;
+    std::string_view utf8(int column) const; // valid until the next step
 
 private:
     Connection& m_connection;
@@ -83,6 +86,24 @@ public:
     void setPendingError(ErrorRecord record) { m_pending = std::move(record); }
     [[noreturn]] void failStep(int resultCode);
 
+    // SQLite's count of the file's committed changes, which every writer in rollback-journal
+    // mode raises by one at each commit; -1 when it cannot be read. Read it inside a
+    // transaction, where no other process can commit.
+    qint64 fileChangeCounter();
+    bool inTransaction() const;
+    // Whether the open transaction has written the search index's marker already; a commit
+    // or rollback clears it.
+    bool transactionMarked() const { return m_markedTransaction; }
+    void setTransactionMarked() { m_markedTransaction = true; }
+    // What the search index (searchindex.cpp) read of the file, kept between its uses while
+    // the file's data version holds; a rollback drops it.
+    struct IndexCache {
+        qint64 dataVersion = -1;
+        std::shared_ptr<const void> state;
+    };
+    IndexCache& indexCache() { return m_indexCache; }
+    qint64 dataVersion(); // changes with every commit to the file, this connection's too
+
     // Before the file's rows are used: the indexes follow the collator of this ICU (a
     // read-only file is left as it is).
     void ensureCurrentCollation();
@@ -99,6 +120,8 @@ private:
     QHash<QString, sqlite3_stmt*> m_statements;
     std::optional<ErrorRecord> m_pending;
     bool m_collationChecked = false;
+    bool m_markedTransaction = false;
+    IndexCache m_indexCache;
     std::unique_ptr<Presence> m_presence; // given up once the SQLite handle is closed
 };
 

@@ -5,9 +5,12 @@
 #include "constants.h"
 #include "dialect.h"
 #include "field.h"
+#include "keypages.h"
 #include "recordset.h"
+#include "searchindex.h"
 
 #include <QHash>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,14 +18,19 @@ namespace engine {
 
 class Connection;
 
-// A dynaset: the query's keys (rowids) in its order, and the current row read by its key
-// when it becomes current. A row deleted meanwhile by another process is skipped.
+// A dynaset: the query's keys (rowids) in its order (read by pages for the full list, see
+// KeyPages; narrowed by the search index for a search, see searchindex.h), and the current
+// row read by its key when it becomes current. A row deleted meanwhile by another process is
+// skipped.
 class Dynaset final : public Recordset {
 public:
     Dynaset(std::shared_ptr<Connection> connection, Translation query,
             QHash<QString, QVariant> parameters);
 
     int RecordCount() const override { return int(m_keys.size()); }
+    int absolutePosition() const override;
+    void moveTo(int position) override;
+    QList<QVariantList> readRows(int first, int count) override;
     bool Bof() const override;
     bool Eof() const override;
     void MoveFirst() override;
@@ -50,14 +58,24 @@ private:
     };
 
     void describeColumns();
-    void loadKeys();
+    void describePaging();
+    bool matchesAnything() const;
+    KeyPages loadKeys();
+    KeyPages scanKeys(const QString& sql, const QString& candidates = {});
+    std::optional<KeyPages> searchKeys();
+    KeyPages groupedKeys(const QString& candidates);
+    std::vector<OrderedKey> readPage(const OrderedKey* from, bool backward, qsizetype skip,
+                                     qsizetype limit);
+    qint64 keyAt(qsizetype position);
     void bindParameters(class Statement& statement) const;
     bool onRow() const;
     void requireRow() const;
     int columnOf(const QString& field) const;
     bool readRow(qint64 key);
+    bool readValues(qint64 key, QVariantList& values);
     void settle(qsizetype position, int direction);
     void checkRules(int column) const;
+    void writeIndexed(const std::function<void()>& write);
     void insertPending();
     void updatePending();
 
@@ -66,11 +84,17 @@ private:
     QHash<QString, QVariant> m_parameters;
     QString m_keySql;
     QString m_rowSql;
+    QString m_candidateSql; // the condition on candidates from the index
+    QString m_groupedSql;   // the same, for sorting here by the one text field of the order
+    std::optional<QList<LikeTerm>> m_likeTerms; // a condition the search index narrows
+    QString m_pageSql[2][2];                    // [from a key][backward]: a page of the order
+    QString m_pageFilter;                       // what a search whose patterns match anything keeps
+    qint64 m_lastKey = 0;                       // the order read holds keys up to this one
     QList<Column> m_columns;
     QStringList m_fieldNames;
     QHash<QString, int> m_columnByName; // lower-case name
 
-    std::vector<qint64> m_keys;
+    KeyPages m_keys;
     qsizetype m_position = -1; // -1: Bof; size: Eof
     bool m_onDeleted = false;  // the current row was deleted; a move finds the next one
     QVariantList m_row;
@@ -78,6 +102,7 @@ private:
     EditState m_mode = EditState::None;
     QVariantList m_pending;
     QList<bool> m_changed;
+    QHash<QList<int>, QString> m_insertSql; // by the columns an insert sets
 };
 
 // Every record set of the engine is a dynaset; 3001 for another type.

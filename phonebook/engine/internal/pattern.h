@@ -24,6 +24,9 @@ public:
     bool matches(std::u32string_view folded) const;
     // "*" alone: every value matches, so none needs folding.
     bool matchesAnything() const { return m_shape == Shape::Anything; }
+    // The runs of plain characters the pattern holds, in order: every matching value holds
+    // each of them as it stands (the search index looks them up).
+    std::vector<std::u32string> literalRuns() const;
 
 private:
     struct Range {

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
+#include "timing.h"
+
+#include "measure.h"
+
+#include <QFile>
+#include <algorithm>
+#include <vector>
+
+#if defined(Q_OS_LINUX)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+Timing summary(std::vector<double> runs) {
+    std::sort(runs.begin(), runs.end());
+    return {runs.front(), runs[runs.size() / 2], int(runs.size())};
+}
+
+bool dropFromPageCache(const QString& file) {
+#if defined(Q_OS_LINUX)
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    ::fdatasync(fd); // only clean pages can be dropped
+    const bool dropped = ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0;
+    ::close(fd);
+    return dropped;
+#else
+    Q_UNUSED(file);
+    return false;
+#endif
+}
+
+} // namespace
+
+Timing timeRepeated(const std::function<void()>& work, int repeats, int warmups) {
+    for (int i = 0; i < warmups; ++i)
+        work();
+    std::vector<double> runs;
+    for (int i = 0; i < repeats; ++i)
+        runs.push_back(millisecondsOf(work));
+    return summary(std::move(runs));
+}
+
+std::optional<Timing> timeCold(const QString& file, const std::function<void()>& work,
+                               int repeats) {
+    std::vector<double> runs;
+    for (int i = 0; i < repeats; ++i) {
+        if (!dropFromPageCache(file))
+            return std::nullopt;
+        runs.push_back(millisecondsOf(work));
+    }
+    return summary(std::move(runs));
+}

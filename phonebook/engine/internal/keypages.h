@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QVariant>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+// A row's key in a dynaset, with the value it sorts by (for reading on from it).
+struct OrderedKey {
+    qint64 rowid = 0;
+    QVariant order;
+};
+
+// The keys of a dynaset by position. Either all of them are given at once, or they are read
+// a page at a time from the query's order as positions are reached, starting from the
+// nearest page already read (or from either end): a set of a million rows shows its first
+// and its last row after reading one page each. Keys added by the set itself follow the
+// ones read from the order.
+class KeyPages {
+public:
+    // Up to `limit` keys after (or, `backward`, before) `from` in the order, `skip` keys
+    // left out first; from either end when `from` is null. Backward keys come last first.
+    using Reader = std::function<std::vector<OrderedKey>(const OrderedKey* from, bool backward,
+                                                         qsizetype skip, qsizetype limit)>;
+
+    KeyPages() = default;
+    explicit KeyPages(std::vector<qint64> keys); // all of them
+    KeyPages(Reader reader, qsizetype ordered);  // `ordered` keys in the order, read as needed
+
+    qsizetype size() const { return m_ordered + qsizetype(m_added.size()); }
+    bool empty() const { return size() == 0; }
+    // Reads the page that holds it when needed; nullopt when the order turns out to end
+    // before `position` (rows deleted meanwhile), which makes the set that much shorter.
+    std::optional<qint64> at(qsizetype position);
+    void erase(qsizetype position); // a position that at() has read
+    void append(qint64 rowid);
+
+private:
+    using Run = std::vector<OrderedKey>;
+    static constexpr qsizetype pageSize = 64;
+
+    void read(qsizetype position);
+    static qsizetype fit(Run& run, const OrderedKey* meets, qsizetype gap, qsizetype limit);
+    void shiftDown(qsizetype first, qsizetype by); // the runs from `first` on, and the end
+    void store(qsizetype first, Run run);
+
+    Reader m_reader;
+    qsizetype m_ordered = 0;
+    std::map<qsizetype, Run> m_runs; // runs of keys read, by their first position; none touch
+    std::vector<qint64> m_added;
+    std::vector<qint64> m_all; // every key of the order, when given at once
+    bool m_complete = false;
+};
+
+} // namespace engine

@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class Connection;
+struct Translation;
+
+// The search index: for the table that the stored queries test with LIKE, the folded text
+// (fold.h) of every field they test, in an FTS5 table of trigrams. A search looks up the rows
+// that hold every run of three or more plain characters of its patterns and tests only
+// those with the real LIKE, so its results are exactly those of a full scan.
+//
+// It lives in engine tables (searchIndexTables()) that TableDefs does not list, and is kept
+// in step by the engine itself in the transaction of every write: a file is data only, with
+// no triggers. A marker in zd_properties holds the file's change counter (Connection::
+// fileChangeCounter) as the engine's last commit left it; a write by any other program
+// raises the counter without the marker, and the index is rebuilt (or, in a file that may
+// not be written, not used) before the next search. A file in write-ahead mode, whose
+// commits leave the counter alone, is always scanned.
+
+// zd_search and the shadow tables FTS5 keeps for it, by exact name.
+const QStringList& searchIndexTables();
+
+// One term of a condition that the index can narrow: `field LIKE :parameter`.
+struct LikeTerm {
+    QString field;
+    QString parameter;
+};
+
+// The terms of a condition made only of LIKE tests of fields against parameters, joined by
+// AND; nullopt for any other condition.
+std::optional<QList<LikeTerm>> likeTerms(const Translation& query);
+
+// Inside a change of the file's structure: the index of the table the stored queries test
+// with LIKE is made, or made again when they test other fields.
+void keepSearchIndex(Connection& connection, const QString& table);
+
+// Before a search of `table`: whether its index exists and is in step with the file. A stale
+// or missing index of a file that may be written is built first, in one transaction, telling
+// `progress` how far it is.
+using IndexProgress = std::function<void(qint64 done, qint64 total)>;
+bool searchIndexReady(Connection& connection, const QString& table,
+                      const IndexProgress& progress = {});
+// The same for every table the stored queries search, when a file is opened for writing.
+void prepareSearchIndex(Connection& connection, const IndexProgress& progress);
+// Whether it is in step now, without building (inside the search's reading of the file).
+bool searchIndexInStep(Connection& connection, const QString& table);
+
+// The write path, inside the write's transaction: indexedRow before a row of `table`
+// changes or goes, reindexRow after the write, with what indexedRow gave (nothing for a new
+// row). reindexRow notes the transaction in the marker; noteWrite does the marking alone, for
+// any other write. A failure of reindexRow leaves the index marked stale.
+struct IndexedRow {
+    std::vector<QByteArray> folded; // empty: not indexed
+};
+IndexedRow indexedRow(Connection& connection, const QString& table, qint64 rowid);
+void reindexRow(Connection& connection, const QString& table, qint64 rowid,
+                const IndexedRow& before);
+void noteWrite(Connection& connection);
+
+// The rows of `table` that may match every (field, pattern) pair, in no order; nullopt when
+// the patterns hold no run the index can look up (a scan is needed then).
+std::optional<std::vector<qint64>>
+searchCandidates(Connection& connection, const QString& table,
+                 const QList<std::pair<QString, QString>>& fieldPatterns);
+
+} // namespace engine

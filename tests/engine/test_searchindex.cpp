@@ -1,0 +1,253 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
+// The search index: a search through it finds exactly what a scan with the engine's LIKE
+// finds, stays in step with the engine's writes, notices the writes of other programs, and
+// comes to an older file without one; the full list read by pages keeps its positions.
+
+#include "bookfixture.h"
+#include "connection.h"
+#include "greek.h"
+#include "searchindex.h"
+
+#include <sqlite3.h>
+
+using namespace engine;
+
+namespace {
+
+const QStringList lastNames = {"Παπαδόπουλος", "ΠΑΠΑΔΟΠΟΥΛΟΥ", "Κωνσταντίνου", "Καραμανλής",
+                               "Müller",       "Mueller",      "Johnson",      "Anderson",
+                               "Ξενάκη",       "Οικονόμου"};
+const QStringList firstNames = {"Γιώργος", "Ελένη", "Hans", "Mary", "Ιωάννης"};
+
+// The last names the stored query "Find" gives for the two patterns, in its order.
+QStringList found(Database& db, const QString& last, const QString& first) {
+    const auto query = db.QueryDefs("Find");
+    query->SetParameter("Last", last);
+    query->SetParameter("First", first);
+    const auto rows = query->OpenRecordset();
+    QStringList names;
+    for (; !rows->Eof(); rows->MoveNext())
+        names << rows->Value("LastName").toString();
+    if (names.size() != rows->RecordCount())
+        names << QStringLiteral("count %1").arg(rows->RecordCount());
+    return names;
+}
+
+// The same condition as a scan: a condition with texts in it is no LIKE of parameters, so
+// the index is not asked.
+QStringList scanned(Database& db, const QString& last, const QString& first) {
+    const auto rows = db.OpenRecordset(
+        QStringLiteral("SELECT * FROM People WHERE (LastName LIKE \"%1\") AND (FirstName LIKE "
+                       "\"%2\") ORDER BY LastName")
+            .arg(last, first));
+    QStringList names;
+    for (; !rows->Eof(); rows->MoveNext())
+        names << rows->Value("LastName").toString();
+    return names;
+}
+
+// A writer that is not the engine: SQLite alone, as the stock shell would write.
+void writeOutside(const QString& file, const char* sql) {
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+    registerGreekCollations(db);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    const QString message = QString::fromUtf8(error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+    QVERIFY2(rc == SQLITE_OK, qPrintable(message));
+}
+
+bool hasIndexTable(const QString& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_schema WHERE name = 'zd_search'", -1, &statement,
+                       nullptr);
+    const bool found = sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return found;
+}
+
+} // namespace
+
+class SearchIndexTest : public QObject {
+    Q_OBJECT
+
+private:
+    BookFixture m_book;
+    std::unique_ptr<Database> m_db;
+
+    void fill() {
+        m_db = m_book.create();
+        m_db->BeginTrans();
+        for (int i = 0; i < 200; ++i)
+            BookFixture::add(*m_db, lastNames[i % lastNames.size()], QString::number(1000 + i),
+                             i % 7 == 0 ? QString() : firstNames[i % firstNames.size()]);
+        m_db->CommitTrans();
+    }
+
+private slots:
+    void init() { fill(); }
+    void cleanup() {
+        m_db.reset();
+        QFile::remove(m_book.file);
+    }
+
+    void sameAsScan_data() {
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("accents and case") << "*παπαδοπ*"
+                                          << "*";
+        QTest::newRow("final sigma") << "*ΟΠΟΥΛΟΣ"
+                                     << "*";
+        QTest::newRow("two criteria") << "*ανλη*"
+                                      << "*γιωρ*";
+        QTest::newRow("umlaut") << "*MÜLL*"
+                                << "*";
+        QTest::newRow("runs between wildcards") << "*jo?nso*"
+                                                << "*";
+        QTest::newRow("character list") << "*[κξ]εν*"
+                                        << "*";
+        QTest::newRow("negated list") << "*ou[!λ]*"
+                                      << "*";
+        QTest::newRow("short criteria scan") << "*ou*"
+                                             << "*a*";
+        QTest::newRow("every entry with a first name") << "*"
+                                                       << "*";
+        QTest::newRow("nothing") << "*zzz*"
+                                 << "*";
+        QTest::newRow("whole value") << "anderson"
+                                     << "HANS";
+    }
+    void sameAsScan() {
+        QFETCH(QString, last);
+        QFETCH(QString, first);
+        const QStringList expected = scanned(*m_db, last, first);
+        QCOMPARE(found(*m_db, last, first), expected);
+    }
+
+    // The index narrows a search of three characters or more to the rows that hold them.
+    void candidatesAreNarrowed() {
+        const auto opened = Connection::open(m_book.file, false, true);
+        Connection& connection = *opened;
+        const auto candidates = searchCandidates(connection, "People", {{"LastName", "*ξεν*"}});
+        QVERIFY(candidates);
+        QCOMPARE(int(candidates->size()), 20);
+        QVERIFY(!searchCandidates(connection, "People", {{"LastName", "*ξε*"}}));
+    }
+
+    void keptInStepWithEdits() {
+        const auto rows = m_db->OpenRecordset(peopleSource);
+        rows->Edit();
+        rows->SetValue("LastName", "Ζαφειρίου");
+        ENGINE_OK(rows->Update());
+        rows->MoveLast();
+        ENGINE_OK(rows->Delete());
+        rows->AddNew();
+        rows->SetValue("LastName", "Ζαφειράκη");
+        rows->SetValue("Telephone", "5");
+        rows->SetValue("FirstName", "Ελένη");
+        ENGINE_OK(rows->Update());
+        QCOMPARE(found(*m_db, "*ζαφειρ*", "*"), QStringList({"Ζαφειράκη", "Ζαφειρίου"}));
+        QCOMPARE(found(*m_db, "*Οικον*", "*"), scanned(*m_db, "*οικον*", "*"));
+        QCOMPARE(found(*m_db, "*mül*", "*"), scanned(*m_db, "*mül*", "*"));
+    }
+
+    // A write of another program, while the book is open or closed, is noticed before the
+    // index is used.
+    void writesOfOthersAreNoticed_data() {
+        QTest::addColumn<bool>("whileOpen");
+        QTest::newRow("while open") << true;
+        QTest::newRow("while closed") << false;
+        QTest::newRow("write-ahead log, closed") << false;
+    }
+    void writesOfOthersAreNoticed() {
+        QFETCH(bool, whileOpen);
+        const qsizetype before = found(*m_db, "*ξεν*", "*").size();
+        QVERIFY(before > 0);
+        if (!whileOpen)
+            m_db.reset();
+        // Once a book is in write-ahead mode, a commit leaves its change counter as it was.
+        if (QByteArray(QTest::currentDataTag()).startsWith("write-ahead")) {
+            writeOutside(m_book.file, "PRAGMA journal_mode=WAL");
+            m_db = m_book.openShared();
+            QCOMPARE(found(*m_db, "*ξεν*", "*").size(), before);
+            m_db.reset();
+        }
+        writeOutside(m_book.file, "UPDATE People SET LastName = 'Ωμέγα' WHERE LastName = 'Ξενάκη'");
+        if (!whileOpen)
+            m_db = m_book.openShared();
+        QCOMPARE(found(*m_db, "*ξεν*", "*"), QStringList());
+        QCOMPARE(found(*m_db, "*ωμεγ*", "*").size(), before);
+    }
+
+    // A book without the index searches by scanning until it is opened for writing, which
+    // builds it. TableDefs does not list it.
+    void olderBookGetsTheIndex() {
+        const qsizetype tables = m_db->TableDefs().size();
+        const QStringList expected = found(*m_db, "*ξεν*", "*");
+        m_db.reset();
+        writeOutside(m_book.file, "DROP TABLE zd_search; DELETE FROM zd_properties WHERE Name "
+                                  "LIKE 'Search%'");
+        m_db = Database::OpenDatabase(m_book.file, false, true);
+        QCOMPARE(found(*m_db, "*ξεν*", "*"), expected);
+        QVERIFY(!hasIndexTable(m_book.file));
+        m_db = m_book.openShared();
+        m_db->updateSearchIndex({}); // as the browser does when it opens the book
+        QVERIFY(hasIndexTable(m_book.file));
+        QCOMPARE(found(*m_db, "*ξεν*", "*"), expected);
+        QCOMPARE(m_db->TableDefs().size(), tables);
+    }
+
+    // Positions of the full list, read by pages, under deletions here and elsewhere.
+    void pagedPositions() {
+        m_db.reset();
+        QFile::remove(m_book.file);
+        m_db = m_book.create();
+        m_db->BeginTrans();
+        for (int i = 0; i < 200; ++i) {
+            const QString number = QString::number(1000 + i * 7 % 200);
+            BookFixture::add(*m_db, number, number);
+        }
+        m_db->CommitTrans();
+        const auto rows = m_db->OpenRecordset(peopleSource);
+        const auto unread = m_db->OpenRecordset(peopleSource); // its first and last page only
+        unread->MoveLast();
+        QCOMPARE(rows->RecordCount(), 200);
+        rows->MoveLast();
+        QCOMPARE(rows->Value("Telephone").toString(), QString("1199"));
+        rows->moveTo(100);
+        QCOMPARE(rows->absolutePosition(), 100);
+        QCOMPARE(rows->Value("Telephone").toString(), QString("1100"));
+        const auto other = m_db->OpenRecordset(peopleSource);
+        other->moveTo(150);
+        other->Delete(); // in a page the first set has not read
+        rows->Delete();  // 1100
+        const QList<QVariantList> window = rows->readRows(98, 4);
+        QStringList telephones;
+        for (const QVariantList& row : window)
+            telephones << row[1].toString();
+        QCOMPARE(telephones, QStringList({"1098", "1099", "1101", "1102"}));
+        rows->moveTo(148);
+        QCOMPARE(rows->Value("Telephone").toString(), QString("1149"));
+        rows->MoveNext();
+        QCOMPARE(rows->Value("Telephone").toString(), QString("1151"));
+        for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext()) {
+        }
+        QCOMPARE(rows->RecordCount(), 198);
+        QStringList all;
+        for (unread->MoveFirst(); !unread->Eof(); unread->MoveNext())
+            all << unread->Value("Telephone").toString();
+        QCOMPARE(all.size(), 198);
+        QCOMPARE(all.removeDuplicates(), 0);
+        QCOMPARE(unread->RecordCount(), 198);
+    }
+};
+
+QTEST_GUILESS_MAIN(SearchIndexTest)
+#include "test_searchindex.moc"
