@@ -266,3 +266,12 @@ void DataControl::move(Move where) {
     if (failure)
         report(*failure);
 }
+
+void DataControl::moveTo(const QByteArray& bookmark) {
+    if (!hasCurrentEntry() || !writeBack())
+        return;
+    const auto failure = engineFailure([&] { m_recordset->setBookmark(bookmark); });
+    showCurrent();
+    if (failure)
+        report(*failure);
+}

@@ -69,6 +69,8 @@ public:
     // A navigation button's step: write back, then move, stopping at the first and last entry.
     // The keys PageUp, PageDown, Ctrl+Home and Ctrl+End anywhere in the window do the same.
     void move(Move where);
+    // The same step to the entry a bookmark names (an entry of another list of the file).
+    void moveTo(const QByteArray& bookmark);
 
 signals:
     void currentShown();

@@ -67,7 +67,9 @@ void setUpWindow(QWidget* window, const WindowSetup& setup) {
     window->setFont(windowFont());
     if (const qreal factor = desktopScale(); factor > 1)
         scaleForm(window, factor);
-    if (QLayout* layout = window->layout()) {
+    if (setup.resizable) {
+        // Its layout and the user size it.
+    } else if (QLayout* layout = window->layout()) {
         // Settled now, not while the window is being shown: a size that changes then makes
         // the window's place that of its client area, a title bar below where it belongs.
         layout->setSizeConstraint(QLayout::SetFixedSize);

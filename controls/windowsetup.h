@@ -12,18 +12,20 @@ class QWidget;
 // Window positions and sizes are kept in twips, 15 to a pixel.
 int twipsToPixels(int twips);
 
-// How a window of the program stands. Every window has a fixed size, a title, a system menu
-// and a close box; `extraFlags` adds to those (a minimize button, a platform hint).
+// How a window of the program stands. Every window has a title, a system menu and a close
+// box, and a fixed size unless it is `resizable`; `extraFlags` adds to those (a minimize
+// button, a platform hint).
 struct WindowSetup {
     QPoint topLeftTwips;                 // on the screen, or from `relativeTo`'s top-left corner
     const QWidget* relativeTo = nullptr; // the window this one opens beside
     Qt::WindowFlags extraFlags = {};
     // Sized to their captions; a wrapping one keeps its width, a right-aligned one its right edge.
     QList<QLabel*> captionLabels = {};
+    bool resizable = false;
 };
 
 // Sets up `window` as `setup` says and places it. Its font is the desktop's; where the
 // desktop asks for a larger font than the layouts were drawn for, the window and its controls
-// grow to match. A window with a layout is held at the size its layout asks for; one without
-// keeps the size it was designed with, so grown.
+// grow to match. A fixed window with a layout is held at the size its layout asks for; one
+// without keeps the size it was designed with, so grown.
 void setUpWindow(QWidget* window, const WindowSetup& setup);

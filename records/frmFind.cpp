@@ -75,6 +75,13 @@ void frmFind::done(int result) {
     QDialog::done(result);
 }
 
+// The data control has opened the full list by now: its children are shown first.
+void frmFind::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!m_startAt.isEmpty())
+        ui->Data1->moveTo(std::exchange(m_startAt, {}));
+}
+
 // Escape presses Cancel only while Cancel is enabled, and never closes the browser otherwise.
 void frmFind::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Cancel)) {

@@ -28,12 +28,16 @@ public:
 
     DataControl& Data1() const;
 
+    // Once the browser is shown on the full list, it moves to this entry as the user would.
+    void startAt(const QByteArray& bookmark) { m_startAt = bookmark; }
+
     // Every way the browser closes comes here; the current entry is written back first, and a
     // refused write keeps the browser open unless the user chooses to drop the edits.
     void done(int result) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void load();
@@ -48,4 +52,5 @@ private:
 
     std::unique_ptr<Ui::frmFind> ui;
     QString m_caption;
+    QByteArray m_startAt;
 };

@@ -22,6 +22,12 @@ template <typename Window> void showModal(QWidget* parent) {
     window.exec();
 }
 
+void browse(QWidget* parent, const QByteArray& startAt) {
+    frmFind browser(parent);
+    browser.startAt(startAt);
+    browser.exec();
+}
+
 // A step that may make a phone book current, after which its directory is kept for next time.
 MainMenu::ShowWindow remembering(MainMenu::ShowWindow step) {
     return [step = std::move(step)](QWidget* parent) {
@@ -61,8 +67,7 @@ int main(int argc, char** argv) {
 
     Application app(argc, argv);
     Translations::install();
-    MainMenu window(
-        {remembering(showModal<frmNew>), remembering(showModal<frmOpen>), showModal<frmFind>});
+    MainMenu window({remembering(showModal<frmNew>), remembering(showModal<frmOpen>), browse});
     window.show();
     if (request.file.isEmpty()) {
         LastDirectory::restore();

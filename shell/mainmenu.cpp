@@ -5,6 +5,7 @@
 
 #include "appstate.h"
 #include "frmAbout.h"
+#include "frmList.h"
 #include "messages.h"
 #include "msgbox.h"
 #include "windowsetup.h"
@@ -34,7 +35,8 @@ MainMenu::MainMenu(Windows shown, QWidget* parent)
     connect(ui->smuNew, &QAction::triggered, this, [this] { runFileStep(windows.newDirectory); });
     connect(ui->smuOpen, &QAction::triggered, this, [this] { runFileStep(windows.openDirectory); });
     connect(ui->SSCommand2, &QAbstractButton::clicked, ui->smuOpen, &QAction::trigger);
-    connect(ui->SSCommand1, &QAbstractButton::clicked, this, &MainMenu::browse);
+    connect(ui->SSCommand1, &QAbstractButton::clicked, this, [this] { browse(); });
+    connect(ui->smuList, &QAction::triggered, this, &MainMenu::showList);
     connect(ui->SSCommand3, &QAbstractButton::clicked, this, &QWidget::close);
     connect(ui->smuExit, &QAction::triggered, this, &QWidget::close);
     connect(ui->mnuAbout, &QAction::triggered, this, &MainMenu::about);
@@ -55,7 +57,14 @@ void MainMenu::closeEvent(QCloseEvent* event) {
 
 void MainMenu::runFileStep(const ShowWindow& step) {
     // Created, opened, cancelled or failed: the label shows the current phone book afterwards.
-    const auto afterwards = qScopeGuard([this] { showCurrentFile(); });
+    const auto afterwards = qScopeGuard([this] {
+        showCurrentFile();
+        if (list)
+            list->load(appState().CurrentPath, appState().CurrentFile);
+    });
+    // The chooser opens the file exclusively, which the list's hold on it would refuse.
+    if (list)
+        list->release();
     step(this);
 }
 
@@ -75,15 +84,40 @@ void MainMenu::showCurrentFile() {
     line->setAccessibleDescription(path);
 }
 
-void MainMenu::browse() {
+void MainMenu::browse(const QByteArray& startAt) {
     if (appState().CurrentFile.isEmpty()) {
         MsgBox::show(this, tr("You must open a Telephone Directory First"), MsgStyle::Information);
         return;
     }
     hide();
-    // However the browser ends, even by a failure, the program must not stay invisible.
-    const auto showAgain = qScopeGuard([this] { show(); });
-    windows.browse(this);
+    // However the browser ends, even by a failure, the program must not stay invisible; the
+    // list, which took no input meanwhile, shows what the browser changed.
+    const auto showAgain = qScopeGuard([this] {
+        show();
+        if (list)
+            list->refresh();
+    });
+    windows.browse(this, startAt);
+}
+
+void MainMenu::showList() {
+    if (list) {
+        list->raise();
+        list->activateWindow();
+        return;
+    }
+    if (appState().CurrentFile.isEmpty()) {
+        MsgBox::show(this, QStringLiteral("You must open a Telephone Directory First"),
+                     MsgStyle::Information);
+        return;
+    }
+    list = new frmList(this);
+    connect(list, &frmList::openInBrowser, this, &MainMenu::browse);
+    if (!list->load(appState().CurrentPath, appState().CurrentFile)) {
+        list->close();
+        return;
+    }
+    list->show();
 }
 
 void MainMenu::about() {

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
+
+class frmList;
 
 namespace Ui {
 class MainMenu;
@@ -18,10 +21,12 @@ public:
     // The windows this one shows. Each shows its window modally over `parent` and returns
     // once that window has closed.
     using ShowWindow = std::function<void(QWidget* parent)>;
+    // The browser starts on the full list and then moves to the entry of `startAt`, if any.
+    using BrowseWindow = std::function<void(QWidget* parent, const QByteArray& startAt)>;
     struct Windows {
         ShowWindow newDirectory;
         ShowWindow openDirectory;
-        ShowWindow browse;
+        BrowseWindow browse;
     };
 
     explicit MainMenu(Windows windows, QWidget* parent = nullptr);
@@ -36,10 +41,12 @@ protected:
 
 private:
     void showCurrentFile();
-    void browse();
+    void browse(const QByteArray& startAt = {});
+    void showList();
     void about();
     void surfaceMouseDown(Qt::MouseButton button);
 
     std::unique_ptr<Ui::MainMenu> ui;
     Windows windows;
+    QPointer<frmList> list; // one list at a time, beside this window
 };

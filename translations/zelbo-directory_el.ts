@@ -99,6 +99,29 @@
     </message>
 </context>
 <context>
+    <name>EntryModel</name>
+    <message>
+        <source>Last name</source>
+        <translation>Επώνυμο</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Τηλέφωνο</translation>
+    </message>
+    <message>
+        <source>Other telephones</source>
+        <translation>Άλλα τηλέφωνα</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Email</translation>
+    </message>
+</context>
+<context>
     <name>FileChooser</name>
     <message>
         <source>File type</source>
@@ -134,6 +157,25 @@
     <message>
         <source>This directory cannot be read: %1</source>
         <translation>Αυτός ο φάκελος δεν μπορεί να διαβαστεί: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ListPrinting</name>
+    <message>
+        <source>Printing the phone book...</source>
+        <translation>Εκτύπωση του τηλεφωνικού καταλόγου...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be written.</source>
+        <translation>Το αρχείο «%1» δεν μπορεί να γραφτεί.</translation>
+    </message>
+    <message>
+        <source>Choose another folder or name.</source>
+        <translation>Επιλέξτε άλλον φάκελο ή όνομα.</translation>
     </message>
 </context>
 <context>
@@ -174,6 +216,14 @@
         <source>You must open a Telephone Directory First</source>
         <translation>Πρέπει πρώτα να ανοίξετε έναν τηλεφωνικό κατάλογο</translation>
     </message>
+    <message>
+        <source>List of Entries...</source>
+        <translation>Λίστα καταχωρίσεων...</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -204,6 +254,13 @@
     <message>
         <source>&amp;No</source>
         <translation>&amp;Όχι</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneBookPrinter</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Σελίδα %1</translation>
     </message>
 </context>
 <context>
@@ -483,6 +540,97 @@
     <message>
         <source>This telephone number already exists</source>
         <translation>Αυτός ο αριθμός τηλεφώνου υπάρχει ήδη</translation>
+    </message>
+</context>
+<context>
+    <name>frmList</name>
+    <message>
+        <source>List of Entries</source>
+        <translation>Λίστα καταχωρίσεων</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Φίλτρο:</translation>
+    </message>
+    <message>
+        <source>Part of a last name, first name or telephone number</source>
+        <translation>Μέρος επωνύμου, ονόματος ή αριθμού τηλεφώνου</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ά&amp;νοιγμα</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Αντιγραφή</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Εκτύπωση...</translation>
+    </message>
+    <message>
+        <source>Export as P&amp;DF...</source>
+        <translation>Εξαγωγή ως P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Καταχωρίσεις</translation>
+    </message>
+    <message>
+        <source>List of Entries - %1</source>
+        <translation>Λίστα καταχωρίσεων - %1</translation>
+    </message>
+    <message>
+        <source>The phone book &quot;%1&quot; cannot be listed.</source>
+        <translation>Ο τηλεφωνικός κατάλογος «%1» δεν μπορεί να εμφανιστεί σε λίστα.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a phone book.</source>
+        <translation>Το «%1» δεν είναι τηλεφωνικός κατάλογος.</translation>
+    </message>
+    <message>
+        <source>unfinished pattern</source>
+        <translation>ημιτελές μοτίβο</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 από %2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Άνοιγμα</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Αντιγραφή</translation>
+    </message>
+    <message>
+        <source>Copy Number</source>
+        <translation>Αντιγραφή αριθμού</translation>
+    </message>
+    <message>
+        <source>Write E-mail</source>
+        <translation>Σύνταξη email</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Κλήση</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Εξαγωγή ως PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Αρχεία PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The entries cannot be read.</source>
+        <translation>Οι καταχωρίσεις δεν μπορούν να διαβαστούν.</translation>
     </message>
 </context>
 <context>

@@ -9,46 +9,25 @@
 //        used again.
 
 #include "appstate.h"
+#include "benchbook.h"
 #include "database.h"
 #include "datacontrol.h"
-#include "fill.h"
 #include "frmFind.h"
 #include "measure.h"
 #include "messages.h"
 #include "msgbox.h"
 #include "runner.h"
 #include "searchquery.h"
-#include "steps.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QTimer>
 #include <cstdio>
 #include <optional>
 
 namespace {
-
-void line(const char* what, double value, const char* unit, std::optional<double> limit = {}) {
-    const char* verdict = !limit ? "" : value <= *limit ? "   (target met)" : "   (OVER TARGET)";
-    std::printf("  %-46s %10.2f %s%s\n", what, value, unit, verdict);
-}
-
-int sayToConsole(const QString& text, int style) {
-    std::printf("  message [%d]: %s\n", style, qPrintable(QString(text).replace('\r', ' ')));
-    return MsgResult::Ok;
-}
-
-void fill(const QString& dir, const QString& name, int entries) {
-    AppState state;
-    if (!phonebook::createPhoneBook(dir + '/' + name, dir, state, sayToConsole))
-        throw std::runtime_error("the phone book could not be created");
-    const auto db = engine::Database::OpenDatabase(dir + '/' + name, true);
-    fillDirectory(*db, entries);
-    db->Close();
-}
 
 QAbstractButton* buttonOf(const QWidget* form, const char* name) {
     return form->findChild<QAbstractButton*>(QString::fromLatin1(name));
@@ -82,43 +61,40 @@ void benchmark(const QString& dir, int entries) {
     std::printf("\n%d entries\n", entries);
     const bool atTarget = entries == 100'000;
     const QString name = QStringLiteral("browser-%1.zdx").arg(entries);
-    if (!QFileInfo::exists(dir + '/' + name)) {
-        const double ms = millisecondsOf([&] { fill(dir, name, entries); });
-        line("making the phone book (one transaction; not a target)", ms, "ms");
-    }
+    ensureFilledPhoneBook(dir, name, entries);
     appState().CurrentPath = dir;
     appState().CurrentFile = name;
 
     std::unique_ptr<frmFind> browser;
-    line("open the browser to its first entry", millisecondsOf([&] {
-             browser = std::make_unique<frmFind>();
-             browser->show();
-         }),
-         "ms", atTarget ? std::optional(100.0) : std::nullopt);
+    reportFigure("open the browser to its first entry", millisecondsOf([&] {
+                     browser = std::make_unique<frmFind>();
+                     browser->show();
+                 }),
+                 "ms", atTarget ? std::optional(100.0) : std::nullopt);
     std::printf("  first entry: %s\n", qPrintable(lastNameShown(*browser)));
-    line("move to the next entry",
-         millisecondsOf([&] { buttonOf(&browser->Data1(), "cmdNext")->click(); }), "ms",
-         atTarget ? std::optional(10.0) : std::nullopt);
-    line("move to the last entry",
-         millisecondsOf([&] { buttonOf(&browser->Data1(), "cmdLast")->click(); }), "ms",
-         atTarget ? std::optional(10.0) : std::nullopt);
+    reportFigure("move to the next entry",
+                 millisecondsOf([&] { buttonOf(&browser->Data1(), "cmdNext")->click(); }), "ms",
+                 atTarget ? std::optional(10.0) : std::nullopt);
+    reportFigure("move to the last entry",
+                 millisecondsOf([&] { buttonOf(&browser->Data1(), "cmdLast")->click(); }), "ms",
+                 atTarget ? std::optional(10.0) : std::nullopt);
     for (const QString& last : {QStringLiteral("son"), QStringLiteral("Παπαδ")}) {
         const double ms = searchThroughTheBrowser(*browser, last);
         std::printf("  search \"%s\": %d found\n", qPrintable(last),
                     browser->Data1().Recordset()->RecordCount());
-        line("    from the dialog's Ok to results mode", ms, "ms",
-             atTarget ? std::optional(50.0) : std::nullopt);
-        line("    the stored query alone, to its count", millisecondsOf([&] {
-                 phonebook::openSearchResult(*browser->Data1().Database(), {last, {}, {}})
-                     ->RecordCount();
-             }),
-             "ms");
-        line("    back to the full list (results-mode Ok)",
-             millisecondsOf([&] { buttonOf(browser.get(), "Command6")->click(); }), "ms");
+        reportFigure("    from the dialog's Ok to results mode", ms, "ms",
+                     atTarget ? std::optional(50.0) : std::nullopt);
+        reportFigure("    the stored query alone, to its count", millisecondsOf([&] {
+                         phonebook::openSearchResult(*browser->Data1().Database(), {last, {}, {}})
+                             ->RecordCount();
+                     }),
+                     "ms");
+        reportFigure("    back to the full list (results-mode Ok)",
+                     millisecondsOf([&] { buttonOf(browser.get(), "Command6")->click(); }), "ms");
     }
-    line("close the browser", millisecondsOf([&] { browser.reset(); }), "ms");
-    line("peak memory so far", peakMemoryMB(), "MB",
-         entries == 1'000'000 ? std::optional(200.0) : std::nullopt);
+    reportFigure("close the browser", millisecondsOf([&] { browser.reset(); }), "ms");
+    reportFigure("peak memory so far", peakMemoryMB(), "MB",
+                 entries == 1'000'000 ? std::optional(200.0) : std::nullopt);
 }
 
 } // namespace

@@ -186,6 +186,10 @@ std::unique_ptr<QueryDef> Database::QueryDefs(const QString& name) {
     return std::make_unique<StoredQuery>(d->connection, name, *text);
 }
 
+std::unique_ptr<QueryDef> Database::temporaryQueryDef(const QString& sql) {
+    return std::make_unique<StoredQuery>(d->connection, QString(), sql);
+}
+
 std::unique_ptr<Recordset> Database::OpenRecordset(const QString& sql, int type) {
     requireDynaset(type);
     return std::make_unique<Dynaset>(d->connection, translate(sql), QHash<QString, QVariant>{});

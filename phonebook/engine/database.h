@@ -42,6 +42,9 @@ public:
 
     void CreateQueryDef(const QString& name, const QString& sql); // stored at once
     std::unique_ptr<QueryDef> QueryDefs(const QString& name);     // 3265 if there is none
+    // A query with parameters that lives only as long as the object: nothing is written to
+    // the file, so it serves a read-only or shared file as well.
+    std::unique_ptr<QueryDef> temporaryQueryDef(const QString& sql);
 
     std::unique_ptr<Recordset> OpenRecordset(const QString& sql, int type = dbOpenDynaset);
 

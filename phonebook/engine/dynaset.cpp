@@ -65,7 +65,9 @@ Dynaset::Dynaset(std::shared_ptr<Connection> connection, Translation query,
     m_rowSql = QStringLiteral("SELECT %1 FROM %2 WHERE %2.rowid = :%3")
                    .arg(m_query.selectList, table, rowKeyParameter);
     m_likeTerms = likeTerms(m_query);
-    if (m_likeTerms) {
+    if (!m_likeTerms)
+        m_likeGroups = likeGroups(m_query);
+    if (m_likeTerms || m_likeGroups) {
         // The rows the index names are read by their keys and sorted.
         QStringList sorted;
         for (const QString& term : std::as_const(m_query.orderTerms))
@@ -190,23 +192,37 @@ KeyPages Dynaset::scanKeys(const QString& sql, const QString& candidates) {
     return KeyPages(std::move(keys));
 }
 
+// The rows the index names for the condition's patterns (the parameters' values).
+std::optional<std::vector<qint64>> Dynaset::candidates() {
+    const auto patternsOf = [this](const QList<LikeTerm>& terms) {
+        FieldPatterns patterns;
+        for (const LikeTerm& term : terms) {
+            for (auto it = m_parameters.begin(); it != m_parameters.end(); ++it)
+                if (it.key().compare(term.parameter, Qt::CaseInsensitive) == 0 && !it->isNull())
+                    patterns.append({term.field, it->toString()});
+        }
+        return patterns;
+    };
+    if (m_likeTerms)
+        return searchCandidates(*m_connection, m_query.table, patternsOf(*m_likeTerms));
+    QList<FieldPatterns> groups;
+    // A term without a value matches no row, so its group narrows by the other terms.
+    for (const QList<LikeTerm>& group : std::as_const(*m_likeGroups))
+        if (const FieldPatterns anyOf = patternsOf(group); !anyOf.isEmpty())
+            groups.append(anyOf);
+    return groupedSearchCandidates(*m_connection, m_query.table, groups);
+}
+
 // The keys of a search that the index narrows: the rows it names, tested with the real
 // condition; nullopt when the index cannot narrow this one.
 std::optional<KeyPages> Dynaset::searchKeys() {
-    if (!m_likeTerms || !searchIndexInStep(*m_connection, m_query.table))
+    if ((!m_likeTerms && !m_likeGroups) || !searchIndexInStep(*m_connection, m_query.table))
         return std::nullopt;
-    QList<std::pair<QString, QString>> patterns;
-    for (const LikeTerm& term : std::as_const(*m_likeTerms)) {
-        for (auto it = m_parameters.begin(); it != m_parameters.end(); ++it)
-            if (it.key().compare(term.parameter, Qt::CaseInsensitive) == 0 && !it->isNull())
-                patterns.append({term.field, it->toString()});
-    }
-    const std::optional<std::vector<qint64>> candidates =
-        searchCandidates(*m_connection, m_query.table, patterns);
-    if (!candidates)
+    const std::optional<std::vector<qint64>> found = candidates();
+    if (!found)
         return std::nullopt;
     QByteArray list = "[";
-    for (const qint64 key : *candidates)
+    for (const qint64 key : *found)
         list += QByteArray::number(key) + ',';
     if (list.size() > 1)
         list.chop(1);
@@ -270,7 +286,7 @@ KeyPages Dynaset::loadKeys() {
     }
     // The index is brought up to date first; the candidates and their test then come from one
     // reading of the file, in which no other process can change it.
-    if (m_likeTerms)
+    if (m_likeTerms || m_likeGroups)
         searchIndexReady(*m_connection, m_query.table);
     std::optional<KeyPages> found;
     m_connection->atomically([&] { found = searchKeys(); });
@@ -340,6 +356,7 @@ void Dynaset::settle(qsizetype position, int direction) {
         if (readRow(*key)) {
             m_onDeleted = false;
             m_position = position;
+            m_currentKey = *key;
             return;
         }
         m_keys.erase(position);
@@ -415,6 +432,43 @@ void Dynaset::MovePrevious() {
     if (Bof())
         failNoCurrentRow();
     settle(m_position - 1, -1);
+}
+
+QByteArray Dynaset::Bookmark() const {
+    requireRow();
+    return QByteArray::number(m_currentKey);
+}
+
+// A set read a page at a time counts the keys before it in the order; one that holds its
+// keys, or one whose order has changed since it was read, looks for it.
+std::optional<qsizetype> Dynaset::positionOfKey(qint64 key) {
+    if (!m_pageSql[0][0].isEmpty()) {
+        const QString table = quoteIdentifier(m_query.table);
+        Statement before = m_connection->prepare(
+            QStringLiteral("SELECT count(*) FROM %1 WHERE %1.rowid <= :zd_last AND (%2, %1.rowid) "
+                           "< ((SELECT %2 FROM %1 WHERE %1.rowid = :zd_key), :zd_key)")
+                .arg(table, quoteIdentifier(m_query.orderColumn)));
+        before.bindNamed(QStringLiteral("zd_last"), m_lastKey);
+        before.bindNamed(QStringLiteral("zd_key"), key);
+        before.next();
+        const qsizetype position = before.integer(0);
+        before.reset();
+        if (position < qsizetype(m_keys.size()) && m_keys.at(position) == key)
+            return position;
+    }
+    for (qsizetype position = 0; position < qsizetype(m_keys.size()); ++position)
+        if (m_keys.at(position) == key)
+            return position;
+    return std::nullopt;
+}
+
+void Dynaset::setBookmark(const QByteArray& bookmark) {
+    bool isKey = false;
+    const qint64 key = bookmark.toLongLong(&isKey);
+    const std::optional<qsizetype> position = isKey ? positionOfKey(key) : std::nullopt;
+    if (!position)
+        fail(Err::InvalidBookmark, QStringLiteral("Not a valid bookmark."));
+    settle(*position, 1);
 }
 
 int Dynaset::columnOf(const QString& field) const {

@@ -41,6 +41,7 @@ constexpr int IndexExists = 3284;
 constexpr int ObjectClosed = 3420; // the database was closed under a set or query
 constexpr int TypeMismatch = 3421;
 constexpr int TableNotFound = 3078;
+constexpr int InvalidBookmark = 3159;
 } // namespace Err
 
 struct ErrorRecord {

@@ -37,6 +37,10 @@ public:
     virtual int absolutePosition() const = 0;
     virtual void moveTo(int position) = 0;
     virtual QList<QVariantList> readRows(int first, int count) = 0;
+    // Names the current row by its key (3021 without one). Setting it makes that row current
+    // in any set of the same table that holds it; 3159 in one that does not.
+    virtual QByteArray Bookmark() const = 0;
+    virtual void setBookmark(const QByteArray& bookmark) = 0;
 
     virtual QStringList FieldNames() const = 0;             // in the query's column order
     virtual QVariant Value(const QString& field) const = 0; // current row, or the pending edit

@@ -245,6 +245,106 @@ std::optional<QList<LikeTerm>> likeTerms(const Translation& query) {
     return terms;
 }
 
+namespace {
+
+// Reads a condition of LIKE terms, AND, OR and parentheses into groups (likeGroups).
+class LikeReader {
+public:
+    explicit LikeReader(const QString& where) {
+        static const QRegularExpression token(
+            QStringLiteral(R"re(\s*(?:"((?:[^"]|"")+)" LIKE :(\w+)|(\()|(\))|(AND|OR)\b))re"),
+            QRegularExpression::CaseInsensitiveOption);
+        qsizetype at = 0;
+        while (!QStringView(where).mid(at).trimmed().isEmpty()) {
+            const QRegularExpressionMatch match =
+                token.match(where, at, QRegularExpression::NormalMatch,
+                            QRegularExpression::AnchorAtOffsetMatchOption);
+            if (!match.hasMatch()) {
+                m_unreadable = true;
+                return;
+            }
+            if (match.capturedLength(1) > 0)
+                m_tokens.append(
+                    {QString(),
+                     {match.captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\"")),
+                      match.captured(2)}});
+            else
+                m_tokens.append({match.captured(0).trimmed().toUpper(), {}});
+            at = match.capturedEnd();
+        }
+    }
+
+    std::optional<LikeGroups> read() {
+        if (m_unreadable || m_tokens.isEmpty())
+            return std::nullopt;
+        std::optional<LikeGroups> groups = conjunction();
+        return m_next == m_tokens.size() ? groups : std::nullopt;
+    }
+
+private:
+    struct Token {
+        QString word; // "(", ")", "AND", "OR"; empty for a term
+        LikeTerm term;
+    };
+
+    bool take(QLatin1String word) {
+        if (m_next < m_tokens.size() && m_tokens[m_next].word == word) {
+            ++m_next;
+            return true;
+        }
+        return false;
+    }
+
+    std::optional<LikeGroups> conjunction() {
+        LikeGroups groups;
+        do {
+            const std::optional<LikeGroups> part = disjunction();
+            if (!part)
+                return std::nullopt;
+            groups += *part;
+        } while (take(QLatin1String("AND")));
+        return groups;
+    }
+
+    // Alternatives of plain terms only.
+    std::optional<LikeGroups> disjunction() {
+        std::optional<LikeGroups> part = atom();
+        if (!part || m_next >= m_tokens.size() || m_tokens[m_next].word != QLatin1String("OR"))
+            return part;
+        QList<LikeTerm> anyOf;
+        for (;;) {
+            if (!part || part->size() != 1)
+                return std::nullopt;
+            anyOf += part->first();
+            if (!take(QLatin1String("OR")))
+                return LikeGroups{anyOf};
+            part = atom();
+        }
+    }
+
+    std::optional<LikeGroups> atom() {
+        if (take(QLatin1String("("))) {
+            std::optional<LikeGroups> inner = conjunction();
+            return inner && take(QLatin1String(")")) ? inner : std::nullopt;
+        }
+        if (m_next >= m_tokens.size() || !m_tokens[m_next].word.isEmpty())
+            return std::nullopt;
+        return LikeGroups{{m_tokens[m_next++].term}};
+    }
+
+    QList<Token> m_tokens;
+    qsizetype m_next = 0;
+    bool m_unreadable = false;
+};
+
+} // namespace
+
+std::optional<LikeGroups> likeGroups(const Translation& query) {
+    if (query.where.isEmpty())
+        return std::nullopt;
+    return LikeReader(query.where).read();
+}
+
 void keepSearchIndex(Connection& connection, const QString& table) {
     if (!tableExists(connection, table))
         return;
@@ -331,6 +431,43 @@ void noteWrite(Connection& connection) {
     connection.setTransactionMarked();
 }
 
+namespace {
+
+// The index's conditions that a row matching `pattern` in `field` meets: every trigram of the
+// pattern's plain runs in that field's column. None when the index cannot narrow it.
+QStringList trigramConditions(const IndexState& state, const QString& field,
+                              const QString& pattern) {
+    QStringList conditions;
+    const auto column =
+        std::find_if(state.fields.begin(), state.fields.end(),
+                     [&](const QString& f) { return f.compare(field, Qt::CaseInsensitive) == 0; });
+    const std::optional<LikePattern> compiled = LikePattern::compile(fold::fold(pattern), nullptr);
+    if (column == state.fields.end() || !compiled)
+        return conditions; // a malformed pattern fails in the real LIKE
+    std::set<QString> trigrams;
+    for (const std::u32string& run : compiled->literalRuns()) {
+        for (size_t i = 0; i + 3 <= run.size(); ++i)
+            trigrams.insert(QString::fromUtf8(utf8Of(run.substr(i, 3))));
+    }
+    for (const QString& trigram : trigrams)
+        conditions << QStringLiteral("c%1 : %2")
+                          .arg(column - state.fields.begin())
+                          .arg(quotedToken(trigram));
+    return conditions;
+}
+
+std::vector<qint64> matchingRows(Connection& connection, const QString& match) {
+    Statement rows = connection.prepare(
+        QStringLiteral("SELECT rowid FROM %1 WHERE %1 MATCH ?1").arg(indexTable));
+    rows.bind(1, match);
+    std::vector<qint64> found;
+    while (rows.next())
+        found.push_back(rows.integer(0));
+    return found;
+}
+
+} // namespace
+
 std::optional<std::vector<qint64>>
 searchCandidates(Connection& connection, const QString& table,
                  const QList<std::pair<QString, QString>>& fieldPatterns) {
@@ -338,34 +475,36 @@ searchCandidates(Connection& connection, const QString& table,
     if (!indexes(state, table))
         return std::nullopt;
     QStringList conditions;
-    for (const auto& [field, pattern] : fieldPatterns) {
-        const auto column =
-            std::find_if(state.fields.begin(), state.fields.end(), [&](const QString& f) {
-                return f.compare(field, Qt::CaseInsensitive) == 0;
-            });
-        const std::optional<LikePattern> compiled =
-            LikePattern::compile(fold::fold(pattern), nullptr);
-        if (column == state.fields.end() || !compiled)
-            continue; // a malformed pattern fails in the real LIKE
-        std::set<QString> trigrams;
-        for (const std::u32string& run : compiled->literalRuns()) {
-            for (size_t i = 0; i + 3 <= run.size(); ++i)
-                trigrams.insert(QString::fromUtf8(utf8Of(run.substr(i, 3))));
-        }
-        for (const QString& trigram : trigrams)
-            conditions << QStringLiteral("c%1 : %2")
-                              .arg(column - state.fields.begin())
-                              .arg(quotedToken(trigram));
-    }
+    for (const auto& [field, pattern] : fieldPatterns)
+        conditions << trigramConditions(state, field, pattern);
     if (conditions.isEmpty())
         return std::nullopt;
-    Statement match = connection.prepare(
-        QStringLiteral("SELECT rowid FROM %1 WHERE %1 MATCH ?1").arg(indexTable));
-    match.bind(1, conditions.join(QStringLiteral(" AND ")));
-    std::vector<qint64> rows;
-    while (match.next())
-        rows.push_back(match.integer(0));
-    return rows;
+    return matchingRows(connection, conditions.join(QStringLiteral(" AND ")));
+}
+
+std::optional<std::vector<qint64>> groupedSearchCandidates(Connection& connection,
+                                                           const QString& table,
+                                                           const QList<FieldPatterns>& groups) {
+    const IndexState state = indexState(connection);
+    if (!indexes(state, table))
+        return std::nullopt;
+    QStringList narrowing;
+    for (const FieldPatterns& group : groups) {
+        QStringList alternatives;
+        for (const auto& [field, pattern] : group) {
+            const QStringList conditions = trigramConditions(state, field, pattern);
+            if (conditions.isEmpty()) {
+                alternatives.clear(); // this group may match any row
+                break;
+            }
+            alternatives << '(' + conditions.join(QStringLiteral(" AND ")) + ')';
+        }
+        if (!alternatives.isEmpty())
+            narrowing << '(' + alternatives.join(QStringLiteral(" OR ")) + ')';
+    }
+    if (narrowing.isEmpty())
+        return std::nullopt;
+    return matchingRows(connection, narrowing.join(QStringLiteral(" AND ")));
 }
 
 } // namespace engine

@@ -8,6 +8,7 @@ app=$(realpath "$1")
 out=$(realpath "$2")
 source "$(dirname "$0")/xdrive.sh"
 cd "$work" # the dialogs start in the current directory, so a bare name lands here
+export XDG_CONFIG_HOME="$work/config" # the list's remembered columns stay here
 book=friends.zdx
 shot() { sleep 0.3; import -window "$1" "$out/$2.png"; }
 
@@ -21,6 +22,15 @@ add_entry "$browser" Miller Anna 2310555123
 shot "$browser" record-browser
 click "$browser" 907 4147 # Ok
 gone "Search Telephone Directory"
+window "Telephone Directory" >/dev/null
+keys ctrl+l
+list=$(window "List of Entries - $book")
+xdotool windowmove "$list" 20 20 # all of it on the small screen
+type_text "pa"
+shot "$list" entry-list
+keys alt+F4
+gone "List of Entries - $book"
+window "Telephone Directory" >/dev/null
 keys alt+f Down Return
 shot "$(window "Open Telephone Directory")" file-chooser
 keys Escape

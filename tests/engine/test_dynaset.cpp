@@ -58,6 +58,53 @@ private slots:
         QCOMPARE(currentName(*m_rows), QString("Alpha"));
     }
 
+    // A list reads any part of the set by position, and finds an entry of another set of the
+    // same table by its bookmark.
+    void positionsAndBookmarks() {
+        openWith({"Gamma", "Alpha", "Beta", "Delta"});
+        QCOMPARE(m_rows->absolutePosition(), 0);
+        m_rows->moveTo(2);
+        QCOMPARE(currentName(*m_rows), QString("Delta"));
+        QCOMPARE(m_rows->absolutePosition(), 2);
+        const QByteArray delta = m_rows->Bookmark();
+        m_rows->MoveNext();
+        QCOMPARE(m_rows->absolutePosition(), 3);
+        m_rows->MoveNext();
+        QCOMPARE(m_rows->absolutePosition(), -1); // Eof
+        QCOMPARE(engineErrorOf([&] { m_rows->moveTo(4); }), Err::NoCurrentRecord);
+        QCOMPARE(engineErrorOf([&] { m_rows->moveTo(-1); }), Err::NoCurrentRecord);
+        QCOMPARE(engineErrorOf([&] { m_rows->Bookmark(); }), Err::NoCurrentRecord);
+        m_rows->setBookmark(delta);
+        QCOMPARE(currentName(*m_rows), QString("Delta"));
+
+        auto others = m_db->OpenRecordset("SELECT * FROM People WHERE LastName > 'C' ORDER BY "
+                                          "LastName");
+        others->setBookmark(delta);
+        QCOMPARE(others->absolutePosition(), 0);
+        m_rows->MoveFirst();
+        QCOMPARE(engineErrorOf([&] { others->setBookmark(m_rows->Bookmark()); }),
+                 Err::InvalidBookmark);
+        QCOMPARE(engineErrorOf([&] { others->setBookmark("not a key"); }), Err::InvalidBookmark);
+        QCOMPARE(currentName(*others), QString("Delta")); // a refused bookmark moves nothing
+        m_rows->setBookmark(delta);
+        m_rows->Delete();
+        QCOMPARE(engineErrorOf([&] { m_rows->setBookmark(delta); }), Err::InvalidBookmark);
+    }
+
+    // A temporary query takes parameters and writes nothing to the file.
+    void temporaryQuery() {
+        openWith({"Gamma", "Alpha", "Beta"});
+        auto query = m_db->temporaryQueryDef(
+            "PARAMETERS Part TEXT; SELECT * FROM People WHERE LastName LIKE Part ORDER BY "
+            "LastName");
+        query->SetParameter("part", "*a*");
+        auto found = query->OpenRecordset();
+        QCOMPARE(found->RecordCount(), 3);
+        query->SetParameter("Part", "b*");
+        QCOMPARE(query->OpenRecordset()->RecordCount(), 1);
+        QCOMPARE(engineErrorOf([&] { m_db->QueryDefs(QString()); }), Err::ItemNotFound);
+    }
+
     void emptySet() {
         openWith({});
         QCOMPARE(m_rows->RecordCount(), 0);

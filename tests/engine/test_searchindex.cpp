@@ -6,6 +6,7 @@
 
 #include "bookfixture.h"
 #include "connection.h"
+#include "dialect.h"
 #include "greek.h"
 #include "searchindex.h"
 
@@ -129,6 +130,61 @@ private slots:
         QFETCH(QString, first);
         const QStringList expected = scanned(*m_db, last, first);
         QCOMPARE(found(*m_db, last, first), expected);
+    }
+
+    // Words that may stand in either field, as the list of entries filters: the same rows as
+    // a scan, whether the index narrows them or not.
+    void orGroupsSameAsScan_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("in either field") << "*γιωρ*"
+                                         << "*";
+        QTest::newRow("two words") << "*παπαδ*"
+                                   << "*γιωρ*";
+        QTest::newRow("one word too short to narrow") << "*ou*"
+                                                      << "*ανλη*";
+        QTest::newRow("nothing") << "*zzz*"
+                                 << "*";
+    }
+    void orGroupsSameAsScan() {
+        QFETCH(QString, word);
+        QFETCH(QString, other);
+        const QString condition = QStringLiteral(
+            "(LastName LIKE %1 OR FirstName LIKE %1) AND (LastName LIKE %2 OR FirstName LIKE %2)");
+        const auto names = [](std::unique_ptr<Recordset> rows) {
+            QStringList found;
+            for (; !rows->Eof(); rows->MoveNext())
+                found << rows->Value("LastName").toString() + ' ' +
+                             rows->Value("FirstName").toString();
+            return found;
+        };
+        const auto query =
+            m_db->temporaryQueryDef("PARAMETERS W TEXT, V TEXT; SELECT * FROM People WHERE " +
+                                    condition.arg("W", "V") + " ORDER BY LastName");
+        query->SetParameter("W", word);
+        query->SetParameter("V", other);
+        const QStringList expected = names(m_db->OpenRecordset(
+            "SELECT * FROM People WHERE " + condition.arg('"' + word + '"', '"' + other + '"') +
+            " ORDER BY LastName"));
+        QCOMPARE(names(query->OpenRecordset()), expected);
+    }
+
+    void likeGroupsOfConditions_data() {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<int>("groups"); // -1: not read
+        QTest::newRow("AND alone") << "(A LIKE P) AND (B LIKE Q)" << 2;
+        QTest::newRow("OR in a group") << "(A LIKE P OR B LIKE P) AND C LIKE Q" << 2;
+        QTest::newRow("OR alone") << "A LIKE P OR B LIKE P OR C LIKE P" << 1;
+        QTest::newRow("AND inside OR") << "A LIKE P OR (B LIKE P AND C LIKE Q)" << -1;
+        QTest::newRow("another test") << "A LIKE P OR B = Q" << -1;
+        QTest::newRow("unbalanced") << "(A LIKE P OR B LIKE P" << -1;
+    }
+    void likeGroupsOfConditions() {
+        QFETCH(QString, condition);
+        QFETCH(int, groups);
+        const auto read = likeGroups(translate("PARAMETERS P TEXT, Q TEXT; SELECT * FROM T WHERE " +
+                                               condition + " ORDER BY A"));
+        QCOMPARE(read ? int(read->size()) : -1, groups);
     }
 
     // The index narrows a search of three characters or more to the rows that hold them.

@@ -5,7 +5,9 @@
 
 #include "appstate.h"
 #include "boundtextbox.h"
+#include "database.h"
 #include "datacontrol.h"
+#include "format.h"
 #include "frmFind.h"
 #include "messages.h"
 #include "modal.h"
@@ -68,6 +70,7 @@ private slots:
     void cleanup() { QVERIFY(noWindowLeftOpen()); }
 
     void showsEntriesInGreekOrderAndStopsAtTheEnds();
+    void startsOnTheEntryChosenInTheList();
     void editIsWrittenOrDropped_data();
     void editIsWrittenOrDropped();
     void cancelKeepsEditsOfEntriesLeftEarlier();
@@ -89,6 +92,31 @@ private slots:
     void failedOpeningIsToldAndTheBrowserCloses_data();
     void failedOpeningIsToldAndTheBrowserCloses();
 };
+
+// The list opens the browser on an entry: the browser opens on the full list and moves there,
+// so the navigation buttons go on from it.
+void TestBrowser::startsOnTheEntryChosenInTheList() {
+    PhoneBookFixture book(greekBook());
+    QByteArray third;
+    {
+        auto db = engine::Database::OpenDatabase(book.filePath(), false);
+        auto list = db->OpenRecordset(phonebook::fullListSource);
+        list->moveTo(2);
+        third = list->Bookmark();
+    }
+    ScriptedMessages messages;
+    frmFind browser;
+    browser.startAt(third);
+    QVERIFY(showBrowser(browser));
+    QCOMPARE(boxText(&browser, "txtLastName"), QStringLiteral("Έβερτ"));
+    click(navigation(browser, "cmdNext"));
+    QCOMPARE(boxText(&browser, "txtLastName"), QStringLiteral("Ζερβός"));
+    click(navigation(browser, "cmdPrevious"));
+    click(navigation(browser, "cmdPrevious"));
+    QCOMPARE(boxText(&browser, "txtLastName"), QStringLiteral("Δημητρίου"));
+    QVERIFY(messages.shown().isEmpty());
+    browser.close();
+}
 
 void TestBrowser::showsEntriesInGreekOrderAndStopsAtTheEnds() {
     PhoneBookFixture book(greekBook());

@@ -6,6 +6,7 @@
 #include "frmAbout.h"
 #include "frmFind.h"
 #include "frmInsert.h"
+#include "frmList.h"
 #include "frmNew.h"
 #include "frmOpen.h"
 #include "frmSearch.h"
@@ -174,6 +175,8 @@ private slots:
         verifyFits(&insert);
         frmSearch search(&browser);
         verifyFits(&search);
+        frmList list(&menu);
+        verifyFits(&list);
     }
 };
 

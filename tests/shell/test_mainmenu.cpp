@@ -5,7 +5,12 @@
 // and right button, and the ways the program ends.
 #include "application.h"
 #include "appstate.h"
+#include "database.h"
+#include "entrymodel.h"
+#include "format.h"
+#include "frmList.h"
 #include "mainmenu.h"
+#include "phonebookbuilder.h"
 #include "picturebox.h"
 #include "scriptedmessages.h"
 #include "windowclosing.h"
@@ -19,6 +24,7 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -70,12 +76,45 @@ struct FakeWindow {
     }
 };
 
+// A current phone book of two entries, Adams and Brown.
+class ListedBook {
+public:
+    ListedBook() {
+        const QString file = QDir(dir.path()).filePath("book.zdx");
+        if (const auto failure =
+                makePhoneBook(file, {entry("Brown", "Bob", "2"), entry("Adams", "Ann", "1")}))
+            QTest::qFail(qPrintable(*failure), __FILE__, __LINE__);
+        appState().CurrentPath = dir.path();
+        appState().CurrentFile = "book.zdx";
+    }
+    std::unique_ptr<engine::Database> open() const {
+        return engine::Database::OpenDatabase(dir.filePath("book.zdx"), false);
+    }
+    void rename(const QString& from, const QString& to) const {
+        auto db = open();
+        auto set = db->OpenRecordset(phonebook::fullListSource);
+        while (set->Value("LastName") != from)
+            set->MoveNext();
+        set->Edit();
+        set->SetValue("LastName", to);
+        set->Update();
+    }
+
+private:
+    QTemporaryDir dir;
+};
+
 class Fixture {
 public:
     FakeWindow newDirectory{"frmNew", {}};
     FakeWindow openDirectory{"frmOpen", {}};
     FakeWindow browse{"frmFind", {}};
-    MainMenu window{{newDirectory.function(), openDirectory.function(), browse.function()}};
+    QByteArray browsedFrom; // the entry the browser was asked to start on
+    MainMenu window{{newDirectory.function(), openDirectory.function(),
+                     [this, show = browse.function()](QWidget* p, const QByteArray& startAt) {
+                         browsedFrom = startAt;
+                         show(p);
+                     }}};
 
     Fixture() {
         window.show();
@@ -113,6 +152,9 @@ private slots:
     void fileCommandsShowCurrentFile_data();
     void fileCommandsShowCurrentFile();
     void browseRefusedWithoutPhoneBook();
+    void listRefusedWithoutPhoneBook();
+    void listOpensOnceAndFollowsTheBrowser();
+    void listLetsGoOfTheBookForTheFileDialogs();
     void browseHidesWindowUntilBrowserCloses_data();
     void browseHidesWindowUntilBrowserCloses();
     void rightButtonOnSurfaceOpensAbout_data();
@@ -280,6 +322,59 @@ void TestMainMenu::browseRefusedWithoutPhoneBook() {
     QVERIFY(f.window.isVisible());
 }
 
+void TestMainMenu::listRefusedWithoutPhoneBook() {
+    ScriptedMessages messages;
+    Fixture f;
+    QTest::keyClick(&f.window, Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(messages.texts(), QStringList{"You must open a Telephone Directory First"});
+    QVERIFY(!f.window.findChild<frmList*>());
+}
+
+// Ctrl+L shows one list at a time; the browser opened from it starts on its entry, takes all
+// input while it is open, and the list shows its changes once it has closed.
+void TestMainMenu::listOpensOnceAndFollowsTheBrowser() {
+    ListedBook book;
+    Fixture f;
+    QTest::keyClick(&f.window, Qt::Key_L, Qt::ControlModifier);
+    QTest::keyClick(&f.window, Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(f.window.findChildren<frmList*>().size(), 1);
+    frmList* list = f.window.findChild<frmList*>();
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(list->model().rowCount(), 2);
+    QCOMPARE(list->model().entryAt(1)->lastName, "Brown");
+
+    const QByteArray brown = list->model().entryAt(1)->bookmark;
+    f.browse.act = [&](QDialog* browser) {
+        QCOMPARE(QApplication::activeModalWidget(), browser);
+        book.rename("Brown", "Zorba");
+        browser->accept();
+    };
+    emit list->openInBrowser(brown);
+    QCOMPARE(f.browse.shown, 1);
+    QCOMPARE(f.browsedFrom, brown);
+    QVERIFY(f.window.isVisible());
+    QCOMPARE(list->model().entryAt(1)->lastName, "Zorba");
+    QCOMPARE(list->currentBookmark(), list->model().entryAt(0)->bookmark);
+    list->close();
+}
+
+void TestMainMenu::listLetsGoOfTheBookForTheFileDialogs() {
+    ListedBook book;
+    Fixture f;
+    QTest::keyClick(&f.window, Qt::Key_L, Qt::ControlModifier);
+    frmList* list = f.window.findChild<frmList*>();
+    int rowsWhileChoosing = -1;
+    f.openDirectory.act = [&](QDialog* dialog) {
+        rowsWhileChoosing = list->model().rowCount();
+        dialog->accept();
+    };
+    f.choose("smuOpen");
+    QTRY_COMPARE(f.openDirectory.shown, 1);
+    QCOMPARE(rowsWhileChoosing, 0);
+    QCOMPARE(list->model().rowCount(), 2);
+    list->close();
+}
+
 void TestMainMenu::browseHidesWindowUntilBrowserCloses_data() {
     QTest::addColumn<WindowAct>("close");
     QTest::addColumn<bool>("fails"); // the browser's last step throws after it has closed
@@ -369,11 +464,15 @@ void TestMainMenu::fileMenuByAltF() {
     auto* menu = f.find<QMenu>("mnuFile");
     QTRY_VERIFY(menu->isVisible());
     QStringList entries;
+    QStringList shortcuts;
     for (const QAction* action : menu->actions()) {
         entries.append(action->isSeparator() ? "-" : action->text());
-        QVERIFY(action->shortcut().isEmpty());
+        shortcuts.append(action->shortcut().toString());
     }
-    QCOMPARE(entries, (QStringList{"New Directory", "Open Directory", "-", "Exit"}));
+    // The specified entries keep their order and have no shortcut; the list sits after them.
+    QCOMPARE(entries,
+             (QStringList{"New Directory", "Open Directory", "List of Entries...", "-", "Exit"}));
+    QCOMPARE(shortcuts, (QStringList{"", "", "Ctrl+L", "", ""}));
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible());
 }
@@ -407,6 +506,8 @@ void TestMainMenu::programEnds() {
 }
 
 int main(int argc, char** argv) {
+    QTemporaryDir settings; // where the list keeps its columns
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     Application app(argc, argv); // a failure inside a window ends in a message, as in use
     TestMainMenu test;
     return QTest::qExec(&test, argc, argv);

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 // Every window of the program, one table: readable under a dark desktop palette, every control
 // that takes input or can be pressed named for a screen reader, and Enter on a focused button.
+#include "appstate.h"
 #include "frmAbout.h"
 #include "frmFind.h"
 #include "frmInsert.h"
+#include "frmList.h"
 #include "frmNew.h"
 #include "frmOpen.h"
 #include "frmSearch.h"
@@ -23,8 +25,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <memory>
@@ -40,13 +44,19 @@ public:
     QWidget* show(const QString& name) {
         if (name == "MainMenu") {
             const auto none = [](QWidget*) {};
-            shown = std::make_unique<MainMenu>(MainMenu::Windows{none, none, none});
+            shown = std::make_unique<MainMenu>(
+                MainMenu::Windows{none, none, [](QWidget*, const QByteArray&) {}});
         } else if (name == "frmAbout") {
             shown = std::make_unique<frmAbout>();
         } else if (name == "frmNew") {
             shown = std::make_unique<frmNew>();
         } else if (name == "frmOpen") {
             shown = std::make_unique<frmOpen>();
+        } else if (name == "frmList") {
+            auto list = std::make_unique<frmList>();
+            list->setAttribute(Qt::WA_DeleteOnClose, false);
+            list->load(appState().CurrentPath, appState().CurrentFile);
+            shown = std::move(list);
         } else {
             browser = std::make_unique<frmFind>();
             browser->show();
@@ -70,8 +80,8 @@ private:
     std::unique_ptr<QWidget> shown;
 };
 
-constexpr const char* windowNames[] = {"MainMenu", "frmAbout",  "frmNew",   "frmOpen",
-                                       "frmFind",  "frmInsert", "frmSearch"};
+constexpr const char* windowNames[] = {"MainMenu", "frmAbout",  "frmNew",    "frmOpen",
+                                       "frmFind",  "frmInsert", "frmSearch", "frmList"};
 
 void addWindowRows() {
     QTest::addColumn<QString>("window");
@@ -256,6 +266,8 @@ void TestWindows::enterPressesAFocusedButton_data() {
                                      << "Command3" << false;
     QTest::newRow("new-record dialog, Cancel") << "frmInsert"
                                                << "Command5" << false;
+    QTest::newRow("list of entries, Close") << "frmList"
+                                            << "cmdClose" << true;
 }
 
 void TestWindows::enterPressesAFocusedButton() {
@@ -322,6 +334,8 @@ void TestWindows::textsFitUnderTheDesktopsFont() {
                     cut << widget->objectName() + QStringLiteral(" (line too low)");
                 continue;
             }
+            // An access key's "&" is not drawn.
+            text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
             if (!text.isEmpty() && metrics.horizontalAdvance(text) > room)
                 cut << QStringLiteral("%1 (\"%2\")").arg(widget->objectName(), text);
         }
@@ -330,5 +344,11 @@ void TestWindows::textsFitUnderTheDesktopsFont() {
     QApplication::setFont(before);
 }
 
-QTEST_MAIN(TestWindows)
+int main(int argc, char** argv) {
+    QTemporaryDir settings; // where the list keeps its columns
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    TestWindows test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_windows.moc"

@@ -37,6 +37,8 @@ public:
     void MoveLast() override;
     void MoveNext() override;
     void MovePrevious() override;
+    QByteArray Bookmark() const override;
+    void setBookmark(const QByteArray& bookmark) override;
 
     QStringList FieldNames() const override { return m_fieldNames; }
     QVariant Value(const QString& field) const override;
@@ -63,10 +65,12 @@ private:
     KeyPages loadKeys();
     KeyPages scanKeys(const QString& sql, const QString& candidates = {});
     std::optional<KeyPages> searchKeys();
+    std::optional<std::vector<qint64>> candidates();
     KeyPages groupedKeys(const QString& candidates);
     std::vector<OrderedKey> readPage(const OrderedKey* from, bool backward, qsizetype skip,
                                      qsizetype limit);
     qint64 keyAt(qsizetype position);
+    std::optional<qsizetype> positionOfKey(qint64 key);
     void bindParameters(class Statement& statement) const;
     bool onRow() const;
     void requireRow() const;
@@ -87,6 +91,7 @@ private:
     QString m_candidateSql; // the condition on candidates from the index
     QString m_groupedSql;   // the same, for sorting here by the one text field of the order
     std::optional<QList<LikeTerm>> m_likeTerms; // a condition the search index narrows
+    std::optional<LikeGroups> m_likeGroups;     // one with OR in it, which it narrows too
     QString m_pageSql[2][2];                    // [from a key][backward]: a page of the order
     QString m_pageFilter;                       // what a search whose patterns match anything keeps
     qint64 m_lastKey = 0;                       // the order read holds keys up to this one
@@ -96,6 +101,7 @@ private:
 
     KeyPages m_keys;
     qsizetype m_position = -1; // -1: Bof; size: Eof
+    qint64 m_currentKey = 0;   // the key of the row at m_position, once it is read
     bool m_onDeleted = false;  // the current row was deleted; a move finds the next one
     QVariantList m_row;
 

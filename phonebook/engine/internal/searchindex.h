@@ -41,6 +41,12 @@ struct LikeTerm {
 // AND; nullopt for any other condition.
 std::optional<QList<LikeTerm>> likeTerms(const Translation& query);
 
+// A condition of LIKE tests of fields against parameters joined by AND and OR, as groups
+// joined by AND whose terms are joined by OR ("(a LIKE :w OR b LIKE :w) AND ..."); nullopt for
+// any other condition, and for an AND inside an OR.
+using LikeGroups = QList<QList<LikeTerm>>;
+std::optional<LikeGroups> likeGroups(const Translation& query);
+
 // Inside a change of the file's structure: the index of the table the stored queries test
 // with LIKE is made, or made again when they test other fields.
 void keepSearchIndex(Connection& connection, const QString& table);
@@ -73,5 +79,13 @@ void noteWrite(Connection& connection);
 std::optional<std::vector<qint64>>
 searchCandidates(Connection& connection, const QString& table,
                  const QList<std::pair<QString, QString>>& fieldPatterns);
+
+// The same for groups: the rows that may match, in every group, one of its (field, pattern)
+// pairs; a group with a pair the index cannot look up narrows nothing, and nullopt when no
+// group narrows.
+using FieldPatterns = QList<std::pair<QString, QString>>;
+std::optional<std::vector<qint64>> groupedSearchCandidates(Connection& connection,
+                                                           const QString& table,
+                                                           const QList<FieldPatterns>& groups);
 
 } // namespace engine

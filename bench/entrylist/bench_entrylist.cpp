@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
+// Times the list of entries as the user meets it, offscreen: the first screen after opening,
+// a keystroke in the filter to its first screen of matches and its count, scrolling to
+// positions anywhere in the list, the peak memory with the list and the browser open, and the
+// phone book (or the filtered entries) to PDF.
+//
+// Usage: bench_entrylist [directory] [entries...]   (default: a temporary directory;
+//        100000 1000000 entries). A phone book left in the directory by an earlier run is
+//        used again.
+
+#include "appstate.h"
+#include "benchbook.h"
+#include "entryfilter.h"
+#include "entrymodel.h"
+#include "frmFind.h"
+#include "frmList.h"
+#include "listprinting.h"
+#include "measure.h"
+#include "msgbox.h"
+#include "runner.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+QTableView* grid(const frmList& list) {
+    return list.findChild<QTableView*>(QStringLiteral("grdEntries"));
+}
+
+QString countShown(const frmList& list) {
+    return list.findChild<QLabel*>(QStringLiteral("lblCount"))->text();
+}
+
+// Runs what is queued and paints the visible rows, as the next frame would.
+void paintNow(const frmList& list) {
+    QApplication::processEvents();
+    grid(list)->viewport()->repaint();
+}
+
+// The memory this process holds of its own right now (not the pages of the memory-mapped
+// book, which the peak counts), in MB; negative where the platform does not say.
+double ownMemoryMB() {
+#ifdef Q_OS_LINUX
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("RssAnon:"))
+                return line.mid(8).trimmed().split(' ').first().toDouble() / 1024;
+#endif
+    return -1;
+}
+
+// One key typed into the filter box, to the matches painted with their count beside them.
+double keystroke(frmList& list, const QString& text) {
+    QLineEdit* box = list.findChild<QLineEdit*>(QStringLiteral("txtFilter"));
+    return millisecondsOf([&] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(box, &press);
+        paintNow(list);
+    });
+}
+
+void benchmark(const QString& dir, int entries) {
+    std::printf("\n%d entries\n", entries);
+    const bool atMillion = entries == 1'000'000;
+    const auto target = [&](double ms) { return atMillion ? std::optional(ms) : std::nullopt; };
+    const QString name = QStringLiteral("list-%1.zdx").arg(entries);
+    ensureFilledPhoneBook(dir, name, entries);
+
+    auto list = std::make_unique<frmList>();
+    list->resize(900, 700);
+    reportFigure("open the list to its first screen", millisecondsOf([&] {
+                     list->load(dir, name);
+                     list->show();
+                     paintNow(*list);
+                 }),
+                 "ms", target(50));
+    std::printf("  shown: %s\n", qPrintable(countShown(*list)));
+
+    // "Παπ", then a second word: part of a telephone number.
+    for (const QString& typed : {QStringLiteral("Π"), QStringLiteral("α"), QStringLiteral("π"),
+                                 QStringLiteral(" "), QStringLiteral("6"), QStringLiteral("9")}) {
+        const double ms = keystroke(*list, typed);
+        std::printf("  filter \"%s\": %s\n",
+                    qPrintable(list->findChild<QLineEdit*>(QStringLiteral("txtFilter"))->text()),
+                    qPrintable(countShown(*list)));
+        reportFigure("    keystroke to first screen and exact count", ms, "ms", target(16));
+    }
+    list->findChild<QLineEdit*>(QStringLiteral("txtFilter"))->clear();
+    paintNow(*list);
+
+    QScrollBar* bar = grid(*list)->verticalScrollBar();
+    for (const double share : {0.5, 0.99, 0.25, 0.75}) {
+        const int position = int(bar->maximum() * share);
+        reportFigure(qPrintable(QStringLiteral("scroll to %1% of the list").arg(share * 100)),
+                     millisecondsOf([&] {
+                         bar->setValue(position);
+                         paintNow(*list);
+                     }),
+                     "ms", target(16));
+    }
+
+    appState().CurrentPath = dir;
+    appState().CurrentFile = name;
+    {
+        frmFind browser;
+        browser.startAt(list->currentBookmark());
+        browser.show();
+        reportFigure("peak memory, the list and the browser open", peakMemoryMB(), "MB",
+                     target(200));
+        reportFigure("    of which not the mapped book (now)", ownMemoryMB(), "MB");
+    }
+
+    if (entries <= 100'000) {
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("list.pdf"));
+        const double ms = millisecondsOf(
+            [&] { ListPrinting(list.get(), *list->model().entries(), name).exportPdf(pdf); });
+        reportFigure("the phone book to PDF", ms, "ms",
+                     entries == 100'000 ? std::optional(10'000.0) : std::nullopt);
+        std::printf("  PDF: %.1f MB\n", QFileInfo(pdf).size() / 1e6);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir settings; // the list's remembered columns go nowhere
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    MsgBox::setHandler(
+        [](QWidget*, const QString& text, int style) { return sayToConsole(text, style); });
+    return runBenchmarks(app.arguments().mid(1), {100'000, 1'000'000}, benchmark);
+}

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
+#include "entryfilter.h"
+
+#include "database.h"
+#include "format.h"
+#include "recordsetpages.h"
+
+namespace {
+
+QString termParameter(qsizetype index) {
+    return QStringLiteral("Term%1").arg(index);
+}
+
+// The query's text names the parameters only; the words reach the engine as their values.
+QString filterQuery(qsizetype terms) {
+    QStringList declared;
+    QStringList conditions;
+    for (qsizetype i = 0; i < terms; ++i) {
+        const QString term = termParameter(i);
+        declared << term + QStringLiteral(" TEXT");
+        conditions << QStringLiteral("(%1 LIKE %4 OR %2 LIKE %4 OR %3 LIKE %4)")
+                          .arg(phonebook::field::lastName, phonebook::field::firstName,
+                               phonebook::field::telephone, term);
+    }
+    return QStringLiteral("PARAMETERS %1; SELECT * FROM %2 WHERE %3 ORDER BY %4")
+        .arg(declared.join(QStringLiteral(", ")), phonebook::directoryTable,
+             conditions.join(QStringLiteral(" AND ")), phonebook::field::lastName);
+}
+
+} // namespace
+
+QStringList filterTerms(const QString& filter) {
+    QStringList terms;
+    QString term;
+    bool inList = false;
+    for (const QChar c : filter) {
+        if (c.isSpace() && !inList) {
+            if (!term.isEmpty())
+                terms << term;
+            term.clear();
+            continue;
+        }
+        if (c == QLatin1Char('['))
+            inList = true;
+        else if (c == QLatin1Char(']'))
+            inList = false;
+        term += c;
+    }
+    if (!term.isEmpty())
+        terms << term;
+    return terms;
+}
+
+std::unique_ptr<EntryPages> openEntries(engine::Database& db, const QString& filter) {
+    const QStringList terms = filterTerms(filter);
+    if (terms.isEmpty())
+        return std::make_unique<RecordsetPages>(db.OpenRecordset(phonebook::fullListSource));
+    const std::unique_ptr<engine::QueryDef> query = db.temporaryQueryDef(filterQuery(terms.size()));
+    for (qsizetype i = 0; i < terms.size(); ++i)
+        query->SetParameter(termParameter(i), QLatin1Char('*') + terms[i] + QLatin1Char('*'));
+    return std::make_unique<RecordsetPages>(query->OpenRecordset());
+}

@@ -1,0 +1,306 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
+#include "frmList.h"
+#include "ui_frmList.h"
+
+#include "appstate.h"
+#include "contactlinks.h"
+#include "database.h"
+#include "enginefailure.h"
+#include "entrycopy.h"
+#include "entryfilter.h"
+#include "entrymodel.h"
+#include "format.h"
+#include "listprinting.h"
+#include "messages.h"
+#include "msgbox.h"
+#include "windowsetup.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QSettings>
+#include <QShortcut>
+
+namespace {
+
+frmList::SaveFileChooser& saveFileChooser() {
+    static frmList::SaveFileChooser chooser;
+    return chooser;
+}
+
+// The list's column widths and order and its place on the screen, kept between runs.
+const QString settingsName = QStringLiteral("zelbo-directory");
+
+constexpr int mainWindowWidthTwips = 4920;
+
+const QString headerKey = QStringLiteral("entryList/columns");
+const QString geometryKey = QStringLiteral("entryList/geometry");
+
+bool isEnter(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+frmList::frmList(QWidget* parent)
+    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::frmList>()),
+      m_model(new EntryModel(this)) {
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Beside the main window, until the user has put it elsewhere (restoreLayout).
+    setUpWindow(
+        this,
+        {QPoint(mainWindowWidthTwips + 120, 0), parent, Qt::WindowMinMaxButtonsHint, {}, true});
+    ui->grdEntries->setModel(m_model);
+    ui->grdEntries->horizontalHeader()->setSectionsMovable(true);
+    ui->grdEntries->horizontalHeader()->setStretchLastSection(true);
+    // Every row is one line high: the view needs no row's text to place the others.
+    ui->grdEntries->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ui->grdEntries->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // Room for a long name or number in each column; the last takes what is left.
+    const int characters[] = {24, 16, 16, 24};
+    for (int column = 0; column < int(std::size(characters)); ++column)
+        ui->grdEntries->setColumnWidth(column,
+                                       fontMetrics().averageCharWidth() * characters[column]);
+    restoreLayout();
+    m_model->setFailureReport([this](const engine::ErrorRecord& r) { reportReadFailure(r); });
+
+    // Keys typed in a row become one filtering, not one for each key.
+    m_filterTimer.setSingleShot(true);
+    m_filterTimer.setInterval(0);
+    connect(&m_filterTimer, &QTimer::timeout, this, &frmList::applyFilter);
+    connect(ui->txtFilter, &QLineEdit::textChanged, &m_filterTimer, qOverload<>(&QTimer::start));
+    ui->txtFilter->installEventFilter(this);
+    ui->grdEntries->installEventFilter(this);
+    auto* clear = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(clear, &QShortcut::activated, ui->txtFilter, &QLineEdit::clear);
+
+    connect(ui->grdEntries, &QAbstractItemView::doubleClicked, this, &frmList::openCurrent);
+    connect(ui->grdEntries, &QWidget::customContextMenuRequested, this, &frmList::contextMenu);
+    connect(ui->cmdOpen, &QPushButton::clicked, this, &frmList::openCurrent);
+    connect(ui->cmdCopy, &QPushButton::clicked, this, &frmList::copySelection);
+    connect(ui->cmdPrint, &QPushButton::clicked, this, &frmList::print);
+    connect(ui->cmdPdf, &QPushButton::clicked, this, &frmList::exportPdf);
+    connect(ui->cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    // Enter presses the focused button, as in the program's other windows (outside a dialog a
+    // button does so only when told).
+    for (QPushButton* button : {ui->cmdOpen, ui->cmdCopy, ui->cmdPrint, ui->cmdPdf, ui->cmdClose})
+        button->setAutoDefault(true);
+    ui->grdEntries->setAccessibleName(tr("Entries"));
+}
+
+// Also when the program ends with the list open, which closes no window.
+frmList::~frmList() {
+    saveLayout();
+}
+
+void frmList::setSaveFileChooser(SaveFileChooser chooser) {
+    saveFileChooser() = std::move(chooser);
+}
+
+bool frmList::load(const QString& directory, const QString& fileName) {
+    release();
+    const QString path = QDir(directory).absoluteFilePath(fileName);
+    m_bookName = QFileInfo(fileName).fileName();
+    setWindowTitle(tr("List of Entries - %1").arg(m_bookName));
+    std::unique_ptr<engine::Database> database;
+    if (const auto failure = engineFailure([&] {
+            database = engine::Database::OpenDatabase(QDir::toNativeSeparators(path), false, true);
+        })) {
+        MsgBox::show(this,
+                     tr("The phone book \"%1\" cannot be listed.").arg(fileName) +
+                         messageLineBreak + failure->Description,
+                     MsgStyle::Exclamation);
+        return false;
+    }
+    if (!phonebook::isPhoneBook(*database)) {
+        MsgBox::show(this, tr("\"%1\" is not a phone book.").arg(fileName), MsgStyle::Exclamation);
+        return false;
+    }
+    m_database = std::move(database);
+    applyFilter();
+    if (const auto failure = engineFailure([&] { countAll(); }))
+        reportReadFailure(*failure);
+    showCount();
+    return true;
+}
+
+void frmList::release() {
+    m_model->setEntries(nullptr);
+    m_database.reset();
+    m_total = 0;
+    showCount();
+}
+
+void frmList::refresh() {
+    if (!m_database)
+        return;
+    const QByteArray current = currentBookmark();
+    const int oldRow = ui->grdEntries->currentIndex().row();
+    m_model->reload();
+    if (const auto failure = engineFailure([&] { countAll(); }))
+        reportReadFailure(*failure);
+    const int row = current.isEmpty() ? -1 : m_model->rowOf(current);
+    selectRow(row >= 0 ? row : std::min(oldRow, m_model->rowCount() - 1));
+    showCount();
+}
+
+void frmList::applyFilter() {
+    if (!m_database)
+        return;
+    std::unique_ptr<EntryPages> found;
+    const auto failure =
+        engineFailure([&] { found = openEntries(*m_database, ui->txtFilter->text()); });
+    if (failure && failure->Number == engine::Err::Syntax) {
+        // Half a pattern while the user is still typing it: say so, and list nothing.
+        m_model->setEntries(nullptr);
+        ui->lblCount->setText(tr("unfinished pattern"));
+        return;
+    }
+    if (failure) {
+        reportReadFailure(*failure);
+        return;
+    }
+    m_model->setEntries(std::move(found));
+    selectRow(0);
+    showCount();
+}
+
+// The whole phone book's count, beside the filter's; unfiltered, the list holds it already.
+void frmList::countAll() {
+    m_total = filterTerms(ui->txtFilter->text()).isEmpty() ? m_model->rowCount()
+                                                           : openEntries(*m_database, {})->count();
+}
+
+void frmList::showCount() {
+    const QLocale locale;
+    ui->lblCount->setText(
+        tr("%1 of %2").arg(locale.toString(m_model->rowCount()), locale.toString(m_total)));
+}
+
+void frmList::selectRow(int row) {
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    const QModelIndex index = m_model->index(row, 0);
+    ui->grdEntries->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                                 QItemSelectionModel::Rows);
+    ui->grdEntries->scrollTo(index);
+}
+
+QByteArray frmList::currentBookmark() const {
+    const auto entry = m_model->entryAt(ui->grdEntries->currentIndex().row());
+    return entry ? entry->bookmark : QByteArray();
+}
+
+void frmList::openCurrent() {
+    const QByteArray bookmark = currentBookmark();
+    if (!bookmark.isEmpty())
+        emit openInBrowser(bookmark);
+}
+
+QList<ListEntry> frmList::selectedEntries() const {
+    QModelIndexList rows = ui->grdEntries->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end());
+    QList<ListEntry> entries;
+    for (const QModelIndex& index : std::as_const(rows))
+        if (const auto entry = m_model->entryAt(index.row()))
+            entries << *entry;
+    return entries;
+}
+
+void frmList::copySelection() {
+    const QList<ListEntry> entries = selectedEntries();
+    if (!entries.isEmpty())
+        QGuiApplication::clipboard()->setMimeData(entriesMimeData(entries));
+}
+
+void frmList::contextMenu(const QPoint& position) {
+    const QModelIndex index = ui->grdEntries->indexAt(position);
+    const auto entry = m_model->entryAt(index.row());
+    if (!entry)
+        return;
+    if (!ui->grdEntries->selectionModel()->isRowSelected(index.row()))
+        selectRow(index.row());
+    QMenu menu(this);
+    menu.addAction(tr("Open"), this, &frmList::openCurrent);
+    menu.addAction(tr("Copy"), this, &frmList::copySelection);
+    menu.addAction(tr("Copy Number"), this,
+                   [number = entry->telephone] { QGuiApplication::clipboard()->setText(number); });
+    const QUrl mail = contactlinks::mailtoUrl(entry->email);
+    if (mail.isValid())
+        menu.addAction(tr("Write E-mail"), this, [mail] { contactlinks::open(mail); });
+    const QUrl call = contactlinks::telUrl(entry->telephone);
+    if (call.isValid() && contactlinks::canCall())
+        menu.addAction(tr("Call"), this, [call] { contactlinks::open(call); });
+    menu.exec(ui->grdEntries->viewport()->mapToGlobal(position));
+}
+
+void frmList::print() {
+    if (!m_model->entries())
+        return;
+    if (const auto failure =
+            engineFailure([&] { ListPrinting(this, *m_model->entries(), m_bookName).preview(); }))
+        reportReadFailure(*failure);
+}
+
+void frmList::exportPdf() {
+    if (!m_model->entries())
+        return;
+    const QString fileName =
+        saveFileChooser()
+            ? saveFileChooser()(this)
+            : QFileDialog::getSaveFileName(
+                  this, tr("Export as PDF"),
+                  QDir::home().filePath(QFileInfo(m_bookName).completeBaseName() + ".pdf"),
+                  tr("PDF files (*.pdf)"));
+    if (fileName.isEmpty())
+        return;
+    if (const auto failure = engineFailure(
+            [&] { ListPrinting(this, *m_model->entries(), m_bookName).exportPdf(fileName); }))
+        reportReadFailure(*failure);
+}
+
+void frmList::reportReadFailure(const engine::ErrorRecord& record) {
+    MsgBox::show(this, tr("The entries cannot be read.") + messageLineBreak + record.Description,
+                 MsgStyle::Exclamation);
+}
+
+bool frmList::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (isEnter(key)) {
+            openCurrent();
+            return true;
+        }
+        if (watched == ui->grdEntries && key->matches(QKeySequence::Copy)) {
+            copySelection();
+            return true;
+        }
+        // Up and down in the filter box move in the list, so the user need not leave it.
+        if (watched == ui->txtFilter &&
+            (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down ||
+             key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) {
+            QCoreApplication::sendEvent(ui->grdEntries, event);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmList::restoreLayout() {
+    const QSettings settings(settingsName, settingsName);
+    ui->grdEntries->horizontalHeader()->restoreState(settings.value(headerKey).toByteArray());
+    restoreGeometry(settings.value(geometryKey).toByteArray());
+}
+
+void frmList::saveLayout() const {
+    QSettings settings(settingsName, settingsName);
+    settings.setValue(headerKey, ui->grdEntries->horizontalHeader()->saveState());
+    settings.setValue(geometryKey, saveGeometry());
+}

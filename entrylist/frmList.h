@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class EntryModel;
+struct ListEntry;
+
+namespace engine {
+class Database;
+struct ErrorRecord;
+} // namespace engine
+
+namespace Ui {
+class frmList;
+}
+
+// The list of entries: every entry of the current phone book in a table that filters as the
+// user types, opens an entry in the record browser, copies, mails, calls and prints. It
+// stays open beside the main window and only reads the phone book.
+class frmList : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmList(QWidget* parent = nullptr);
+    ~frmList() override;
+
+    // Shows every entry of the phone book `fileName` (a relative name is taken in
+    // `directory`), opened shared. A failure is told and leaves the list empty.
+    bool load(const QString& directory, const QString& fileName);
+    // Lets go of the phone book, so that it can be opened exclusively elsewhere.
+    void release();
+    // Reads the entries again after they were changed; the filter and the entry stay.
+    void refresh();
+
+    EntryModel& model() const { return *m_model; }
+    QByteArray currentBookmark() const;
+
+    // Where Export as PDF writes; tests answer instead of the file dialog. Empty: cancelled.
+    using SaveFileChooser = std::function<QString(QWidget* parent)>;
+    static void setSaveFileChooser(SaveFileChooser chooser);
+
+signals:
+    // Enter or a double-click on an entry.
+    void openInBrowser(const QByteArray& bookmark);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyFilter();
+    void countAll();
+    void showCount();
+    void selectRow(int row);
+    void openCurrent();
+    void copySelection();
+    void contextMenu(const QPoint& position);
+    void print();
+    void exportPdf();
+    void reportReadFailure(const engine::ErrorRecord& record);
+    QList<ListEntry> selectedEntries() const;
+    void restoreLayout();
+    void saveLayout() const;
+
+    std::unique_ptr<Ui::frmList> ui;
+    EntryModel* m_model;
+    std::unique_ptr<engine::Database> m_database;
+    QString m_bookName;
+    int m_total = 0;
+    QTimer m_filterTimer;
+};

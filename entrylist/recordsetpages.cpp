@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
+#include "recordsetpages.h"
+
+#include "enginefailure.h"
+#include "errors.h"
+#include "format.h"
+
+namespace {
+
+QString text(const engine::Recordset& recordset, const QString& field) {
+    return recordset.Value(field).toString();
+}
+
+} // namespace
+
+RecordsetPages::RecordsetPages(std::unique_ptr<engine::Recordset> recordset)
+    : m_recordset(std::move(recordset)) {}
+
+int RecordsetPages::count() const {
+    return m_recordset->RecordCount();
+}
+
+ListEntry RecordsetPages::current() const {
+    namespace field = phonebook::field;
+    const engine::Recordset& r = *m_recordset;
+    return {r.Bookmark(),
+            text(r, field::lastName),
+            text(r, field::firstName),
+            text(r, field::telephone),
+            text(r, field::otherTelephones),
+            text(r, field::email),
+            text(r, field::address),
+            text(r, field::info)};
+}
+
+QList<ListEntry> RecordsetPages::read(int first, int count) {
+    QList<ListEntry> entries;
+    if (first < 0 || first >= m_recordset->RecordCount())
+        return entries;
+    m_recordset->moveTo(first);
+    while (entries.size() < count && !m_recordset->Eof()) {
+        entries << current();
+        m_recordset->MoveNext();
+    }
+    return entries;
+}
+
+int RecordsetPages::positionOf(const QByteArray& bookmark) {
+    const auto failure = engineFailure([&] { m_recordset->setBookmark(bookmark); });
+    if (failure && failure->Number == engine::Err::InvalidBookmark)
+        return -1;
+    if (failure)
+        throw engine::EngineError(*failure);
+    return m_recordset->absolutePosition();
+}
+
+void RecordsetPages::reload() {
+    m_recordset->Requery();
+}

@@ -1,0 +1,241 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
+// The list window: filtering as the user types, the count, Escape, Enter and double-click to
+// the browser, copying, the e-mail and telephone links, export, and the remembered columns.
+
+#include "contactlinks.h"
+#include "entrymodel.h"
+#include "frmList.h"
+#include "listbook.h"
+#include "scriptedmessages.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QList<Entry> listBook() {
+    return {entry("Brownson", "Betty", "3103", "betty@example.org"),
+            entry(QStringLiteral("Παπαδόπουλος"), QStringLiteral("Γιώργος"), "+30 6901"),
+            entry("Adams", "Ann", "2101"), entry("Brown", "Bob", "2102"),
+            entry(QStringLiteral("Παπαδάκης"), QStringLiteral("Μαρία"), "6902")};
+}
+
+// The window over the book, shown and taking input.
+struct ListWindow {
+    ListBook book{listBook()};
+    frmList* window = new frmList;
+
+    ListWindow() {
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        if (!window->load(book.directory(), book.fileName()))
+            QTest::qFail("the list did not load", __FILE__, __LINE__);
+        window->show();
+        if (!QTest::qWaitForWindowActive(window))
+            qWarning("the list did not become active");
+    }
+    ~ListWindow() { delete window; }
+
+    QLineEdit* filter() const { return window->findChild<QLineEdit*>("txtFilter"); }
+    QTableView* grid() const { return window->findChild<QTableView*>("grdEntries"); }
+    QString count() const { return window->findChild<QLabel*>("lblCount")->text(); }
+    QString currentLastName() const {
+        return window->model().entryAt(grid()->currentIndex().row())->lastName;
+    }
+
+    // Key by key, as the user types; Greek through key events that carry the text.
+    void type(const QString& text) const {
+        filter()->setFocus();
+        for (const QChar c : text) {
+            if (c.unicode() < 128) {
+                QTest::keyClick(filter(), c.toLatin1());
+                continue;
+            }
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent event(type, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(filter(), &event);
+            }
+        }
+    }
+
+    // Opens the context menu on `row` and picks the entry `text` (nothing when it is absent).
+    QStringList pickFromMenu(int row, const QString& text) const {
+        QStringList offered;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QAction* chosen = nullptr;
+            for (QAction* action : menu->actions()) {
+                offered << action->text();
+                if (action->text() == text)
+                    chosen = action;
+            }
+            menu->close();
+            if (chosen)
+                chosen->trigger();
+        });
+        const QRect cell = grid()->visualRect(window->model().index(row, 0));
+        emit grid()->customContextMenuRequested(cell.center());
+        return offered;
+    }
+};
+
+} // namespace
+
+class TestListWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { contactlinks::setOpener({}); }
+
+    void filtersAsTheUserTypes();
+    void unfinishedPatternIsSaidBesideTheBox();
+    void enterAndDoubleClickOpenTheEntry();
+    void copiesTheSelectedEntries();
+    void contextMenuCopiesTheNumberAndLinks();
+    void exportsThePdfWhereTheUserChose();
+    void missingFileIsTold();
+    void columnsAreRemembered();
+};
+
+void TestListWindow::filtersAsTheUserTypes() {
+    ListWindow list;
+    QCOMPARE(list.count(), "5 of 5");
+    QVERIFY(list.window->windowTitle().contains(list.book.fileName()));
+    QCOMPARE(list.currentLastName(), QStringLiteral("Παπαδάκης"));
+
+    list.type("bro");
+    QTRY_COMPARE(list.count(), "2 of 5");
+    QCOMPARE(list.currentLastName(), "Brown");
+    list.type(" betty");
+    QTRY_COMPARE(list.count(), "1 of 5");
+    QCOMPARE(list.currentLastName(), "Brownson");
+
+    QTest::keyClick(list.filter(), Qt::Key_Escape);
+    QTRY_COMPARE(list.count(), "5 of 5");
+    QVERIFY(list.filter()->text().isEmpty());
+
+    list.type(QStringLiteral("ΠΑΠΑΔΟ"));
+    QTRY_COMPARE(list.count(), "1 of 5");
+    QCOMPARE(list.currentLastName(), QStringLiteral("Παπαδόπουλος"));
+}
+
+void TestListWindow::unfinishedPatternIsSaidBesideTheBox() {
+    ListWindow list;
+    ScriptedMessages messages;
+    list.type("[ab");
+    QTRY_COMPARE(list.count(), "unfinished pattern");
+    QCOMPARE(list.grid()->model()->rowCount(), 0);
+    list.type("]");
+    QTRY_COMPARE(list.count(), "3 of 5");
+    QVERIFY(messages.shown().isEmpty());
+}
+
+void TestListWindow::enterAndDoubleClickOpenTheEntry() {
+    ListWindow list;
+    QSignalSpy opened(list.window, &frmList::openInBrowser);
+    list.type("b");
+    QTRY_COMPARE(list.count(), "2 of 5");
+    QCOMPARE(list.currentLastName(), "Brown");
+    QTest::keyClick(list.filter(), Qt::Key_Down); // the arrows move in the list from the box
+    QCOMPARE(list.currentLastName(), "Brownson");
+    QTest::keyClick(list.filter(), Qt::Key_Return);
+    QCOMPARE(opened.size(), 1);
+    const QByteArray chosen = opened.takeFirst().at(0).toByteArray();
+    QCOMPARE(list.window->model().entryAt(list.window->model().rowOf(chosen))->lastName,
+             "Brownson");
+
+    const QRect cell = list.grid()->visualRect(list.grid()->model()->index(0, 1));
+    // A double-click as the window system delivers it: a click, then the second press.
+    QTest::mouseClick(list.grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(list.grid()->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(list.window->model().entryAt(0)->bookmark, opened.first().at(0).toByteArray());
+}
+
+void TestListWindow::copiesTheSelectedEntries() {
+    ListWindow list;
+    list.grid()->setFocus();
+    list.grid()->selectRow(3);
+    list.grid()->selectionModel()->select(list.grid()->model()->index(4, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QApplication::clipboard()->clear();
+    QTest::keySequence(list.grid(), QKeySequence::Copy);
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    QCOMPARE(copied->text(), "Last name\tFirst name\tTelephone\tOther telephones\tE-mail\n"
+                             "Brown\tBob\t2102\t\t\n"
+                             "Brownson\tBetty\t3103\t\tbetty@example.org\n");
+    QCOMPARE(QString::fromUtf8(copied->data("text/vcard")).count("BEGIN:VCARD"), 2);
+}
+
+void TestListWindow::contextMenuCopiesTheNumberAndLinks() {
+    ListWindow list;
+    QList<QUrl> opened;
+    contactlinks::setOpener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    QStringList offered = list.pickFromMenu(1, "Copy Number"); // Παπαδόπουλος
+    QCOMPARE(offered, (QStringList{"Open", "Copy", "Copy Number", "Call"}));
+    QCOMPARE(QApplication::clipboard()->text(), "+30 6901");
+    list.pickFromMenu(1, "Call");
+    list.pickFromMenu(4, "Write E-mail"); // Brownson
+    QCOMPARE(opened, (QList<QUrl>{QUrl("tel:+306901"), QUrl("mailto:betty@example.org")}));
+}
+
+void TestListWindow::exportsThePdfWhereTheUserChose() {
+    ListWindow list;
+    QTemporaryDir out;
+    const QString pdf = out.filePath("chosen.pdf");
+    frmList::setSaveFileChooser([&](QWidget*) { return pdf; });
+    list.type("bro");
+    QTRY_COMPARE(list.count(), "2 of 5");
+    list.window->findChild<QPushButton*>("cmdPdf")->click();
+    frmList::setSaveFileChooser({});
+    QVERIFY(QFileInfo(pdf).size() > 0);
+}
+
+void TestListWindow::missingFileIsTold() {
+    QTemporaryDir empty;
+    ScriptedMessages messages;
+    frmList window;
+    QVERIFY(!window.load(empty.path(), "gone.zdx"));
+    QCOMPARE(messages.shown().size(), 1);
+    QVERIFY(messages.texts().first().startsWith("The phone book \"gone.zdx\" cannot be listed."));
+    QCOMPARE(window.model().rowCount(), 0);
+}
+
+void TestListWindow::columnsAreRemembered() {
+    {
+        ListWindow list;
+        QHeaderView* header = list.grid()->horizontalHeader();
+        header->moveSection(header->visualIndex(EntryModel::Telephone), 0);
+        header->resizeSection(EntryModel::LastName, 222);
+    }
+    ListWindow again;
+    QHeaderView* header = again.grid()->horizontalHeader();
+    QCOMPARE(header->logicalIndex(0), int(EntryModel::Telephone));
+    QCOMPARE(header->sectionSize(EntryModel::LastName), 222);
+}
+
+// The list keeps its column layout in the user's settings: here, a temporary directory.
+int main(int argc, char** argv) {
+    QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    TestListWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_listwindow.moc"
