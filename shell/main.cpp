@@ -5,6 +5,8 @@
 #include "frmFind.h"
 #include "frmNew.h"
 #include "frmOpen.h"
+#include "interopcommand.h"
+#include "interopwindows.h"
 #include "lastdirectory.h"
 #include "mainmenu.h"
 #include "msgbox.h"
@@ -43,6 +45,13 @@ void print(const QString& text, FILE* stream) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (InteropCommand::isRequested(argc, argv)) {
+        // Headless, and beside a running program: no window system, no single-instance lock.
+        QCoreApplication headless(argc, argv);
+        Application::nameProgram();
+        Translations::install();
+        return InteropCommand::run(headless.arguments());
+    }
     SingleInstance instance;
     CommandLine::Request request;
     {
@@ -67,7 +76,8 @@ int main(int argc, char** argv) {
 
     Application app(argc, argv);
     Translations::install();
-    MainMenu window({remembering(showModal<frmNew>), remembering(showModal<frmOpen>), browse});
+    MainMenu window({remembering(showModal<frmNew>), remembering(showModal<frmOpen>), browse,
+                     InteropWindows::importEntries, InteropWindows::exportEntries});
     window.show();
     if (request.file.isEmpty()) {
         LastDirectory::restore();

@@ -27,6 +27,8 @@ public:
         ShowWindow newDirectory;
         ShowWindow openDirectory;
         BrowseWindow browse;
+        ShowWindow importEntries; // each on the current phone book
+        ShowWindow exportEntries;
     };
 
     explicit MainMenu(Windows windows, QWidget* parent = nullptr);
@@ -43,6 +45,9 @@ private:
     void showCurrentFile();
     void browse(const QByteArray& startAt = {});
     void showList();
+    // Browse, the list, import and export need a current phone book.
+    bool refuseWithoutPhoneBook();
+    void onCurrentPhoneBook(const ShowWindow& step);
     void about();
     void surfaceMouseDown(Qt::MouseButton button);
 

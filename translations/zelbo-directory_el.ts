@@ -16,6 +16,13 @@
     </message>
 </context>
 <context>
+    <name>BookFile</name>
+    <message>
+        <source>&quot;%1&quot; is not a telephone directory.</source>
+        <translation>Το «%1» δεν είναι τηλεφωνικός κατάλογος.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
@@ -50,6 +57,56 @@
     <message>
         <source>file</source>
         <translation>αρχείο</translation>
+    </message>
+</context>
+<context>
+    <name>ContactMapping</name>
+    <message>
+        <source>it has no telephone number</source>
+        <translation>δεν έχει αριθμό τηλεφώνου</translation>
+    </message>
+    <message>
+        <source>it has no name</source>
+        <translation>δεν έχει όνομα</translation>
+    </message>
+    <message>
+        <source>its %1 &quot;%2&quot; is longer than the %3 characters the phone book keeps</source>
+        <translation>το πεδίο %1 «%2» είναι μεγαλύτερο από τους %3 χαρακτήρες που κρατά ο τηλεφωνικός κατάλογος</translation>
+    </message>
+    <message>
+        <source>%1 shortened to %2 characters (it had %3)</source>
+        <translation>το πεδίο %1 περικόπηκε σε %2 χαρακτήρες (είχε %3)</translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>The file ends inside a quoted value (a quote is missing after row %1).</source>
+        <translation>Το αρχείο τελειώνει μέσα σε τιμή με εισαγωγικά (λείπει ένα εισαγωγικό μετά τη γραμμή %1).</translation>
+    </message>
+    <message>
+        <source>Row %1 is not valid CSV: a quote stands where none may.</source>
+        <translation>Η γραμμή %1 δεν είναι έγκυρο CSV: ένα εισαγωγικό βρίσκεται εκεί που δεν επιτρέπεται.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds a value larger than %2 MB.</source>
+        <translation>Η γραμμή %1 περιέχει τιμή μεγαλύτερη από %2 MB.</translation>
+    </message>
+    <message>
+        <source>The file is empty: it has no header row.</source>
+        <translation>Το αρχείο είναι κενό: δεν έχει γραμμή επικεφαλίδων.</translation>
+    </message>
+    <message>
+        <source>The header row names none of the columns that can be imported (such as LastName and Telephone, or Last Name and Mobile Phone).</source>
+        <translation>Η γραμμή επικεφαλίδων δεν ονομάζει καμία στήλη που μπορεί να εισαχθεί (όπως LastName και Telephone ή Last Name και Mobile Phone).</translation>
+    </message>
+    <message>
+        <source>its text is not UTF-8</source>
+        <translation>το κείμενό του δεν είναι UTF-8</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Γραμμή %1</translation>
     </message>
 </context>
 <context>
@@ -122,6 +179,13 @@
     </message>
 </context>
 <context>
+    <name>Exporter</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2.</source>
+        <translation>Δεν είναι δυνατή η εγγραφή του «%1»: %2.</translation>
+    </message>
+</context>
+<context>
     <name>FileChooser</name>
     <message>
         <source>File type</source>
@@ -157,6 +221,103 @@
     <message>
         <source>This directory cannot be read: %1</source>
         <translation>Αυτός ο φάκελος δεν μπορεί να διαβαστεί: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Importer</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>its telephone number %1 is already in the phone book</source>
+        <translation>ο αριθμός τηλεφώνου του %1 υπάρχει ήδη στον τηλεφωνικό κατάλογο</translation>
+    </message>
+</context>
+<context>
+    <name>InteropCommand</name>
+    <message>
+        <source>Add the contacts of FILE to the phone book BOOK.</source>
+        <translation>Προσθήκη των επαφών του FILE στον τηλεφωνικό κατάλογο BOOK.</translation>
+    </message>
+    <message>
+        <source>Write the entries of the phone book BOOK to FILE.</source>
+        <translation>Εγγραφή των καταχωρίσεων του τηλεφωνικού καταλόγου BOOK στο FILE.</translation>
+    </message>
+    <message>
+        <source>The format of FILE: vcard (3.0), vcard4 or csv; by default its extension says (.vcf, .csv).</source>
+        <translation>Η μορφή του FILE: vcard (3.0), vcard4 ή csv· αν δεν δοθεί, την ορίζει η κατάληξή του (.vcf, .csv).</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>μορφή</translation>
+    </message>
+    <message>
+        <source>The phone book (.zdx).</source>
+        <translation>Ο τηλεφωνικός κατάλογος (.zdx).</translation>
+    </message>
+    <message>
+        <source>The vCard or CSV file.</source>
+        <translation>Το αρχείο vCard ή CSV.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 --import|--export BOOK FILE [--format vcard|vcard4|csv]</source>
+        <translation>Χρήση: %1 --import|--export BOOK FILE [--format vcard|vcard4|csv]</translation>
+    </message>
+    <message>
+        <source>Unknown format &quot;%1&quot;: use vcard, vcard4 or csv.</source>
+        <translation>Άγνωστη μορφή «%1»: χρησιμοποιήστε vcard, vcard4 ή csv.</translation>
+    </message>
+    <message>
+        <source>The extension of &quot;%1&quot; names no format: use --format vcard, vcard4 or csv.</source>
+        <translation>Η κατάληξη του «%1» δεν ορίζει μορφή: χρησιμοποιήστε --format vcard, vcard4 ή csv.</translation>
+    </message>
+</context>
+<context>
+    <name>InteropWindows</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Εισαγωγή</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Εξαγωγή</translation>
+    </message>
+    <message>
+        <source>Contacts (*.vcf *.vcard *.csv)</source>
+        <translation>Επαφές (*.vcf *.vcard *.csv)</translation>
+    </message>
+    <message>
+        <source>vCard (*.vcf *.vcard)</source>
+        <translation>vCard (*.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Όλα τα αρχεία (*)</translation>
+    </message>
+    <message>
+        <source>Importing %1...</source>
+        <translation>Εισαγωγή του %1...</translation>
+    </message>
+    <message>
+        <source>vCard 3.0 (*.vcf)</source>
+        <translation>vCard 3.0 (*.vcf)</translation>
+    </message>
+    <message>
+        <source>vCard 4.0 (*.vcf)</source>
+        <translation>vCard 4.0 (*.vcf)</translation>
+    </message>
+    <message>
+        <source>Exporting to %1...</source>
+        <translation>Εξαγωγή στο %1...</translation>
     </message>
 </context>
 <context>
@@ -223,6 +384,14 @@
     <message>
         <source>Ctrl+L</source>
         <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Εισαγωγή...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Εξαγωγή...</translation>
     </message>
 </context>
 <context>
@@ -291,6 +460,92 @@
     </message>
 </context>
 <context>
+    <name>Summary</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>The import failed: %1
+The phone book was not changed.</source>
+        <translation>Η εισαγωγή απέτυχε: %1
+Ο τηλεφωνικός κατάλογος δεν άλλαξε.</translation>
+    </message>
+    <message>
+        <source>The export failed: %1</source>
+        <translation>Η εξαγωγή απέτυχε: %1</translation>
+    </message>
+    <message>
+        <source>The import was cancelled. The phone book was not changed.</source>
+        <translation>Η εισαγωγή ακυρώθηκε. Ο τηλεφωνικός κατάλογος δεν άλλαξε.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. No file was written.</source>
+        <translation>Η εξαγωγή ακυρώθηκε. Δεν γράφτηκε κανένα αρχείο.</translation>
+    </message>
+    <message>
+        <source>Entries added: %1.</source>
+        <translation>Καταχωρίσεις που προστέθηκαν: %1.</translation>
+    </message>
+    <message>
+        <source>Entries exported: %1.</source>
+        <translation>Καταχωρίσεις που εξήχθησαν: %1.</translation>
+    </message>
+    <message>
+        <source>Not imported (%1):</source>
+        <translation>Δεν εισήχθησαν (%1):</translation>
+    </message>
+    <message>
+        <source>Imported with changes (%1):</source>
+        <translation>Εισήχθησαν με αλλαγές (%1):</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryDialog</name>
+    <message>
+        <source>Summary</source>
+        <translation>Σύνοψη</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Αντιγραφή</translation>
+    </message>
+</context>
+<context>
+    <name>VCardCodec</name>
+    <message>
+        <source>it holds a NUL byte, which no text holds</source>
+        <translation>περιέχει ένα byte NUL, που δεν υπάρχει σε κείμενο</translation>
+    </message>
+    <message>
+        <source>its text is in a character set that cannot be read</source>
+        <translation>το κείμενό του είναι σε σύνολο χαρακτήρων που δεν μπορεί να διαβαστεί</translation>
+    </message>
+</context>
+<context>
+    <name>VCardReader</name>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>είναι μεγαλύτερη από %1 MB</translation>
+    </message>
+    <message>
+        <source>it does not end (the file stops before END:VCARD)</source>
+        <translation>δεν τελειώνει (το αρχείο σταματά πριν από το END:VCARD)</translation>
+    </message>
+    <message>
+        <source>The file holds no vCard (no line BEGIN:VCARD).</source>
+        <translation>Το αρχείο δεν περιέχει vCard (καμία γραμμή BEGIN:VCARD).</translation>
+    </message>
+    <message>
+        <source>Card %1</source>
+        <translation>Κάρτα %1</translation>
+    </message>
+</context>
+<context>
     <name>engine</name>
     <message>
         <source>An empty name is not a valid path.</source>
@@ -315,10 +570,6 @@
     <message>
         <source>Cannot open &apos;%1&apos;: the system refused access to it.</source>
         <translation>Δεν είναι δυνατό να ανοίξει το «%1»: το σύστημα αρνήθηκε την πρόσβαση.</translation>
-    </message>
-    <message>
-        <source>The entry was deleted by another user, so the changes to it were not saved.</source>
-        <translation>Η καταχώριση διαγράφηκε από άλλον χρήστη, γι&apos; αυτό οι αλλαγές της δεν αποθηκεύτηκαν.</translation>
     </message>
     <message>
         <source>The field &apos;%1&apos; cannot contain a Null value because its Required property is set. Enter a value in this field.</source>
@@ -371,6 +622,46 @@
     <message>
         <source>&apos;%1&apos; is in use by another process and cannot be opened now.</source>
         <translation>Το «%1» χρησιμοποιείται από άλλη διεργασία και δεν μπορεί να ανοίξει τώρα.</translation>
+    </message>
+    <message>
+        <source>Cannot create &apos;%1&apos;: %2.</source>
+        <translation>Δεν είναι δυνατή η δημιουργία του «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a database of this engine: it is no plain file.</source>
+        <translation>Το «%1» δεν είναι βάση δεδομένων αυτού του προγράμματος: δεν είναι απλό αρχείο.</translation>
+    </message>
+    <message>
+        <source>The entry was deleted by another user, so %1.</source>
+        <translation>Η καταχώριση διαγράφηκε από άλλον χρήστη, γι&apos; αυτό %1.</translation>
+    </message>
+    <message>
+        <source>The entry was changed by another user after it was shown, so %1.</source>
+        <translation>Η καταχώριση άλλαξε από άλλον χρήστη αφού εμφανίστηκε, γι&apos; αυτό %1.</translation>
+    </message>
+    <message>
+        <source>the changes to it were not saved</source>
+        <translation>οι αλλαγές της δεν αποθηκεύτηκαν</translation>
+    </message>
+    <message>
+        <source>it was not deleted</source>
+        <translation>δεν διαγράφηκε</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a database of this engine, or it is damaged.</source>
+        <translation>Το «%1» δεν είναι βάση δεδομένων αυτού του προγράμματος ή είναι κατεστραμμένο.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the work on &apos;%1&apos;.</source>
+        <translation>Δεν υπάρχει αρκετή μνήμη για την εργασία στο «%1».</translation>
+    </message>
+    <message>
+        <source>The work on &apos;%1&apos; went far beyond what a phone book needs, so the engine stopped it.</source>
+        <translation>Η εργασία στο «%1» ξεπέρασε κατά πολύ όσα χρειάζεται ένας τηλεφωνικός κατάλογος, γι&apos; αυτό σταμάτησε.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is locked by another process just now; try again.</source>
+        <translation>Το «%1» είναι κλειδωμένο αυτή τη στιγμή από άλλη διεργασία· δοκιμάστε ξανά.</translation>
     </message>
 </context>
 <context>

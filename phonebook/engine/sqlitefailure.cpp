@@ -104,7 +104,8 @@ void failSqlite(sqlite3* db, int resultCode, const QString& subject) {
     case SQLITE_CORRUPT:
     case SQLITE_FORMAT:
         fail(Err::NotADatabase,
-             QStringLiteral("'%1' is not a database of this engine, or it is damaged.")
+             QCoreApplication::translate("engine",
+                                         "'%1' is not a database of this engine, or it is damaged.")
                  .arg(subject));
     case SQLITE_IOERR:
     case SQLITE_FULL:
@@ -115,6 +116,21 @@ void failSqlite(sqlite3* db, int resultCode, const QString& subject) {
                  .arg(subject, (resultCode & 0xff) == SQLITE_FULL
                                    ? QCoreApplication::translate("engine", ": the disk is full")
                                    : QString()));
+    case SQLITE_TOOBIG:
+        fail(Err::ResourceExceeded,
+             QStringLiteral(
+                 "A text or a query in the work on '%1' is larger than the engine allows.")
+                 .arg(subject));
+    case SQLITE_NOMEM:
+        fail(Err::ResourceExceeded,
+             QCoreApplication::translate("engine",
+                                         "There is not enough memory for the work on '%1'.")
+                 .arg(subject));
+    case SQLITE_INTERRUPT:
+        fail(Err::TooMuchWork, QCoreApplication::translate(
+                                   "engine", "The work on '%1' went far beyond what a phone book "
+                                             "needs, so the engine stopped it.")
+                                   .arg(subject));
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
     case SQLITE_AUTH:
@@ -123,8 +139,9 @@ void failSqlite(sqlite3* db, int resultCode, const QString& subject) {
                                   .arg(subject));
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        fail(Err::Locked,
-             QStringLiteral("'%1' is locked by another process just now; try again.").arg(subject));
+        fail(Err::Locked, QCoreApplication::translate(
+                              "engine", "'%1' is locked by another process just now; try again.")
+                              .arg(subject));
     case SQLITE_READONLY:
         fail(Err::ReadOnly,
              QCoreApplication::translate("engine", "Cannot change '%1': the database is read-only.")
