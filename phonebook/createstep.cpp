@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 #include "database.h"
 #include "format.h"
 #include "overwrite.h"
 #include "steps.h"
 #include "trap.h"
+#include <QCoreApplication>
 
 #include <functional>
 #include <optional>
@@ -34,26 +37,27 @@ Statement always(std::function<void(Build&)> act) {
     };
 }
 
-QList<Statement> fieldStatements(const FieldLayout& spec) {
+QList<Statement> fieldStatements(const FieldLayout& layout) {
     return {
-        always(
-            [spec](Build& b) { b.field = b.table->CreateField(spec.name, spec.type, spec.size); }),
-        always([spec](Build& b) { setFieldProperty(b.field, spec); }),
+        always([layout](Build& b) {
+            b.field = b.table->CreateField(layout.name, layout.type, layout.size);
+        }),
+        always([layout](Build& b) { setFieldProperty(b.field, layout); }),
         always([](Build& b) { b.table->AppendField(b.field); }),
     };
 }
 
-QList<Statement> indexStatements(const IndexLayout& spec) {
+QList<Statement> indexStatements(const IndexLayout& layout) {
     return {
-        always([spec](Build& b) { b.index = b.table->CreateIndex(spec.name); }),
-        always([spec](Build& b) {
-            if (spec.primary)
+        always([layout](Build& b) { b.index = b.table->CreateIndex(layout.name); }),
+        always([layout](Build& b) {
+            if (layout.primary)
                 b.index.Primary = true;
             else
                 b.index.Unique = true;
         }),
         // A field object with no type or size only names the column.
-        always([spec](Build& b) { b.field = b.table->CreateField(spec.field); }),
+        always([layout](Build& b) { b.field = b.table->CreateField(layout.field); }),
         always([](Build& b) { b.index.AppendField(b.field); }),
         always([](Build& b) { b.table->AppendIndex(b.index); }),
     };
@@ -82,13 +86,16 @@ const QList<Statement>& createStatements() {
     return statements;
 }
 
-const QString overwriteQuestion = QStringLiteral("Database already exists.Overwrite?");
+QString overwriteQuestion() {
+    return QCoreApplication::translate("phonebook", "Database already exists.Overwrite?");
+}
 constexpr int overwriteQuestionStyle =
     MsgStyle::YesNo + MsgStyle::Question + MsgStyle::SecondDefault;
 
 Message notDeleted(const QString& name, const QString& why) {
-    return {QStringLiteral("\"%1\" was not deleted: %2.").arg(name, why) + messageLineBreak +
-                QStringLiteral("No file has been changed."),
+    return {QCoreApplication::translate("phonebook", "\"%1\" was not deleted: %2.").arg(name, why) +
+                messageLineBreak +
+                QCoreApplication::translate("phonebook", "No file has been changed."),
             MsgStyle::Exclamation};
 }
 
@@ -107,7 +114,7 @@ bool createPhoneBook(const QString& nameText, const QString& dirPath, AppState& 
         } catch (const engine::EngineError& failure) {
             const engine::ErrorRecord& record = failure.record();
             if (record.Number == engine::Err::DatabaseExists) {
-                if (say(overwriteQuestion, overwriteQuestionStyle) != MsgResult::Yes)
+                if (say(overwriteQuestion(), overwriteQuestionStyle) != MsgResult::Yes)
                     return false;
                 if (const auto refusal = deleteForOverwrite(nameText)) {
                     tell(say, notDeleted(nameText, *refusal));
@@ -119,10 +126,11 @@ bool createPhoneBook(const QString& nameText, const QString& dirPath, AppState& 
                  isInvalidPath(record.Number) ? invalidPathMessage() : engineErrorMessage(record));
             return false;
         } catch (const std::exception& failure) {
-            tell(say,
-                 unexpectedFailureMessage(
-                     QStringLiteral("The phone book \"%1\" could not be created.").arg(nameText),
-                     failure));
+            tell(say, unexpectedFailureMessage(
+                          QCoreApplication::translate("phonebook",
+                                                      "The phone book \"%1\" could not be created.")
+                              .arg(nameText),
+                          failure));
             return false;
         }
     }
