@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QHash>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -48,6 +49,7 @@ public:
 private:
     const QList<ListEntry>* page(int number) const;
     void resetWith(const std::function<void()>& change);
+    void readAhead();
     void report(const engine::ErrorRecord& record) const;
 
     std::unique_ptr<EntryPages> m_entries;
@@ -56,4 +58,5 @@ private:
     mutable QHash<int, QList<ListEntry>> m_pages;
     mutable std::deque<int> m_pageOrder; // oldest first
     mutable bool m_reported = false;
+    QTimer m_readAhead;
 };

@@ -19,6 +19,7 @@
 #include "runner.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -99,7 +100,7 @@ void benchmark(const QString& dir, int entries) {
     paintNow(*list);
 
     QScrollBar* bar = grid(*list)->verticalScrollBar();
-    for (const double share : {0.5, 0.99, 0.25, 0.75}) {
+    const auto scrollTo = [&](double share) {
         const int position = int(bar->maximum() * share);
         reportFigure(qPrintable(QStringLiteral("scroll to %1% of the list").arg(share * 100)),
                      millisecondsOf([&] {
@@ -107,7 +108,17 @@ void benchmark(const QString& dir, int entries) {
                          paintNow(*list);
                      }),
                      "ms", target(16));
-    }
+    };
+    std::printf("  at once, before the list has read ahead:\n");
+    scrollTo(0.4);
+    // The list reads ahead between the user's events; a second is more than it takes.
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    std::printf("  a second after the filter was cleared:\n");
+    for (const double share : {0.5, 0.99, 0.25, 0.75})
+        scrollTo(share);
 
     appState().CurrentPath = dir;
     appState().CurrentFile = name;
