@@ -1,5 +1,6 @@
-// Builds phone books of growing size and times what the user waits for: filling, opening to
-// the first entry (warm and with the file dropped from the page cache), moving to the last
+// Builds phone books of growing size and times what the user waits for: filling, the open
+// step (recognition and the check of the file's structure), opening to the first entry (each
+// warm and with the file dropped from the page cache), moving to the last
 // entry, leaving results mode, searches, one insert and one delete. Every figure is the
 // fastest and the median of repeated runs after a warm-up, beside its target. Beside each
 // search: plain SQLite doing the same work on one connection, and the limits it is measured
@@ -52,9 +53,11 @@ public:
 
     // `limit1M` is the target at 1,000,000 entries; at 100,000 every step has 20 ms.
     void time(const char* what, const Timing& t, std::optional<double> limit1M = {}) const {
-        const std::optional<double> limit = limitFor(limit1M);
-        std::printf("  %-46s min %9.2f ms  median %9.2f ms  (%d runs)%s\n", what, t.minMs,
-                    t.medianMs, t.runs, verdict(t.medianMs, limit).constData());
+        print(what, t, limitFor(limit1M));
+    }
+    // A step that reads the whole file: its target shrinks with the file.
+    void timeWholeFile(const char* what, const Timing& t, double limit1M) const {
+        print(what, t, limit1M * m_entries / 1'000'000);
     }
     // `found` < 0: the reference finds nothing to count.
     void reference(const char* what, const Timing& t, int found = -1) const {
@@ -72,6 +75,10 @@ public:
     static void line(const QString& text) { std::printf("  %s\n", qPrintable(text)); }
 
 private:
+    static void print(const char* what, const Timing& t, std::optional<double> limit) {
+        std::printf("  %-46s min %9.2f ms  median %9.2f ms  (%d runs)%s\n", what, t.minMs,
+                    t.medianMs, t.runs, verdict(t.medianMs, limit).constData());
+    }
     std::optional<double> limitFor(std::optional<double> limit1M) const {
         if (m_entries == 100'000)
             return 20.0;
@@ -141,6 +148,19 @@ void openToFirstEntry(const QString& file, const Report& report) {
         report.time("open to the first entry, cold", *cold, 200.0);
     else
         Report::line(QStringLiteral("open to the first entry, cold: not measured here"));
+}
+
+void openStep(const QString& file, const QString& dir, const Report& report) {
+    const auto open = [&] {
+        AppState state;
+        if (!phonebook::openPhoneBook(file, dir, state, sayToConsole))
+            throw std::runtime_error("the open step refused the phone book");
+    };
+    report.timeWholeFile("open step, warm", timeRepeated(open), 1000.0);
+    if (const std::optional<Timing> cold = timeCold(file, open))
+        report.timeWholeFile("open step, cold", *cold, 1000.0);
+    else
+        Report::line(QStringLiteral("open step, cold: not measured here"));
 }
 
 struct Searched {
@@ -214,6 +234,7 @@ void benchmark(const QString& dir, int entries) {
     const QString file = dir + QStringLiteral("/bench-%1.zdx").arg(entries);
     fill(file, dir, entries);
     Report::figure("peak memory after filling", peakMemoryMB(), "MB");
+    openStep(file, dir, report);
     openToFirstEntry(file, report);
 
     const auto db = engine::Database::OpenDatabase(file, false);

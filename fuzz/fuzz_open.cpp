@@ -1,15 +1,19 @@
-// Mutated phone-book files through the open step's engine work: the exclusive open and the
-// recognition rule, then, for a file that passes, every entry read through the full list
-// and the stored search. Nothing crashes, every failure is an engine error, and a file that
-// is refused is left exactly as it was.
+// Mutated phone-book files through the open step's engine work: the exclusive open, the
+// recognition rule and the check of the file's structure, then, for a file that passes, every
+// entry read through the full list and the stored search, and an entry added, one edited and
+// one deleted as the record browser does. Nothing crashes, every failure is an engine error, a
+// file that is refused is left exactly as it was, and nothing is left beside a file once it
+// is closed.
 
 #include "database.h"
 #include "format.h"
 #include "fuzztarget.h"
+#include "phonebookbuilder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -24,6 +28,8 @@ bool recognised(const QString& file) {
     try {
         const auto db = engine::Database::OpenDatabase(file, true);
         const bool phoneBook = phonebook::isPhoneBook(*db);
+        if (phoneBook)
+            db->checkStructure();
         db->Close();
         return phoneBook;
     } catch (const engine::EngineError& failure) {
@@ -44,6 +50,47 @@ void readEveryEntry(const QString& file) {
     } catch (const engine::EngineError& failure) {
         fuzz::requireReported(failure);
     }
+}
+
+// Each operation on its own: one that fails leaves the others to be tried.
+void tryOperation(const std::function<void()>& operation) {
+    try {
+        operation();
+    } catch (const engine::EngineError& failure) {
+        fuzz::requireReported(failure);
+    }
+}
+
+void changeEntries(const QString& file) {
+    std::unique_ptr<engine::Database> db;
+    std::unique_ptr<engine::Recordset> rows;
+    tryOperation([&] {
+        db = engine::Database::OpenDatabase(file, false);
+        rows = db->OpenRecordset(phonebook::fullListSource);
+    });
+    if (!rows)
+        return;
+    tryOperation([&] {
+        rows->AddNew();
+        const Entry added =
+            entry(QStringLiteral("Ζαχαρίου"), QStringLiteral("Άννα"), QStringLiteral("fuzz-1"));
+        for (auto it = added.begin(); it != added.end(); ++it)
+            rows->SetValue(it.key(), it.value());
+        rows->Update();
+    });
+    rows->CancelUpdate();
+    tryOperation([&] {
+        rows->MoveFirst();
+        rows->Edit();
+        rows->SetValue(phonebook::field::firstName, QStringLiteral("Edited"));
+        rows->SetValue(phonebook::field::info, QStringLiteral("two\r\nlines"));
+        rows->Update();
+    });
+    rows->CancelUpdate();
+    tryOperation([&] {
+        rows->MoveLast();
+        rows->Delete();
+    });
 }
 
 } // namespace
@@ -68,5 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     readEveryEntry(file);
+    changeEntries(file);
+    fuzz::require(QDir(dir.path()).entryList(QDir::Files) == QStringList{"fuzzed.zdx"},
+                  "a closed phone book leaves nothing beside it");
     return 0;
 }

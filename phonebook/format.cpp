@@ -55,6 +55,11 @@ bool isPhoneBook(const engine::Database& db) {
     const QList<engine::TableInfo> tables = db.TableDefs();
     if (tables.size() != phoneBookTableDefCount)
         return false;
+    // A table that is more than data (a computed column, an expression default, the row key's
+    // name taken) came from another program and would run its code or mislead the browser.
+    if (!std::all_of(tables.begin(), tables.end(),
+                     [](const engine::TableInfo& table) { return table.DataOnly; }))
+        return false;
     return std::any_of(tables.begin(), tables.end(), [](const engine::TableInfo& table) {
         return table.Name == directoryTable && table.FieldCount == directoryFieldCount;
     });

@@ -73,7 +73,7 @@ const QList<IndexLayout>& directoryIndexes();
 void setFieldProperty(engine::Field& field, const FieldLayout& spec);
 
 // Exactly five table definitions, one of them named "Directory" (case-sensitive) with
-// exactly eight fields. Nothing else is looked at.
+// exactly eight fields, and every one of them plain data (engine::TableInfo::DataOnly).
 bool isPhoneBook(const engine::Database& db);
 
 } // namespace phonebook

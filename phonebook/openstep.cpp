@@ -34,6 +34,8 @@ bool openPhoneBook(const QString& nameText, const QString& dirPath, AppState& st
             db->Close();
             return false;
         }
+        // A phone book damaged on disk is refused before anyone writes to it.
+        db->checkStructure();
         db->Close();
         state.CurrentPath = dirPath;
         state.CurrentFile = nameText;

@@ -1,6 +1,7 @@
 #include "overwrite.h"
 
 #include "database.h"
+#include "filepath.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,16 +23,21 @@ bool heldByAnotherProgram(const QString& name) {
 } // namespace
 
 std::optional<QString> deleteForOverwrite(const QString& name) {
-    const QFileInfo file(name);
-    if (!file.exists())
+    const QString path = engine::fileSystemPath(name);
+    const QFileInfo file(path);
+    // A link is removed itself, never what it points to; one that points nowhere is in the
+    // way of the new file all the same.
+    if (!file.exists() && !file.isSymLink())
         return std::nullopt; // gone meanwhile: nothing stands in the way
     if (file.isDir())
         return QStringLiteral("it is a directory");
-    if (!file.isWritable())
-        return QStringLiteral("it is read-only");
-    if (heldByAnotherProgram(name))
-        return QStringLiteral("another program is using it");
-    QFile doomed(name);
+    if (file.isFile()) {
+        if (!file.isWritable())
+            return QStringLiteral("it is read-only");
+        if (heldByAnotherProgram(name))
+            return QStringLiteral("another program is using it");
+    }
+    QFile doomed(path);
     if (!doomed.remove())
         return doomed.errorString();
     return std::nullopt;

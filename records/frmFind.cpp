@@ -152,6 +152,8 @@ void frmFind::deleteCurrent() {
     engine::Recordset& entries = *data.Recordset();
     if (const auto failure = engineFailure([&] { entries.Delete(); })) {
         showEngineFailure(this, *failure);
+        if (failure->Number == engine::Err::RecordChanged)
+            data.showCurrent(); // the entry as another user left it
         return;
     }
     const auto failure = engineFailure([&] {

@@ -5,6 +5,12 @@
 #include "trap.h"
 
 void showEngineFailure(QWidget* parent, const engine::ErrorRecord& record) {
+    // Another user changed or deleted the entry after it was shown: no failure of the program,
+    // and the engine's own words say what happened.
+    if (record.Number == engine::Err::RecordChanged || record.Number == engine::Err::RecordGone) {
+        MsgBox::show(parent, record.Description, MsgStyle::Exclamation);
+        return;
+    }
     MsgBox::show(parent, phonebook::engineErrorReport(record.Number, record.Description),
                  phonebook::engineErrorReportStyle);
 }

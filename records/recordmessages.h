@@ -6,7 +6,8 @@
 
 class QWidget;
 
-// The engine error report, over `parent`.
+// The engine error report, over `parent`; an entry that another user changed or deleted
+// meanwhile is told in the engine's plain words instead.
 void showEngineFailure(QWidget* parent, const engine::ErrorRecord& record);
 
 // Told when the browser could not open its phone book and the user asks for work on it.

@@ -2,6 +2,8 @@
 #include "frmFind.h"
 #include "frmNew.h"
 #include "frmOpen.h"
+#include "interopcommand.h"
+#include "interopwindows.h"
 #include "mainmenu.h"
 #include "singleinstance.h"
 
@@ -21,11 +23,17 @@ void browse(QWidget* parent, const QByteArray& startAt) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (InteropCommand::isRequested(argc, argv)) {
+        // Headless, and beside a running program: no window system, no single-instance lock.
+        QCoreApplication headless(argc, argv);
+        return InteropCommand::run(headless.arguments());
+    }
     Application app(argc, argv);
     SingleInstance instance;
     if (!instance.acquire())
         return 0; // another instance runs: leave it alone, show nothing
-    MainMenu window({showModal<frmNew>, showModal<frmOpen>, browse});
+    MainMenu window({showModal<frmNew>, showModal<frmOpen>, browse, InteropWindows::importEntries,
+                     InteropWindows::exportEntries});
     window.show();
     return app.exec();
 }

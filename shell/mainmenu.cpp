@@ -34,6 +34,13 @@ MainMenu::MainMenu(Windows shown, QWidget* parent)
             [this] { showFileDialog(windows.newDirectory); });
     connect(ui->smuOpen, &QAction::triggered, this,
             [this] { showFileDialog(windows.openDirectory); });
+    connect(ui->smuImport, &QAction::triggered, this, [this] {
+        onCurrentPhoneBook(windows.importEntries);
+        if (list)
+            list->refresh(); // it shows the entries that came in
+    });
+    connect(ui->smuExport, &QAction::triggered, this,
+            [this] { onCurrentPhoneBook(windows.exportEntries); });
     connect(ui->SSCommand2, &QAbstractButton::clicked, ui->smuOpen, &QAction::trigger);
     connect(ui->SSCommand1, &QAbstractButton::clicked, this, [this] { browse(); });
     connect(ui->smuList, &QAction::triggered, this, &MainMenu::showList);
@@ -68,6 +75,19 @@ void MainMenu::showFileDialog(const ShowWindow& dialog) {
     dialog(this);
 }
 
+bool MainMenu::refuseWithoutPhoneBook() {
+    if (!appState().CurrentFile.isEmpty())
+        return false;
+    MsgBox::show(this, QStringLiteral("You must open a Telephone Directory First"),
+                 MsgStyle::Information);
+    return true;
+}
+
+void MainMenu::onCurrentPhoneBook(const ShowWindow& step) {
+    if (!refuseWithoutPhoneBook())
+        step(this);
+}
+
 // A name too long for the line keeps its start and its end, with an ellipsis between; the
 // whole path is in the tooltip.
 void MainMenu::showCurrentFile() {
@@ -85,11 +105,8 @@ void MainMenu::showCurrentFile() {
 }
 
 void MainMenu::browse(const QByteArray& startAt) {
-    if (appState().CurrentFile.isEmpty()) {
-        MsgBox::show(this, QStringLiteral("You must open a Telephone Directory First"),
-                     MsgStyle::Information);
+    if (refuseWithoutPhoneBook())
         return;
-    }
     hide();
     // However the browser ends, even by a failure, the program must not stay invisible; the
     // list, which took no input meanwhile, shows what the browser changed.
@@ -107,11 +124,8 @@ void MainMenu::showList() {
         list->activateWindow();
         return;
     }
-    if (appState().CurrentFile.isEmpty()) {
-        MsgBox::show(this, QStringLiteral("You must open a Telephone Directory First"),
-                     MsgStyle::Information);
+    if (refuseWithoutPhoneBook())
         return;
-    }
     list = new frmList(this);
     connect(list, &frmList::openInBrowser, this, &MainMenu::browse);
     if (!list->load(appState().CurrentPath, appState().CurrentFile)) {

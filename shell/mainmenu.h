@@ -25,6 +25,8 @@ public:
         ShowWindow newDirectory;
         ShowWindow openDirectory;
         BrowseWindow browse;
+        ShowWindow importEntries; // each on the current phone book
+        ShowWindow exportEntries;
     };
 
     explicit MainMenu(Windows windows, QWidget* parent = nullptr);
@@ -38,6 +40,9 @@ private:
     void showCurrentFile();
     void browse(const QByteArray& startAt = {});
     void showList();
+    // Browse, the list, import and export need a current phone book.
+    bool refuseWithoutPhoneBook();
+    void onCurrentPhoneBook(const ShowWindow& step);
     void about();
     void surfaceMouseDown(Qt::MouseButton button);
 

@@ -6,6 +6,7 @@
 #include "failure.h"
 #include "greek.h"
 #include "searchindex.h"
+#include "tableshape.h"
 
 #include <QFile>
 #include <QMap>
@@ -20,10 +21,10 @@ constexpr qint64 applicationId = 0x5A444258;
 
 const QString fileVersionKey = QStringLiteral("FileVersion");
 const QString collatingOrderKey = QStringLiteral("CollatingOrder");
-const QString collatorVersionKey = QStringLiteral("CollatorVersion");
 
-const QStringList systemTables = {QStringLiteral("sqlite_schema"), QStringLiteral("zd_properties"),
-                                  QStringLiteral("zd_queries"), QStringLiteral("zd_fields")};
+const QStringList catalogues = {QStringLiteral("zd_properties"), QStringLiteral("zd_queries"),
+                                QStringLiteral("zd_fields")};
+const QStringList systemTables = QStringList{QStringLiteral("sqlite_schema")} + catalogues;
 
 // The catalogues are tables of names and texts; these read and write one entry.
 void writeEntry(Connection& connection, const QString& sql, const QString& name,
@@ -69,7 +70,7 @@ void createCatalogues(Connection& connection, const QString& locale, const QStri
             "Required INTEGER, AllowZeroLength INTEGER, PRIMARY KEY (TableName, Name))"));
         setProperty(connection, fileVersionKey, fileVersion);
         setProperty(connection, collatingOrderKey, locale);
-        setProperty(connection, collatorVersionKey, greekCollatorVersion());
+        setProperty(connection, collatorVersionProperty, greekCollatorVersion());
     });
 }
 
@@ -95,20 +96,32 @@ void requirePhoneBookHeader(const QString& name) {
 void requirePhoneBookFile(Connection& connection) {
     Statement id = connection.prepare(QStringLiteral("PRAGMA application_id"));
     const bool ours = id.next() && id.integer(0) == applicationId;
-    if (!ours || !property(connection, fileVersionKey))
+    id.reset();
+    if (!ours)
         fail(Err::NotADatabase,
              QStringLiteral("'%1' is not a database of this engine.").arg(connection.name()));
+    // Marked as ours but without its catalogues (a creation cut short): a damaged file.
+    const bool whole = std::all_of(catalogues.begin(), catalogues.end(), [&](const QString& table) {
+        return tableExists(connection, table);
+    });
+    if (!whole || !property(connection, fileVersionKey))
+        fail(Err::NotADatabase,
+             QStringLiteral("'%1' is a database of this engine, but it is damaged: its catalogue "
+                            "is missing.")
+                 .arg(connection.name()));
 }
 
 void rebuildIfCollatorChanged(Connection& connection) {
     const QString current = greekCollatorVersion();
-    if (property(connection, collatorVersionKey) == current)
+    if (property(connection, collatorVersionProperty) == current)
         return;
-    connection.atomically([&] {
-        connection.exec(QStringLiteral("REINDEX %1").arg(greekCollation));
-        connection.exec(QStringLiteral("REINDEX %1").arg(greekKeyCollation));
-        setProperty(connection, collatorVersionKey, current);
-        noteWrite(connection);
+    connection.upkeep([&] {
+        connection.atomically([&] {
+            connection.exec(QStringLiteral("REINDEX %1").arg(greekCollation));
+            connection.exec(QStringLiteral("REINDEX %1").arg(greekKeyCollation));
+            setProperty(connection, collatorVersionProperty, current);
+            noteWrite(connection);
+        });
     });
 }
 
@@ -132,12 +145,13 @@ QList<TableInfo> tableInfos(Connection& connection) {
     }
     QList<TableInfo> tables;
     Statement count =
-        connection.prepare(QStringLiteral("SELECT count(*) FROM pragma_table_info(?1)"));
+        connection.prepare(QStringLiteral("SELECT count(*) FROM pragma_table_xinfo(?1)"));
     for (const QString& name : names) {
         count.bind(1, name);
         count.next();
-        tables.append({name, int(count.integer(0))});
+        const int fields = int(count.integer(0));
         count.reset();
+        tables.append({name, fields, holdsDataOnly(connection, name)});
     }
     return tables;
 }
@@ -192,6 +206,15 @@ std::optional<QString> storedQuery(Connection& connection, const QString& name) 
                      name);
 }
 
+QStringList textsOf(Connection& connection, const QString& sql, const QString& name) {
+    Statement statement = connection.prepare(sql);
+    statement.bind(1, name);
+    QStringList texts;
+    while (statement.next())
+        texts << statement.text(0);
+    return texts;
+}
+
 const Field* fieldNamed(const QList<Field>& fields, const QString& name) {
     for (const Field& field : fields)
         if (field.Name.compare(name, Qt::CaseInsensitive) == 0)
@@ -206,13 +229,8 @@ QString orderIndexName(const QString& table, const QString& column) {
 }
 
 QStringList indexColumns(Connection& connection, const QString& index) {
-    Statement statement =
-        connection.prepare(QStringLiteral("SELECT name FROM pragma_index_info(?1) ORDER BY seqno"));
-    statement.bind(1, index);
-    QStringList columns;
-    while (statement.next())
-        columns << statement.text(0);
-    return columns;
+    return textsOf(connection,
+                   QStringLiteral("SELECT name FROM pragma_index_info(?1) ORDER BY seqno"), index);
 }
 
 void appendOnce(QStringList& columns, const QString& name) {

@@ -2,8 +2,10 @@
 
 #include "catalog.h"
 #include "failure.h"
+#include "filepath.h"
 #include "greek.h"
 #include "like.h"
+#include "sidefiles.h"
 #include "sqlitefailure.h"
 
 #include <QDir>
@@ -81,10 +83,14 @@ int allowInFileQuery(int action, const char* first, const char* second) {
 }
 
 // Notes in `*denied` that something was refused: SQLite reports some refusals as plain
-// errors.
+// errors. SQLite is C code, so nothing may unwind through it: a failure refuses.
 int authorizeFileQuery(void* denied, int action, const char* first, const char* second, const char*,
-                       const char*) {
-    const int answer = allowInFileQuery(action, first, second);
+                       const char*) noexcept {
+    int answer = SQLITE_DENY;
+    try {
+        answer = allowInFileQuery(action, first, second);
+    } catch (...) {
+    }
     if (answer != SQLITE_OK)
         *static_cast<bool*>(denied) = true;
     return answer;
@@ -106,6 +112,9 @@ void Statement::bind(int index, const QVariant& value) {
         return;
     }
     switch (value.typeId()) {
+    case QMetaType::Double:
+        sqlite3_bind_double(m_statement, index, value.toDouble());
+        return;
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
@@ -134,6 +143,8 @@ void Statement::reset() {
 }
 
 bool Statement::next() {
+    if (!sqlite3_stmt_busy(m_statement))
+        m_connection.m_guard.startRun();
     const int rc = sqlite3_step(m_statement);
     if (rc == SQLITE_ROW)
         return true;
@@ -141,6 +152,7 @@ bool Statement::next() {
         sqlite3_reset(m_statement); // ready for new bindings
         return false;
     }
+    sqlite3_reset(m_statement); // no longer running, so the failure may roll back its work
     m_connection.failStep(rc);
 }
 
@@ -179,7 +191,7 @@ QString Statement::text(int column) const {
     return QString::fromUtf8(utf8, sqlite3_column_bytes(m_statement, column));
 }
 
-Connection::Connection(QString name) : m_name(std::move(name)) {}
+Connection::Connection(QString name) : m_name(std::move(name)), m_path(fileSystemPath(m_name)) {}
 
 Connection::~Connection() {
     close();
@@ -187,19 +199,28 @@ Connection::~Connection() {
 
 std::shared_ptr<Connection> Connection::create(const QString& name,
                                                const std::function<void(Connection&)>& build) {
-    const QFileInfo info(name);
-    requireValidPath(name, info);
-    if (info.exists() || info.isSymLink())
-        fail(Err::DatabaseExists, QStringLiteral("Database '%1' already exists.").arg(name));
     std::shared_ptr<Connection> connection(new Connection(name));
-    connection->attach(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    const QString& path = connection->m_path;
+    requireValidPath(name, QFileInfo(path));
+    requireOwnSideFiles(path, name);
+    // Made here and only if nothing has the name, a dangling link included: the clean-up
+    // below can only ever remove a file of this step's own.
+    QFile made(path);
+    if (!made.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
+            fail(Err::DatabaseExists, QStringLiteral("Database '%1' already exists.").arg(name));
+        fail(Err::CannotOpen,
+             QStringLiteral("Cannot create '%1': %2.").arg(name, made.errorString()));
+    }
+    made.close();
     try {
+        connection->attach(SQLITE_OPEN_READWRITE);
         connection->configure(sharedBusyTimeoutMs);
         build(*connection);
     } catch (const EngineError&) {
         // A file that never became a database is not left behind.
         connection->close();
-        QFile::remove(name);
+        made.remove();
         throw;
     }
     connection->m_collationChecked = true;
@@ -207,18 +228,25 @@ std::shared_ptr<Connection> Connection::create(const QString& name,
 }
 
 std::shared_ptr<Connection> Connection::open(const QString& name, bool exclusive, bool readOnly) {
-    const QFileInfo info(name);
+    std::shared_ptr<Connection> connection(new Connection(name));
+    const QString& path = connection->m_path;
+    const QFileInfo info(path);
     requireValidPath(name, info);
     if (!info.exists())
         fail(Err::FileNotFound, QStringLiteral("Could not find file '%1'.")
                                     .arg(QDir::toNativeSeparators(info.absoluteFilePath())));
+    // A FIFO or a device would block the first read for good.
+    if (!info.isFile())
+        fail(Err::NotADatabase,
+             QStringLiteral("'%1' is not a database of this engine: it is no plain file.")
+                 .arg(name));
     if (!info.isReadable())
         fail(Err::CannotOpen,
              QStringLiteral("Cannot open '%1': you have no permission to read it.").arg(name));
-    requirePhoneBookHeader(name);
+    requirePhoneBookHeader(path);
+    requireOwnSideFiles(path, name);
     const int busyTimeoutMs = exclusive ? exclusiveBusyTimeoutMs : sharedBusyTimeoutMs;
-    std::shared_ptr<Connection> connection(new Connection(name));
-    connection->m_presence = Presence::claim(name, exclusive, busyTimeoutMs);
+    connection->m_presence = Presence::claim(path, exclusive, busyTimeoutMs);
     if (!connection->m_presence)
         failInUse(name);
     connection->attach(readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
@@ -244,7 +272,7 @@ std::shared_ptr<Connection> Connection::open(const QString& name, bool exclusive
 
 void Connection::attach(int flags) {
     // One thread uses a connection, so SQLite's own locking of it is pure cost.
-    const int rc = sqlite3_open_v2(nativePath(m_name).constData(), &m_db,
+    const int rc = sqlite3_open_v2(nativePath(m_path).constData(), &m_db,
                                    flags | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3* db = m_db;
@@ -257,6 +285,7 @@ void Connection::attach(int flags) {
         failSqlite(nullptr, code, m_name);
     }
     sqlite3_extended_result_codes(m_db, 1);
+    m_guard.install(m_db);
     // A transaction's end forgets that it carries the search index's marker.
     sqlite3_commit_hook(
         m_db,
@@ -311,6 +340,11 @@ void Connection::close() {
 bool Connection::isReadOnly() const {
     requireOpen();
     return sqlite3_db_readonly(m_db, "main") == 1;
+}
+
+int Connection::changes() const {
+    requireOpen();
+    return sqlite3_changes(m_db);
 }
 
 qint64 Connection::lastInsertRowId() const {
@@ -413,7 +447,28 @@ bool Connection::inTransaction() const {
     return !sqlite3_get_autocommit(m_db);
 }
 
+void Connection::upkeep(const std::function<void()>& work) {
+    m_guard.setClockBound(false);
+    try {
+        work();
+    } catch (...) {
+        m_guard.setClockBound(true);
+        throw;
+    }
+    m_guard.setClockBound(true);
+}
+
 void Connection::failStep(int resultCode) {
+    // A full disk or a failing one: the transaction is rolled back at once, so that its journal
+    // and the pages it added are gone before anything else runs, not only when the file is
+    // closed. SQLite leaves the journal of a transaction it gave up on until the next read,
+    // so one follows. The statement's own failure is what is reported.
+    const int primary = resultCode & 0xff;
+    if (primary == SQLITE_FULL || primary == SQLITE_IOERR) {
+        if (!sqlite3_get_autocommit(m_db))
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(m_db, "SELECT 1 FROM sqlite_schema LIMIT 1", nullptr, nullptr, nullptr);
+    }
     if (m_pending) {
         const ErrorRecord record = *std::exchange(m_pending, std::nullopt);
         fail(record.Number, record.Description);

@@ -83,6 +83,14 @@ QList<TableInfo> Database::TableDefs() const {
     return tableInfos(*d->connection);
 }
 
+void Database::checkStructure() const {
+    Statement check = d->connection->prepare(QStringLiteral("PRAGMA quick_check(1)"));
+    if (check.next() && check.text(0) != QLatin1String("ok"))
+        fail(Err::NotADatabase, QStringLiteral("'%1' is a database of this engine, but it is "
+                                               "damaged: %2")
+                                    .arg(Name(), check.text(0)));
+}
+
 TableDef Database::CreateTableDef(const QString& name) const {
     return TableDef(name);
 }

@@ -35,6 +35,9 @@ public:
     bool Updatable() const;
 
     QList<TableInfo> TableDefs() const;
+    // 3343 when the file's structure is damaged (torn or out-of-order pages): SQLite's quick
+    // check, which reads every page once.
+    void checkStructure() const;
     TableDef CreateTableDef(const QString& name) const;
     void AppendTableDef(TableDef& table); // the table is in the file at once
 

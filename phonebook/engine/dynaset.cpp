@@ -6,6 +6,7 @@
 #include "fold.h"
 #include "greek.h"
 #include "pattern.h"
+#include "tableshape.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -43,6 +44,8 @@ Dynaset::Dynaset(std::shared_ptr<Connection> connection, Translation query,
       m_parameters(std::move(parameters)) {
     const QString table = quoteIdentifier(m_query.table);
     m_connection->ensureCurrentCollation();
+    // Every statement below reaches a row by "rowid": it must name the row key.
+    requireRowKey(*m_connection, m_query.table);
     // A condition on a text reads every row anyway. When the order's index holds the fields
     // the condition reads, walking it tests each row there and sorts nothing; otherwise every
     // row would be fetched from the table through the index, and reading the table in storage
@@ -597,6 +600,40 @@ void Dynaset::insertPending() {
         m_position = qsizetype(m_keys.size());
 }
 
+// The standard optimistic check: a write applies only to the row as the set read it, so a row
+// that another program changed, or replaced with other content under the same key, takes
+// none of it. Bound by bindAsRead from parameter `first` on.
+QString Dynaset::asReadCondition(int first) const {
+    QStringList terms{
+        QStringLiteral("%1.rowid = ?%2").arg(quoteIdentifier(m_query.table)).arg(first)};
+    int parameter = first;
+    for (const Column& column : m_columns)
+        if (column.field)
+            terms << QStringLiteral("%1 IS ?%2")
+                         .arg(quoteIdentifier(column.field->Name))
+                         .arg(++parameter);
+    return terms.join(QStringLiteral(" AND "));
+}
+
+void Dynaset::bindAsRead(Statement& statement, int first, qint64 key) const {
+    statement.bind(first, QVariant::fromValue<qlonglong>(key));
+    int parameter = first;
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].field)
+            statement.bind(++parameter, m_row[i]);
+}
+
+// After a write that changed nothing: the row went, or it is no longer as it was read (it is
+// read again, so that the user sees it as it is now).
+void Dynaset::failStale(const QString& what) {
+    if (!readRow(keyAt(m_position)))
+        fail(Err::RecordGone,
+             QStringLiteral("The entry was deleted by another user, so %1.").arg(what));
+    fail(Err::RecordChanged,
+         QStringLiteral("The entry was changed by another user after it was shown, so %1.")
+             .arg(what));
+}
+
 void Dynaset::updatePending() {
     QStringList assignments;
     QList<int> written;
@@ -611,18 +648,23 @@ void Dynaset::updatePending() {
     if (written.isEmpty())
         return;
     Statement update =
-        m_connection->prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
-                                  .arg(quoteIdentifier(m_query.table), assignments.join(", "))
-                                  .arg(written.size() + 1));
+        m_connection->prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                  .arg(quoteIdentifier(m_query.table), assignments.join(", "),
+                                       asReadCondition(int(written.size()) + 1)));
     for (int i = 0; i < written.size(); ++i)
         update.bind(i + 1, m_pending[written[i]]);
     const qint64 key = keyAt(m_position);
-    update.bind(int(written.size()) + 1, QVariant::fromValue<qlonglong>(key));
+    bindAsRead(update, int(written.size()) + 1, key);
+    bool stale = false;
     writeIndexed([&] {
         const IndexedRow before = indexedRow(*m_connection, m_query.table, key);
         update.run();
-        reindexRow(*m_connection, m_query.table, key, before);
+        stale = m_connection->changes() == 0;
+        if (!stale)
+            reindexRow(*m_connection, m_query.table, key, before);
     });
+    if (stale)
+        failStale(QStringLiteral("the changes to it were not saved"));
 }
 
 void Dynaset::Update() {
@@ -638,10 +680,8 @@ void Dynaset::Update() {
     }
     requireRow();
     updatePending();
-    // A row that another process deleted meanwhile took no change: nothing was saved.
     if (!readRow(keyAt(m_position)))
-        fail(Err::RecordGone, QStringLiteral("The entry was deleted by another user, so the "
-                                             "changes to it were not saved."));
+        failStale(QStringLiteral("the changes to it were not saved"));
     m_mode = EditState::None;
 }
 
@@ -652,15 +692,21 @@ void Dynaset::CancelUpdate() {
 void Dynaset::Delete() {
     requireRow();
     m_mode = EditState::None;
-    Statement remove = m_connection->prepare(
-        QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quoteIdentifier(m_query.table)));
+    Statement remove =
+        m_connection->prepare(QStringLiteral("DELETE FROM %1 WHERE %2")
+                                  .arg(quoteIdentifier(m_query.table), asReadCondition(1)));
     const qint64 key = keyAt(m_position);
-    remove.bind(1, QVariant::fromValue<qlonglong>(key));
+    bindAsRead(remove, 1, key);
+    bool stale = false;
     writeIndexed([&] {
         const IndexedRow before = indexedRow(*m_connection, m_query.table, key);
         remove.run();
-        reindexRow(*m_connection, m_query.table, key, before);
+        stale = m_connection->changes() == 0;
+        if (!stale)
+            reindexRow(*m_connection, m_query.table, key, before);
     });
+    if (stale)
+        failStale(QStringLiteral("it was not deleted"));
     m_keys.erase(m_position);
     m_row.clear();
     m_onDeleted = true;

@@ -22,10 +22,11 @@ constexpr int RequiredNull = 3314;
 constexpr int ZeroLength = 3315;
 constexpr int TooLong = 3163;
 constexpr int ReadOnly = 3027;
-constexpr int Syntax = 3075;     // a query text or pattern the engine cannot read
-constexpr int Locked = 3260;     // a row or the file is locked by another process right now
-constexpr int RecordGone = 3167; // the current row was deleted meanwhile
-constexpr int Unexpected = 3000; // a failure of SQLite that none of the others describes
+constexpr int Syntax = 3075;        // a query text or pattern the engine cannot read
+constexpr int Locked = 3260;        // a row or the file is locked by another process right now
+constexpr int RecordGone = 3167;    // the current row was deleted meanwhile
+constexpr int RecordChanged = 3197; // the current row was changed meanwhile
+constexpr int Unexpected = 3000;    // a failure of SQLite that none of the others describes
 constexpr int InvalidArgument = 3001;
 constexpr int TableExists = 3010;
 constexpr int ObjectExists = 3012; // a stored query of that name
@@ -40,6 +41,8 @@ constexpr int ObjectClosed = 3420; // the database was closed under a set or que
 constexpr int TypeMismatch = 3421;
 constexpr int TableNotFound = 3078;
 constexpr int InvalidBookmark = 3159;
+constexpr int ResourceExceeded = 3035; // a value larger than the engine allows, or no memory
+constexpr int TooMuchWork = 3360;      // one statement ran far longer than a phone book needs
 } // namespace Err
 
 struct ErrorRecord {

@@ -27,13 +27,16 @@ UCollator* keyCollator() {
     return collator;
 }
 
-int collate(UCollator* collator, int length1, const void* text1, int length2, const void* text2) {
+int collate(UCollator* collator, int length1, const void* text1, int length2,
+            const void* text2) noexcept {
     UErrorCode status = U_ZERO_ERROR;
     return ucol_strcollUTF8(collator, static_cast<const char*>(text1), length1,
                             static_cast<const char*>(text2), length2, &status);
 }
 
-int compareOrder(void*, int length1, const void* text1, int length2, const void* text2) {
+// SQLite calls these from C; ICU's C interface and memcmp throw nothing, and a failing
+// comparison has no way to report itself, so they promise not to throw.
+int compareOrder(void*, int length1, const void* text1, int length2, const void* text2) noexcept {
     if (const int order = collate(orderCollator(), length1, text1, length2, text2))
         return order;
     const int bytes = std::memcmp(text1, text2, size_t(std::min(length1, length2)));
@@ -42,7 +45,7 @@ int compareOrder(void*, int length1, const void* text1, int length2, const void*
     return length1 < length2 ? -1 : (length1 > length2 ? 1 : 0);
 }
 
-int compareKey(void*, int length1, const void* text1, int length2, const void* text2) {
+int compareKey(void*, int length1, const void* text1, int length2, const void* text2) noexcept {
     return collate(keyCollator(), length1, text1, length2, text2);
 }
 

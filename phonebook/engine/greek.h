@@ -28,7 +28,8 @@ void registerGreekCollations(sqlite3* db);
 int compareGreekOrder(std::string_view text1, std::string_view text2);
 
 // Changes when a new ICU orders text differently; indexes built under another version are
-// rebuilt.
+// rebuilt. A phone book records the version its indexes follow under this property name.
 QString greekCollatorVersion();
+inline const QString collatorVersionProperty = QStringLiteral("CollatorVersion");
 
 } // namespace engine

@@ -15,9 +15,11 @@ std::string_view textOf(sqlite3_value* value) {
 }
 
 void refuse(sqlite3_context* context, const QString& description) {
-    auto* connection = static_cast<Connection*>(sqlite3_user_data(context));
-    connection->setPendingError({Err::Syntax, description});
-    sqlite3_result_error(context, "invalid LIKE pattern", -1);
+    // Without a connection (the loadable extension in another program) the statement's own
+    // error carries the description.
+    if (auto* connection = static_cast<Connection*>(sqlite3_user_data(context)))
+        connection->setPendingError({Err::Syntax, description});
+    sqlite3_result_error(context, description.toUtf8().constData(), -1);
 }
 
 std::optional<LikePattern> compilePattern(sqlite3_context* context, sqlite3_value* value) {
@@ -35,12 +37,12 @@ std::optional<LikePattern> compilePattern(sqlite3_context* context, sqlite3_valu
 bool matches(const LikePattern& pattern, sqlite3_value* value) {
     if (pattern.matchesAnything())
         return true;
-    static fold::Folded folded; // reused for every row: no allocation once it has grown
+    thread_local fold::Folded folded; // reused for every row: no allocation once it has grown
     fold::foldUtf8(folded, textOf(value));
     return pattern.matches(folded);
 }
 
-void like(sqlite3_context* context, int argc, sqlite3_value** argv) {
+void likeOrThrow(sqlite3_context* context, int argc, sqlite3_value** argv) {
     if (argc == 3) {
         refuse(context, QStringLiteral("LIKE ... ESCAPE is not part of the engine's patterns; "
                                        "use a character list such as \"[*]\" instead."));
@@ -60,6 +62,18 @@ void like(sqlite3_context* context, int argc, sqlite3_value** argv) {
     // SQLite may free it at once, so it is handed over last.
     sqlite3_set_auxdata(context, 0, new LikePattern(std::move(*pattern)),
                         [](void* p) { delete static_cast<LikePattern*>(p); });
+}
+
+// SQLite is C code: nothing may unwind through it, so a failure (no memory for a huge value)
+// becomes the statement's error.
+void like(sqlite3_context* context, int argc, sqlite3_value** argv) noexcept {
+    try {
+        likeOrThrow(context, argc, argv);
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(context);
+    } catch (...) {
+        sqlite3_result_error(context, "LIKE failed", -1);
+    }
 }
 
 } // namespace

@@ -109,6 +109,18 @@ void failSqlite(sqlite3* db, int resultCode, const QString& subject) {
                               .arg(subject, (resultCode & 0xff) == SQLITE_FULL
                                                 ? QStringLiteral(": the disk is full")
                                                 : QString()));
+    case SQLITE_TOOBIG:
+        fail(Err::ResourceExceeded,
+             QStringLiteral(
+                 "A text or a query in the work on '%1' is larger than the engine allows.")
+                 .arg(subject));
+    case SQLITE_NOMEM:
+        fail(Err::ResourceExceeded,
+             QStringLiteral("There is not enough memory for the work on '%1'.").arg(subject));
+    case SQLITE_INTERRUPT:
+        fail(Err::TooMuchWork, QStringLiteral("The work on '%1' went far beyond what a phone book "
+                                              "needs, so the engine stopped it.")
+                                   .arg(subject));
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
     case SQLITE_AUTH:

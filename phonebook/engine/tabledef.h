@@ -31,9 +31,13 @@ private:
 };
 
 // One entry of Database::TableDefs(): the engine's own system tables are listed too.
+// FieldCount counts every column, computed ones too. DataOnly: an ordinary table with a row key,
+// no computed column, no field default, no index on an expression or part of the rows, and no
+// column named like the row key, as every table the engine makes is.
 struct TableInfo {
     QString Name;
     int FieldCount = 0;
+    bool DataOnly = true;
 };
 
 } // namespace engine

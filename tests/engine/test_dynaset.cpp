@@ -204,17 +204,64 @@ private slots:
         QCOMPARE(m_rows->RecordCount(), 2);
     }
 
-    // An edit of a row that another set deleted meanwhile is refused, not reported as saved.
-    void editOfRowDeletedElsewhere() {
+    // An edit or a delete goes only to the entry as the set read it: one that another set
+    // changed or deleted meanwhile, or that another program replaced by writing another book
+    // over the file in place, is refused and keeps the other's change. After a refused edit
+    // the set shows the entry as it is now.
+    void staleEntryIsRefused_data() {
+        QTest::addColumn<bool>("deleting");     // else editing
+        QTest::addColumn<QString>("elsewhere"); // what happened to the entry meanwhile
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("nowFirst"); // its first name afterwards; empty: gone
+        QTest::newRow("edit, changed elsewhere")
+            << false << "changed" << Err::RecordChanged << "Other";
+        QTest::newRow("edit, deleted elsewhere") << false << "deleted" << Err::RecordGone << "";
+        QTest::newRow("edit, book written over")
+            << false << "rewritten" << Err::RecordChanged << "New";
+        QTest::newRow("delete, changed elsewhere")
+            << true << "changed" << Err::RecordChanged << "Other";
+        QTest::newRow("delete, deleted elsewhere") << true << "deleted" << Err::RecordGone << "";
+        QTest::newRow("delete, book written over")
+            << true << "rewritten" << Err::RecordChanged << "New";
+    }
+    void staleEntryIsRefused() {
+        QFETCH(bool, deleting);
+        QFETCH(QString, elsewhere);
+        QFETCH(int, number);
+        QFETCH(QString, nowFirst);
         openWith({"Alpha", "Beta"});
-        m_db->OpenRecordset(peopleSource)->Delete();
-        m_rows->Edit();
-        m_rows->SetValue("FirstName", "Lost");
-        QCOMPARE(engineErrorOf([&] { m_rows->Update(); }), Err::RecordGone);
+        if (elsewhere == "changed") {
+            const auto other = m_db->OpenRecordset(peopleSource);
+            other->Edit();
+            other->SetValue("FirstName", "Other");
+            other->Update();
+        } else if (elsewhere == "deleted") {
+            m_db->OpenRecordset(peopleSource)->Delete();
+        } else {
+            BookFixture replacement;
+            {
+                const auto db = replacement.create();
+                BookFixture::add(*db, "Omega", "0", "New");
+            }
+            QFile source(replacement.file), target(m_book.file);
+            QVERIFY(source.open(QIODevice::ReadOnly) && target.open(QIODevice::ReadWrite));
+            QVERIFY(target.write(source.readAll()) > 0);
+        }
+        const int refused = engineErrorOf([&] {
+            if (deleting) {
+                m_rows->Delete();
+                return;
+            }
+            m_rows->Edit();
+            m_rows->SetValue("FirstName", "Mine");
+            m_rows->Update();
+        });
+        QCOMPARE(refused, number);
         m_rows->CancelUpdate();
-        m_rows->MoveNext();
-        QCOMPARE(currentName(*m_rows), QString("Beta"));
-        QCOMPARE(m_rows->Value("FirstName").toString(), QString("x"));
+        const auto fresh = m_db->OpenRecordset(peopleSource);
+        QCOMPARE(fresh->Value("FirstName").toString(), nowFirst.isEmpty() ? "x" : nowFirst);
+        if (!deleting && !nowFirst.isEmpty())
+            QCOMPARE(m_rows->Value("FirstName").toString(), nowFirst);
     }
 
     // A move that fails just after a deletion leaves the deleted row current: there is no

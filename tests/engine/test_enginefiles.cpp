@@ -10,6 +10,11 @@
 #include <functional>
 #include <sqlite3.h>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 using namespace engine;
 
 namespace {
@@ -364,6 +369,45 @@ private slots:
         for (; !rows->Eof(); rows->MoveNext())
             names << rows->Value("LastName").toString();
         QCOMPARE(names, QStringList({"Alpha", "Beta", "Gamma"}));
+    }
+
+    // A disk that fills up in the middle of a bulk load: the load is rolled back at once, so
+    // neither its journal nor its pages are left while the book stays open (SQLite keeps such
+    // a transaction open). The full disk is a limit on the size of the files this process
+    // writes.
+    void fullDiskRollsBackAtOnce() {
+#ifdef Q_OS_UNIX
+        BookFixture book;
+        ENGINE_OK(book.create()->Close());
+        const auto db = book.openShared();
+        ENGINE_OK(BookFixture::add(*db, "Kept", "0"));
+        const qint64 size = QFileInfo(book.file).size();
+        const auto rows = db->OpenRecordset(peopleSource);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit full = before;
+        full.rlim_cur = rlim_t(size + 16 * 4096);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &full), 0);
+        int failure = 0;
+        db->BeginTrans();
+        for (int i = 1; i < 200000 && failure == 0; ++i)
+            failure = engineErrorOf([&] {
+                rows->AddNew();
+                rows->SetValue("LastName", QString(40, QChar('a' + i % 26)));
+                rows->SetValue("Telephone", QString::number(i));
+                rows->SetValue("E-Mail", QString(50, 'm'));
+                rows->Update();
+            });
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_DFL);
+        QCOMPARE(failure, Err::DiskIO);
+        QVERIFY(!QFile::exists(book.file + "-journal"));
+        QCOMPARE(QFileInfo(book.file).size(), size);
+        QCOMPARE(db->OpenRecordset(peopleSource)->RecordCount(), 1);
+#else
+        QSKIP("The size limit of a process's files is a Unix one.");
+#endif
     }
 };
 

@@ -1,7 +1,9 @@
 // A second process on a phone book, for the tests that need two.
 //   bookholder hold <file>     opens the file exclusively, as the open step does, and holds it
 //   bookholder browse <file>   opens it through a data control, as the record browser does;
-//                              then "edit <telephone> <info>" writes Info of that entry back
+//                              then "edit <telephone> <info>" writes Info of that entry back,
+//                              and "type <info>" writes Info of the entry shown without moving
+//                              and, when that fails, says "box <info>" with the box's text
 // It prints "held", "opened <entries>" or "failed <number>" once it has tried, answers each
 // command with "saved" or "failed <number>", and ends when its input closes.
 
@@ -77,6 +79,11 @@ int browse(const QString& file) {
         say(QStringLiteral("opened %1").arg(data->Recordset()->RecordCount()));
     for (std::string line; std::getline(std::cin, line);) {
         const QStringList words = QString::fromStdString(line).split(' ');
+        if (words.size() == 2 && words[0] == QLatin1String("type")) {
+            info->setText(words[1]);
+            say(data->writeBack() ? QStringLiteral("saved") : "box " + info->text());
+            continue;
+        }
         if (words.size() != 3 || words[0] != QLatin1String("edit"))
             continue;
         if (!moveTo(*data, *telephone, words[1])) {

@@ -1,6 +1,6 @@
 // One phone book used by two real processes at once: the open step against a browser that
-// has the file open, the browser against a process that holds the file, and two browsers
-// editing different entries.
+// has the file open, the browser against a process that holds the file, two browsers
+// editing different entries, and two editing the same one.
 
 #include "appstate.h"
 #include "childprocess.h"
@@ -122,6 +122,27 @@ private slots:
         QVERIFY(second.finish());
         QCOMPARE(infoOf(book, QStringLiteral("100")), QStringLiteral("first3"));
         QCOMPARE(infoOf(book, QStringLiteral("200")), QStringLiteral("second3"));
+    }
+
+    // The second browser shows the entry as it was before the first one saved a change to it:
+    // its save is refused instead of silently undoing the first one's, and what it typed
+    // stays in the box.
+    void twoBrowsersEditTheSameEntry() {
+        PhoneBookFixture book(twoEntries());
+        ChildProcess first(helper, {QStringLiteral("browse"), book.filePath()});
+        ChildProcess second(helper, {QStringLiteral("browse"), book.filePath()});
+        QCOMPARE(first.nextLine(), QStringLiteral("opened 2"));
+        QCOMPARE(second.nextLine(), QStringLiteral("opened 2"));
+        second.send(QStringLiteral("edit 100 zero"));
+        QCOMPARE(second.nextLine(), QStringLiteral("saved"));
+        first.send(QStringLiteral("edit 100 one"));
+        QCOMPARE(first.nextLine(), QStringLiteral("saved"));
+        second.send(QStringLiteral("type two"));
+        QCOMPARE(second.nextLine(), QStringLiteral("failed %1").arg(engine::Err::RecordChanged));
+        QCOMPARE(second.nextLine(), QStringLiteral("box two"));
+        QVERIFY(first.finish());
+        QVERIFY(second.finish());
+        QCOMPARE(infoOf(book, QStringLiteral("100")), QStringLiteral("one"));
     }
 };
 

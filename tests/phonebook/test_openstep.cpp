@@ -3,6 +3,7 @@
 #include "filesnapshot.h"
 #include "format.h"
 #include "messagelog.h"
+#include "phonebookbuilder.h"
 #include "steps.h"
 #include "trap.h"
 
@@ -10,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sqlite3.h>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -131,6 +136,8 @@ private slots:
         QTest::newRow("truncated phone book") << whole.left(whole.size() / 2) << unrecognized;
         QTest::newRow("SQLite file of another shape") << otherSqliteFile() << unrecognized;
         QTest::newRow("empty file") << QByteArray() << unrecognized;
+        QTest::newRow("phone book with a page out of place")
+            << bookWithPageOutOfPlace() << unrecognized;
     }
     void refusesForeignFiles() {
         QFETCH(QByteArray, content);
@@ -219,6 +226,57 @@ private slots:
         QVERIFY(record.Description != unrecognized);
     }
 
+    // A journal beside the book would be rolled into it by SQLite. One that another user put
+    // there (a user who may write to the directory, not to the book), or a link, is refused
+    // before SQLite sees it; the book's owner's and the user's own are SQLite's to handle.
+    void foreignJournal_data() {
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<bool>("journalOthers"); // owned by another user
+        QTest::addColumn<bool>("bookOthers");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("another user's journal") << false << true << false << true;
+        QTest::newRow("a link as journal") << true << false << false << true;
+        QTest::newRow("journal of the book's owner") << false << true << true << false;
+        QTest::newRow("the user's own journal") << false << false << false << false;
+    }
+    void foreignJournal() {
+        QFETCH(bool, link);
+        QFETCH(bool, journalOthers);
+        QFETCH(bool, bookOthers);
+        QFETCH(bool, refused);
+        const QString file = path("shared.zdx");
+        const QString journal = file + "-journal";
+        QVERIFY(phonebook::createPhoneBook(file, m_dir->path(), m_state, m_log.fn()));
+        m_state = previous;
+        if (link)
+            QVERIFY(QFile::link(path("elsewhere"), journal));
+        else
+            writeFile(journal, QByteArray());
+#ifdef Q_OS_UNIX
+        if (journalOthers || bookOthers) {
+            if (geteuid() != 0)
+                QSKIP("Needs root to make files that belong to another user.");
+            constexpr uid_t otherUser = 65534; // nobody
+            if (journalOthers)
+                QVERIFY(::chown(QFile::encodeName(journal).constData(), otherUser, otherUser) == 0);
+            if (bookOthers)
+                QVERIFY(::chown(QFile::encodeName(file).constData(), otherUser, otherUser) == 0);
+        }
+#else
+        if (journalOthers || bookOthers || link)
+            QSKIP("Owners and links of files are compared on Unix only.");
+#endif
+        if (!refused) {
+            QVERIFY(open(file));
+            QCOMPARE(m_log.shown, Messages());
+            return;
+        }
+        const engine::ErrorRecord record = openFailure(file);
+        QCOMPARE(record.Number, engine::Err::CannotOpen);
+        QVERIFY(record.Description.contains("shared.zdx-journal"));
+        verifyRefused(file, {record.Description, 48});
+    }
+
     void errorReportLayout_data() {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("description");
@@ -237,6 +295,26 @@ private slots:
     }
 
 private:
+    // A phone book of some pages of entries whose last page was written over the one before
+    // it, as a journal damaged beyond what a sync promises leaves it: the header and the
+    // catalogue are sound, a b-tree is not.
+    QByteArray bookWithPageOutOfPlace() {
+        const QString file = m_samples.filePath("torn.zdx");
+        QList<Entry> entries;
+        for (int i = 0; i < 300; ++i) {
+            Entry e = entry(QStringLiteral("Name %1").arg(i), {}, QString::number(i));
+            e.insert(phonebook::field::info, QString(150, QChar('a' + i % 26)));
+            entries << e;
+        }
+        if (makePhoneBook(file, entries))
+            return {};
+        QByteArray bytes = readFile(file);
+        const int pageSize = (quint8(bytes[16]) << 8) | quint8(bytes[17]);
+        const qsizetype last = bytes.size() - pageSize;
+        bytes.replace(last - pageSize, pageSize, bytes.mid(last, pageSize));
+        return bytes;
+    }
+
     QByteArray otherSqliteFile() {
         const QString file = m_samples.filePath("other.sqlite");
         sqlite3* db = nullptr;

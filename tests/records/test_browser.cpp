@@ -79,6 +79,8 @@ private slots:
     void refusedWriteOnClosingAsksBeforeDropping();
     void deleteShowsTheNextEntry_data();
     void deleteShowsTheNextEntry();
+    void entryChangedElsewhereIsRefused_data();
+    void entryChangedElsewhereIsRefused();
     void emptyRecordSetTakesNoTypingAndNoDelete_data();
     void emptyRecordSetTakesNoTypingAndNoDelete();
     void keysMoveAsTheNavigationButtons_data();
@@ -358,6 +360,49 @@ void TestBrowser::deleteShowsTheNextEntry() {
     click(button(&browser, "Command5"));
     for (const Entry& e : book.entries())
         QVERIFY(!e.contains(QStringLiteral("Info")));
+}
+
+// Another user changed the entry after the browser showed it: an edit or a Delete leaves it
+// as the other user made it and says so in plain words; what was typed stays in the box.
+void TestBrowser::entryChangedElsewhereIsRefused_data() {
+    QTest::addColumn<bool>("deleting");
+    QTest::newRow("edit") << false;
+    QTest::newRow("delete") << true;
+}
+
+void TestBrowser::entryChangedElsewhereIsRefused() {
+    QFETCH(bool, deleting);
+    PhoneBookFixture book(threeEntries());
+    ScriptedMessages messages;
+    messages.answer(MsgResult::Yes);
+    frmFind browser;
+    QVERIFY(showBrowser(browser));
+    {
+        const auto other = engine::Database::OpenDatabase(book.filePath(), false);
+        const auto rows = other->OpenRecordset(phonebook::fullListSource);
+        rows->Edit();
+        rows->SetValue(QStringLiteral("FirstName"), QStringLiteral("Anna"));
+        rows->Update();
+    }
+    if (deleting) {
+        click(button(&browser, "Command2"));
+    } else {
+        typeInto(&browser, "txtInfo", QStringLiteral("mine"));
+        click(navigation(browser, "cmdNext"));
+    }
+    QVERIFY(!messages.shown().isEmpty());
+    QCOMPARE(messages.shown().last().style, MsgStyle::Exclamation);
+    QVERIFY2(messages.texts().last().contains(QStringLiteral("changed by another user")),
+             qPrintable(messages.texts().last()));
+    QCOMPARE(book.lastNames(), (QStringList{"Adams", "Brown", "Clark"}));
+    QCOMPARE(book.entryWithTelephone("100").value("FirstName").toString(), QStringLiteral("Anna"));
+    QVERIFY(!book.entryWithTelephone("100").contains("Info"));
+    QCOMPARE(boxText(&browser, "txtLastName"), QStringLiteral("Adams"));
+    if (deleting)
+        QCOMPARE(boxText(&browser, "txtFirstName"), QStringLiteral("Anna"));
+    else
+        QCOMPARE(boxText(&browser, "txtInfo"), QStringLiteral("mine"));
+    click(button(&browser, "Command5"));
 }
 
 void TestBrowser::emptyRecordSetTakesNoTypingAndNoDelete_data() {

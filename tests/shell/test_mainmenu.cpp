@@ -107,12 +107,15 @@ public:
     FakeWindow newDirectory{"frmNew", {}};
     FakeWindow openDirectory{"frmOpen", {}};
     FakeWindow browse{"frmFind", {}};
+    FakeWindow importEntries{"Import", [](QDialog* d) { d->accept(); }};
+    FakeWindow exportEntries{"Export", [](QDialog* d) { d->accept(); }};
     QByteArray browsedFrom; // the entry the browser was asked to start on
     MainMenu window{{newDirectory.function(), openDirectory.function(),
                      [this, show = browse.function()](QWidget* p, const QByteArray& startAt) {
                          browsedFrom = startAt;
                          show(p);
-                     }}};
+                     },
+                     importEntries.function(), exportEntries.function()}};
 
     Fixture() {
         window.show();
@@ -149,7 +152,10 @@ private slots:
     void longFileNameKeepsItsStartAndEnd();
     void fileCommandsShowCurrentFile_data();
     void fileCommandsShowCurrentFile();
-    void browseRefusedWithoutPhoneBook();
+    void refusedWithoutPhoneBook_data();
+    void refusedWithoutPhoneBook();
+    void importAndExportOnCurrentPhoneBook_data();
+    void importAndExportOnCurrentPhoneBook();
     void listRefusedWithoutPhoneBook();
     void listOpensOnceAndFollowsTheBrowser();
     void listLetsGoOfTheBookForTheFileDialogs();
@@ -308,16 +314,47 @@ void TestMainMenu::longFileNameKeepsItsStartAndEnd() {
     QCOMPARE(line->toolTip(), QDir::toNativeSeparators(QStringLiteral("/home/ann/books/") + name));
 }
 
-void TestMainMenu::browseRefusedWithoutPhoneBook() {
+// Browse, Import and Export all need a current phone book and say so alike.
+void TestMainMenu::refusedWithoutPhoneBook_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("search button") << "SSCommand1";
+    QTest::newRow("Import...") << "smuImport";
+    QTest::newRow("Export...") << "smuExport";
+}
+
+void TestMainMenu::refusedWithoutPhoneBook() {
+    QFETCH(QString, command);
     ScriptedMessages messages;
     Fixture f;
-    QTest::mouseClick(f.find<QAbstractButton>("SSCommand1"), Qt::LeftButton);
-    QCOMPARE(messages.shown().size(), 1);
+    if (command.startsWith("smu"))
+        f.choose(command);
+    else
+        QTest::mouseClick(f.find<QAbstractButton>(command), Qt::LeftButton);
+    QTRY_COMPARE(messages.shown().size(), 1);
     QCOMPARE(messages.shown().first().text,
              QStringLiteral("You must open a Telephone Directory First"));
     QCOMPARE(messages.shown().first().style, 64);
-    QCOMPARE(f.browse.shown, 0);
+    QCOMPARE(f.browse.shown + f.importEntries.shown + f.exportEntries.shown, 0);
     QVERIFY(f.window.isVisible());
+}
+
+void TestMainMenu::importAndExportOnCurrentPhoneBook_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Import...") << "smuImport";
+    QTest::newRow("Export...") << "smuExport";
+}
+
+void TestMainMenu::importAndExportOnCurrentPhoneBook() {
+    QFETCH(QString, command);
+    appState().CurrentFile = QStringLiteral("book.zdx");
+    ScriptedMessages messages;
+    Fixture f;
+    f.choose(command);
+    FakeWindow& chosen = command == "smuImport" ? f.importEntries : f.exportEntries;
+    QTRY_COMPARE(chosen.shown, 1);
+    QCOMPARE(f.importEntries.shown + f.exportEntries.shown, 1);
+    QCOMPARE(chosen.parent, &f.window);
+    QVERIFY(messages.shown().isEmpty());
 }
 
 void TestMainMenu::listRefusedWithoutPhoneBook() {
@@ -467,10 +504,11 @@ void TestMainMenu::fileMenuByAltF() {
         entries.append(action->isSeparator() ? "-" : action->text());
         shortcuts.append(action->shortcut().toString());
     }
-    // The specified entries keep their order and have no shortcut; the list sits after them.
-    QCOMPARE(entries,
-             (QStringList{"New Directory", "Open Directory", "List of Entries...", "-", "Exit"}));
-    QCOMPARE(shortcuts, (QStringList{"", "", "Ctrl+L", "", ""}));
+    // The specified entries keep their order and have no shortcut; the list, import and export
+    // sit between them.
+    QCOMPARE(entries, (QStringList{"New Directory", "Open Directory", "List of Entries...",
+                                   "Import...", "Export...", "-", "Exit"}));
+    QCOMPARE(shortcuts, (QStringList{"", "", "Ctrl+L", "", "", "", ""}));
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible());
 }

@@ -1,10 +1,18 @@
 // Starts the real program: a second start ends at once and leaves the first running; a lock
-// left by a killed instance does not keep the next one from starting.
+// left by a killed instance does not keep the next one from starting; another user cannot
+// hold the lock for us where the session has no runtime directory.
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 class TestSingleInstance : public QObject {
     Q_OBJECT
@@ -13,10 +21,12 @@ private slots:
     void cleanup();
     void secondStartEndsAndFirstKeepsRunning();
     void lockOfKilledInstanceIsTakenOver();
+    void otherUserCannotHoldTheLock();
 
 private:
+    QProcess* start(const QProcessEnvironment& env);
     QProcess* start();
-    bool holdsLock(QProcess* p);
+    bool holdsLock(QProcess* p, const QString& dir = {});
     std::unique_ptr<QTemporaryDir> m_runtime;
     QList<QProcess*> m_started;
 };
@@ -38,9 +48,14 @@ void TestSingleInstance::cleanup() {
 }
 
 QProcess* TestSingleInstance::start() {
-    auto* p = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_RUNTIME_DIR", m_runtime->path());
+    return start(env);
+}
+
+QProcess* TestSingleInstance::start(const QProcessEnvironment& environment) {
+    auto* p = new QProcess;
+    QProcessEnvironment env = environment;
     env.insert("QT_QPA_PLATFORM", "offscreen");
     p->setProcessEnvironment(env);
     p->setWorkingDirectory(m_runtime->path());
@@ -49,8 +64,8 @@ QProcess* TestSingleInstance::start() {
     return p;
 }
 
-bool TestSingleInstance::holdsLock(QProcess* p) {
-    QFile lock(m_runtime->path() + "/zelbo-directory.lock");
+bool TestSingleInstance::holdsLock(QProcess* p, const QString& dir) {
+    QFile lock((dir.isEmpty() ? m_runtime->path() : dir) + "/zelbo-directory.lock");
     if (!lock.open(QIODevice::ReadOnly))
         return false;
     return lock.readLine().trimmed() == QByteArray::number(p->processId());
@@ -80,6 +95,43 @@ void TestSingleInstance::lockOfKilledInstanceIsTakenOver() {
     QTRY_VERIFY_WITH_TIMEOUT(holdsLock(next), 10000);
     QTest::qWait(200);
     QCOMPARE(next->state(), QProcess::Running);
+}
+
+// Without XDG_RUNTIME_DIR, Qt's runtime location is "runtime-<user>" in the shared temporary
+// directory; another user has made it first and planted a held lock beside it. The program
+// starts all the same, with its lock in the user's own cache, and still runs only once.
+void TestSingleInstance::otherUserCannotHoldTheLock() {
+#ifdef Q_OS_UNIX
+    if (geteuid() != 0)
+        QSKIP("Needs root to make files that belong to another user.");
+    constexpr uid_t otherUser = 65534; // nobody
+    QTemporaryDir shared, home;
+    QVERIFY(shared.isValid() && home.isValid());
+    QVERIFY(::chmod(QFile::encodeName(shared.path()).constData(), 01777) == 0);
+    const QString planted =
+        shared.path() + "/runtime-" + QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
+    QVERIFY(QDir().mkdir(planted));
+    QVERIFY(::chown(QFile::encodeName(planted).constData(), otherUser, otherUser) == 0);
+    QLockFile held(shared.path() + "/zelbo-directory.lock"); // alive: this test's own process
+    QVERIFY(held.tryLock(0));
+    QVERIFY(::chown(QFile::encodeName(shared.path() + "/zelbo-directory.lock").constData(),
+                    otherUser, otherUser) == 0);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("XDG_RUNTIME_DIR");
+    env.remove("XDG_CACHE_HOME");
+    env.insert("TMPDIR", shared.path());
+    env.insert("HOME", home.path());
+    QProcess* first = start(env);
+    const QString own = home.path() + "/.cache/zelbo-directory";
+    QTRY_VERIFY_WITH_TIMEOUT(holdsLock(first, own), 10000);
+    QCOMPARE(first->state(), QProcess::Running);
+    QProcess* second = start(env);
+    QVERIFY(second->waitForFinished(10000));
+    QCOMPARE(first->state(), QProcess::Running);
+#else
+    QSKIP("Owners of files are compared on Unix only.");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

@@ -11,6 +11,7 @@
 #include "mainmenu.h"
 #include "phonebookfixture.h"
 #include "scriptedmessages.h"
+#include "summarydialog.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -43,7 +44,9 @@ public:
         if (name == "MainMenu") {
             const auto none = [](QWidget*) {};
             shown = std::make_unique<MainMenu>(
-                MainMenu::Windows{none, none, [](QWidget*, const QByteArray&) {}});
+                MainMenu::Windows{none, none, [](QWidget*, const QByteArray&) {}, none, none});
+        } else if (name == "SummaryDialog") {
+            shown = std::make_unique<SummaryDialog>(QStringLiteral("Entries added: 1."), nullptr);
         } else if (name == "frmAbout") {
             shown = std::make_unique<frmAbout>();
         } else if (name == "frmNew") {
@@ -78,8 +81,9 @@ private:
     std::unique_ptr<QWidget> shown;
 };
 
-constexpr const char* windowNames[] = {"MainMenu", "frmAbout",  "frmNew",    "frmOpen",
-                                       "frmFind",  "frmInsert", "frmSearch", "frmList"};
+constexpr const char* windowNames[] = {"MainMenu",  "frmAbout", "frmNew",
+                                       "frmOpen",   "frmFind",  "frmInsert",
+                                       "frmSearch", "frmList",  "SummaryDialog"};
 
 void addWindowRows() {
     QTest::addColumn<QString>("window");

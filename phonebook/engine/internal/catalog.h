@@ -46,6 +46,10 @@ QList<Field> storedFields(Connection& connection, const QString& table);
 void storeQuery(Connection& connection, const QString& name, const QString& text);
 std::optional<QString> storedQuery(Connection& connection, const QString& name);
 
+// The first column of every row of `sql`, run with `name` bound to ?1 (a pragma on a table or
+// an index, say).
+QStringList textsOf(Connection& connection, const QString& sql, const QString& name);
+
 const Field* fieldNamed(const QList<Field>& fields, const QString& name); // any letter case
 
 // For each field a stored query of the table orders by, an index in the Greek order that also

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "connectionguard.h"
 #include "errors.h"
 #include "presence.h"
 
@@ -68,9 +69,12 @@ public:
     const QString& name() const { return m_name; }
     bool isReadOnly() const;
     qint64 lastInsertRowId() const;
+    int changes() const; // rows the last write changed
 
     // Runs `work` whole or not at all; inside a transaction of the caller it is a part of it.
     void atomically(const std::function<void()>& work);
+    // Runs the engine's own upkeep of the file, which no clock may cut short (ConnectionGuard).
+    void upkeep(const std::function<void()>& work);
 
     Statement prepare(const QString& sql); // cached for the life of the connection
     // A statement made from a query text of the file (a stored query or a record source). A
@@ -107,13 +111,15 @@ public:
     void ensureCurrentCollation();
 
 private:
+    friend class Statement; // starts each run of a statement under the guard
     explicit Connection(QString name);
     void attach(int flags);
     void configure(int busyTimeoutMs);
     void requireOpen() const;
     Statement prepareWith(const QString& sql, bool fromFile);
 
-    QString m_name;
+    QString m_name; // as given, for the descriptions
+    QString m_path; // the file it names, for SQLite and the file system (filepath.h)
     sqlite3* m_db = nullptr;
     QHash<QString, sqlite3_stmt*> m_statements;
     std::optional<ErrorRecord> m_pending;
@@ -121,6 +127,7 @@ private:
     bool m_markedTransaction = false;
     IndexCache m_indexCache;
     std::unique_ptr<Presence> m_presence; // given up once the SQLite handle is closed
+    ConnectionGuard m_guard;
 };
 
 } // namespace engine

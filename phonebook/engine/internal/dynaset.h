@@ -81,6 +81,9 @@ private:
     void writeIndexed(const std::function<void()>& write);
     void insertPending();
     void updatePending();
+    QString asReadCondition(int first) const;
+    void bindAsRead(class Statement& statement, int first, qint64 key) const;
+    [[noreturn]] void failStale(const QString& what);
 
     std::shared_ptr<Connection> m_connection;
     Translation m_query;

@@ -1,0 +1,84 @@
+// Times exporting a filled phone book to vCard 3.0 and to CSV and importing each file into an
+// empty phone book (one transaction, every rule checked, every entry saved through the
+// engine), with the peak memory of each step (on Linux; elsewhere of the process so far).
+//
+// Usage: bench_interop [directory] [entries...]   (default: a temporary directory;
+//        10000 100000 entries).
+
+#include "database.h"
+#include "exporter.h"
+#include "fill.h"
+#include "importer.h"
+#include "measure.h"
+#include "phonebookbuilder.h"
+#include "runner.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+constexpr double targetMs = 5000;
+
+QString newBook(const QString& dir, const QString& name) {
+    const QString path = dir + '/' + name;
+    QFile::remove(path);
+    if (const std::optional<QString> why = makePhoneBook(path, {}))
+        throw std::runtime_error(qPrintable(*why));
+    return path;
+}
+
+// Linux can start the peak afresh, so that each step's own peak shows (filling the book
+// before it takes more than any import); elsewhere the peak is the process's so far.
+void resetPeakMemory() {
+#if defined(Q_OS_LINUX)
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+#endif
+}
+
+void report(const char* what, double ms, const interop::Summary& summary) {
+    if (!summary.succeeded())
+        throw std::runtime_error(qPrintable(summary.text()));
+    std::printf("  %-34s %9.0f ms  %7d entries  peak %6.1f MB%s\n", what, ms, summary.count,
+                peakMemoryMB(), ms <= targetMs ? "   (target met)" : "   (OVER TARGET)");
+}
+
+void benchmark(const QString& dir, int entries) {
+    std::printf("\n%d entries\n", entries);
+    const QString book = newBook(dir, QStringLiteral("filled.zdx"));
+    {
+        const auto db = engine::Database::OpenDatabase(book, true);
+        fillDirectory(*db, entries);
+    }
+    for (const auto& [name, format] : {std::pair("vCard 3.0", interop::InteropFormat::VCard30),
+                                       std::pair("CSV", interop::InteropFormat::Csv)}) {
+        const QString file =
+            dir + (format == interop::InteropFormat::Csv ? QStringLiteral("/entries.csv")
+                                                         : QStringLiteral("/entries.vcf"));
+        interop::Summary exported(interop::Summary::Kind::Export);
+        resetPeakMemory();
+        const double exportMs =
+            millisecondsOf([&] { exported = interop::Exporter::run(book, file, format); });
+        report(qPrintable(QStringLiteral("export to %1").arg(name)), exportMs, exported);
+        const QString empty = newBook(dir, QStringLiteral("imported.zdx"));
+        interop::Summary imported(interop::Summary::Kind::Import);
+        resetPeakMemory();
+        const double importMs =
+            millisecondsOf([&] { imported = interop::Importer::run(empty, file, format); });
+        report(qPrintable(QStringLiteral("import from %1 (%2 MB)")
+                              .arg(name)
+                              .arg(QFileInfo(file).size() / 1e6, 0, 'f', 1)),
+               importMs, imported);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    return runBenchmarks(app.arguments().mid(1), {10000, 100000}, benchmark);
+}

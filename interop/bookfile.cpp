@@ -1,0 +1,20 @@
+#include "bookfile.h"
+
+#include "format.h"
+
+namespace interop {
+
+std::unique_ptr<engine::Database> BookFile::open(const QString& book, bool readOnly,
+                                                 QString* problem) {
+    try {
+        auto db = engine::Database::OpenDatabase(book, false, readOnly);
+        if (phonebook::isPhoneBook(*db))
+            return db;
+        *problem = tr("\"%1\" is not a telephone directory.").arg(book);
+    } catch (const engine::EngineError& failure) {
+        *problem = failure.record().Description;
+    }
+    return nullptr;
+}
+
+} // namespace interop

@@ -1,0 +1,18 @@
+#include "contactsource.h"
+
+#include "csvreader.h"
+#include "vcardreader.h"
+
+namespace interop {
+
+std::unique_ptr<ContactSource> ContactSource::open(QIODevice& device, InteropFormat format,
+                                                   QString* problem) {
+    if (isVCard(format))
+        return std::make_unique<VCardReader>(device);
+    auto reader = std::make_unique<CsvReader>(device);
+    if (!reader->readHeader(problem))
+        return nullptr;
+    return reader;
+}
+
+} // namespace interop

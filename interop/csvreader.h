@@ -1,0 +1,51 @@
+#pragma once
+
+#include "contactsource.h"
+#include "csvcolumns.h"
+
+#include <deque>
+#include <memory>
+
+class QIODevice;
+struct csv_parser;
+
+namespace interop {
+
+// Reads an RFC 4180 file (UTF-8, with or without a byte-order mark, a header row first)
+// through libcsv, a block at a time.
+class CsvReader final : public ContactSource {
+    Q_DECLARE_TR_FUNCTIONS(CsvReader)
+public:
+    explicit CsvReader(QIODevice& device);
+    ~CsvReader() override;
+
+    bool readHeader(QString* problem);
+    bool next(SourceItem& item) override;
+    QString itemTitle(int number) const override { return tr("Row %1").arg(number); }
+
+    // A value this large is no contact's: the file is refused rather than read into memory.
+    static constexpr size_t maxFieldBytes = 1 << 20;
+
+private:
+    static void fieldDone(void* field, size_t length, void* self);
+    static void rowDone(int terminator, void* self);
+    bool nextRow(QStringList& row, bool& validText);
+    bool readBlock();
+
+    struct Row {
+        QStringList fields;
+        bool validText = true;
+    };
+
+    QIODevice& m_device;
+    std::unique_ptr<csv_parser> m_parser;
+    std::deque<Row> m_rows;
+    Row m_current;
+    std::optional<CsvColumns> m_columns;
+    int m_line = 1;       // of the row last read; the header is the spreadsheet's row 1
+    int m_rowsParsed = 0; // by libcsv, some of them not read yet
+    bool m_finished = false;
+    bool m_firstBlock = true;
+};
+
+} // namespace interop

@@ -1,0 +1,33 @@
+#include "entry.h"
+
+#include "format.h"
+#include "recordset.h"
+
+namespace interop {
+
+const QStringList& Entry::fieldNames() {
+    static const QStringList names = [] {
+        QStringList all;
+        for (const phonebook::FieldLayout& spec : phonebook::directoryFields())
+            if (spec.size > 0) // the entry number is the engine's, not the user's
+                all << spec.name;
+        return all;
+    }();
+    return names;
+}
+
+int Entry::sizeOf(const QString& field) {
+    for (const phonebook::FieldLayout& spec : phonebook::directoryFields())
+        if (spec.name == field)
+            return spec.size;
+    return 0;
+}
+
+Entry Entry::fromCurrentRow(const engine::Recordset& recordset) {
+    Entry entry;
+    for (const QString& field : fieldNames())
+        entry.setValue(field, recordset.Value(field).toString());
+    return entry;
+}
+
+} // namespace interop

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "importer.h"
+
+namespace interop {
+
+// Writes every entry of a phone book, in its last-name order, as vCards or as CSV rows with a
+// header of our field names. The file appears whole or not at all.
+class Exporter {
+    Q_DECLARE_TR_FUNCTIONS(Exporter)
+public:
+    static Summary run(const QString& book, const QString& file, InteropFormat format,
+                       const Progress& progress = {});
+};
+
+} // namespace interop

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Import and export on the real program, as a user takes them: create a phone book, import a
+# phone's vCard and a 4.0 card through File › Import..., read the summary, export through
+# File › Export... as vCard; then, with the window still open, import a CSV file on the
+# command line. What was saved is read back through the engine.
+# Usage (inside xsession.sh): interop-road.sh PROGRAM DUMPBOOK FIXTURES
+set -eu
+app=$(realpath "$1")
+dump=$(realpath "$2")
+fixtures=$(realpath "$3")
+source "$(dirname "$0")/xdrive.sh"
+book="$work/contacts.zdx"
+
+import_file() { # path
+    keys alt+f Down Down Down Return # past New Directory, Open Directory, List of Entries...
+    window "Import" >/dev/null
+    type_text "$1"
+    keys Return
+    gone "Import"
+    window "Zelbo's Telephone Directory" >/dev/null # the summary
+    keys Return
+    gone "Zelbo's Telephone Directory"
+}
+
+start
+create_book "$book"
+import_file "$fixtures/phone-2.1-greek.vcf"
+import_file "$fixtures/contact-4.0.vcf"
+keys alt+f Down Down Down Down Return
+window "Export" >/dev/null
+type_text "$work/out" # the extension of the file type chosen, vCard 3.0, is added
+keys Return
+gone "Export"
+window "Zelbo's Telephone Directory" >/dev/null
+keys Return
+gone "Zelbo's Telephone Directory"
+
+expected="Ιωάννου|Άννα|+30-697-000-1111
+Κωνσταντίνου|Ελένη|6971112233
+Παπαδόπουλος|Γιώργος|+30 694 123 4567"
+[ "$("$dump" "$book")" = "$expected" ] || fail "imported entries: $("$dump" "$book")"
+[ "$(grep -c '^VERSION:3.0' "$work/out.vcf")" = 3 ] || fail "exported: $(cat "$work/out.vcf")"
+
+printf 'LastName,FirstName,Telephone\nZorba,Alexis,555\n' >"$work/more.csv"
+(cd "$work" && "$app" --import "$book" more.csv) 2>"$work/summary" ||
+    fail "command line: $(cat "$work/summary")"
+grep -q "Entries added: 1." "$work/summary" || fail "summary: $(cat "$work/summary")"
+window "Telephone Directory" >/dev/null
+finish
+"$dump" "$book" | grep -q '^Zorba|Alexis|555$' || fail "after the command line: $("$dump" "$book")"
+echo "interop road: passed"
