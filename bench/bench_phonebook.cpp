@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // Builds phone books of growing size and times what the user waits for: filling, the open
 // step (recognition and the check of the file's structure), opening to the first entry (each
 // warm and with the file dropped from the page cache), moving to the last

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 #include "filechooser.h"
 
 #include "diraccess.h"
@@ -21,8 +23,6 @@
 
 namespace {
 
-const QString phoneBookFilter = QStringLiteral("Zelbo Phone Book (*.zdx)");
-const QString allFilesFilter = QStringLiteral("All Files (*.*)");
 const QString phoneBookPattern = QStringLiteral("*.zdx");
 const QString allFilesPattern = QStringLiteral("*.*");
 
@@ -106,12 +106,13 @@ void FileChooser::showEvent(QShowEvent* event) {
 }
 
 void FileChooser::chooseFilter() {
+    // The items as the layout gives them, in the user's language.
     const QString chosen = m_controls.filter->currentText();
     m_controls.filter->lineEdit()->setCursorPosition(0); // the item's start says what it is
     showPatternProblem({});
-    if (chosen == phoneBookFilter)
+    if (chosen == m_controls.filter->itemText(0))
         m_controls.files->setPattern(phoneBookPattern);
-    else if (chosen == allFilesFilter)
+    else if (chosen == m_controls.filter->itemText(1))
         m_controls.files->setPattern(allFilesPattern);
 }
 

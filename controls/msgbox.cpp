@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 #include "msgbox.h"
 
 #include "appstate.h"
@@ -54,6 +56,24 @@ QMessageBox::Icon iconFor(int style) {
     }
 }
 
+// Qt ships no Greek for its standard buttons, so the program carries their texts itself. A
+// button keeps the desktop's own text unless a translation of the program replaces it.
+void translateButton(QAbstractButton* made, QMessageBox::StandardButton button) {
+    static const QList<QPair<QMessageBox::StandardButton, const char*>> sources{
+        {QMessageBox::Ok, QT_TRANSLATE_NOOP("MsgBox", "OK")},
+        {QMessageBox::Cancel, QT_TRANSLATE_NOOP("MsgBox", "Cancel")},
+        {QMessageBox::Abort, QT_TRANSLATE_NOOP("MsgBox", "Abort")},
+        {QMessageBox::Retry, QT_TRANSLATE_NOOP("MsgBox", "Retry")},
+        {QMessageBox::Ignore, QT_TRANSLATE_NOOP("MsgBox", "Ignore")},
+        {QMessageBox::Yes, QT_TRANSLATE_NOOP("MsgBox", "&Yes")},
+        {QMessageBox::No, QT_TRANSLATE_NOOP("MsgBox", "&No")}};
+    for (const auto& [standard, source] : sources) {
+        const QString shown = QCoreApplication::translate("MsgBox", source);
+        if (standard == button && shown != QLatin1String(source))
+            made->setText(shown);
+    }
+}
+
 int defaultIndex(int style) {
     return (style & 0x300) >> 8;
 }
@@ -79,14 +99,16 @@ int MsgBox::show(QWidget* parent, const QString& text, int style) {
         return handler()(parent, text, style);
 
     QMessageBox box(parent);
-    box.setWindowTitle(applicationTitle);
+    box.setWindowTitle(shownApplicationTitle());
     box.setTextFormat(Qt::PlainText); // descriptions carry file names; never read them as markup
     box.setText(QString(text).replace(messageLineBreak, QLatin1Char('\n')));
     box.setIcon(iconFor(style));
     const ButtonSet set = buttonsFor(style);
     QList<QAbstractButton*> made;
-    for (const auto& [button, result] : set.buttons)
+    for (const auto& [button, result] : set.buttons) {
         made.append(box.addButton(button));
+        translateButton(made.last(), button);
+    }
     const int preferred = qMin(defaultIndex(style), int(made.size()) - 1);
     box.setDefaultButton(static_cast<QPushButton*>(made.at(preferred)));
     fitCaption(box);

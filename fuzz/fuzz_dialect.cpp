@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // Query texts of the engine's dialect, as a record source and as a stored query, run on a
 // small phone book. A text the engine cannot read is refused with 3075; one it can read runs
 // or fails with an engine error; neither crashes, and no query changes the file.

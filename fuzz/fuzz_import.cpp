@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // Mutated vCard and CSV files through the import's readers and mapping: the first byte picks
 // the format (even: vCard, odd: CSV), the rest is the file. Nothing crashes or hangs, and
 // every entry a file gives comes back the same when it is written out (vCard 3.0, 4.0 and a

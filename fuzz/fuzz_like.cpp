@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // The engine's LIKE pattern against a plain reference matcher: the input is a pattern, a
 // zero byte and a value, both UTF-8 (malformed too), folded as SQLite's values are. Whether
 // the pattern is accepted and whether it matches must agree with the reference, and the

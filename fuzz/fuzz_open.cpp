@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // Mutated phone-book files through the open step's engine work: the exclusive open, the
 // recognition rule and the check of the file's structure, then, for a file that passes, every
 // entry read through the full list and the stored search, and an entry added, one edited and

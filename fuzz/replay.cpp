@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // Replays the committed corpus of one fuzz target (ZD_CORPUS_DIR), one row per input, so
 // that every input the fuzzer kept, and every crash found and fixed, runs in each build.
 

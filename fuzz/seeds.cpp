@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // Writes the seed corpus of the fuzz targets into the folder given (fuzz/corpus):
 //   open/     small phone books, and engine files that just miss the recognition rule
 //   dialect/  query texts of the engine's dialect

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // The vCard library's headers come before Qt's: GLib names a member "signals", which Qt
 // defines as a keyword.
 #include <libebook-contacts/libebook-contacts.h>

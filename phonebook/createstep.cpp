@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 #include "database.h"
 #include "format.h"
 #include "overwrite.h"
 #include "steps.h"
 #include "trap.h"
+#include <QCoreApplication>
 
 #include <functional>
 #include <optional>
@@ -82,13 +85,16 @@ const QList<Statement>& createStatements() {
     return statements;
 }
 
-const QString overwriteQuestion = QStringLiteral("Database already exists.Overwrite?");
+QString overwriteQuestion() {
+    return QCoreApplication::translate("phonebook", "Database already exists.Overwrite?");
+}
 constexpr int overwriteQuestionStyle =
     MsgStyle::YesNo + MsgStyle::Question + MsgStyle::SecondDefault;
 
 Message notDeleted(const QString& name, const QString& why) {
-    return {QStringLiteral("\"%1\" was not deleted: %2.").arg(name, why) + messageLineBreak +
-                QStringLiteral("No file has been changed."),
+    return {QCoreApplication::translate("phonebook", "\"%1\" was not deleted: %2.").arg(name, why) +
+                messageLineBreak +
+                QCoreApplication::translate("phonebook", "No file has been changed."),
             MsgStyle::Exclamation};
 }
 
@@ -107,7 +113,7 @@ bool createPhoneBook(const QString& nameText, const QString& dirPath, AppState& 
         } catch (const engine::EngineError& failure) {
             const engine::ErrorRecord& record = failure.record();
             if (record.Number == engine::Err::DatabaseExists) {
-                if (say(overwriteQuestion, overwriteQuestionStyle) != MsgResult::Yes)
+                if (say(overwriteQuestion(), overwriteQuestionStyle) != MsgResult::Yes)
                     return false;
                 if (const auto refusal = deleteForOverwrite(nameText)) {
                     tell(say, notDeleted(nameText, *refusal));
@@ -119,10 +125,11 @@ bool createPhoneBook(const QString& nameText, const QString& dirPath, AppState& 
                  isInvalidPath(record.Number) ? invalidPathMessage() : engineErrorMessage(record));
             return false;
         } catch (const std::exception& failure) {
-            tell(say,
-                 unexpectedFailureMessage(
-                     QStringLiteral("The phone book \"%1\" could not be created.").arg(nameText),
-                     failure));
+            tell(say, unexpectedFailureMessage(
+                          QCoreApplication::translate("phonebook",
+                                                      "The phone book \"%1\" could not be created.")
+                              .arg(nameText),
+                          failure));
             return false;
         }
     }

@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 #include "database.h"
 #include "format.h"
 #include "steps.h"
 #include "trap.h"
+#include <QCoreApplication>
 
 namespace phonebook {
 
@@ -13,7 +16,8 @@ Message openFailureMessage(const engine::ErrorRecord& record) {
     case engine::Err::CannotOpen: // no permission: its own description says so
         return {record.Description, MsgStyle::Exclamation};
     case engine::Err::NotADatabase:
-        return {QStringLiteral("Unrecognized database format!"), MsgStyle::Exclamation};
+        return {QCoreApplication::translate("phonebook", "Unrecognized database format!"),
+                MsgStyle::Exclamation};
     default:
         return isInvalidPath(record.Number) ? invalidPathMessage() : engineErrorMessage(record);
     }
@@ -29,7 +33,8 @@ bool openPhoneBook(const QString& nameText, const QString& dirPath, AppState& st
         // Held exclusively until the test is over and the user has read its outcome.
         const auto db = engine::Database::OpenDatabase(nameText, true);
         if (!isPhoneBook(*db)) {
-            say(QStringLiteral("Not a Zelbo Phone Book, or file is corrupt."),
+            say(QCoreApplication::translate("phonebook",
+                                            "Not a Zelbo Phone Book, or file is corrupt."),
                 MsgStyle::Exclamation);
             db->Close();
             return false;
@@ -43,9 +48,11 @@ bool openPhoneBook(const QString& nameText, const QString& dirPath, AppState& st
     } catch (const engine::EngineError& failure) {
         tell(say, openFailureMessage(failure.record()));
     } catch (const std::exception& failure) {
-        tell(say, unexpectedFailureMessage(
-                      QStringLiteral("The phone book \"%1\" could not be opened.").arg(nameText),
-                      failure));
+        tell(say,
+             unexpectedFailureMessage(QCoreApplication::translate(
+                                          "phonebook", "The phone book \"%1\" could not be opened.")
+                                          .arg(nameText),
+                                      failure));
     }
     return false;
 }

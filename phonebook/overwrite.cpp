@@ -1,4 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 #include "overwrite.h"
+#include <QCoreApplication>
 
 #include "database.h"
 #include "filepath.h"
@@ -30,12 +33,12 @@ std::optional<QString> deleteForOverwrite(const QString& name) {
     if (!file.exists() && !file.isSymLink())
         return std::nullopt; // gone meanwhile: nothing stands in the way
     if (file.isDir())
-        return QStringLiteral("it is a directory");
+        return QCoreApplication::translate("phonebook", "it is a directory");
     if (file.isFile()) {
         if (!file.isWritable())
-            return QStringLiteral("it is read-only");
+            return QCoreApplication::translate("phonebook", "it is read-only");
         if (heldByAnotherProgram(name))
-            return QStringLiteral("another program is using it");
+            return QCoreApplication::translate("phonebook", "another program is using it");
     }
     QFile doomed(path);
     if (!doomed.remove())

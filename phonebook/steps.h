@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "appstate.h"
@@ -12,5 +14,10 @@ bool createPhoneBook(const QString& nameText, const QString& dirPath, AppState& 
                      const MessageFn& say);
 bool openPhoneBook(const QString& nameText, const QString& dirPath, AppState& state,
                    const MessageFn& say);
+
+// The open step for a file named outside the chooser (the command line, a file manager), as
+// if the chooser showed the file's directory and the name had been typed: leaves the process
+// in that directory as the chooser would, and returns whether the phone book opened.
+bool openGivenPhoneBook(const QString& given, AppState& state, const MessageFn& say);
 
 } // namespace phonebook

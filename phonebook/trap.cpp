@@ -1,4 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 #include "trap.h"
+#include <QCoreApplication>
 
 #include "appstate.h"
 #include "messages.h"
@@ -6,9 +9,10 @@
 namespace phonebook {
 
 QString engineErrorReport(int number, const QString& description) {
-    return QStringLiteral("Error #") + QString::number(number) + messageLineBreak + description +
-           messageLineBreak + QStringLiteral("E-Mail ") + contactEmail +
-           QStringLiteral(" and report this error, please.");
+    return QCoreApplication::translate("phonebook", "Error #") + QString::number(number) +
+           messageLineBreak + description + messageLineBreak +
+           QCoreApplication::translate("phonebook", "E-Mail %1 and report this error, please.")
+               .arg(contactEmail);
 }
 
 void tell(const MessageFn& say, const Message& message) {
@@ -20,7 +24,8 @@ bool isInvalidPath(int number) {
 }
 
 Message invalidPathMessage() {
-    return {QStringLiteral("Invalid Drive Letter or Path."), MsgStyle::Exclamation};
+    return {QCoreApplication::translate("phonebook", "Invalid Drive Letter or Path."),
+            MsgStyle::Exclamation};
 }
 
 Message engineErrorMessage(const engine::ErrorRecord& record) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 #include "frmFind.h"
 
 #include "appstate.h"
@@ -49,11 +51,10 @@ void frmFind::load() {
     const AppState& state = appState();
     if (!QDir::setCurrent(state.CurrentPath)) {
         // A relative name would be looked up in the wrong directory: open nothing.
-        MsgBox::show(
-            this,
-            QStringLiteral("The directory \"%1\" cannot be opened.").arg(state.CurrentPath) +
-                messageLineBreak + QStringLiteral("It may have been moved or deleted."),
-            MsgStyle::Exclamation);
+        MsgBox::show(this,
+                     tr("The directory \"%1\" cannot be opened.").arg(state.CurrentPath) +
+                         messageLineBreak + tr("It may have been moved or deleted."),
+                     MsgStyle::Exclamation);
         return;
     }
     ui->Data1->setDatabaseName(state.CurrentFile);
@@ -62,11 +63,11 @@ void frmFind::load() {
 
 void frmFind::done(int result) {
     if (!ui->Data1->writeBack()) {
-        const int answer = MsgBox::show(
-            this,
-            QStringLiteral("The changes to this entry could not be saved.") + messageLineBreak +
-                QStringLiteral("Close the window and discard them?"),
-            MsgStyle::YesNo + MsgStyle::Question + MsgStyle::SecondDefault);
+        const int answer =
+            MsgBox::show(this,
+                         tr("The changes to this entry could not be saved.") + messageLineBreak +
+                             tr("Close the window and discard them?"),
+                         MsgStyle::YesNo + MsgStyle::Question + MsgStyle::SecondDefault);
         if (answer != MsgResult::Yes)
             return;
         ui->Data1->discardEdits();
@@ -145,7 +146,7 @@ void frmFind::deleteCurrent() {
     DataControl& data = *ui->Data1;
     if (!data.hasCurrentEntry())
         return;
-    if (MsgBox::show(this, QStringLiteral("Are you sure you want to delete this record?"),
+    if (MsgBox::show(this, tr("Are you sure you want to delete this record?"),
                      MsgStyle::YesNo + MsgStyle::Question + MsgStyle::SecondDefault) !=
         MsgResult::Yes)
         return;
@@ -196,13 +197,11 @@ void frmFind::search() {
         return;
     }
     if (count <= 0) {
-        MsgBox::show(this, QStringLiteral("No matching Records found !"), MsgStyle::Information);
+        MsgBox::show(this, tr("No matching Records found !"), MsgStyle::Information);
         return;
     }
     data.setRecordset(std::move(result));
-    MsgBox::show(this,
-                 count == 1 ? QStringLiteral("1 Record Found")
-                            : QString::number(count) + QStringLiteral(" Records found"),
+    MsgBox::show(this, count == 1 ? tr("1 Record Found") : tr("%1 Records found").arg(count),
                  MsgStyle::Information);
     enterResultsMode();
 }

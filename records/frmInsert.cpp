@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 #include "frmInsert.h"
 
 #include "boundtextbox.h"
@@ -29,8 +31,7 @@ frmInsert::~frmInsert() = default;
 
 void frmInsert::ok() {
     if (ui->txtTel->text().isEmpty() || ui->txtLastName->text().isEmpty()) {
-        MsgBox::show(this,
-                     QStringLiteral("Telephone Number and a Last Name fields cannot be NULL !"),
+        MsgBox::show(this, tr("Telephone Number and a Last Name fields cannot be NULL !"),
                      MsgStyle::Stop);
         ui->txtLastName->setFocus();
         return;
@@ -70,8 +71,7 @@ bool frmInsert::addEntry() {
     if (!failure)
         return true;
     if (failure->Number == engine::Err::DuplicateKey) {
-        MsgBox::show(this, QStringLiteral("This telephone number already exists"),
-                     MsgStyle::Exclamation);
+        MsgBox::show(this, tr("This telephone number already exists"), MsgStyle::Exclamation);
         ui->txtTel->setFocus();
     } else {
         showEngineFailure(this, *failure);

@@ -1,4 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 #include "recordmessages.h"
+#include <QCoreApplication>
 
 #include "messages.h"
 #include "msgbox.h"
@@ -17,7 +20,9 @@ void showEngineFailure(QWidget* parent, const engine::ErrorRecord& record) {
 
 void showPhoneBookNotOpen(QWidget* parent) {
     MsgBox::show(parent,
-                 QStringLiteral("The phone book is not open.") + messageLineBreak +
-                     QStringLiteral("Close this window and open the phone book again."),
+                 QCoreApplication::translate("records", "The phone book is not open.") +
+                     messageLineBreak +
+                     QCoreApplication::translate(
+                         "records", "Close this window and open the phone book again."),
                  MsgStyle::Exclamation);
 }

@@ -1,12 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 #include "application.h"
 
 #include "appstate.h"
 #include "msgbox.h"
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    nameProgram();
+}
+
+void Application::nameProgram() {
     // The name the desktop lists us under; window captions stay each window's own.
-    setApplicationName(applicationTitle);
-    setDesktopFileName(QStringLiteral("zelbo-directory"));
+    QCoreApplication::setApplicationName(applicationTitle);
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZD_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("zelbo-directory"));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
@@ -16,7 +23,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& failure) {
         what = QString::fromLocal8Bit(failure.what());
     } catch (...) {
-        what = QStringLiteral("An unexpected error occurred.");
+        what = QCoreApplication::translate("Application", "An unexpected error occurred.");
     }
     try {
         QWidget* over = activeModalWidget() ? activeModalWidget() : activeWindow();

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QApplication>
@@ -7,5 +9,7 @@
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
+    // The program's name, version and desktop entry, for whichever application object runs.
+    static void nameProgram();
     bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -1,11 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 #include "application.h"
+#include "commandline.h"
 #include "frmFind.h"
 #include "frmNew.h"
 #include "frmOpen.h"
 #include "interopcommand.h"
 #include "interopwindows.h"
+#include "lastdirectory.h"
 #include "mainmenu.h"
+#include "msgbox.h"
 #include "singleinstance.h"
+#include "steps.h"
+#include "translations.h"
+
+#include <QTimer>
+#include <cstdio>
 
 namespace {
 
@@ -20,20 +30,63 @@ void browse(QWidget* parent, const QByteArray& startAt) {
     browser.exec();
 }
 
+// A step that may make a phone book current, after which its directory is kept for next time.
+MainMenu::ShowWindow remembering(MainMenu::ShowWindow step) {
+    return [step = std::move(step)](QWidget* parent) {
+        step(parent);
+        LastDirectory::remember(appState());
+    };
+}
+
+void print(const QString& text, FILE* stream) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (InteropCommand::isRequested(argc, argv)) {
         // Headless, and beside a running program: no window system, no single-instance lock.
         QCoreApplication headless(argc, argv);
+        Application::nameProgram();
+        Translations::install();
         return InteropCommand::run(headless.arguments());
     }
-    Application app(argc, argv);
     SingleInstance instance;
-    if (!instance.acquire())
-        return 0; // another instance runs: leave it alone, show nothing
-    MainMenu window({showModal<frmNew>, showModal<frmOpen>, browse, InteropWindows::importEntries,
-                     InteropWindows::exportEntries});
+    CommandLine::Request request;
+    {
+        // The command line is read before the window system is reached, so that help, the
+        // version and a usage error need no display.
+        QCoreApplication reading(argc, argv);
+        Application::nameProgram();
+        Translations::install();
+        request = CommandLine().parse(reading.arguments());
+        print(request.output, stdout);
+        print(request.errors, stderr);
+        if (request.exitCode)
+            return *request.exitCode;
+        if (!instance.acquire()) {
+            // Another instance runs: leave it alone and show nothing.
+            if (request.file.isEmpty())
+                return 0;
+            print(CommandLine::alreadyRunning(request.file), stderr);
+            return 1;
+        }
+    }
+
+    Application app(argc, argv);
+    Translations::install();
+    MainMenu window({remembering(showModal<frmNew>), remembering(showModal<frmOpen>), browse,
+                     InteropWindows::importEntries, InteropWindows::exportEntries});
     window.show();
+    if (request.file.isEmpty()) {
+        LastDirectory::restore();
+    } else {
+        QTimer::singleShot(0, &window, [&window, file = request.file] {
+            window.runFileStep(remembering([&file](QWidget* parent) {
+                phonebook::openGivenPhoneBook(file, appState(), MsgBox::over(parent));
+            }));
+        });
+    }
     return app.exec();
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 #include "mainmenu.h"
 #include "ui_MainMenu.h"
 
@@ -30,10 +32,8 @@ MainMenu::MainMenu(Windows shown, QWidget* parent)
     ui->SSCommand1->setAccessibleName(ui->Label2->text().trimmed());
     ui->SSCommand3->setAccessibleName(ui->Label4->text());
 
-    connect(ui->smuNew, &QAction::triggered, this,
-            [this] { showFileDialog(windows.newDirectory); });
-    connect(ui->smuOpen, &QAction::triggered, this,
-            [this] { showFileDialog(windows.openDirectory); });
+    connect(ui->smuNew, &QAction::triggered, this, [this] { runFileStep(windows.newDirectory); });
+    connect(ui->smuOpen, &QAction::triggered, this, [this] { runFileStep(windows.openDirectory); });
     connect(ui->smuImport, &QAction::triggered, this, [this] {
         onCurrentPhoneBook(windows.importEntries);
         if (list)
@@ -62,7 +62,7 @@ void MainMenu::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-void MainMenu::showFileDialog(const ShowWindow& dialog) {
+void MainMenu::runFileStep(const ShowWindow& step) {
     // Created, opened, cancelled or failed: the label shows the current phone book afterwards.
     const auto afterwards = qScopeGuard([this] {
         showCurrentFile();
@@ -72,14 +72,13 @@ void MainMenu::showFileDialog(const ShowWindow& dialog) {
     // The chooser opens the file exclusively, which the list's hold on it would refuse.
     if (list)
         list->release();
-    dialog(this);
+    step(this);
 }
 
 bool MainMenu::refuseWithoutPhoneBook() {
     if (!appState().CurrentFile.isEmpty())
         return false;
-    MsgBox::show(this, QStringLiteral("You must open a Telephone Directory First"),
-                 MsgStyle::Information);
+    MsgBox::show(this, tr("You must open a Telephone Directory First"), MsgStyle::Information);
     return true;
 }
 

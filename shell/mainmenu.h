@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QMainWindow>
@@ -32,11 +34,14 @@ public:
     explicit MainMenu(Windows windows, QWidget* parent = nullptr);
     ~MainMenu() override;
 
+    // Runs a step that may make another phone book current (a file dialog, or opening a file
+    // named on the command line), then shows the current phone book's name.
+    void runFileStep(const ShowWindow& step);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void showFileDialog(const ShowWindow& dialog);
     void showCurrentFile();
     void browse(const QByteArray& startAt = {});
     void showList();

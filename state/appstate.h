@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QString>
@@ -16,7 +18,11 @@ struct AppState {
 AppState& appState();
 
 // Caption of every message box and the name the program is listed under.
-inline const QString applicationTitle = QStringLiteral("Zelbo's Telephone Directory");
+inline constexpr char applicationTitleSource[] =
+    QT_TRANSLATE_NOOP("AppState", "Zelbo's Telephone Directory");
+inline const QString applicationTitle = QString::fromUtf8(applicationTitleSource);
+// The title in the user's language: the caption every message box shows.
+QString shownApplicationTitle();
 
 // Shown in the engine error report and in the About box.
 inline const QString contactEmail = QStringLiteral("zelbo@example.org");

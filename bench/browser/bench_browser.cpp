@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // Times the record browser as the user meets it, offscreen: opening it on a phone book to its
 // first entry, moving to the next and the last entry, and a search through its Search button
 // and dialog, at growing sizes, with the peak memory of the process.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // Times the list of entries as the user meets it, offscreen: the first screen after opening,
 // a keystroke in the filter to its first screen of matches and its count, scrolling to
 // positions anywhere in the list, the peak memory with the list and the browser open, and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // Times exporting a filled phone book to vCard 3.0 and to CSV and importing each file into an
 // empty phone book (one transaction, every rule checked, every entry saved through the
 // engine), with the peak memory of each step (on Linux; elsewhere of the process so far).

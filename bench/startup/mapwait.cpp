@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // Starts a program and waits until it has a window mapped on the X display, polling every
 // millisecond; prints the milliseconds from the start to the mapped window and the
 // program's resident memory then (kilobytes, where /proc tells), and ends the program.

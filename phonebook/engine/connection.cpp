@@ -1,4 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 #include "connection.h"
+#include <QCoreApplication>
 
 #include "catalog.h"
 #include "failure.h"
@@ -32,10 +35,12 @@ QByteArray nativePath(const QString& name) {
 
 void requireValidPath(const QString& name, const QFileInfo& info) {
     if (name.isEmpty())
-        fail(Err::InvalidPath, QStringLiteral("An empty name is not a valid path."));
+        fail(Err::InvalidPath,
+             QCoreApplication::translate("engine", "An empty name is not a valid path."));
     if (info.isDir())
         fail(Err::InvalidPath,
-             QStringLiteral("'%1' is a directory, not a database file.").arg(name));
+             QCoreApplication::translate("engine", "'%1' is a directory, not a database file.")
+                 .arg(name));
     // The rollback journal lies beside the file under a longer name: a name that leaves it no
     // room is as invalid as one the file system refuses itself.
     const auto tooLong = [](const std::filesystem::path& path) {
@@ -46,17 +51,21 @@ void requireValidPath(const QString& name, const QFileInfo& info) {
     const std::filesystem::path file = info.filesystemAbsoluteFilePath();
     if (tooLong(file) || tooLong(std::filesystem::path(file).concat("-journal")))
         fail(Err::InvalidPath,
-             QStringLiteral("'%1' is not a valid path: the name is too long for the file system.")
+             QCoreApplication::translate(
+                 "engine", "'%1' is not a valid path: the name is too long for the file system.")
                  .arg(name));
     if (!info.exists() && !info.dir().exists())
         fail(Err::InvalidPath,
-             QStringLiteral("'%1' is not a valid path: the directory '%2' does not exist.")
+             QCoreApplication::translate(
+                 "engine", "'%1' is not a valid path: the directory '%2' does not exist.")
                  .arg(name, QDir::toNativeSeparators(info.absolutePath())));
 }
 
 [[noreturn]] void failInUse(const QString& name) {
     fail(Err::FileInUse,
-         QStringLiteral("'%1' is in use by another process and cannot be opened now.").arg(name));
+         QCoreApplication::translate("engine",
+                                     "'%1' is in use by another process and cannot be opened now.")
+             .arg(name));
 }
 
 // What a query from a file may use: reading the file's own tables, and the functions a
@@ -208,9 +217,10 @@ std::shared_ptr<Connection> Connection::create(const QString& name,
     QFile made(path);
     if (!made.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
-            fail(Err::DatabaseExists, QStringLiteral("Database '%1' already exists.").arg(name));
-        fail(Err::CannotOpen,
-             QStringLiteral("Cannot create '%1': %2.").arg(name, made.errorString()));
+            fail(Err::DatabaseExists,
+                 QCoreApplication::translate("engine", "Database '%1' already exists.").arg(name));
+        fail(Err::CannotOpen, QCoreApplication::translate("engine", "Cannot create '%1': %2.")
+                                  .arg(name, made.errorString()));
     }
     made.close();
     try {
@@ -233,16 +243,18 @@ std::shared_ptr<Connection> Connection::open(const QString& name, bool exclusive
     const QFileInfo info(path);
     requireValidPath(name, info);
     if (!info.exists())
-        fail(Err::FileNotFound, QStringLiteral("Could not find file '%1'.")
+        fail(Err::FileNotFound, QCoreApplication::translate("engine", "Could not find file '%1'.")
                                     .arg(QDir::toNativeSeparators(info.absoluteFilePath())));
     // A FIFO or a device would block the first read for good.
     if (!info.isFile())
         fail(Err::NotADatabase,
-             QStringLiteral("'%1' is not a database of this engine: it is no plain file.")
+             QCoreApplication::translate(
+                 "engine", "'%1' is not a database of this engine: it is no plain file.")
                  .arg(name));
     if (!info.isReadable())
-        fail(Err::CannotOpen,
-             QStringLiteral("Cannot open '%1': you have no permission to read it.").arg(name));
+        fail(Err::CannotOpen, QCoreApplication::translate(
+                                  "engine", "Cannot open '%1': you have no permission to read it.")
+                                  .arg(name));
     requirePhoneBookHeader(path);
     requireOwnSideFiles(path, name);
     const int busyTimeoutMs = exclusive ? exclusiveBusyTimeoutMs : sharedBusyTimeoutMs;
@@ -281,7 +293,9 @@ void Connection::attach(int flags) {
         sqlite3_close(db);
         if ((code & 0xff) == SQLITE_CANTOPEN)
             fail(Err::CannotOpen,
-                 QStringLiteral("Cannot open '%1': the system refused access to it.").arg(m_name));
+                 QCoreApplication::translate("engine",
+                                             "Cannot open '%1': the system refused access to it.")
+                     .arg(m_name));
         failSqlite(nullptr, code, m_name);
     }
     sqlite3_extended_result_codes(m_db, 1);

@@ -1,4 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 #include "dynaset.h"
+#include <QCoreApplication>
 
 #include "catalog.h"
 #include "connection.h"
@@ -628,9 +631,11 @@ void Dynaset::bindAsRead(Statement& statement, int first, qint64 key) const {
 void Dynaset::failStale(const QString& what) {
     if (!readRow(keyAt(m_position)))
         fail(Err::RecordGone,
-             QStringLiteral("The entry was deleted by another user, so %1.").arg(what));
+             QCoreApplication::translate("engine", "The entry was deleted by another user, so %1.")
+                 .arg(what));
     fail(Err::RecordChanged,
-         QStringLiteral("The entry was changed by another user after it was shown, so %1.")
+         QCoreApplication::translate(
+             "engine", "The entry was changed by another user after it was shown, so %1.")
              .arg(what));
 }
 
@@ -664,7 +669,7 @@ void Dynaset::updatePending() {
             reindexRow(*m_connection, m_query.table, key, before);
     });
     if (stale)
-        failStale(QStringLiteral("the changes to it were not saved"));
+        failStale(QCoreApplication::translate("engine", "the changes to it were not saved"));
 }
 
 void Dynaset::Update() {
@@ -681,7 +686,7 @@ void Dynaset::Update() {
     requireRow();
     updatePending();
     if (!readRow(keyAt(m_position)))
-        failStale(QStringLiteral("the changes to it were not saved"));
+        failStale(QCoreApplication::translate("engine", "the changes to it were not saved"));
     m_mode = EditState::None;
 }
 
@@ -706,7 +711,7 @@ void Dynaset::Delete() {
             reindexRow(*m_connection, m_query.table, key, before);
     });
     if (stale)
-        failStale(QStringLiteral("it was not deleted"));
+        failStale(QCoreApplication::translate("engine", "it was not deleted"));
     m_keys.erase(m_position);
     m_row.clear();
     m_onDeleted = true;

@@ -1,4 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 #include "like.h"
+#include <QCoreApplication>
 
 #include "connection.h"
 #include "pattern.h"
@@ -29,7 +32,7 @@ std::optional<LikePattern> compilePattern(sqlite3_context* context, sqlite3_valu
     QString problem;
     std::optional<LikePattern> pattern = LikePattern::compile(folded, &problem);
     if (!pattern)
-        refuse(context, QStringLiteral("The pattern '%1' is not valid: %2.")
+        refuse(context, QCoreApplication::translate("engine", "The pattern '%1' is not valid: %2.")
                             .arg(QString::fromUtf8(text.data(), qsizetype(text.size())), problem));
     return pattern;
 }

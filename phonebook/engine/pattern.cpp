@@ -1,4 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 #include "pattern.h"
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <span>
@@ -62,8 +65,9 @@ std::optional<LikePattern> LikePattern::compile(std::u32string_view folded, QStr
             const std::optional<Size> close = parseList(folded, i, list);
             if (!close) {
                 if (problem)
-                    *problem = QStringLiteral("a character list \"[...]\" is not closed, is "
-                                              "empty or holds a reversed range");
+                    *problem = QCoreApplication::translate(
+                        "engine", "a character list \"[...]\" is not closed, is "
+                                  "empty or holds a reversed range");
                 return std::nullopt;
             }
             pattern.m_tokens.push_back({Token::Kind::List, 0, int(pattern.m_lists.size())});

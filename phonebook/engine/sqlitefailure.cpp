@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // The one place where SQLite's result codes become the engine's error numbers.
 
 #include "sqlitefailure.h"
+#include <QCoreApplication>
 
 #include "failure.h"
 
@@ -46,9 +49,10 @@ QString indexOfColumns(sqlite3* db, const QString& table, const QStringList& col
     }
     const QString index = indexOfColumns(db, table, columns);
     fail(Err::DuplicateKey,
-         QStringLiteral("The changes were not made because they would create duplicate values "
-                        "in the index '%1' (field '%2' of table '%3'). Change the data in the "
-                        "field or remove the index.")
+         QCoreApplication::translate(
+             "engine", "The changes were not made because they would create duplicate values "
+                       "in the index '%1' (field '%2' of table '%3'). Change the data in the "
+                       "field or remove the index.")
              .arg(index.isEmpty() ? columns.join(", ") : index, columns.join(", "), table));
 }
 
@@ -88,10 +92,10 @@ void failSqlite(sqlite3* db, int resultCode, const QString& subject) {
     case SQLITE_CONSTRAINT_CHECK:
         failConstraint(db, resultCode);
     case SQLITE_READONLY_DBMOVED:
-        fail(
-            Err::ReadOnly,
-            QStringLiteral("Cannot change '%1': the file was moved or deleted after it was opened.")
-                .arg(subject));
+        fail(Err::ReadOnly,
+             QCoreApplication::translate(
+                 "engine", "Cannot change '%1': the file was moved or deleted after it was opened.")
+                 .arg(subject));
     default:
         break;
     }
@@ -100,15 +104,18 @@ void failSqlite(sqlite3* db, int resultCode, const QString& subject) {
     case SQLITE_CORRUPT:
     case SQLITE_FORMAT:
         fail(Err::NotADatabase,
-             QStringLiteral("'%1' is not a database of this engine, or it is damaged.")
+             QCoreApplication::translate("engine",
+                                         "'%1' is not a database of this engine, or it is damaged.")
                  .arg(subject));
     case SQLITE_IOERR:
     case SQLITE_FULL:
     case SQLITE_PROTOCOL:
-        fail(Err::DiskIO, QStringLiteral("A disk or network failure stopped the work on '%1'%2.")
-                              .arg(subject, (resultCode & 0xff) == SQLITE_FULL
-                                                ? QStringLiteral(": the disk is full")
-                                                : QString()));
+        fail(Err::DiskIO,
+             QCoreApplication::translate("engine",
+                                         "A disk or network failure stopped the work on '%1'%2.")
+                 .arg(subject, (resultCode & 0xff) == SQLITE_FULL
+                                   ? QCoreApplication::translate("engine", ": the disk is full")
+                                   : QString()));
     case SQLITE_TOOBIG:
         fail(Err::ResourceExceeded,
              QStringLiteral(
@@ -116,23 +123,29 @@ void failSqlite(sqlite3* db, int resultCode, const QString& subject) {
                  .arg(subject));
     case SQLITE_NOMEM:
         fail(Err::ResourceExceeded,
-             QStringLiteral("There is not enough memory for the work on '%1'.").arg(subject));
+             QCoreApplication::translate("engine",
+                                         "There is not enough memory for the work on '%1'.")
+                 .arg(subject));
     case SQLITE_INTERRUPT:
-        fail(Err::TooMuchWork, QStringLiteral("The work on '%1' went far beyond what a phone book "
-                                              "needs, so the engine stopped it.")
+        fail(Err::TooMuchWork, QCoreApplication::translate(
+                                   "engine", "The work on '%1' went far beyond what a phone book "
+                                             "needs, so the engine stopped it.")
                                    .arg(subject));
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
     case SQLITE_AUTH:
-        fail(Err::CannotOpen,
-             QStringLiteral("Cannot open '%1': the system refused access to it.").arg(subject));
+        fail(Err::CannotOpen, QCoreApplication::translate(
+                                  "engine", "Cannot open '%1': the system refused access to it.")
+                                  .arg(subject));
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        fail(Err::Locked,
-             QStringLiteral("'%1' is locked by another process just now; try again.").arg(subject));
+        fail(Err::Locked, QCoreApplication::translate(
+                              "engine", "'%1' is locked by another process just now; try again.")
+                              .arg(subject));
     case SQLITE_READONLY:
         fail(Err::ReadOnly,
-             QStringLiteral("Cannot change '%1': the database is read-only.").arg(subject));
+             QCoreApplication::translate("engine", "Cannot change '%1': the database is read-only.")
+                 .arg(subject));
     case SQLITE_ERROR:
         failStatement(db, subject);
     default:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // The entry point SQLite calls when a program loads the extension: it registers the phone
 // book's collations and LIKE on that connection, unless the file's indexes were built under
 // an ICU that orders text differently, which writing through this one would corrupt.

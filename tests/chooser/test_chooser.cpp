@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // The file chooser in both variants, driven through its real widgets.
 #include "appstate.h"
 #include "dirlist.h"

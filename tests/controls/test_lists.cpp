@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // The drive, directory and file lists, and the volumes behind the drive list.
 #include "dirlist.h"
 #include "drivelist.h"

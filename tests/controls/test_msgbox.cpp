@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // The real message box: caption, text, icon, buttons, default and escape answers by style.
 #include "appstate.h"
 #include "modal.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // Prints every entry of a phone book in the browser's order, one line each:
 // LastName|FirstName|Telephone (a Null field prints as <null>). Used by the end-to-end road
 // to see what the program saved, through the same engine the program uses.

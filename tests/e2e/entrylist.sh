@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+# SPDX-License-Identifier: MIT
 # The list of entries on the real program: open it with Ctrl+L on a phone book, filter as a
 # user types, Enter to the record browser on the entry found, edit it there and close; the
 # list is refreshed and Enter opens the browser on the same entry again. What was saved is

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+# SPDX-License-Identifier: MIT
 # Import and export on the real program, as a user takes them: create a phone book, import a
 # phone's vCard and a 4.0 card through File › Import..., read the summary, export through
 # File › Export... as vCard; then, with the window still open, import a CSV file on the

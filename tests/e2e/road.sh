@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+# SPDX-License-Identifier: MIT
 # The typical road on the real program, as a user takes it: create a phone book, browse it,
 # add two entries, edit one and move on (by button and by key), close with Ok; start again,
-# open the book through the open dialog, browse, type and cancel, exit. What was saved is read back through the
+# open the book through the open dialog, browse, type and cancel, exit; start in Greek with
+# the book named on the command line and browse it. What was saved is read back through the
 # engine. Usage (inside xsession.sh): road.sh PROGRAM DUMPBOOK
 set -eu
 app=$(realpath "$1")
@@ -53,4 +56,17 @@ gone "Search Telephone Directory"
 window "Telephone Directory" >/dev/null
 finish
 [ "$("$dump" "$book")" = "$expected" ] || fail "Cancel saved: $("$dump" "$book")"
+
+# A Greek user opens the book from the file manager (its name on the command line): it is
+# current at once, so the search button opens it in the browser, in Greek.
+(
+    # (bash itself has no Greek locale to switch to and would say so; the program needs none)
+    { export LANG=el_GR.UTF-8 LC_ALL= LC_MESSAGES= LANGUAGE=; } 2>/dev/null
+    main_title="Τηλεφωνικός Κατάλογος" start "$book"
+    browser=$(browse_titled "Αναζήτηση στον τηλεφωνικό κατάλογο")
+    keys Escape
+    gone "Αναζήτηση στον τηλεφωνικό κατάλογο"
+    window "Τηλεφωνικός Κατάλογος" >/dev/null
+    finish
+)
 echo "road: passed"

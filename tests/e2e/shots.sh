@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+# SPDX-License-Identifier: MIT
 # Takes the README's screenshots of the real program. Usage (inside xsession.sh):
 # shots.sh PROGRAM OUTDIR
 set -eu

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+# SPDX-License-Identifier: MIT
 # Drives the real program under X as a user would (sourced by the road and the screenshots).
 # Expects $app (the program) to be set; makes $work, a private directory removed at exit with
 # the program, if still running.
@@ -6,15 +8,26 @@ pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR="$work/.runtime"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+export XDG_CONFIG_HOME="$work/.config" # the directory the program keeps between runs
 export QT_QPA_PLATFORM=xcb
 
 fail() { echo "FAILED: $*"; exit 1; }
+
+# The id of a visible window whose title is exactly $1. The titles are compared here, since
+# xdotool's own name search does not match titles outside ASCII (Greek ones).
+find_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return; }
+    done
+    true
+}
 
 # Waits until a visible window's title is exactly $1, makes it active and prints its id.
 window() {
     local id
     for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) || true
+        id=$(find_window "$1")
         if [ -n "$id" ]; then
             xdotool windowactivate --sync "$id" 2>/dev/null || true
             echo "$id"
@@ -27,7 +40,7 @@ window() {
 
 gone() {
     for _ in $(seq 200); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        [ -n "$(find_window "$1")" ] || return 0
         sleep 0.05
     done
     fail "window \"$1\" did not close"
@@ -47,10 +60,10 @@ click() { xdotool mousemove --window "$1" $(($2 / 15)) $(($3 / 15)) click 1; }
 keys() { xdotool key --delay 30 "$@"; }
 type_text() { xdotool type --delay 15 "$1"; }
 
-start() {
-    (cd "$work" && exec "$app") &
+start() { # [arguments of the program...]; the main window's title is $main_title
+    (cd "$work" && exec "$app" "$@") &
     pid=$!
-    window "Telephone Directory" >/dev/null
+    window "${main_title:-Telephone Directory}" >/dev/null
 }
 
 finish() {
@@ -82,8 +95,11 @@ open_book() { # path
 }
 
 browse() {
+    browse_titled "Search Telephone Directory"
+}
+browse_titled() { # the browser's title
     keys Tab space # from the open button to the search button
-    window "Search Telephone Directory"
+    window "$1"
 }
 
 add_entry() { # browser last first telephone

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+# SPDX-License-Identifier: MIT
 # Runs a command inside a private X server with a window manager, so that windows get
 # activated and focused as on a desktop. Exits 77 (skipped) when the X tools are missing.
 set -u

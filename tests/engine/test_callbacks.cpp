@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // The engine's SQL functions run inside SQLite, which is C code: a failure in one (here no
 // memory for folding a huge value) is reported through SQLite as an engine error, never
 // thrown through it. This test program's allocator refuses large blocks while asked to.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // Record sets: moves, the current row after edits, additions and deletions, field rules,
 // Null against empty text.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // Phone-book files: creating and opening with their refusals, what a new file holds, locks,
 // durability, and the rebuild after a change of the collator.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // The Greek collating order, the folding behind LIKE, and the engine's LIKE patterns.
 
 #include "bookfixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // The search index: a search through it finds exactly what a scan with the engine's LIKE
 // finds, stays in step with the engine's writes, notices the writes of other programs, and
 // comes to an older file without one; the full list read by pages keeps its positions.

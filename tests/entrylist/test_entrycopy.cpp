@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // What Copy puts on the clipboard: tab-separated text with a header, and vCards.
 
 #include "entrycopy.h"

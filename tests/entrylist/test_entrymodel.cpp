@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // The list's model over the engine: order, paging, the filter against the search, and a
 // change made elsewhere appearing after a reload.
 

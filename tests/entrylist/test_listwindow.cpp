@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // The list window: filtering as the user types, the count, Escape, Enter and double-click to
 // the browser, copying, the e-mail and telephone links, export, and the remembered columns.
 

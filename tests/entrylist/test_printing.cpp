@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // Printing the phone book, read back from the PDF with pdftotext: pages, headings for each
 // initial letter, footers, and the ways an export stops.
 

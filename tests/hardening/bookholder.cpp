@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // A second process on a phone book, for the tests that need two.
 //   bookholder hold <file>     opens the file exclusively, as the open step does, and holds it
 //   bookholder browse <file>   opens it through a data control, as the record browser does;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // Saves entries into a phone book as fast as it can, through the record set the browser
 // uses, until it is killed: for each serial from the one given, it adds an entry with the
 // telephone number "T<serial>" and then edits its Info. It prints "added T<serial>" once the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // A process that saves entries is killed at random moments; after each kill the phone book
 // is sound, is still a phone book, and holds every save that the process had reported.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // Texts longer than their place: a paste into any box is cut to the box's limit, and a text
 // that reaches the engine by another path is refused with 3163 and a message, never saved
 // cut short.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // One phone book used by two real processes at once: the open step against a browser that
 // has the file open, the browser against a process that holds the file, two browsers
 // editing different entries, and two editing the same one.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // Phone books that another program changed to carry code or a misleading shape, through the
 // open step and the operations of the record browser: what the user is told, that nothing of
 // the file ran, and that no other file changed.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // Name texts that SQLite or Qt would read as something other than a file (a URI, a resource),
 // and names that are no plain file: each reaches the file it names, the name text stays as
 // typed, and no other file changes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // The record browser over its data control: what it shows, when edits reach the file and
 // when they are dropped, refused writes, deletion, empty phone books and failed opening.
 

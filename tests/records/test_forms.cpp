@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // What the three windows do with the keyboard: the focus order, and Enter, which presses
 // nothing in the browser and the new-record dialog but Ok in the search dialog.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // The new-record dialog: its checks, the fields it assigns, the refused telephone number,
 // the limits of its boxes, and where it and the search dialog open.
 

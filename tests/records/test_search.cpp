@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // The search: the dialog's criteria, the counts it tells, what the stored query finds, the
 // two button modes of the browser and the way back to the full list.
 

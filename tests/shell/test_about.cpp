@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // The About box: its layout and focus, the contact text, the ways it closes, and the hidden
 // gesture that swaps the picture and the name, with the flag that outlives each opening.
 #include "appstate.h"

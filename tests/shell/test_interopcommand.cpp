@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // The real program's headless import and export: exit codes, the summary on standard error,
 // and both working while the program's window is open.
 #include "bookfixture.h"

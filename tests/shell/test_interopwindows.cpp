@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // File › Import... and Export... on a real phone book: the file dialog, then the summary
 // window with what was done; export adds the extension of the format chosen.
 #include "appstate.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // The main window: layout, pictures and focus, its commands through real clicks, keys and
 // menus, the Browse refusal, the window hidden while the browser is open, About by menu, key
 // and right button, and the ways the program ends.

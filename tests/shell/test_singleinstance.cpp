@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // Starts the real program: a second start ends at once and leaves the first running; a lock
 // left by a killed instance does not keep the next one from starting; another user cannot
-// hold the lock for us where the session has no runtime directory.
+// hold the lock for us where the session has no runtime directory; the command line is
+// answered without a display.
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -22,10 +25,13 @@ private slots:
     void secondStartEndsAndFirstKeepsRunning();
     void lockOfKilledInstanceIsTakenOver();
     void otherUserCannotHoldTheLock();
+    void secondStartWithFileSaysItWasNotOpened();
+    void commandLineNeedsNoDisplay_data();
+    void commandLineNeedsNoDisplay();
 
 private:
-    QProcess* start(const QProcessEnvironment& env);
-    QProcess* start();
+    QProcess* start(const QProcessEnvironment& env, const QStringList& arguments = {});
+    QProcess* start(const QStringList& arguments = {});
     bool holdsLock(QProcess* p, const QString& dir = {});
     std::unique_ptr<QTemporaryDir> m_runtime;
     QList<QProcess*> m_started;
@@ -47,19 +53,21 @@ void TestSingleInstance::cleanup() {
     m_started.clear();
 }
 
-QProcess* TestSingleInstance::start() {
+QProcess* TestSingleInstance::start(const QStringList& arguments) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_RUNTIME_DIR", m_runtime->path());
-    return start(env);
+    env.insert("XDG_CONFIG_HOME", m_runtime->path());
+    return start(env, arguments);
 }
 
-QProcess* TestSingleInstance::start(const QProcessEnvironment& environment) {
+QProcess* TestSingleInstance::start(const QProcessEnvironment& environment,
+                                    const QStringList& arguments) {
     auto* p = new QProcess;
     QProcessEnvironment env = environment;
     env.insert("QT_QPA_PLATFORM", "offscreen");
     p->setProcessEnvironment(env);
     p->setWorkingDirectory(m_runtime->path());
-    p->start(ZD_APP_PATH, {});
+    p->start(ZD_APP_PATH, arguments);
     m_started.append(p);
     return p;
 }
@@ -95,6 +103,64 @@ void TestSingleInstance::lockOfKilledInstanceIsTakenOver() {
     QTRY_VERIFY_WITH_TIMEOUT(holdsLock(next), 10000);
     QTest::qWait(200);
     QCOMPARE(next->state(), QProcess::Running);
+}
+
+void TestSingleInstance::secondStartWithFileSaysItWasNotOpened() {
+    QProcess* first = start();
+    QTRY_VERIFY_WITH_TIMEOUT(holdsLock(first), 10000);
+
+    QProcess* second = start({QStringLiteral("book.zdx")});
+    QVERIFY(second->waitForFinished(10000));
+    QCOMPARE(second->exitCode(), 1);
+    QCOMPARE(second->readAllStandardOutput(), QByteArray());
+    const QString told = QString::fromLocal8Bit(second->readAllStandardError());
+    QVERIFY2(told.contains(QStringLiteral("already running")) &&
+                 told.contains(QStringLiteral("book.zdx was not opened")),
+             qPrintable(told));
+    QCOMPARE(first->state(), QProcess::Running);
+    QVERIFY(holdsLock(first));
+}
+
+void TestSingleInstance::commandLineNeedsNoDisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
+    const QString usage = QStringLiteral("Usage: ");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QString();
+    QTest::newRow("-h with a file") << QStringList{"-h", "book.zdx"} << 0 << usage << QString();
+    QTest::newRow("--version") << QStringList{"--version"} << 0
+                               << QStringLiteral("Zelbo's Telephone Directory 1.") << QString();
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << QString()
+                                    << QStringLiteral("Unknown option 'frobnicate'.");
+    QTest::newRow("two files") << QStringList{"a.zdx", "b.zdx"} << 2 << QString()
+                               << QStringLiteral("Only one phone book");
+}
+
+// With no display at all, a window would make the program fail instead of printing.
+void TestSingleInstance::commandLineNeedsNoDisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(name);
+    env.insert("XDG_RUNTIME_DIR", m_runtime->path());
+    env.insert("XDG_CONFIG_HOME", m_runtime->path());
+    p.setProcessEnvironment(env);
+    p.start(ZD_APP_PATH, arguments);
+    QVERIFY(p.waitForFinished(10000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), exitCode);
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    QVERIFY2(output.isEmpty() ? out.isEmpty() : out.startsWith(output), qPrintable(out));
+    QVERIFY2(errors.isEmpty() ? err.isEmpty() : err.startsWith(errors), qPrintable(err));
+    if (exitCode == 2)
+        QVERIFY2(err.contains(QStringLiteral("Usage: ")), qPrintable(err));
+    QVERIFY(!QFile::exists(m_runtime->path() + "/zelbo-directory.lock"));
 }
 
 // Without XDG_RUNTIME_DIR, Qt's runtime location is "runtime-<user>" in the shared temporary

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // Every window of the program, one table: readable under a dark desktop palette, every control
 // that takes input or can be pressed named for a screen reader, and Enter on a focused button.
 #include "appstate.h"

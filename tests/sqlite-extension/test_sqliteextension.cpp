@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
 // The phone book through the stock tools with the extension loaded: the same order and the
 // same search results as the program on the same file, an integrity check that passes,
 // writes that leave the indexes right for the program, and a refusal when the ICU differs

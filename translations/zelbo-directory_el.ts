@@ -1,0 +1,1070 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el">
+<context>
+    <name>AppState</name>
+    <message>
+        <source>Zelbo&apos;s Telephone Directory</source>
+        <translation>Τηλεφωνικός Κατάλογος του Zelbo</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Παρουσιάστηκε απρόσμενο σφάλμα.</translation>
+    </message>
+</context>
+<context>
+    <name>BookFile</name>
+    <message>
+        <source>&quot;%1&quot; is not a telephone directory.</source>
+        <translation>Το «%1» δεν είναι τηλεφωνικός κατάλογος.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Εμφάνιση αυτής της βοήθειας και έξοδος.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <translation>Εμφάνιση της έκδοσης του προγράμματος και έξοδος.</translation>
+    </message>
+    <message>
+        <source>Keep telephone directories of names, numbers and addresses.</source>
+        <translation>Τηλεφωνικοί κατάλογοι με ονόματα, αριθμούς και διευθύνσεις.</translation>
+    </message>
+    <message>
+        <source>A phone book to open at start.</source>
+        <translation>Τηλεφωνικός κατάλογος που θα ανοίξει κατά την εκκίνηση.</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <translation>[αρχείο]</translation>
+    </message>
+    <message>
+        <source>Only one phone book can be opened at start.</source>
+        <translation>Κατά την εκκίνηση μπορεί να ανοίξει μόνο ένας τηλεφωνικός κατάλογος.</translation>
+    </message>
+    <message>
+        <source>%1 is already running; %2 was not opened.
+</source>
+        <translation>Το πρόγραμμα «%1» εκτελείται ήδη· το αρχείο %2 δεν άνοιξε.
+</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>αρχείο</translation>
+    </message>
+</context>
+<context>
+    <name>ContactMapping</name>
+    <message>
+        <source>it has no telephone number</source>
+        <translation>δεν έχει αριθμό τηλεφώνου</translation>
+    </message>
+    <message>
+        <source>it has no name</source>
+        <translation>δεν έχει όνομα</translation>
+    </message>
+    <message>
+        <source>its %1 &quot;%2&quot; is longer than the %3 characters the phone book keeps</source>
+        <translation>το πεδίο %1 «%2» είναι μεγαλύτερο από τους %3 χαρακτήρες που κρατά ο τηλεφωνικός κατάλογος</translation>
+    </message>
+    <message>
+        <source>%1 shortened to %2 characters (it had %3)</source>
+        <translation>το πεδίο %1 περικόπηκε σε %2 χαρακτήρες (είχε %3)</translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>The file ends inside a quoted value (a quote is missing after row %1).</source>
+        <translation>Το αρχείο τελειώνει μέσα σε τιμή με εισαγωγικά (λείπει ένα εισαγωγικό μετά τη γραμμή %1).</translation>
+    </message>
+    <message>
+        <source>Row %1 is not valid CSV: a quote stands where none may.</source>
+        <translation>Η γραμμή %1 δεν είναι έγκυρο CSV: ένα εισαγωγικό βρίσκεται εκεί που δεν επιτρέπεται.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds a value larger than %2 MB.</source>
+        <translation>Η γραμμή %1 περιέχει τιμή μεγαλύτερη από %2 MB.</translation>
+    </message>
+    <message>
+        <source>The file is empty: it has no header row.</source>
+        <translation>Το αρχείο είναι κενό: δεν έχει γραμμή επικεφαλίδων.</translation>
+    </message>
+    <message>
+        <source>The header row names none of the columns that can be imported (such as LastName and Telephone, or Last Name and Mobile Phone).</source>
+        <translation>Η γραμμή επικεφαλίδων δεν ονομάζει καμία στήλη που μπορεί να εισαχθεί (όπως LastName και Telephone ή Last Name και Mobile Phone).</translation>
+    </message>
+    <message>
+        <source>its text is not UTF-8</source>
+        <translation>το κείμενό του δεν είναι UTF-8</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Γραμμή %1</translation>
+    </message>
+</context>
+<context>
+    <name>DataControl</name>
+    <message>
+        <source>First (Ctrl+Home)</source>
+        <translation>Πρώτη (Ctrl+Home)</translation>
+    </message>
+    <message>
+        <source>First entry</source>
+        <translation>Πρώτη καταχώριση</translation>
+    </message>
+    <message>
+        <source>Previous (Page Up)</source>
+        <translation>Προηγούμενη (Page Up)</translation>
+    </message>
+    <message>
+        <source>Previous entry</source>
+        <translation>Προηγούμενη καταχώριση</translation>
+    </message>
+    <message>
+        <source>Next (Page Down)</source>
+        <translation>Επόμενη (Page Down)</translation>
+    </message>
+    <message>
+        <source>Next entry</source>
+        <translation>Επόμενη καταχώριση</translation>
+    </message>
+    <message>
+        <source>Last (Ctrl+End)</source>
+        <translation>Τελευταία (Ctrl+End)</translation>
+    </message>
+    <message>
+        <source>Last entry</source>
+        <translation>Τελευταία καταχώριση</translation>
+    </message>
+    <message>
+        <source>Preparing the phone book for searches...</source>
+        <translation>Προετοιμασία του τηλεφωνικού καταλόγου για αναζητήσεις...</translation>
+    </message>
+</context>
+<context>
+    <name>DirList</name>
+    <message>
+        <source>The directory %1 cannot be opened: %2</source>
+        <translation>Ο φάκελος %1 δεν μπορεί να ανοίξει: %2</translation>
+    </message>
+</context>
+<context>
+    <name>EntryModel</name>
+    <message>
+        <source>Last name</source>
+        <translation>Επώνυμο</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Τηλέφωνο</translation>
+    </message>
+    <message>
+        <source>Other telephones</source>
+        <translation>Άλλα τηλέφωνα</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Email</translation>
+    </message>
+</context>
+<context>
+    <name>Exporter</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2.</source>
+        <translation>Δεν είναι δυνατή η εγγραφή του «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooser</name>
+    <message>
+        <source>File type</source>
+        <translation>Τύπος αρχείου</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Μονάδα δίσκου</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Φάκελος</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Αρχείο</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Όνομα αρχείου</translation>
+    </message>
+    <message>
+        <source>The directory %1 cannot be shown: %2</source>
+        <translation>Ο φάκελος %1 δεν μπορεί να εμφανιστεί: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileList</name>
+    <message>
+        <source>The file pattern &quot;%1&quot; cannot be used.</source>
+        <translation>Το μοτίβο αρχείων «%1» δεν μπορεί να χρησιμοποιηθεί.</translation>
+    </message>
+    <message>
+        <source>This directory cannot be read: %1</source>
+        <translation>Αυτός ο φάκελος δεν μπορεί να διαβαστεί: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Importer</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>its telephone number %1 is already in the phone book</source>
+        <translation>ο αριθμός τηλεφώνου του %1 υπάρχει ήδη στον τηλεφωνικό κατάλογο</translation>
+    </message>
+</context>
+<context>
+    <name>InteropCommand</name>
+    <message>
+        <source>Add the contacts of FILE to the phone book BOOK.</source>
+        <translation>Προσθήκη των επαφών του FILE στον τηλεφωνικό κατάλογο BOOK.</translation>
+    </message>
+    <message>
+        <source>Write the entries of the phone book BOOK to FILE.</source>
+        <translation>Εγγραφή των καταχωρίσεων του τηλεφωνικού καταλόγου BOOK στο FILE.</translation>
+    </message>
+    <message>
+        <source>The format of FILE: vcard (3.0), vcard4 or csv; by default its extension says (.vcf, .csv).</source>
+        <translation>Η μορφή του FILE: vcard (3.0), vcard4 ή csv· αν δεν δοθεί, την ορίζει η κατάληξή του (.vcf, .csv).</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>μορφή</translation>
+    </message>
+    <message>
+        <source>The phone book (.zdx).</source>
+        <translation>Ο τηλεφωνικός κατάλογος (.zdx).</translation>
+    </message>
+    <message>
+        <source>The vCard or CSV file.</source>
+        <translation>Το αρχείο vCard ή CSV.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 --import|--export BOOK FILE [--format vcard|vcard4|csv]</source>
+        <translation>Χρήση: %1 --import|--export BOOK FILE [--format vcard|vcard4|csv]</translation>
+    </message>
+    <message>
+        <source>Unknown format &quot;%1&quot;: use vcard, vcard4 or csv.</source>
+        <translation>Άγνωστη μορφή «%1»: χρησιμοποιήστε vcard, vcard4 ή csv.</translation>
+    </message>
+    <message>
+        <source>The extension of &quot;%1&quot; names no format: use --format vcard, vcard4 or csv.</source>
+        <translation>Η κατάληξη του «%1» δεν ορίζει μορφή: χρησιμοποιήστε --format vcard, vcard4 ή csv.</translation>
+    </message>
+</context>
+<context>
+    <name>InteropWindows</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Εισαγωγή</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Εξαγωγή</translation>
+    </message>
+    <message>
+        <source>Contacts (*.vcf *.vcard *.csv)</source>
+        <translation>Επαφές (*.vcf *.vcard *.csv)</translation>
+    </message>
+    <message>
+        <source>vCard (*.vcf *.vcard)</source>
+        <translation>vCard (*.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Όλα τα αρχεία (*)</translation>
+    </message>
+    <message>
+        <source>Importing %1...</source>
+        <translation>Εισαγωγή του %1...</translation>
+    </message>
+    <message>
+        <source>vCard 3.0 (*.vcf)</source>
+        <translation>vCard 3.0 (*.vcf)</translation>
+    </message>
+    <message>
+        <source>vCard 4.0 (*.vcf)</source>
+        <translation>vCard 4.0 (*.vcf)</translation>
+    </message>
+    <message>
+        <source>Exporting to %1...</source>
+        <translation>Εξαγωγή στο %1...</translation>
+    </message>
+</context>
+<context>
+    <name>ListPrinting</name>
+    <message>
+        <source>Printing the phone book...</source>
+        <translation>Εκτύπωση του τηλεφωνικού καταλόγου...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be written.</source>
+        <translation>Το αρχείο «%1» δεν μπορεί να γραφτεί.</translation>
+    </message>
+    <message>
+        <source>Choose another folder or name.</source>
+        <translation>Επιλέξτε άλλον φάκελο ή όνομα.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Telephone Directory</source>
+        <translation>Τηλεφωνικός Κατάλογος</translation>
+    </message>
+    <message>
+        <source>Open a Telephone Directory</source>
+        <translation>Άνοιγμα καταλόγου</translation>
+    </message>
+    <message>
+        <source>Search telephone directory </source>
+        <translation>Αναζήτηση στον κατάλογο </translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Αρχείο</translation>
+    </message>
+    <message>
+        <source>New Directory</source>
+        <translation>Νέος κατάλογος</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Άνοιγμα καταλόγου</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Πληροφορίες...</translation>
+    </message>
+    <message>
+        <source>You must open a Telephone Directory First</source>
+        <translation>Πρέπει πρώτα να ανοίξετε έναν τηλεφωνικό κατάλογο</translation>
+    </message>
+    <message>
+        <source>List of Entries...</source>
+        <translation>Λίστα καταχωρίσεων...</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Εισαγωγή...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Εξαγωγή...</translation>
+    </message>
+</context>
+<context>
+    <name>MsgBox</name>
+    <message>
+        <source>OK</source>
+        <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Τερματισμός</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Επανάληψη</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Παράβλεψη</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ναι</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Όχι</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneBookPrinter</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Σελίδα %1</translation>
+    </message>
+</context>
+<context>
+    <name>Slips</name>
+    <message>
+        <source>Another entry has the telephone number %1 already. Type another number.</source>
+        <translation>Μια άλλη καταχώριση έχει ήδη τον αριθμό τηλεφώνου %1. Πληκτρολογήστε άλλον αριθμό.</translation>
+    </message>
+    <message>
+        <source>The telephone number %1 is the number of %2 already. Type another number.</source>
+        <translation>Ο αριθμός τηλεφώνου %1 ανήκει ήδη στην καταχώριση %2. Πληκτρολογήστε άλλον αριθμό.</translation>
+    </message>
+    <message>
+        <source>The box &quot;%1&quot; cannot be left empty: type a value in it.</source>
+        <translation>Το πεδίο «%1» δεν μπορεί να μείνει κενό: πληκτρολογήστε μια τιμή.</translation>
+    </message>
+    <message>
+        <source>Another program is using this phone book, so it cannot be opened now. Close this window and open it again once the other program has let it go.</source>
+        <translation>Ένα άλλο πρόγραμμα χρησιμοποιεί αυτόν τον τηλεφωνικό κατάλογο, γι&apos; αυτό δεν μπορεί να ανοίξει τώρα. Κλείστε αυτό το παράθυρο και ανοίξτε τον ξανά όταν τον αφήσει το άλλο πρόγραμμα.</translation>
+    </message>
+    <message>
+        <source>Another program is using this phone book just now, so the change was not saved. Try again in a moment.</source>
+        <translation>Ένα άλλο πρόγραμμα χρησιμοποιεί αυτή τη στιγμή τον τηλεφωνικό κατάλογο, γι&apos; αυτό η αλλαγή δεν αποθηκεύτηκε. Δοκιμάστε ξανά σε λίγο.</translation>
+    </message>
+    <message>
+        <source>The search criteria cannot be used: &quot;[&quot; starts a list of characters, such as [abc], and needs a &quot;]&quot; to close it.</source>
+        <translation>Τα κριτήρια αναζήτησης δεν μπορούν να χρησιμοποιηθούν: το «[» ξεκινά μια λίστα χαρακτήρων, όπως [αβγ], και χρειάζεται ένα «]» για να κλείσει.</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>The import failed: %1
+The phone book was not changed.</source>
+        <translation>Η εισαγωγή απέτυχε: %1
+Ο τηλεφωνικός κατάλογος δεν άλλαξε.</translation>
+    </message>
+    <message>
+        <source>The export failed: %1</source>
+        <translation>Η εξαγωγή απέτυχε: %1</translation>
+    </message>
+    <message>
+        <source>The import was cancelled. The phone book was not changed.</source>
+        <translation>Η εισαγωγή ακυρώθηκε. Ο τηλεφωνικός κατάλογος δεν άλλαξε.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled. No file was written.</source>
+        <translation>Η εξαγωγή ακυρώθηκε. Δεν γράφτηκε κανένα αρχείο.</translation>
+    </message>
+    <message>
+        <source>Entries added: %1.</source>
+        <translation>Καταχωρίσεις που προστέθηκαν: %1.</translation>
+    </message>
+    <message>
+        <source>Entries exported: %1.</source>
+        <translation>Καταχωρίσεις που εξήχθησαν: %1.</translation>
+    </message>
+    <message>
+        <source>Not imported (%1):</source>
+        <translation>Δεν εισήχθησαν (%1):</translation>
+    </message>
+    <message>
+        <source>Imported with changes (%1):</source>
+        <translation>Εισήχθησαν με αλλαγές (%1):</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryDialog</name>
+    <message>
+        <source>Summary</source>
+        <translation>Σύνοψη</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Αντιγραφή</translation>
+    </message>
+</context>
+<context>
+    <name>VCardCodec</name>
+    <message>
+        <source>it holds a NUL byte, which no text holds</source>
+        <translation>περιέχει ένα byte NUL, που δεν υπάρχει σε κείμενο</translation>
+    </message>
+    <message>
+        <source>its text is in a character set that cannot be read</source>
+        <translation>το κείμενό του είναι σε σύνολο χαρακτήρων που δεν μπορεί να διαβαστεί</translation>
+    </message>
+</context>
+<context>
+    <name>VCardReader</name>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>είναι μεγαλύτερη από %1 MB</translation>
+    </message>
+    <message>
+        <source>it does not end (the file stops before END:VCARD)</source>
+        <translation>δεν τελειώνει (το αρχείο σταματά πριν από το END:VCARD)</translation>
+    </message>
+    <message>
+        <source>The file holds no vCard (no line BEGIN:VCARD).</source>
+        <translation>Το αρχείο δεν περιέχει vCard (καμία γραμμή BEGIN:VCARD).</translation>
+    </message>
+    <message>
+        <source>Card %1</source>
+        <translation>Κάρτα %1</translation>
+    </message>
+</context>
+<context>
+    <name>engine</name>
+    <message>
+        <source>An empty name is not a valid path.</source>
+        <translation>Ένα κενό όνομα δεν είναι έγκυρη διαδρομή.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a directory, not a database file.</source>
+        <translation>Το «%1» είναι φάκελος, όχι αρχείο βάσης δεδομένων.</translation>
+    </message>
+    <message>
+        <source>Database &apos;%1&apos; already exists.</source>
+        <translation>Η βάση δεδομένων «%1» υπάρχει ήδη.</translation>
+    </message>
+    <message>
+        <source>Could not find file &apos;%1&apos;.</source>
+        <translation>Δεν βρέθηκε το αρχείο «%1».</translation>
+    </message>
+    <message>
+        <source>Cannot open &apos;%1&apos;: you have no permission to read it.</source>
+        <translation>Δεν είναι δυνατό να ανοίξει το «%1»: δεν έχετε δικαίωμα ανάγνωσής του.</translation>
+    </message>
+    <message>
+        <source>Cannot open &apos;%1&apos;: the system refused access to it.</source>
+        <translation>Δεν είναι δυνατό να ανοίξει το «%1»: το σύστημα αρνήθηκε την πρόσβαση.</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; cannot contain a Null value because its Required property is set. Enter a value in this field.</source>
+        <translation>Το πεδίο «%1» δεν μπορεί να μείνει κενό, επειδή είναι υποχρεωτικό. Συμπληρώστε το.</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; cannot be a zero-length string.</source>
+        <translation>Το πεδίο «%1» δεν μπορεί να είναι κείμενο μηδενικού μήκους.</translation>
+    </message>
+    <message>
+        <source>The field &apos;%1&apos; is too small to accept the amount of data you attempted to add.</source>
+        <translation>Το πεδίο «%1» είναι πολύ μικρό για τα δεδομένα που προσπαθήσατε να προσθέσετε.</translation>
+    </message>
+    <message>
+        <source>The pattern &apos;%1&apos; is not valid: %2.</source>
+        <translation>Το μοτίβο «%1» δεν είναι έγκυρο: %2.</translation>
+    </message>
+    <message>
+        <source>a character list &quot;[...]&quot; is not closed, is empty or holds a reversed range</source>
+        <translation>μια λίστα χαρακτήρων «[...]» δεν κλείνει, είναι κενή ή περιέχει αντεστραμμένο εύρος</translation>
+    </message>
+    <message>
+        <source>The changes were not made because they would create duplicate values in the index &apos;%1&apos; (field &apos;%2&apos; of table &apos;%3&apos;). Change the data in the field or remove the index.</source>
+        <translation>Οι αλλαγές δεν έγιναν, επειδή θα δημιουργούσαν διπλές τιμές στο ευρετήριο «%1» (πεδίο «%2» του πίνακα «%3»). Αλλάξτε τα δεδομένα του πεδίου ή αφαιρέστε το ευρετήριο.</translation>
+    </message>
+    <message>
+        <source>Cannot change &apos;%1&apos;: the file was moved or deleted after it was opened.</source>
+        <translation>Δεν είναι δυνατή η αλλαγή του «%1»: το αρχείο μετακινήθηκε ή διαγράφηκε αφού άνοιξε.</translation>
+    </message>
+    <message>
+        <source>A disk or network failure stopped the work on &apos;%1&apos;%2.</source>
+        <translation>Μια βλάβη του δίσκου ή του δικτύου διέκοψε την εργασία στο «%1»%2.</translation>
+    </message>
+    <message>
+        <source>: the disk is full</source>
+        <translation>: ο δίσκος είναι γεμάτος</translation>
+    </message>
+    <message>
+        <source>Cannot change &apos;%1&apos;: the database is read-only.</source>
+        <translation>Δεν είναι δυνατή η αλλαγή του «%1»: η βάση δεδομένων είναι μόνο για ανάγνωση.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid path: the name is too long for the file system.</source>
+        <translation>Το «%1» δεν είναι έγκυρη διαδρομή: το όνομα είναι πολύ μεγάλο για το σύστημα αρχείων.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid path: the directory &apos;%2&apos; does not exist.</source>
+        <translation>Το «%1» δεν είναι έγκυρη διαδρομή: ο φάκελος «%2» δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is in use by another process and cannot be opened now.</source>
+        <translation>Το «%1» χρησιμοποιείται από άλλη διεργασία και δεν μπορεί να ανοίξει τώρα.</translation>
+    </message>
+    <message>
+        <source>Cannot create &apos;%1&apos;: %2.</source>
+        <translation>Δεν είναι δυνατή η δημιουργία του «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a database of this engine: it is no plain file.</source>
+        <translation>Το «%1» δεν είναι βάση δεδομένων αυτού του προγράμματος: δεν είναι απλό αρχείο.</translation>
+    </message>
+    <message>
+        <source>The entry was deleted by another user, so %1.</source>
+        <translation>Η καταχώριση διαγράφηκε από άλλον χρήστη, γι&apos; αυτό %1.</translation>
+    </message>
+    <message>
+        <source>The entry was changed by another user after it was shown, so %1.</source>
+        <translation>Η καταχώριση άλλαξε από άλλον χρήστη αφού εμφανίστηκε, γι&apos; αυτό %1.</translation>
+    </message>
+    <message>
+        <source>the changes to it were not saved</source>
+        <translation>οι αλλαγές της δεν αποθηκεύτηκαν</translation>
+    </message>
+    <message>
+        <source>it was not deleted</source>
+        <translation>δεν διαγράφηκε</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a database of this engine, or it is damaged.</source>
+        <translation>Το «%1» δεν είναι βάση δεδομένων αυτού του προγράμματος ή είναι κατεστραμμένο.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the work on &apos;%1&apos;.</source>
+        <translation>Δεν υπάρχει αρκετή μνήμη για την εργασία στο «%1».</translation>
+    </message>
+    <message>
+        <source>The work on &apos;%1&apos; went far beyond what a phone book needs, so the engine stopped it.</source>
+        <translation>Η εργασία στο «%1» ξεπέρασε κατά πολύ όσα χρειάζεται ένας τηλεφωνικός κατάλογος, γι&apos; αυτό σταμάτησε.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is locked by another process just now; try again.</source>
+        <translation>Το «%1» είναι κλειδωμένο αυτή τη στιγμή από άλλη διεργασία· δοκιμάστε ξανά.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Πληροφορίες</translation>
+    </message>
+    <message>
+        <source>Telephone Directory</source>
+        <translation>Τηλεφωνικός Κατάλογος</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>Version 1.2</source>
+        <translation>Έκδοση 1.2</translation>
+    </message>
+</context>
+<context>
+    <name>frmFind</name>
+    <message>
+        <source>Search Telephone Directory</source>
+        <translation>Αναζήτηση στον τηλεφωνικό κατάλογο</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Επώνυμο</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Telephone Number</source>
+        <translation>Αριθμός τηλεφώνου</translation>
+    </message>
+    <message>
+        <source>Other Telephone Numbers</source>
+        <translation>Άλλα τηλέφωνα</translation>
+    </message>
+    <message>
+        <source>Home Address</source>
+        <translation>Διεύθυνση κατοικίας</translation>
+    </message>
+    <message>
+        <source>Other Informations</source>
+        <translation>Άλλες πληροφορίες</translation>
+    </message>
+    <message>
+        <source>E-Mail Address</source>
+        <translation>Διεύθυνση email</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Προσθήκη</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Αναζήτηση</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>The directory &quot;%1&quot; cannot be opened.</source>
+        <translation>Ο φάκελος «%1» δεν μπορεί να ανοίξει.</translation>
+    </message>
+    <message>
+        <source>It may have been moved or deleted.</source>
+        <translation>Ίσως μετακινήθηκε ή διαγράφηκε.</translation>
+    </message>
+    <message>
+        <source>The changes to this entry could not be saved.</source>
+        <translation>Οι αλλαγές σε αυτή την καταχώριση δεν ήταν δυνατό να αποθηκευτούν.</translation>
+    </message>
+    <message>
+        <source>Close the window and discard them?</source>
+        <translation>Να κλείσει το παράθυρο και να απορριφθούν;</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this record?</source>
+        <translation>Θέλετε σίγουρα να διαγράψετε αυτή την εγγραφή;</translation>
+    </message>
+    <message>
+        <source>No matching Records found !</source>
+        <translation>Δεν βρέθηκαν εγγραφές που να ταιριάζουν!</translation>
+    </message>
+    <message>
+        <source>1 Record Found</source>
+        <translation>Βρέθηκε 1 εγγραφή</translation>
+    </message>
+    <message>
+        <source>%1 Records found</source>
+        <translation>Βρέθηκαν %1 εγγραφές</translation>
+    </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <translation>%1 (μόνο για ανάγνωση)</translation>
+    </message>
+    <message>
+        <source>Empty: press Insert</source>
+        <translation>Πατήστε Προσθήκη</translation>
+    </message>
+    <message>
+        <source>This phone book has no entries yet: press Insert to add the first one.</source>
+        <translation>Αυτός ο τηλεφωνικός κατάλογος δεν έχει ακόμη καταχωρίσεις: πατήστε «Προσθήκη» για να προσθέσετε την πρώτη.</translation>
+    </message>
+</context>
+<context>
+    <name>frmInsert</name>
+    <message>
+        <source>Insert New Record</source>
+        <translation>Νέα εγγραφή</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Επώνυμο</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Telephone Number</source>
+        <translation>Αριθμός τηλεφώνου</translation>
+    </message>
+    <message>
+        <source>Other Telephone Numbers</source>
+        <translation>Άλλα τηλέφωνα</translation>
+    </message>
+    <message>
+        <source>Home Address</source>
+        <translation>Διεύθυνση κατοικίας</translation>
+    </message>
+    <message>
+        <source>Other Informations</source>
+        <translation>Άλλες πληροφορίες</translation>
+    </message>
+    <message>
+        <source>E-Mail Address</source>
+        <translation>Διεύθυνση email</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Telephone Number and a Last Name fields cannot be NULL !</source>
+        <translation>Τα πεδία «Αριθμός τηλεφώνου» και «Επώνυμο» δεν μπορούν να μείνουν κενά!</translation>
+    </message>
+    <message>
+        <source>This telephone number already exists</source>
+        <translation>Αυτός ο αριθμός τηλεφώνου υπάρχει ήδη</translation>
+    </message>
+</context>
+<context>
+    <name>frmList</name>
+    <message>
+        <source>List of Entries</source>
+        <translation>Λίστα καταχωρίσεων</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Φίλτρο:</translation>
+    </message>
+    <message>
+        <source>Part of a last name, first name or telephone number</source>
+        <translation>Μέρος επωνύμου, ονόματος ή αριθμού τηλεφώνου</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ά&amp;νοιγμα</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Αντιγραφή</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Εκτύπωση...</translation>
+    </message>
+    <message>
+        <source>Export as P&amp;DF...</source>
+        <translation>Εξαγωγή ως P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Καταχωρίσεις</translation>
+    </message>
+    <message>
+        <source>List of Entries - %1</source>
+        <translation>Λίστα καταχωρίσεων - %1</translation>
+    </message>
+    <message>
+        <source>The phone book &quot;%1&quot; cannot be listed.</source>
+        <translation>Ο τηλεφωνικός κατάλογος «%1» δεν μπορεί να εμφανιστεί σε λίστα.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a phone book.</source>
+        <translation>Το «%1» δεν είναι τηλεφωνικός κατάλογος.</translation>
+    </message>
+    <message>
+        <source>unfinished pattern</source>
+        <translation>ημιτελές μοτίβο</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 από %2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Άνοιγμα</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Αντιγραφή</translation>
+    </message>
+    <message>
+        <source>Copy Number</source>
+        <translation>Αντιγραφή αριθμού</translation>
+    </message>
+    <message>
+        <source>Write E-mail</source>
+        <translation>Σύνταξη email</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Κλήση</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation>Εξαγωγή ως PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Αρχεία PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The entries cannot be read.</source>
+        <translation>Οι καταχωρίσεις δεν μπορούν να διαβαστούν.</translation>
+    </message>
+</context>
+<context>
+    <name>frmNew</name>
+    <message>
+        <source>Create New Telephone Directory</source>
+        <translation>Δημιουργία νέου τηλεφωνικού καταλόγου</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Zelbo Phone Book (*.zdx)</source>
+        <translation>Κατάλογος Zelbo (*.zdx)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Όλα τα αρχεία (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>frmOpen</name>
+    <message>
+        <source>Open Telephone Directory</source>
+        <translation>Άνοιγμα τηλεφωνικού καταλόγου</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Zelbo Phone Book (*.zdx)</source>
+        <translation>Κατάλογος Zelbo (*.zdx)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Όλα τα αρχεία (*.*)</translation>
+    </message>
+    <message>
+        <source>The directory %1 cannot be made the current directory: %2</source>
+        <translation>Ο φάκελος %1 δεν μπορεί να γίνει ο τρέχων φάκελος: %2</translation>
+    </message>
+</context>
+<context>
+    <name>frmSearch</name>
+    <message>
+        <source>Search Telephone Directory</source>
+        <translation>Αναζήτηση στον τηλεφωνικό κατάλογο</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Επώνυμο</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Telephone Number</source>
+        <translation>Αριθμός τηλεφώνου</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+</context>
+<context>
+    <name>phonebook</name>
+    <message>
+        <source>Database already exists.Overwrite?</source>
+        <translation>Η βάση δεδομένων υπάρχει ήδη. Να αντικατασταθεί;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not deleted: %2.</source>
+        <translation>Το «%1» δεν διαγράφηκε: %2.</translation>
+    </message>
+    <message>
+        <source>No file has been changed.</source>
+        <translation>Κανένα αρχείο δεν άλλαξε.</translation>
+    </message>
+    <message>
+        <source>The phone book &quot;%1&quot; could not be created.</source>
+        <translation>Ο τηλεφωνικός κατάλογος «%1» δεν ήταν δυνατό να δημιουργηθεί.</translation>
+    </message>
+    <message>
+        <source>Unrecognized database format!</source>
+        <translation>Άγνωστη μορφή βάσης δεδομένων!</translation>
+    </message>
+    <message>
+        <source>Not a Zelbo Phone Book, or file is corrupt.</source>
+        <translation>Δεν είναι τηλεφωνικός κατάλογος Zelbo ή το αρχείο είναι κατεστραμμένο.</translation>
+    </message>
+    <message>
+        <source>The phone book &quot;%1&quot; could not be opened.</source>
+        <translation>Ο τηλεφωνικός κατάλογος «%1» δεν ήταν δυνατό να ανοίξει.</translation>
+    </message>
+    <message>
+        <source>it is a directory</source>
+        <translation>είναι φάκελος</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>είναι μόνο για ανάγνωση</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>το χρησιμοποιεί άλλο πρόγραμμα</translation>
+    </message>
+    <message>
+        <source>Error #</source>
+        <translation>Σφάλμα #</translation>
+    </message>
+    <message>
+        <source>E-Mail %1 and report this error, please.</source>
+        <translation>Στείλτε email στο %1 και αναφέρετε αυτό το σφάλμα, παρακαλώ.</translation>
+    </message>
+    <message>
+        <source>Invalid Drive Letter or Path.</source>
+        <translation>Μη έγκυρο γράμμα μονάδας δίσκου ή διαδρομή.</translation>
+    </message>
+</context>
+<context>
+    <name>records</name>
+    <message>
+        <source>The phone book is not open.</source>
+        <translation>Ο τηλεφωνικός κατάλογος δεν είναι ανοιχτός.</translation>
+    </message>
+    <message>
+        <source>Close this window and open the phone book again.</source>
+        <translation>Κλείστε αυτό το παράθυρο και ανοίξτε ξανά τον τηλεφωνικό κατάλογο.</translation>
+    </message>
+</context>
+</TS>
