@@ -128,9 +128,10 @@ bool frmList::load(const QString& directory, const QString& fileName) {
         return false;
     }
     m_database = std::move(database);
+    applyFilter();
     if (const auto failure = engineFailure([&] { countAll(); }))
         reportReadFailure(*failure);
-    applyFilter();
+    showCount();
     return true;
 }
 
@@ -167,10 +168,12 @@ void frmList::applyFilter() {
 bool frmList::showFirstMatches() {
     constexpr int reach = 4096;
     constexpr int screen = 64;
-    if (!m_database || !m_everything)
+    if (!m_database || filterTerms(ui->txtFilter->text()).isEmpty())
         return false;
     std::unique_ptr<EntryPages> first;
     if (engineFailure([&] {
+            if (!m_everything)
+                m_everything = openEntries(*m_database, {});
             first =
                 openFirstEntries(*m_database, ui->txtFilter->text(), *m_everything, reach, screen);
         }) ||
@@ -178,8 +181,8 @@ bool frmList::showFirstMatches() {
         return false; // the whole filter says what went wrong
     m_model->setEntries(std::move(first));
     selectRow(0);
-    ui->lblCount->setText(tr("… of %1").arg(QLocale().toString(m_total)));
     m_allMatches.start();
+    showCount();
     return true;
 }
 
@@ -206,7 +209,13 @@ void frmList::showAllMatches(bool keepCurrentRow) {
 }
 
 // The whole phone book's count, beside the filter's; unfiltered, the list holds it already.
+// Unfiltered, the list holds the whole book already.
 void frmList::countAll() {
+    if (filterTerms(ui->txtFilter->text()).isEmpty() && m_model->entries()) {
+        m_everything.reset();
+        m_total = m_model->rowCount();
+        return;
+    }
     if (m_everything)
         m_everything->reload();
     else
@@ -216,6 +225,10 @@ void frmList::countAll() {
 
 void frmList::showCount() {
     const QLocale locale;
+    if (m_allMatches.isActive()) { // the first of them shown, the others not yet counted
+        ui->lblCount->setText(tr("… of %1").arg(locale.toString(m_total)));
+        return;
+    }
     ui->lblCount->setText(
         tr("%1 of %2").arg(locale.toString(m_model->rowCount()), locale.toString(m_total)));
 }
