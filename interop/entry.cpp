@@ -10,18 +10,18 @@ namespace interop {
 const QStringList& Entry::fieldNames() {
     static const QStringList names = [] {
         QStringList all;
-        for (const phonebook::FieldLayout& spec : phonebook::directoryFields())
-            if (spec.size > 0) // the entry number is the engine's, not the user's
-                all << spec.name;
+        for (const phonebook::FieldLayout& layout : phonebook::directoryFields())
+            if (layout.size > 0) // the entry number is the engine's, not the user's
+                all << layout.name;
         return all;
     }();
     return names;
 }
 
 int Entry::sizeOf(const QString& field) {
-    for (const phonebook::FieldLayout& spec : phonebook::directoryFields())
-        if (spec.name == field)
-            return spec.size;
+    for (const phonebook::FieldLayout& layout : phonebook::directoryFields())
+        if (layout.name == field)
+            return layout.size;
     return 0;
 }
 

@@ -37,26 +37,27 @@ Statement always(std::function<void(Build&)> act) {
     };
 }
 
-QList<Statement> fieldStatements(const FieldLayout& spec) {
+QList<Statement> fieldStatements(const FieldLayout& layout) {
     return {
-        always(
-            [spec](Build& b) { b.field = b.table->CreateField(spec.name, spec.type, spec.size); }),
-        always([spec](Build& b) { setFieldProperty(b.field, spec); }),
+        always([layout](Build& b) {
+            b.field = b.table->CreateField(layout.name, layout.type, layout.size);
+        }),
+        always([layout](Build& b) { setFieldProperty(b.field, layout); }),
         always([](Build& b) { b.table->AppendField(b.field); }),
     };
 }
 
-QList<Statement> indexStatements(const IndexLayout& spec) {
+QList<Statement> indexStatements(const IndexLayout& layout) {
     return {
-        always([spec](Build& b) { b.index = b.table->CreateIndex(spec.name); }),
-        always([spec](Build& b) {
-            if (spec.primary)
+        always([layout](Build& b) { b.index = b.table->CreateIndex(layout.name); }),
+        always([layout](Build& b) {
+            if (layout.primary)
                 b.index.Primary = true;
             else
                 b.index.Unique = true;
         }),
         // A field object with no type or size only names the column.
-        always([spec](Build& b) { b.field = b.table->CreateField(spec.field); }),
+        always([layout](Build& b) { b.field = b.table->CreateField(layout.field); }),
         always([](Build& b) { b.index.AppendField(b.field); }),
         always([](Build& b) { b.table->AppendIndex(b.index); }),
     };

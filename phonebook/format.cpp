@@ -39,16 +39,16 @@ const QList<IndexLayout>& directoryIndexes() {
     return indexes;
 }
 
-void setFieldProperty(engine::Field& field, const FieldLayout& spec) {
-    switch (spec.property) {
+void setFieldProperty(engine::Field& field, const FieldLayout& layout) {
+    switch (layout.property) {
     case FieldProperty::Attributes:
-        field.Attributes = spec.value;
+        field.Attributes = layout.value;
         break;
     case FieldProperty::Required:
-        field.Required = spec.value != 0;
+        field.Required = layout.value != 0;
         break;
     case FieldProperty::AllowZeroLength:
-        field.AllowZeroLength = spec.value != 0;
+        field.AllowZeroLength = layout.value != 0;
         break;
     }
 }

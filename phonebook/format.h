@@ -72,7 +72,7 @@ struct IndexLayout {
 const QList<FieldLayout>& directoryFields();
 const QList<IndexLayout>& directoryIndexes();
 
-void setFieldProperty(engine::Field& field, const FieldLayout& spec);
+void setFieldProperty(engine::Field& field, const FieldLayout& layout);
 
 // Exactly five table definitions, one of them named "Directory" (case-sensitive) with
 // exactly eight fields, and every one of them plain data (engine::TableInfo::DataOnly).

@@ -29,9 +29,9 @@ void createWithoutSearchQuery(const QString& path) {
     auto db = engine::Database::CreateDatabase(path, phonebook::phoneBookLocale,
                                                phonebook::phoneBookOptions);
     engine::TableDef table = db->CreateTableDef(phonebook::directoryTable);
-    for (const phonebook::FieldLayout& spec : phonebook::directoryFields()) {
-        engine::Field field = table.CreateField(spec.name, spec.type, spec.size);
-        phonebook::setFieldProperty(field, spec);
+    for (const phonebook::FieldLayout& layout : phonebook::directoryFields()) {
+        engine::Field field = table.CreateField(layout.name, layout.type, layout.size);
+        phonebook::setFieldProperty(field, layout);
         table.AppendField(field);
     }
     db->AppendTableDef(table);
