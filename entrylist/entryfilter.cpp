@@ -12,10 +12,17 @@ QString termParameter(qsizetype index) {
     return QStringLiteral("Term%1").arg(index);
 }
 
+const QString lastNameBound = QStringLiteral("UpTo");
+
 // The query's text names the parameters only; the words reach the engine as their values.
-QString filterQuery(qsizetype terms) {
+// Bounded, it keeps to the entries up to a last name.
+QString filterQuery(qsizetype terms, bool bounded) {
     QStringList declared;
     QStringList conditions;
+    if (bounded) {
+        declared << lastNameBound + QStringLiteral(" TEXT");
+        conditions << QStringLiteral("%1 <= %2").arg(phonebook::field::lastName, lastNameBound);
+    }
     for (qsizetype i = 0; i < terms; ++i) {
         const QString term = termParameter(i);
         declared << term + QStringLiteral(" TEXT");
@@ -52,12 +59,36 @@ QStringList filterTerms(const QString& filter) {
     return terms;
 }
 
+namespace {
+
+std::unique_ptr<engine::QueryDef> filterQueryDef(engine::Database& db, const QStringList& terms,
+                                                 bool bounded) {
+    std::unique_ptr<engine::QueryDef> query =
+        db.temporaryQueryDef(filterQuery(terms.size(), bounded));
+    for (qsizetype i = 0; i < terms.size(); ++i)
+        query->SetParameter(termParameter(i), QLatin1Char('*') + terms[i] + QLatin1Char('*'));
+    return query;
+}
+
+} // namespace
+
 std::unique_ptr<EntryPages> openEntries(engine::Database& db, const QString& filter) {
     const QStringList terms = filterTerms(filter);
     if (terms.isEmpty())
         return std::make_unique<RecordsetPages>(db.OpenRecordset(phonebook::fullListSource));
-    const std::unique_ptr<engine::QueryDef> query = db.temporaryQueryDef(filterQuery(terms.size()));
-    for (qsizetype i = 0; i < terms.size(); ++i)
-        query->SetParameter(termParameter(i), QLatin1Char('*') + terms[i] + QLatin1Char('*'));
-    return std::make_unique<RecordsetPages>(query->OpenRecordset());
+    return std::make_unique<RecordsetPages>(filterQueryDef(db, terms, false)->OpenRecordset());
+}
+
+std::unique_ptr<EntryPages> openFirstEntries(engine::Database& db, const QString& filter,
+                                             EntryPages& everything, int reach, int enough) {
+    const QStringList terms = filterTerms(filter);
+    if (terms.isEmpty() || everything.count() <= 4 * reach)
+        return nullptr;
+    const QList<ListEntry> bound = everything.read(reach, 1);
+    if (bound.isEmpty())
+        return nullptr;
+    const std::unique_ptr<engine::QueryDef> query = filterQueryDef(db, terms, true);
+    query->SetParameter(lastNameBound, bound.first().lastName);
+    auto first = std::make_unique<RecordsetPages>(query->OpenRecordset());
+    return first->count() >= enough ? std::move(first) : nullptr;
 }

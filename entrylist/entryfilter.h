@@ -20,3 +20,10 @@ QStringList filterTerms(const QString& filter);
 // case, accents and final sigma aside, with the search's pattern characters. An empty filter
 // gives every entry. A malformed pattern fails with the engine's 3075.
 std::unique_ptr<EntryPages> openEntries(engine::Database& db, const QString& filter);
+
+// The start of `filter`'s entries, quickly: those among the first `reach` entries of
+// `everything` (the whole book in its order) and the ones after them with the same last name,
+// which the filter's own order lists first. Nothing when fewer than `enough` of them match, or
+// the book is not much longer than `reach`: then the whole filter is about as quick.
+std::unique_ptr<EntryPages> openFirstEntries(engine::Database& db, const QString& filter,
+                                             EntryPages& everything, int reach, int enough);

@@ -36,7 +36,12 @@ QString EntryModel::columnText(const ListEntry& entry, int column) {
     return {};
 }
 
-EntryModel::EntryModel(QObject* parent) : QAbstractTableModel(parent) {}
+EntryModel::EntryModel(QObject* parent) : QAbstractTableModel(parent) {
+    // Between the user's events, a step at a time.
+    m_readAhead.setSingleShot(true);
+    m_readAhead.setInterval(0);
+    connect(&m_readAhead, &QTimer::timeout, this, &EntryModel::readAhead);
+}
 
 EntryModel::~EntryModel() = default;
 
@@ -53,6 +58,15 @@ void EntryModel::resetWith(const std::function<void()>& change) {
     endResetModel();
     if (failure)
         report(*failure);
+    else if (m_entries)
+        m_readAhead.start();
+}
+
+// A step that fails is left: the read that needs it meets the failure again and reports it.
+void EntryModel::readAhead() {
+    bool more = false;
+    if (m_entries && !engineFailure([&] { more = m_entries->readAhead(); }) && more)
+        m_readAhead.start();
 }
 
 void EntryModel::setEntries(std::unique_ptr<EntryPages> entries) {

@@ -7,6 +7,7 @@
 
 #include <QAbstractTableModel>
 #include <QHash>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -50,6 +51,7 @@ public:
 private:
     const QList<ListEntry>* page(int number) const;
     void resetWith(const std::function<void()>& change);
+    void readAhead();
     void report(const engine::ErrorRecord& record) const;
 
     std::unique_ptr<EntryPages> m_entries;
@@ -58,4 +60,5 @@ private:
     mutable QHash<int, QList<ListEntry>> m_pages;
     mutable std::deque<int> m_pageOrder; // oldest first
     mutable bool m_reported = false;
+    QTimer m_readAhead;
 };

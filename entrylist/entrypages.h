@@ -19,4 +19,7 @@ public:
     virtual int positionOf(const QByteArray& bookmark) = 0;
     // Reads the entries again after they have been changed elsewhere.
     virtual void reload() = 0;
+    // One short step of the reading that lets a later read anywhere start close by, done
+    // while the user is not waiting; false once there is nothing more to do.
+    virtual bool readAhead() { return false; }
 };

@@ -76,6 +76,10 @@ frmList::frmList(QWidget* parent)
     m_filterTimer.setInterval(0);
     connect(&m_filterTimer, &QTimer::timeout, this, &frmList::applyFilter);
     connect(ui->txtFilter, &QLineEdit::textChanged, &m_filterTimer, qOverload<>(&QTimer::start));
+    // The rest of the matches once the first screen of them is painted.
+    m_allMatches.setSingleShot(true);
+    m_allMatches.setInterval(0);
+    connect(&m_allMatches, &QTimer::timeout, this, [this] { showAllMatches(true); });
     ui->txtFilter->installEventFilter(this);
     ui->grdEntries->installEventFilter(this);
     auto* clear = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -132,7 +136,9 @@ bool frmList::load(const QString& directory, const QString& fileName) {
 }
 
 void frmList::release() {
+    m_allMatches.stop();
     m_model->setEntries(nullptr);
+    m_everything.reset();
     m_database.reset();
     m_total = 0;
     showCount();
@@ -152,8 +158,38 @@ void frmList::refresh() {
 }
 
 void frmList::applyFilter() {
+    m_allMatches.stop();
+    if (!showFirstMatches())
+        showAllMatches(false);
+}
+
+// A filter that matches many entries shows the first screen of them at once, found among the
+// book's first entries; the rest follow when it is painted.
+bool frmList::showFirstMatches() {
+    constexpr int reach = 4096;
+    constexpr int screen = 64;
+    if (!m_database || filterTerms(ui->txtFilter->text()).isEmpty())
+        return false;
+    std::unique_ptr<EntryPages> first;
+    if (engineFailure([&] {
+            if (!m_everything)
+                m_everything = openEntries(*m_database, {});
+            first =
+                openFirstEntries(*m_database, ui->txtFilter->text(), *m_everything, reach, screen);
+        }) ||
+        !first)
+        return false; // the whole filter says what went wrong
+    m_model->setEntries(std::move(first));
+    selectRow(0);
+    m_allMatches.start();
+    showCount();
+    return true;
+}
+
+void frmList::showAllMatches(bool keepCurrentRow) {
     if (!m_database)
         return;
+    const int current = keepCurrentRow ? ui->grdEntries->currentIndex().row() : 0;
     std::unique_ptr<EntryPages> found;
     const auto failure =
         engineFailure([&] { found = openEntries(*m_database, ui->txtFilter->text()); });
@@ -168,18 +204,31 @@ void frmList::applyFilter() {
         return;
     }
     m_model->setEntries(std::move(found));
-    selectRow(0);
+    selectRow(std::max(current, 0));
     showCount();
 }
 
 // The whole phone book's count, beside the filter's; unfiltered, the list holds it already.
+// Unfiltered, the list holds the whole book already.
 void frmList::countAll() {
-    m_total = filterTerms(ui->txtFilter->text()).isEmpty() ? m_model->rowCount()
-                                                           : openEntries(*m_database, {})->count();
+    if (filterTerms(ui->txtFilter->text()).isEmpty() && m_model->entries()) {
+        m_everything.reset();
+        m_total = m_model->rowCount();
+        return;
+    }
+    if (m_everything)
+        m_everything->reload();
+    else
+        m_everything = openEntries(*m_database, {});
+    m_total = m_everything->count();
 }
 
 void frmList::showCount() {
     const QLocale locale;
+    if (m_allMatches.isActive()) { // the first of them shown, the others not yet counted
+        ui->lblCount->setText(tr("… of %1").arg(locale.toString(m_total)));
+        return;
+    }
     ui->lblCount->setText(
         tr("%1 of %2").arg(locale.toString(m_model->rowCount()), locale.toString(m_total)));
 }

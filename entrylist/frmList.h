@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "entrypages.h"
+
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -52,6 +54,8 @@ protected:
 
 private:
     void applyFilter();
+    void showAllMatches(bool keepCurrentRow);
+    bool showFirstMatches();
     void countAll();
     void showCount();
     void selectRow(int row);
@@ -69,6 +73,8 @@ private:
     EntryModel* m_model;
     std::unique_ptr<engine::Database> m_database;
     QString m_bookName;
+    std::unique_ptr<EntryPages> m_everything; // the whole book, for its count and order
     int m_total = 0;
     QTimer m_filterTimer;
+    QTimer m_allMatches; // after the first ones are shown
 };

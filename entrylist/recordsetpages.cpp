@@ -57,4 +57,17 @@ int RecordsetPages::positionOf(const QByteArray& bookmark) {
 
 void RecordsetPages::reload() {
     m_recordset->Requery();
+    m_readAhead = 0;
+}
+
+// A set read a page at a time keeps a key every thousand positions on the way to a position it
+// reaches, so moving through it a stretch at a time, each move a few milliseconds, prepares
+// a read anywhere.
+bool RecordsetPages::readAhead() {
+    constexpr int stretch = 16384;
+    m_readAhead += stretch;
+    if (m_readAhead >= m_recordset->RecordCount())
+        return false;
+    m_recordset->moveTo(m_readAhead);
+    return true;
 }

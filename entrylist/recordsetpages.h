@@ -17,9 +17,11 @@ public:
     QList<ListEntry> read(int first, int count) override;
     int positionOf(const QByteArray& bookmark) override;
     void reload() override;
+    bool readAhead() override;
 
 private:
     ListEntry current() const;
 
     std::unique_ptr<engine::Recordset> m_recordset;
+    int m_readAhead = 0; // the position the next step reaches
 };

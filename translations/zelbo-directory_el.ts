@@ -892,6 +892,10 @@ The phone book was not changed.</source>
         <translation>%1 από %2</translation>
     </message>
     <message>
+        <source>… of %1</source>
+        <translation>… από %1</translation>
+    </message>
+    <message>
         <source>Open</source>
         <translation>Άνοιγμα</translation>
     </message>

@@ -21,6 +21,7 @@
 #include "runner.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -61,14 +62,25 @@ double ownMemoryMB() {
     return -1;
 }
 
-// One key typed into the filter box, to the matches painted with their count beside them.
-double keystroke(frmList& list, const QString& text) {
+struct Keystroke {
+    double firstScreen = 0; // the first matches painted
+    double counted = 0;     // and their exact count beside them
+};
+
+// One key typed into the filter box, to the first matches painted and then their count.
+Keystroke keystroke(frmList& list, const QString& text) {
     QLineEdit* box = list.findChild<QLineEdit*>(QStringLiteral("txtFilter"));
-    return millisecondsOf([&] {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-        QApplication::sendEvent(box, &press);
+    Keystroke times;
+    QElapsedTimer clock;
+    clock.start();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QApplication::sendEvent(box, &press);
+    paintNow(list);
+    times.firstScreen = clock.nsecsElapsed() / 1e6;
+    while (countShown(list).startsWith(QStringLiteral("…")))
         paintNow(list);
-    });
+    times.counted = clock.nsecsElapsed() / 1e6;
+    return times;
 }
 
 void benchmark(const QString& dir, int entries) {
@@ -91,17 +103,19 @@ void benchmark(const QString& dir, int entries) {
     // "Παπ", then a second word: part of a telephone number.
     for (const QString& typed : {QStringLiteral("Π"), QStringLiteral("α"), QStringLiteral("π"),
                                  QStringLiteral(" "), QStringLiteral("6"), QStringLiteral("9")}) {
-        const double ms = keystroke(*list, typed);
+        const Keystroke times = keystroke(*list, typed);
         std::printf("  filter \"%s\": %s\n",
                     qPrintable(list->findChild<QLineEdit*>(QStringLiteral("txtFilter"))->text()),
                     qPrintable(countShown(*list)));
-        reportFigure("    keystroke to first screen and exact count", ms, "ms", target(16));
+        reportFigure("    keystroke to the first screen of matches", times.firstScreen, "ms",
+                     target(16));
+        reportFigure("    keystroke to their exact count", times.counted, "ms", target(50));
     }
     list->findChild<QLineEdit*>(QStringLiteral("txtFilter"))->clear();
     paintNow(*list);
 
     QScrollBar* bar = grid(*list)->verticalScrollBar();
-    for (const double share : {0.5, 0.99, 0.25, 0.75}) {
+    const auto scrollTo = [&](double share) {
         const int position = int(bar->maximum() * share);
         reportFigure(qPrintable(QStringLiteral("scroll to %1% of the list").arg(share * 100)),
                      millisecondsOf([&] {
@@ -109,7 +123,17 @@ void benchmark(const QString& dir, int entries) {
                          paintNow(*list);
                      }),
                      "ms", target(16));
-    }
+    };
+    std::printf("  at once, before the list has read ahead:\n");
+    scrollTo(0.4);
+    // The list reads ahead between the user's events; a second is more than it takes.
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    std::printf("  a second after the filter was cleared:\n");
+    for (const double share : {0.5, 0.99, 0.25, 0.75})
+        scrollTo(share);
 
     appState().CurrentPath = dir;
     appState().CurrentFile = name;

@@ -27,7 +27,7 @@ namespace {
 // momentary read by a sharer, so that a held file is reported promptly.
 constexpr int sharedBusyTimeoutMs = 2000;
 constexpr int exclusiveBusyTimeoutMs = 250;
-constexpr qint64 mappedBytes = qint64(128) << 20;
+constexpr qint64 mappedBytes = qint64(64) << 20;
 
 QByteArray nativePath(const QString& name) {
     return QFile::encodeName(QDir::toNativeSeparators(name));
@@ -337,7 +337,8 @@ void Connection::configure(int busyTimeoutMs) {
     exec(QStringLiteral("PRAGMA synchronous=FULL"));
     // Reading pages through a mapping instead of copying them cuts a walk of the order index
     // by about a third; writes still go through the journal. The mapping is bounded, since
-    // the pages it touches count as the program's memory.
+    // the pages it touches count as the program's memory, once for each connection: the list
+    // and the browser hold one each on the same book.
     exec(QStringLiteral("PRAGMA mmap_size=%1").arg(mappedBytes));
     // Savepoints and statement journals of a bulk load stay in memory instead of a file.
     exec(QStringLiteral("PRAGMA temp_store=MEMORY"));

@@ -168,19 +168,26 @@ void Dynaset::bindParameters(Statement& statement) const {
         statement.bindNamed(it.key(), it.value());
 }
 
+// The keys left out are stepped over here rather than by an OFFSET, so that the ones every
+// `every` positions can be kept on the way.
 std::vector<OrderedKey> Dynaset::readPage(const OrderedKey* from, bool backward, qsizetype skip,
-                                          qsizetype limit) {
+                                          qsizetype limit, qsizetype every,
+                                          std::vector<OrderedKey>& passed) {
     Statement page = m_connection->prepareQuery(m_pageSql[from != nullptr][backward]);
     page.bindNamed(QStringLiteral("zd_last"), m_lastKey);
-    page.bindNamed(QStringLiteral("zd_limit"), qlonglong(limit));
-    page.bindNamed(QStringLiteral("zd_skip"), qlonglong(skip));
+    page.bindNamed(QStringLiteral("zd_limit"), qlonglong(skip + limit));
+    page.bindNamed(QStringLiteral("zd_skip"), qlonglong(0));
     if (from) {
         page.bindNamed(QStringLiteral("zd_order"), from->order);
         page.bindNamed(QStringLiteral("zd_from"), from->rowid);
     }
     std::vector<OrderedKey> keys;
-    while (page.next())
-        keys.push_back({page.integer(0), page.value(1)});
+    for (qsizetype stepped = 0; page.next(); ++stepped) {
+        if (stepped >= skip)
+            keys.push_back({page.integer(0), page.value(1)});
+        else if (every > 0 && (stepped + 1) % every == 0)
+            passed.push_back({page.integer(0), page.value(1)});
+    }
     return keys;
 }
 
@@ -280,10 +287,12 @@ KeyPages Dynaset::loadKeys() {
                     ? QStringLiteral("SELECT count(*) FROM %1").arg(table)
                     : QStringLiteral("SELECT count(*) FROM %1 WHERE 1%2").arg(table, m_pageFilter));
             count.next();
-            keys =
-                KeyPages([this](const OrderedKey* from, bool backward, qsizetype skip,
-                                qsizetype limit) { return readPage(from, backward, skip, limit); },
-                         count.integer(0));
+            keys = KeyPages(
+                [this](const OrderedKey* from, bool backward, qsizetype skip, qsizetype limit,
+                       qsizetype every, std::vector<OrderedKey>& passed) {
+                    return readPage(from, backward, skip, limit, every, passed);
+                },
+                count.integer(0));
         });
         return keys;
     }

@@ -48,7 +48,8 @@ void KeyPages::read(qsizetype position) {
         const OrderedKey* from = next == m_runs.end() ? nullptr : &next->second.front();
         const OrderedKey* meets = previous == m_runs.end() ? nullptr : &previous->second.back();
         const qsizetype limit = std::min(pageSize, position - gapStart + 1);
-        Run run = m_reader(from, true, gapEnd - 1 - position, limit);
+        std::vector<OrderedKey> passed;
+        Run run = m_reader(from, true, gapEnd - 1 - position, limit, anchorSpacing, passed);
         const qsizetype missing = fit(run, meets, position - gapStart + 1, limit);
         std::reverse(run.begin(), run.end());
         if (qsizetype(run.size()) < limit && !meets) {
@@ -57,6 +58,7 @@ void KeyPages::read(qsizetype position) {
             store(0, std::move(run));
             return;
         }
+        storePassed(gapEnd - 1, true, std::move(passed));
         shiftDown(gapEnd, missing);
         const qsizetype first = position - missing - qsizetype(run.size()) + 1;
         store(first, std::move(run));
@@ -65,7 +67,9 @@ void KeyPages::read(qsizetype position) {
     const OrderedKey* from = previous == m_runs.end() ? nullptr : &previous->second.back();
     const OrderedKey* meets = next == m_runs.end() ? nullptr : &next->second.front();
     const qsizetype limit = std::min(pageSize, gapEnd - position);
-    Run run = m_reader(from, false, position - gapStart, limit);
+    std::vector<OrderedKey> passed;
+    Run run = m_reader(from, false, position - gapStart, limit, anchorSpacing, passed);
+    storePassed(gapStart, false, std::move(passed));
     const qsizetype missing = fit(run, meets, gapEnd - position, limit);
     if (qsizetype(run.size()) < limit && !meets)
         m_ordered = position + qsizetype(run.size()); // the order ends sooner than counted
@@ -116,6 +120,15 @@ void KeyPages::store(qsizetype first, Run run) {
         inserted->first + qsizetype(inserted->second.size()) == after->first) {
         inserted->second.insert(inserted->second.end(), after->second.begin(), after->second.end());
         m_runs.erase(after);
+    }
+}
+
+void KeyPages::storePassed(qsizetype first, bool backward, std::vector<OrderedKey> passed) {
+    const qsizetype step = backward ? -anchorSpacing : anchorSpacing;
+    qsizetype position = first + step - (backward ? -1 : 1);
+    for (OrderedKey& key : passed) {
+        store(position, {std::move(key)});
+        position += step;
     }
 }
 

@@ -303,6 +303,41 @@ private slots:
         QCOMPARE(all.removeDuplicates(), 0);
         QCOMPARE(unread->RecordCount(), 198);
     }
+
+    // A long way to a position, forward from the first page or back from the last, leaves
+    // keys behind to read on from later; every position read after it is still its own row.
+    void positionsAfterLongWays_data() {
+        QTest::addColumn<QList<int>>("moves");
+        QTest::newRow("forward, then on the way") << QList<int>{4500, 1023, 1024, 1500, 4499, 2};
+        QTest::newRow("back, then on the way") << QList<int>{4999, 2600, 4975, 4976, 3000, 2601};
+        QTest::newRow("both ways, then between") << QList<int>{3000, 4999, 4100, 3100, 2047};
+    }
+
+    void positionsAfterLongWays() {
+        QFETCH(QList<int>, moves);
+        m_db.reset();
+        QFile::remove(m_book.file);
+        m_db = m_book.create();
+        m_db->BeginTrans();
+        for (int i = 0; i < 5000; ++i) {
+            const QString name = QStringLiteral("N%1").arg(i * 7 % 5000, 4, 10, QChar('0'));
+            BookFixture::add(*m_db, name, name);
+        }
+        m_db->CommitTrans();
+        const auto rows = m_db->OpenRecordset(peopleSource);
+        for (const int position : std::as_const(moves)) {
+            rows->moveTo(position);
+            QCOMPARE(rows->Value("LastName").toString(),
+                     QStringLiteral("N%1").arg(position, 4, 10, QChar('0')));
+            QCOMPARE(rows->absolutePosition(), position);
+        }
+        QStringList names;
+        for (const QVariantList& row : rows->readRows(1020, 8))
+            names << row[1].toString(); // the telephone, the same as the name
+        QCOMPARE(names.first(), QString("N1020"));
+        QCOMPARE(names.last(), QString("N1027"));
+        QCOMPARE(rows->RecordCount(), 5000); // no key taken for a row deleted meanwhile
+    }
 };
 
 QTEST_GUILESS_MAIN(SearchIndexTest)

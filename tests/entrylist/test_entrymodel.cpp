@@ -76,6 +76,8 @@ private slots:
     void splitsIntoTerms_data();
     void splitsIntoTerms();
     void changeMadeElsewhereAppearsAfterReload();
+    void firstEntriesStartTheFilter_data();
+    void firstEntriesStartTheFilter();
 };
 
 void TestEntryModel::rowsFollowTheGreekOrder() {
@@ -231,3 +233,47 @@ void TestEntryModel::changeMadeElsewhereAppearsAfterReload() {
 
 QTEST_GUILESS_MAIN(TestEntryModel)
 #include "test_entrymodel.moc"
+
+void TestEntryModel::firstEntriesStartTheFilter_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<bool>("shown"); // enough of them among the first entries
+    QTest::newRow("a letter of many names") << "α" << true;
+    QTest::newRow("a first name") << "ΜΑΡΙΑ" << true;
+    QTest::newRow("part of a number") << "69" << true;
+    QTest::newRow("two words") << "ου 1" << true;
+    QTest::newRow("names late in the order only") << "Brown" << false;
+    QTest::newRow("nothing matches") << "xyz" << false;
+}
+
+// The first entries of a filter, found among the book's first ones and the rest of the last
+// name there, are the start of the whole filter's entries, row for row.
+void TestEntryModel::firstEntriesStartTheFilter() {
+    QFETCH(QString, filter);
+    QFETCH(bool, shown);
+    const QStringList lastNames = {"Παπαδόπουλος", "Αγγέλου", "Brown", "Κωστόπουλος", "Ανδρέου"};
+    const QStringList firstNames = {"Μαρία", "Γιώργος", "Ann", "Νίκος"};
+    QList<Entry> entries;
+    for (int i = 0; i < 200; ++i)
+        entries << entry(lastNames[i % lastNames.size()], firstNames[i % firstNames.size()],
+                         QString::number(6900 + i * 37 % 500));
+    ListBook book(entries);
+    auto db = book.open();
+    const auto everything = openEntries(*db, {});
+    const auto first = openFirstEntries(*db, filter, *everything, 30, 5);
+    QCOMPARE(bool(first), shown);
+    if (!first)
+        return;
+    const auto all = openEntries(*db, filter);
+    const auto bookmarks = [](EntryPages& pages, int count) {
+        QList<QByteArray> marks;
+        for (const ListEntry& entry : pages.read(0, count))
+            marks << entry.bookmark;
+        return marks;
+    };
+    QVERIFY(first->count() >= 5 && first->count() < all->count());
+    QCOMPARE(bookmarks(*first, first->count()), bookmarks(*all, first->count()));
+    // The bound's last name is there whole: the next entry has another last name.
+    QVERIFY(first->read(first->count() - 1, 1).first().lastName !=
+            all->read(first->count(), 1).first().lastName);
+    QVERIFY(!openFirstEntries(*db, filter, *everything, 50, 5)); // a book not much longer
+}

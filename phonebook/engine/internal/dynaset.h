@@ -68,7 +68,8 @@ private:
     std::optional<std::vector<qint64>> candidates();
     KeyPages groupedKeys(const QString& candidates);
     std::vector<OrderedKey> readPage(const OrderedKey* from, bool backward, qsizetype skip,
-                                     qsizetype limit);
+                                     qsizetype limit, qsizetype every,
+                                     std::vector<OrderedKey>& passed);
     qint64 keyAt(qsizetype position);
     std::optional<qsizetype> positionOfKey(qint64 key);
     void bindParameters(class Statement& statement) const;

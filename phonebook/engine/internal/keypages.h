@@ -19,14 +19,17 @@ struct OrderedKey {
 // The keys of a dynaset by position. Either all of them are given at once, or they are read
 // a page at a time from the query's order as positions are reached, starting from the
 // nearest page already read (or from either end): a set of a million rows shows its first
-// and its last row after reading one page each. Keys added by the set itself follow the
-// ones read from the order.
+// and its last row after reading one page each. A long way to a position leaves a key every
+// thousand positions behind, so a later read anywhere on that way starts near one. Keys added by
+// the set itself follow the ones read from the order.
 class KeyPages {
 public:
     // Up to `limit` keys after (or, `backward`, before) `from` in the order, `skip` keys
     // left out first; from either end when `from` is null. Backward keys come last first.
-    using Reader = std::function<std::vector<OrderedKey>(const OrderedKey* from, bool backward,
-                                                         qsizetype skip, qsizetype limit)>;
+    // Of the keys left out, every `every`th (the `every`th first) goes to `passed`.
+    using Reader = std::function<std::vector<OrderedKey>(
+        const OrderedKey* from, bool backward, qsizetype skip, qsizetype limit, qsizetype every,
+        std::vector<OrderedKey>& passed)>;
 
     KeyPages() = default;
     explicit KeyPages(std::vector<qint64> keys); // all of them
@@ -43,11 +46,14 @@ public:
 private:
     using Run = std::vector<OrderedKey>;
     static constexpr qsizetype pageSize = 64;
+    static constexpr qsizetype anchorSpacing = 1024;
 
     void read(qsizetype position);
     static qsizetype fit(Run& run, const OrderedKey* meets, qsizetype gap, qsizetype limit);
     void shiftDown(qsizetype first, qsizetype by); // the runs from `first` on, and the end
     void store(qsizetype first, Run run);
+    // Keys passed on the way from `first`, one position for each `anchorSpacing` on (back).
+    void storePassed(qsizetype first, bool backward, std::vector<OrderedKey> passed);
 
     Reader m_reader;
     qsizetype m_ordered = 0;
