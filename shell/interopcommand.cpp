@@ -9,8 +9,7 @@
 
 InteropCommand::InteropCommand(Direction direction, QString book, QString file,
                                interop::InteropFormat format)
-    : m_direction(direction), m_book(std::move(book)), m_file(std::move(file)),
-      m_format(format) {}
+    : m_direction(direction), m_book(std::move(book)), m_file(std::move(file)), m_format(format) {}
 
 int InteropCommand::run() const {
     const interop::Summary summary = m_direction == Direction::Import

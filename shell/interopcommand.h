@@ -18,8 +18,7 @@ public:
 
     enum class Direction { Import, Export };
 
-    InteropCommand(Direction direction, QString book, QString file,
-                   interop::InteropFormat format);
+    InteropCommand(Direction direction, QString book, QString file, interop::InteropFormat format);
 
     int run() const;
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 // What Copy puts on the clipboard: tab-separated text with a header, and vCards.
 
-#include "entrycopy.h"
 #include "contactmapping.h"
 #include "contactsource.h"
+#include "entrycopy.h"
 #include "entryvcards.h"
 #include "format.h"
 
@@ -39,9 +39,10 @@ private slots:
 void TestEntryCopy::textHasHeaderAndOneLineAnEntry() {
     ListEntry tabbed{"2", "Tab\tname", "Ann", "2101", {}, {}, {}, {}};
     QCOMPARE(entriesAsText({papadopoulos(), tabbed}),
-             QStringLiteral("Last name\tFirst name\tTelephone\tOther telephones\tE-mail\n"
-                            "Παπαδόπουλος\tΓιώργος\t6901\t210 555, cell: 697 111, 2310 999\tg@example.org\n"
-                            "Tab name\tAnn\t2101\t\t\n"));
+             QStringLiteral(
+                 "Last name\tFirst name\tTelephone\tOther telephones\tE-mail\n"
+                 "Παπαδόπουλος\tΓιώργος\t6901\t210 555, cell: 697 111, 2310 999\tg@example.org\n"
+                 "Tab name\tAnn\t2101\t\t\n"));
 }
 
 // The cards are the export's: read back as an import reads them, they give the same entries.
@@ -58,7 +59,8 @@ void TestEntryCopy::vCardsReadBackAsTheSameEntries() {
     interop::SourceItem item;
     while (source->next(item)) {
         QVERIFY2(item.contact, qPrintable(item.problem));
-        const interop::ContactMapping::Result mapped = interop::ContactMapping::toEntry(*item.contact);
+        const interop::ContactMapping::Result mapped =
+            interop::ContactMapping::toEntry(*item.contact);
         QVERIFY2(mapped.entry, qPrintable(mapped.skipReason));
         QVERIFY2(mapped.changes.isEmpty(), qPrintable(mapped.changes.join('\n')));
         std::map<QString, QString> values;

@@ -140,9 +140,9 @@ void TestSingleInstance::commandLineNeedsNoDisplay_data() {
     QTest::newRow("--version") << QStringList{"--version"} << 0
                                << QStringLiteral("Zelbo's Telephone Directory 1.") << QString()
                                << QStringList();
-    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << QString()
-                                    << QStringLiteral("Unknown option 'frobnicate'.")
-                                    << QStringList();
+    QTest::newRow("unknown option")
+        << QStringList{"--frobnicate"} << 2 << QString()
+        << QStringLiteral("Unknown option 'frobnicate'.") << QStringList();
     QTest::newRow("two files") << QStringList{"a.zdx", "b.zdx"} << 2 << QString()
                                << QStringLiteral("Only one phone book") << QStringList();
     QTest::newRow("import without its file")
