@@ -4,23 +4,34 @@
 
 CommandLine::CommandLine()
     : m_help({QStringLiteral("h"), QStringLiteral("help")}, tr("Show this help and exit.")),
-      m_version(QStringLiteral("version"), tr("Show the program's version and exit.")) {
-    m_parser.setApplicationDescription(
-        tr("Keep telephone directories of names, numbers and addresses."));
-    m_parser.addOption(m_help);
-    m_parser.addOption(m_version);
+      m_version(QStringLiteral("version"), tr("Show the program's version and exit.")),
+      m_import(QStringLiteral("import"), tr("Add the contacts of FILE to the phone book BOOK.")),
+      m_export(QStringLiteral("export"), tr("Write the entries of the phone book BOOK to FILE.")),
+      m_format(QStringLiteral("format"),
+               tr("The format of FILE: vcard (3.0), vcard4 or csv; by default its extension says "
+                  "(.vcf, .csv)."),
+               tr("format")) {
+    for (const QCommandLineOption* option : {&m_help, &m_version, &m_import, &m_export, &m_format})
+        m_parser.addOption(*option);
     m_parser.addPositionalArgument(tr("file"), tr("A phone book to open at start."), tr("[file]"));
 }
 
 CommandLine::Request CommandLine::parse(const QStringList& arguments) {
+    // The headless modes under the usage line the parser writes for the window's, with the
+    // program named as there.
+    m_parser.setApplicationDescription(
+        tr("  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv]\n"
+           "Import and export need no display and run beside an open window.\n\n")
+            .arg(arguments.value(0)) +
+        tr("Keep telephone directories of names, numbers and addresses."));
     Request request;
-    const auto usageError = [&](const QString& problem) {
-        request.exitCode = 2;
+    const auto usageFault = [&](const QString& problem) {
+        request.exitCode = usageError;
         request.errors = problem + QLatin1Char('\n') + m_parser.helpText();
         return request;
     };
     if (!m_parser.parse(arguments))
-        return usageError(m_parser.errorText());
+        return usageFault(m_parser.errorText());
     if (m_parser.isSet(m_help)) {
         request.exitCode = 0;
         request.output = m_parser.helpText();
@@ -32,12 +43,48 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments) {
                          QCoreApplication::applicationVersion() + QLatin1Char('\n');
         return request;
     }
+    if (m_parser.isSet(m_import) || m_parser.isSet(m_export)) {
+        QString problem;
+        request.interop = interopCommand(&problem);
+        return request.interop ? request : usageFault(problem);
+    }
+    if (m_parser.isSet(m_format))
+        return usageFault(tr("--format goes with --import or --export."));
     const QStringList files = m_parser.positionalArguments();
     if (files.size() > 1)
-        return usageError(tr("Only one phone book can be opened at start."));
+        return usageFault(tr("Only one phone book can be opened at start."));
     if (!files.isEmpty())
         request.file = files.first();
     return request;
+}
+
+std::optional<InteropCommand> CommandLine::interopCommand(QString* problem) const {
+    const bool importing = m_parser.isSet(m_import);
+    if (importing && m_parser.isSet(m_export)) {
+        *problem = tr("Either --import or --export, not both.");
+        return std::nullopt;
+    }
+    const QStringList names = m_parser.positionalArguments();
+    if (names.size() != 2) {
+        *problem = tr("--%1 takes a phone book BOOK and a file FILE.")
+                       .arg(importing ? m_import.names().first() : m_export.names().first());
+        return std::nullopt;
+    }
+    const QString& file = names[1];
+    const bool named = m_parser.isSet(m_format);
+    const std::optional<interop::InteropFormat> format =
+        named ? interop::formatNamed(m_parser.value(m_format)) : interop::formatOfFile(file);
+    if (!format) {
+        *problem = named ? tr("Unknown format \"%1\": use vcard, vcard4 or csv.")
+                               .arg(m_parser.value(m_format))
+                         : tr("The extension of \"%1\" names no format: use --format vcard, "
+                              "vcard4 or csv.")
+                               .arg(file);
+        return std::nullopt;
+    }
+    return InteropCommand(importing ? InteropCommand::Direction::Import
+                                    : InteropCommand::Direction::Export,
+                          names[0], file, *format);
 }
 
 QString CommandLine::alreadyRunning(const QString& file) {

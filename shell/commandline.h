@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "interopcommand.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -9,18 +11,23 @@
 #include <QStringList>
 #include <optional>
 
-// What the command line asks of the program. Parsed before any window system is reached, so
-// that --help, --version and a mistyped option work without a display. A new option is one
-// member, one addOption in the constructor and one field of Request.
+// What the command line asks of the program: every option it knows, the window's and the
+// headless import's and export's. Parsed before any window system is reached, so that --help,
+// --version, a mistyped option and the headless modes work without a display. A new option is
+// one member, one addOption in the constructor and one field of Request.
 class CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 public:
+    static constexpr int usageError = 2; // the exit code of a command line not understood
+
     struct Request {
         // Set when the program is to end at once with this code, after printing the texts.
         std::optional<int> exitCode;
         QString output; // for standard output
         QString errors; // for standard error
         QString file;   // a phone book to open once the main window shows; empty for none
+        // An import or export to run instead of the window.
+        std::optional<InteropCommand> interop;
     };
 
     // Needs the application's name and version set; reads no arguments yet.
@@ -33,7 +40,13 @@ public:
     static QString alreadyRunning(const QString& file);
 
 private:
+    // The import or export asked for; a usage error's text in `problem` when it is not whole.
+    std::optional<InteropCommand> interopCommand(QString* problem) const;
+
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
     QCommandLineOption m_version;
+    QCommandLineOption m_import;
+    QCommandLineOption m_export;
+    QCommandLineOption m_format;
 };

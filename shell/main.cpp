@@ -5,7 +5,6 @@
 #include "frmFind.h"
 #include "frmNew.h"
 #include "frmOpen.h"
-#include "interopcommand.h"
 #include "interopwindows.h"
 #include "lastdirectory.h"
 #include "mainmenu.h"
@@ -45,18 +44,11 @@ void print(const QString& text, FILE* stream) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (InteropCommand::isRequested(argc, argv)) {
-        // Headless, and beside a running program: no window system, no single-instance lock.
-        QCoreApplication headless(argc, argv);
-        Application::nameProgram();
-        Translations::install();
-        return InteropCommand::run(headless.arguments());
-    }
     SingleInstance instance;
     CommandLine::Request request;
     {
         // The command line is read before the window system is reached, so that help, the
-        // version and a usage error need no display.
+        // version, a usage error and the headless import and export need no display.
         QCoreApplication reading(argc, argv);
         Application::nameProgram();
         Translations::install();
@@ -65,6 +57,11 @@ int main(int argc, char** argv) {
         print(request.errors, stderr);
         if (request.exitCode)
             return *request.exitCode;
+        if (request.interop) {
+            // Headless, and beside a running program: no window system, no single-instance
+            // lock.
+            return request.interop->run();
+        }
         if (!instance.acquire()) {
             // Another instance runs: leave it alone and show nothing.
             if (request.file.isEmpty())

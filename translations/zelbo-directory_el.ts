@@ -58,6 +58,52 @@
         <source>file</source>
         <translation>αρχείο</translation>
     </message>
+    <message>
+        <source>Add the contacts of FILE to the phone book BOOK.</source>
+        <translation>Προσθήκη των επαφών του FILE στον τηλεφωνικό κατάλογο BOOK.</translation>
+    </message>
+    <message>
+        <source>Write the entries of the phone book BOOK to FILE.</source>
+        <translation>Εγγραφή των καταχωρίσεων του τηλεφωνικού καταλόγου BOOK στο FILE.</translation>
+    </message>
+    <message>
+        <source>The format of FILE: vcard (3.0), vcard4 or csv; by default its extension says (.vcf, .csv).</source>
+        <translation>Η μορφή του FILE: vcard (3.0), vcard4 ή csv· αν δεν δοθεί, την ορίζει η κατάληξή του (.vcf, .csv).</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <translation>μορφή</translation>
+    </message>
+    <message>
+        <source>  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv]
+Import and export need no display and run beside an open window.
+
+</source>
+        <translation>  ή:   %1 --import|--export BOOK FILE [--format vcard|vcard4|csv]
+Η εισαγωγή και η εξαγωγή δεν χρειάζονται οθόνη και εκτελούνται δίπλα σε ανοιχτό παράθυρο.
+
+</translation>
+    </message>
+    <message>
+        <source>--format goes with --import or --export.</source>
+        <translation>Το --format δίνεται μαζί με το --import ή το --export.</translation>
+    </message>
+    <message>
+        <source>Either --import or --export, not both.</source>
+        <translation>Ή --import ή --export, όχι και τα δύο.</translation>
+    </message>
+    <message>
+        <source>--%1 takes a phone book BOOK and a file FILE.</source>
+        <translation>Το --%1 χρειάζεται έναν τηλεφωνικό κατάλογο BOOK και ένα αρχείο FILE.</translation>
+    </message>
+    <message>
+        <source>Unknown format &quot;%1&quot;: use vcard, vcard4 or csv.</source>
+        <translation>Άγνωστη μορφή «%1»: χρησιμοποιήστε vcard, vcard4 ή csv.</translation>
+    </message>
+    <message>
+        <source>The extension of &quot;%1&quot; names no format: use --format vcard, vcard4 or csv.</source>
+        <translation>Η κατάληξη του «%1» δεν ορίζει μορφή: χρησιμοποιήστε --format vcard, vcard4 ή csv.</translation>
+    </message>
 </context>
 <context>
     <name>ContactMapping</name>
@@ -232,45 +278,6 @@
     <message>
         <source>its telephone number %1 is already in the phone book</source>
         <translation>ο αριθμός τηλεφώνου του %1 υπάρχει ήδη στον τηλεφωνικό κατάλογο</translation>
-    </message>
-</context>
-<context>
-    <name>InteropCommand</name>
-    <message>
-        <source>Add the contacts of FILE to the phone book BOOK.</source>
-        <translation>Προσθήκη των επαφών του FILE στον τηλεφωνικό κατάλογο BOOK.</translation>
-    </message>
-    <message>
-        <source>Write the entries of the phone book BOOK to FILE.</source>
-        <translation>Εγγραφή των καταχωρίσεων του τηλεφωνικού καταλόγου BOOK στο FILE.</translation>
-    </message>
-    <message>
-        <source>The format of FILE: vcard (3.0), vcard4 or csv; by default its extension says (.vcf, .csv).</source>
-        <translation>Η μορφή του FILE: vcard (3.0), vcard4 ή csv· αν δεν δοθεί, την ορίζει η κατάληξή του (.vcf, .csv).</translation>
-    </message>
-    <message>
-        <source>format</source>
-        <translation>μορφή</translation>
-    </message>
-    <message>
-        <source>The phone book (.zdx).</source>
-        <translation>Ο τηλεφωνικός κατάλογος (.zdx).</translation>
-    </message>
-    <message>
-        <source>The vCard or CSV file.</source>
-        <translation>Το αρχείο vCard ή CSV.</translation>
-    </message>
-    <message>
-        <source>Usage: %1 --import|--export BOOK FILE [--format vcard|vcard4|csv]</source>
-        <translation>Χρήση: %1 --import|--export BOOK FILE [--format vcard|vcard4|csv]</translation>
-    </message>
-    <message>
-        <source>Unknown format &quot;%1&quot;: use vcard, vcard4 or csv.</source>
-        <translation>Άγνωστη μορφή «%1»: χρησιμοποιήστε vcard, vcard4 ή csv.</translation>
-    </message>
-    <message>
-        <source>The extension of &quot;%1&quot; names no format: use --format vcard, vcard4 or csv.</source>
-        <translation>Η κατάληξη του «%1» δεν ορίζει μορφή: χρησιμοποιήστε --format vcard, vcard4 ή csv.</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,16 @@
 // SPDX-License-Identifier: MIT
 // What Copy puts on the clipboard: tab-separated text with a header, and vCards.
 
+#include "contactmapping.h"
+#include "contactsource.h"
 #include "entrycopy.h"
 #include "entryvcards.h"
+#include "format.h"
 
+#include <QBuffer>
 #include <QMimeData>
 #include <QTest>
+#include <map>
 
 namespace {
 
@@ -15,7 +20,7 @@ ListEntry papadopoulos() {
             QStringLiteral("Παπαδόπουλος"),
             QStringLiteral("Γιώργος"),
             "6901",
-            QStringLiteral("210 555\r\n697 111"),
+            QStringLiteral("210 555\r\ncell: 697 111\r\n2310 999"),
             "g@example.org",
             QStringLiteral("Οδός 1\r\nΑθήνα"),
             QStringLiteral("friend; since 2001, met at \\ school")};
@@ -27,26 +32,61 @@ class TestEntryCopy : public QObject {
     Q_OBJECT
 private slots:
     void textHasHeaderAndOneLineAnEntry();
-    void vCardsEscapeAndSplitNumbers();
+    void vCardsReadBackAsTheSameEntries();
     void clipboardDataOffersBoth();
 };
 
 void TestEntryCopy::textHasHeaderAndOneLineAnEntry() {
     ListEntry tabbed{"2", "Tab\tname", "Ann", "2101", {}, {}, {}, {}};
     QCOMPARE(entriesAsText({papadopoulos(), tabbed}),
-             QStringLiteral("Last name\tFirst name\tTelephone\tOther telephones\tE-mail\n"
-                            "Παπαδόπουλος\tΓιώργος\t6901\t210 555, 697 111\tg@example.org\n"
-                            "Tab name\tAnn\t2101\t\t\n"));
+             QStringLiteral(
+                 "Last name\tFirst name\tTelephone\tOther telephones\tE-mail\n"
+                 "Παπαδόπουλος\tΓιώργος\t6901\t210 555, cell: 697 111, 2310 999\tg@example.org\n"
+                 "Tab name\tAnn\t2101\t\t\n"));
 }
 
-void TestEntryCopy::vCardsEscapeAndSplitNumbers() {
-    const QString cards = QString::fromUtf8(entriesAsVCards({papadopoulos()}));
-    const QStringList lines = cards.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    QCOMPARE(lines, (QStringList{"BEGIN:VCARD", "VERSION:3.0", "N:Παπαδόπουλος;Γιώργος;;;",
-                                 "FN:Γιώργος Παπαδόπουλος", "TEL;TYPE=VOICE:6901", "TEL:210 555",
-                                 "TEL:697 111", "EMAIL;TYPE=INTERNET:g@example.org",
-                                 "ADR:;;Οδός 1\\nΑθήνα;;;;",
-                                 "NOTE:friend\\; since 2001\\, met at \\\\ school", "END:VCARD"}));
+// The cards are the export's: read back as an import reads them, they give the same entries.
+void TestEntryCopy::vCardsReadBackAsTheSameEntries() {
+    ListEntry plain{"2", "Smith", "Ann", "2101", {}, {}, {}, {}};
+    QBuffer cards;
+    cards.setData(entriesAsVCards({papadopoulos(), plain}));
+    QVERIFY(cards.open(QIODevice::ReadOnly));
+    QString problem;
+    const std::unique_ptr<interop::ContactSource> source =
+        interop::ContactSource::open(cards, interop::InteropFormat::VCard30, &problem);
+    QVERIFY2(source, qPrintable(problem));
+    QList<std::map<QString, QString>> read;
+    interop::SourceItem item;
+    while (source->next(item)) {
+        QVERIFY2(item.contact, qPrintable(item.problem));
+        const interop::ContactMapping::Result mapped =
+            interop::ContactMapping::toEntry(*item.contact);
+        QVERIFY2(mapped.entry, qPrintable(mapped.skipReason));
+        QVERIFY2(mapped.changes.isEmpty(), qPrintable(mapped.changes.join('\n')));
+        std::map<QString, QString> values;
+        for (const QString& name : interop::Entry::fieldNames())
+            values[name] = mapped.entry->value(name);
+        read << values;
+    }
+    QVERIFY2(source->failure().isEmpty(), qPrintable(source->failure()));
+    namespace field = phonebook::field;
+    // Line ends come back as the import stores them, "\n".
+    const QList<std::map<QString, QString>> expected{
+        {{field::lastName, QStringLiteral("Παπαδόπουλος")},
+         {field::firstName, QStringLiteral("Γιώργος")},
+         {field::telephone, "6901"},
+         {field::otherTelephones, "210 555\ncell: 697 111\n2310 999"},
+         {field::email, "g@example.org"},
+         {field::address, QStringLiteral("Οδός 1\nΑθήνα")},
+         {field::info, QStringLiteral("friend; since 2001, met at \\ school")}},
+        {{field::lastName, "Smith"},
+         {field::firstName, "Ann"},
+         {field::telephone, "2101"},
+         {field::otherTelephones, ""},
+         {field::email, ""},
+         {field::address, ""},
+         {field::info, ""}}};
+    QCOMPARE(read, expected);
 }
 
 void TestEntryCopy::clipboardDataOffersBoth() {

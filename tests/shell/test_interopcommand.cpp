@@ -79,9 +79,10 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("told");
-        QTest::newRow("no file") << QStringList{"--import", "book.zdx"} << 2 << "Usage:";
-        QTest::newRow("both modes")
-            << QStringList{"--import", "--export", "book.zdx", "a.vcf"} << 2 << "Usage:";
+        QTest::newRow("no file") << QStringList{"--import", "book.zdx"} << 2
+                                 << "--import takes a phone book BOOK and a file FILE.";
+        QTest::newRow("both modes") << QStringList{"--import", "--export", "book.zdx", "a.vcf"} << 2
+                                    << "Either --import or --export, not both.";
         QTest::newRow("extension without a format")
             << QStringList{"--export", "book.zdx", "a.txt"} << 2 << "names no format";
         QTest::newRow("unknown format")

@@ -126,15 +126,32 @@ void TestSingleInstance::commandLineNeedsNoDisplay_data() {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("errors");
+    QTest::addColumn<QStringList>("mentions"); // elsewhere in what was printed
     const QString usage = QStringLiteral("Usage: ");
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QString();
-    QTest::newRow("-h with a file") << QStringList{"-h", "book.zdx"} << 0 << usage << QString();
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QString() << QStringList();
+    QTest::newRow("--help lists the headless modes")
+        << QStringList{"--help"} << 0
+        << QStringLiteral("Usage: " ZD_APP_PATH " [options] [file]\n"
+                          "  or:  " ZD_APP_PATH " --import|--export BOOK FILE "
+                          "[--format vcard|vcard4|csv]\n")
+        << QString() << QStringList{"  --import ", "  --export ", "  --format <format> "};
+    QTest::newRow("-h with a file")
+        << QStringList{"-h", "book.zdx"} << 0 << usage << QString() << QStringList();
     QTest::newRow("--version") << QStringList{"--version"} << 0
-                               << QStringLiteral("Zelbo's Telephone Directory 1.") << QString();
-    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << QString()
-                                    << QStringLiteral("Unknown option 'frobnicate'.");
+                               << QStringLiteral("Zelbo's Telephone Directory 1.") << QString()
+                               << QStringList();
+    QTest::newRow("unknown option")
+        << QStringList{"--frobnicate"} << 2 << QString()
+        << QStringLiteral("Unknown option 'frobnicate'.") << QStringList();
     QTest::newRow("two files") << QStringList{"a.zdx", "b.zdx"} << 2 << QString()
-                               << QStringLiteral("Only one phone book");
+                               << QStringLiteral("Only one phone book") << QStringList();
+    QTest::newRow("import without its file")
+        << QStringList{"--import", "book.zdx"} << 2 << QString()
+        << QStringLiteral("--import takes a phone book BOOK and a file FILE.")
+        << QStringList{"--import|--export BOOK FILE"};
+    QTest::newRow("--format without a mode")
+        << QStringList{"--format", "csv", "book.zdx"} << 2 << QString()
+        << QStringLiteral("--format goes with --import or --export.") << QStringList();
 }
 
 // With no display at all, a window would make the program fail instead of printing.
@@ -143,6 +160,7 @@ void TestSingleInstance::commandLineNeedsNoDisplay() {
     QFETCH(int, exitCode);
     QFETCH(QString, output);
     QFETCH(QString, errors);
+    QFETCH(QStringList, mentions);
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -160,6 +178,8 @@ void TestSingleInstance::commandLineNeedsNoDisplay() {
     QVERIFY2(errors.isEmpty() ? err.isEmpty() : err.startsWith(errors), qPrintable(err));
     if (exitCode == 2)
         QVERIFY2(err.contains(QStringLiteral("Usage: ")), qPrintable(err));
+    for (const QString& text : mentions)
+        QVERIFY2((out + err).contains(text), qPrintable(text));
     QVERIFY(!QFile::exists(m_runtime->path() + "/zelbo-directory.lock"));
 }
 
