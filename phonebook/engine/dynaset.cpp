@@ -626,6 +626,22 @@ void Dynaset::bindAsRead(Statement& statement, int first, qint64 key) const {
             statement.bind(++parameter, m_row[i]);
 }
 
+// Runs an edit or a delete bound by bindAsRead, with the index kept in step; a write that
+// finds the row no longer as it was read changes nothing and fails, saying `what` happened to
+// the user's write.
+void Dynaset::writeAsRead(Statement& write, qint64 key, const QString& what) {
+    bool stale = false;
+    writeIndexed([&] {
+        const IndexedRow before = indexedRow(*m_connection, m_query.table, key);
+        write.run();
+        stale = m_connection->changes() == 0;
+        if (!stale)
+            reindexRow(*m_connection, m_query.table, key, before);
+    });
+    if (stale)
+        failStale(what);
+}
+
 // After a write that changed nothing: the row went, or it is no longer as it was read (it is
 // read again, so that the user sees it as it is now).
 void Dynaset::failStale(const QString& what) {
@@ -660,16 +676,8 @@ void Dynaset::updatePending() {
         update.bind(i + 1, m_pending[written[i]]);
     const qint64 key = keyAt(m_position);
     bindAsRead(update, int(written.size()) + 1, key);
-    bool stale = false;
-    writeIndexed([&] {
-        const IndexedRow before = indexedRow(*m_connection, m_query.table, key);
-        update.run();
-        stale = m_connection->changes() == 0;
-        if (!stale)
-            reindexRow(*m_connection, m_query.table, key, before);
-    });
-    if (stale)
-        failStale(QCoreApplication::translate("engine", "the changes to it were not saved"));
+    writeAsRead(update, key,
+                QCoreApplication::translate("engine", "the changes to it were not saved"));
 }
 
 void Dynaset::Update() {
@@ -702,16 +710,7 @@ void Dynaset::Delete() {
                                   .arg(quoteIdentifier(m_query.table), asReadCondition(1)));
     const qint64 key = keyAt(m_position);
     bindAsRead(remove, 1, key);
-    bool stale = false;
-    writeIndexed([&] {
-        const IndexedRow before = indexedRow(*m_connection, m_query.table, key);
-        remove.run();
-        stale = m_connection->changes() == 0;
-        if (!stale)
-            reindexRow(*m_connection, m_query.table, key, before);
-    });
-    if (stale)
-        failStale(QCoreApplication::translate("engine", "it was not deleted"));
+    writeAsRead(remove, key, QCoreApplication::translate("engine", "it was not deleted"));
     m_keys.erase(m_position);
     m_row.clear();
     m_onDeleted = true;

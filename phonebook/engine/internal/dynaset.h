@@ -85,6 +85,7 @@ private:
     void updatePending();
     QString asReadCondition(int first) const;
     void bindAsRead(class Statement& statement, int first, qint64 key) const;
+    void writeAsRead(class Statement& write, qint64 key, const QString& what);
     [[noreturn]] void failStale(const QString& what);
 
     std::shared_ptr<Connection> m_connection;
