@@ -18,7 +18,7 @@ public:
     Progress(QWidget* parent, int total)
         : m_dialog(ListPrinting::tr("Printing the phone book..."), ListPrinting::tr("Cancel"), 0,
                    total, parent) {
-        m_dialog.setWindowTitle(applicationTitle);
+        m_dialog.setWindowTitle(shownApplicationTitle());
         m_dialog.setWindowModality(Qt::WindowModal);
         m_dialog.setMinimumDuration(500);
     }

@@ -27,7 +27,7 @@ withProgress(QWidget* parent, const QString& label,
              const std::function<interop::Summary(const interop::Progress&)>& work) {
     constexpr int steps = 1000;
     QProgressDialog progress(label, InteropWindows::tr("Cancel"), 0, steps, parent);
-    progress.setWindowTitle(applicationTitle);
+    progress.setWindowTitle(shownApplicationTitle());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(400);
     progress.setAutoReset(false);

@@ -15,7 +15,7 @@
 SummaryDialog::SummaryDialog(const QString& summary, QWidget* parent)
     : QDialog(parent), m_text(new QPlainTextEdit(summary, this)) {
     setObjectName(QStringLiteral("SummaryDialog"));
-    setWindowTitle(applicationTitle);
+    setWindowTitle(shownApplicationTitle());
     m_text->setReadOnly(true);
     m_text->setAccessibleName(tr("Summary"));
     m_text->setMinimumSize(520, 260);

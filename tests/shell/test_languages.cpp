@@ -14,6 +14,7 @@
 #include "modal.h"
 #include "msgbox.h"
 #include "steps.h"
+#include "summarydialog.h"
 #include "translations.h"
 
 #include <QAbstractButton>
@@ -55,6 +56,10 @@ QStringList cutTexts(const QWidget* window) {
             cut << button->objectName() + QStringLiteral(": ") + button->text();
     }
     return cut;
+}
+
+QString shownCaption() {
+    return greek() ? QStringLiteral("Τηλεφωνικός Κατάλογος του Zelbo") : applicationTitle;
 }
 
 template <typename Window> QString text(const Window* window, const char* name) {
@@ -156,8 +161,13 @@ private slots:
         buttons.sort();
         expected.sort();
         QCOMPARE(buttons, expected);
-        QCOMPARE(caption,
-                 greek() ? QStringLiteral("Τηλεφωνικός Κατάλογος του Zelbo") : applicationTitle);
+        QCOMPARE(caption, shownCaption());
+    }
+
+    // The import's summary is captioned as every message box of the program.
+    void summarySpeaksTheLocalesLanguage() {
+        const SummaryDialog summary(QStringLiteral("?"), nullptr);
+        QCOMPARE(summary.windowTitle(), shownCaption());
     }
 
     void everyWindowsTextsFit() {
