@@ -23,10 +23,11 @@ find_window() {
     true
 }
 
-# Waits until a visible window's title is exactly $1, makes it active and prints its id.
+# Waits until a visible window's title is exactly $1, makes it active and prints its id. The
+# waits here last up to about 30 s, for a loaded machine or a sanitizer build.
 window() {
     local id
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         id=$(find_window "$1")
         if [ -n "$id" ]; then
             xdotool windowactivate --sync "$id" 2>/dev/null || true
@@ -39,7 +40,7 @@ window() {
 }
 
 gone() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         [ -n "$(find_window "$1")" ] || return 0
         sleep 0.05
     done
@@ -68,7 +69,7 @@ start() { # [arguments of the program...]; the main window's title is $main_titl
 
 finish() {
     keys alt+F4
-    for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    for _ in $(seq 600); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
     kill -0 "$pid" 2>/dev/null && fail "the program did not end"
     wait "$pid" || fail "the program ended with an error"
     pid=""
