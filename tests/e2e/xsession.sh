@@ -14,7 +14,7 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$work/display")"
-openbox >"$work/openbox.log" 2>&1 &
+XDG_CACHE_HOME="$work/cache" openbox >"$work/openbox.log" 2>&1 & # its session files stay here
 wm=$!
 # Windows are only activated once the window manager has taken over the screen.
 for _ in $(seq 200); do

@@ -53,9 +53,17 @@ class TestInteropWindows : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    QTemporaryDir m_config;
     QWidget m_parent;
 
 private slots:
+    void initTestCase() {
+        // The file dialog keeps its history in the user's configuration: here, not in the
+        // real one.
+        QVERIFY(m_config.isValid());
+        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+    }
+
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());

@@ -74,7 +74,7 @@ template <typename Window> QString text(const Window* window, const char* name) 
 
 } // namespace
 
-class LanguagesTest : public QObject {
+class TestLanguages : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -90,6 +90,8 @@ private slots:
     void initTestCase() {
         Translations::install();
         QVERIFY(m_dir.isValid());
+        // The list keeps its columns in the user's configuration: here, not in the real one.
+        qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
         QVERIFY(phonebook::createPhoneBook(m_dir.filePath(QStringLiteral("book.zdx")), m_dir.path(),
                                            appState(), [](auto, auto) { return MsgResult::Ok; }));
     }
@@ -190,5 +192,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LanguagesTest)
+QTEST_MAIN(TestLanguages)
 #include "test_languages.moc"
