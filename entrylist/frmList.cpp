@@ -14,6 +14,7 @@
 #include "listprinting.h"
 #include "messages.h"
 #include "msgbox.h"
+#include "usersettings.h"
 #include "windowsetup.h"
 
 #include <QClipboard>
@@ -24,7 +25,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QSettings>
 #include <QShortcut>
 
 namespace {
@@ -34,11 +34,9 @@ frmList::SaveFileChooser& saveFileChooser() {
     return chooser;
 }
 
-// The list's column widths and order and its place on the screen, kept between runs.
-const QString settingsName = QStringLiteral("zelbo-directory");
-
 constexpr int mainWindowWidthTwips = 4920;
 
+// The list's column widths and order and its place on the screen, kept between runs.
 const QString headerKey = QStringLiteral("entryList/columns");
 const QString geometryKey = QStringLiteral("entryList/geometry");
 
@@ -343,13 +341,13 @@ bool frmList::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmList::restoreLayout() {
-    const QSettings settings(settingsName, settingsName);
-    ui->grdEntries->horizontalHeader()->restoreState(settings.value(headerKey).toByteArray());
-    restoreGeometry(settings.value(geometryKey).toByteArray());
+    const auto settings = userSettings();
+    ui->grdEntries->horizontalHeader()->restoreState(settings->value(headerKey).toByteArray());
+    restoreGeometry(settings->value(geometryKey).toByteArray());
 }
 
 void frmList::saveLayout() const {
-    QSettings settings(settingsName, settingsName);
-    settings.setValue(headerKey, ui->grdEntries->horizontalHeader()->saveState());
-    settings.setValue(geometryKey, saveGeometry());
+    const auto settings = userSettings();
+    settings->setValue(headerKey, ui->grdEntries->horizontalHeader()->saveState());
+    settings->setValue(geometryKey, saveGeometry());
 }

@@ -1,22 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
 #include "lastdirectory.h"
+#include "usersettings.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
-#include <memory>
 
 namespace {
 
 const QString key = QStringLiteral("LastDirectory");
-
-std::unique_ptr<QSettings> userSettings() {
-    // On Linux $XDG_CONFIG_HOME/zelbo-directory/zelbo-directory.conf.
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("zelbo-directory"),
-                                       QStringLiteral("zelbo-directory"));
-}
 
 } // namespace
 
