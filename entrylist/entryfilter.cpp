@@ -5,6 +5,7 @@
 #include "database.h"
 #include "format.h"
 #include "recordsetpages.h"
+#include "searchquery.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ std::unique_ptr<engine::QueryDef> filterQueryDef(engine::Database& db, const QSt
     std::unique_ptr<engine::QueryDef> query =
         db.temporaryQueryDef(filterQuery(terms.size(), bounded));
     for (qsizetype i = 0; i < terms.size(); ++i)
-        query->SetParameter(termParameter(i), QLatin1Char('*') + terms[i] + QLatin1Char('*'));
+        query->SetParameter(termParameter(i), phonebook::containing(terms[i]));
     return query;
 }
 

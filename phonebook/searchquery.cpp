@@ -6,13 +6,9 @@
 
 namespace phonebook {
 
-namespace {
-
 QString containing(const QString& criterion) {
     return QLatin1Char('*') + criterion + QLatin1Char('*');
 }
-
-} // namespace
 
 std::unique_ptr<engine::Recordset> openSearchResult(engine::Database& db,
                                                     const SearchCriteria& criteria) {

@@ -19,6 +19,10 @@ struct SearchCriteria {
     bool isEmpty() const { return last.isEmpty() && first.isEmpty() && telephone.isEmpty(); }
 };
 
+// The pattern that matches `criterion` wherever it occurs in a field; pattern characters in it
+// stay pattern characters.
+QString containing(const QString& criterion);
+
 // Runs the phone book's stored query `Search` with each criterion wrapped in "*", so that it
 // matches wherever it occurs; pattern characters in a criterion stay pattern characters.
 std::unique_ptr<engine::Recordset> openSearchResult(engine::Database& db,
