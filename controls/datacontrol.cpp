@@ -6,11 +6,11 @@
 #include "enginefailure.h"
 #include "messages.h"
 #include "msgbox.h"
+#include "workprogress.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPolygonF>
-#include <QProgressDialog>
 #include <QToolButton>
 
 namespace {
@@ -159,14 +159,8 @@ void DataControl::Refresh() {
 // A phone book made without the search index gets it the first time it is opened for
 // writing; a large one takes some seconds, which a progress dialog shows.
 void DataControl::updateSearchIndex() {
-    QProgressDialog progress(tr("Preparing the phone book for searches..."), QString(), 0, 0,
-                             window());
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    m_database->updateSearchIndex([&](qint64 done, qint64 total) {
-        progress.setMaximum(int(total));
-        progress.setValue(int(done));
-    });
+    WorkProgress progress(window(), tr("Preparing the phone book for searches..."));
+    m_database->updateSearchIndex([&](qint64 done, qint64 total) { progress.report(done, total); });
 }
 
 void DataControl::setRecordset(std::unique_ptr<engine::Recordset> recordset) {

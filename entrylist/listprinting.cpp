@@ -6,34 +6,19 @@
 #include "messages.h"
 #include "msgbox.h"
 #include "phonebookprinter.h"
+#include "workprogress.h"
 
 #include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QProgressDialog>
 
-// A progress dialog that shows itself only when printing takes a while.
-class ListPrinting::Progress {
-public:
-    Progress(QWidget* parent, int total)
-        : m_dialog(ListPrinting::tr("Printing the phone book..."), ListPrinting::tr("Cancel"), 0,
-                   total, parent) {
-        m_dialog.setWindowTitle(shownApplicationTitle());
-        m_dialog.setWindowModality(Qt::WindowModal);
-        m_dialog.setMinimumDuration(500);
-    }
+namespace {
 
-    PhoneBookPrinter::Progress report() {
-        return [this](int done, int total) {
-            m_dialog.setMaximum(total);
-            m_dialog.setValue(done); // runs the events, so Cancel is seen
-            return !m_dialog.wasCanceled();
-        };
-    }
+PhoneBookPrinter::Progress reporting(WorkProgress& progress) {
+    return [&progress](int done, int total) { return progress.report(done, total); };
+}
 
-private:
-    QProgressDialog m_dialog;
-};
+} // namespace
 
 ListPrinting::ListPrinting(QWidget* parent, EntryPages& entries, QString bookName)
     : m_parent(parent), m_entries(entries), m_bookName(std::move(bookName)) {}
@@ -42,11 +27,11 @@ void ListPrinting::preview() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(m_bookName);
     QPrintPreviewDialog dialog(&printer, m_parent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [this](QPrinter* target) {
-                         Progress progress(m_parent, m_entries.count());
-                         PhoneBookPrinter(m_entries, m_bookName).print(*target, progress.report());
-                     });
+    QObject::connect(
+        &dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this](QPrinter* target) {
+            WorkProgress progress(m_parent, tr("Printing the phone book..."), tr("Cancel"));
+            PhoneBookPrinter(m_entries, m_bookName).print(*target, reporting(progress));
+        });
     dialog.exec();
 }
 
@@ -56,8 +41,9 @@ bool ListPrinting::exportPdf(const QString& fileName) {
     printer.setOutputFileName(fileName);
     printer.setDocName(m_bookName);
     printer.setCreator(applicationTitle);
-    Progress progress(m_parent, m_entries.count());
-    const auto outcome = PhoneBookPrinter(m_entries, m_bookName).print(printer, progress.report());
+    WorkProgress progress(m_parent, tr("Printing the phone book..."), tr("Cancel"));
+    const auto outcome =
+        PhoneBookPrinter(m_entries, m_bookName).print(printer, reporting(progress));
     if (outcome == PhoneBookPrinter::Outcome::Printed)
         return true;
     if (outcome == PhoneBookPrinter::Outcome::Cancelled) {

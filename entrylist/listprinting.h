@@ -22,8 +22,6 @@ public:
     bool exportPdf(const QString& fileName);
 
 private:
-    class Progress;
-
     QWidget* m_parent;
     EntryPages& m_entries;
     QString m_bookName;

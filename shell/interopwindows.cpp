@@ -7,11 +7,11 @@
 #include "importer.h"
 #include "msgbox.h"
 #include "summarydialog.h"
+#include "workprogress.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QProgressDialog>
 
 namespace {
 
@@ -25,18 +25,8 @@ QString currentBook() {
 interop::Summary
 withProgress(QWidget* parent, const QString& label,
              const std::function<interop::Summary(const interop::Progress&)>& work) {
-    constexpr int steps = 1000;
-    QProgressDialog progress(label, InteropWindows::tr("Cancel"), 0, steps, parent);
-    progress.setWindowTitle(shownApplicationTitle());
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(400);
-    progress.setAutoReset(false);
-    const interop::Summary summary = work([&progress](qint64 done, qint64 total) {
-        progress.setValue(total > 0 ? int(done * steps / total) : 0);
-        return !progress.wasCanceled();
-    });
-    progress.reset();
-    return summary;
+    WorkProgress progress(parent, label, InteropWindows::tr("Cancel"));
+    return work([&progress](qint64 done, qint64 total) { return progress.report(done, total); });
 }
 
 void tellSummary(QWidget* parent, const interop::Summary& summary) {
