@@ -130,15 +130,17 @@ void Statement::bind(int index, const QVariant& value) {
     case QMetaType::Bool:
         sqlite3_bind_int64(m_statement, index, value.toLongLong());
         return;
-    default: {
-        const QByteArray utf8 = value.toString().toUtf8();
-        sqlite3_bind_text(m_statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-    }
+    default:
+        bindUtf8(index, value.toString().toUtf8());
     }
 }
 
+// A text without a NUL inside is bound as ending in one: SQLite's copy then keeps the
+// terminator, and is not copied again by each function that reads it (a field's length
+// check, the search index's tokenizer).
 void Statement::bindUtf8(int index, const QByteArray& text) {
-    sqlite3_bind_text(m_statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    const int size = text.contains('\0') ? int(text.size()) : -1;
+    sqlite3_bind_text(m_statement, index, text.constData(), size, SQLITE_TRANSIENT);
 }
 
 void Statement::bindNamed(const QString& name, const QVariant& value) {

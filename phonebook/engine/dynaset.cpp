@@ -107,6 +107,8 @@ void Dynaset::describeColumns() {
         m_fieldNames << column.name;
         m_columns << column;
     }
+    for (const Column& column : std::as_const(m_columns))
+        m_columnBySpelling.insert(column.name, m_columnByName.value(column.name.toLower()));
 }
 
 // A set of every row of a table, ordered by a field that is never Null and has its order
@@ -484,6 +486,9 @@ void Dynaset::setBookmark(const QByteArray& bookmark) {
 }
 
 int Dynaset::columnOf(const QString& field) const {
+    if (const auto spelled = m_columnBySpelling.constFind(field);
+        spelled != m_columnBySpelling.constEnd())
+        return *spelled;
     const auto it = m_columnByName.constFind(field.toLower());
     if (it == m_columnByName.constEnd())
         fail(Err::ItemNotFound,
@@ -541,20 +546,21 @@ void Dynaset::checkRules(int column) const {
     const std::optional<Field>& field = m_columns[column].field;
     if (!field || (field->Attributes & dbAutoIncrField))
         return;
-    const QString name = m_query.table + '.' + field->Name;
+    // Named only for a failure: a bulk load checks every field of every row.
+    const auto name = [&] { return m_query.table + '.' + field->Name; };
     const QVariant& value = m_pending[column];
     if (!value.isValid()) {
         if (field->Required)
-            failRequired(name);
+            failRequired(name());
         return;
     }
     if (field->Type != dbText)
         return;
     const QString text = value.toString();
     if (text.isEmpty() && !field->AllowZeroLength)
-        failZeroLength(name);
+        failZeroLength(name());
     if (characterCount(text) > field->Size)
-        failTooLong(name);
+        failTooLong(name());
 }
 
 // A write of a row with its index upkeep, committed whole or not at all. Inside a transaction
@@ -587,13 +593,27 @@ void Dynaset::insertPending() {
                                       .arg(table, columns.join(", "), values.join(", "));
     }
     Statement insert = m_connection->prepare(sql);
-    for (int i = 0; i < written.size(); ++i)
-        insert.bind(i + 1, m_pending[written[i]]);
+    // Each text is made UTF-8 once, for the row and for the search index's entry of it.
+    WrittenTexts texts;
+    texts.reserve(written.size());
+    for (int i = 0; i < written.size(); ++i) {
+        const QVariant& value = m_pending[written[i]];
+        if (m_columns[written[i]].field->Type != dbText) {
+            insert.bind(i + 1, value);
+            continue;
+        }
+        texts.append({m_columns[written[i]].field->Name, value.toString().toUtf8()});
+        if (value.isNull())
+            insert.bind(i + 1, value);
+        else
+            insert.bindUtf8(i + 1, texts.last().second);
+    }
     qint64 key = 0;
     writeIndexed([&] {
         insert.run();
         key = m_connection->lastInsertRowId();
-        reindexRow(*m_connection, m_query.table, key, {});
+        reindexRow(*m_connection, m_query.table, key, {},
+                   writtenRow(*m_connection, m_query.table, texts));
     });
     // The new row joins the end of the set; the current row stays current (and Eof stays
     // Eof).

@@ -3,8 +3,11 @@
 #include "greek.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <optional>
 #include <sqlite3.h>
+#include <string>
 #include <unicode/ucol.h>
 
 namespace engine {
@@ -29,8 +32,61 @@ UCollator* keyCollator() {
     return collator;
 }
 
+// Telephone numbers are texts of digits, spaces and a few marks. Each of these characters has
+// a primary weight of its own and no other difference (no case, no accent), so two texts made
+// only of them compare as the sequences of those weights, at every strength: the ranks below
+// are ICU's own order of the characters, and a pair with any other character goes to ICU.
+// A unique index of telephone numbers compares each new one about twenty times.
+constexpr std::string_view numberCharacters = " ()+-./0123456789";
+
+struct NumberRanks {
+    std::array<unsigned char, 128> rank{}; // 0: not one of numberCharacters
+};
+
+NumberRanks rankNumberCharacters() {
+    std::string sorted(numberCharacters);
+    UCollator* primary = openGreek(UCOL_PRIMARY);
+    const auto order = [&](char a, char b) {
+        UErrorCode status = U_ZERO_ERROR;
+        return ucol_strcollUTF8(primary, &a, 1, &b, 1, &status);
+    };
+    std::sort(sorted.begin(), sorted.end(), [&](char a, char b) { return order(a, b) < 0; });
+    NumberRanks ranks;
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        // Two that ICU weighs alike would break the rule above: then ICU compares them all.
+        if (i > 0 && order(sorted[i - 1], sorted[i]) >= 0) {
+            ranks = {};
+            break;
+        }
+        ranks.rank[size_t(sorted[i])] = static_cast<unsigned char>(i + 1);
+    }
+    ucol_close(primary);
+    return ranks;
+}
+
+// The order of two texts of number characters; nullopt when either holds another.
+std::optional<int> compareNumbers(int length1, const unsigned char* text1, int length2,
+                                  const unsigned char* text2) noexcept {
+    static const NumberRanks ranks = rankNumberCharacters();
+    const auto rankOf = [&](unsigned char c) { return c < 128 ? ranks.rank[c] : 0; };
+    int order = 0;
+    for (int i = 0; i < std::max(length1, length2); ++i) {
+        const int rank1 = i < length1 ? rankOf(text1[i]) : -1;
+        const int rank2 = i < length2 ? rankOf(text2[i]) : -1;
+        if (rank1 == 0 || rank2 == 0)
+            return std::nullopt;
+        if (order == 0 && rank1 != rank2)
+            order = rank1 < rank2 ? -1 : 1; // a text that ends first has rank -1
+    }
+    return order;
+}
+
 int collate(UCollator* collator, int length1, const void* text1, int length2,
             const void* text2) noexcept {
+    if (const std::optional<int> order =
+            compareNumbers(length1, static_cast<const unsigned char*>(text1), length2,
+                           static_cast<const unsigned char*>(text2)))
+        return *order;
     UErrorCode status = U_ZERO_ERROR;
     return ucol_strcollUTF8(collator, static_cast<const char*>(text1), length1,
                             static_cast<const char*>(text2), length2, &status);

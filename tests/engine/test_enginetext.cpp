@@ -4,7 +4,11 @@
 
 #include "bookfixture.h"
 #include "fold.h"
+#include "greek.h"
 #include "pattern.h"
+
+#include <sqlite3.h>
+#include <unicode/ucol.h>
 
 using namespace engine;
 
@@ -44,6 +48,56 @@ private slots:
                                       "Ωμέγα/1", "Muller/6", "Müller/3", "Zeta/0"}));
             }
         }
+    }
+
+    // Telephone numbers compare as ICU compares them, in both collations, whether they hold
+    // only digits, spaces and marks or also letters.
+    void numbersInTheGreekOrder() {
+        const QList<QByteArray> texts = {
+            "",        "0",       "9",       "21",      "210",
+            "2101",    "210 1",   "210-1",   "210.1",   "210/1",
+            "(210) 1", "+30 210", "210 12a", "210 12A", "69 12",
+            "69-12",   "69(1",    "ΑΒΓ 1",   "αβγ 1",   "ά 1",
+            "abc-1",   "ABC-1",   "2101 ",   " 2101",   QByteArray("210\0 1", 6),
+            "210 ½",   "210 1٣",  "69)1"};
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(":memory:", &db), SQLITE_OK);
+        registerGreekCollations(db);
+        sqlite3_stmt* compare = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(db,
+                                    "SELECT (?1 > ?2 COLLATE greek) - (?1 < ?2 COLLATE greek), "
+                                    "(?1 > ?2 COLLATE greek_key) - (?1 < ?2 COLLATE greek_key)",
+                                    -1, &compare, nullptr),
+                 SQLITE_OK);
+        const auto icuOrder = [](UColAttributeValue strength, const QByteArray& a,
+                                 const QByteArray& b) {
+            UErrorCode status = U_ZERO_ERROR;
+            UCollator* collator = ucol_open("el", &status);
+            ucol_setStrength(collator, strength);
+            const int order = ucol_strcollUTF8(collator, a.constData(), int(a.size()),
+                                               b.constData(), int(b.size()), &status);
+            ucol_close(collator);
+            return order;
+        };
+        const auto sign = [](int n) { return (n > 0) - (n < 0); };
+        for (const QByteArray& a : texts) {
+            for (const QByteArray& b : texts) {
+                sqlite3_bind_text(compare, 1, a.constData(), int(a.size()), SQLITE_STATIC);
+                sqlite3_bind_text(compare, 2, b.constData(), int(b.size()), SQLITE_STATIC);
+                QCOMPARE(sqlite3_step(compare), SQLITE_ROW);
+                int order = icuOrder(UCOL_TERTIARY, a, b);
+                if (order == 0)
+                    order = a == b ? 0 : (a < b ? -1 : 1);
+                const QByteArray pair = "'" + a + "' against '" + b + "'";
+                QVERIFY2(sqlite3_column_int(compare, 0) == sign(order), pair.constData());
+                QVERIFY2(sqlite3_column_int(compare, 1) == sign(icuOrder(UCOL_SECONDARY, a, b)),
+                         pair.constData());
+                QCOMPARE(sign(compareGreekOrder(a.toStdString(), b.toStdString())), sign(order));
+                sqlite3_reset(compare);
+            }
+        }
+        sqlite3_finalize(compare);
+        sqlite3_close(db);
     }
 
     void fold_data() {

@@ -214,6 +214,20 @@ private slots:
         QCOMPARE(found(*m_db, "*mül*", "*"), scanned(*m_db, "*mül*", "*"));
     }
 
+    // A new row's entry is made from the texts written, unless its column stores them
+    // otherwise: declared by another program with a number's type, it keeps "1e3" as 1000.
+    void newRowAsStored() {
+        m_db.reset();
+        writeOutside(m_book.file, "PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql = "
+                                  "replace(sql, '\"FirstName\" TEXT', '\"FirstName\" INTEGER') "
+                                  "WHERE name = 'People'");
+        m_db = m_book.openShared();
+        m_db->updateSearchIndex({});
+        BookFixture::add(*m_db, "Ζαχαρίου", "7", "1e3");
+        QCOMPARE(found(*m_db, "*", "*000*"), QStringList{"Ζαχαρίου"});
+        QCOMPARE(found(*m_db, "*", "*1e3*"), QStringList());
+    }
+
     // A write of another program, while the book is open or closed, is noticed before the
     // index is used.
     void writesOfOthersAreNoticed_data() {
