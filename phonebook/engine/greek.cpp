@@ -40,7 +40,7 @@ UCollator* keyCollator() {
 constexpr std::string_view numberCharacters = " ()+-./0123456789";
 
 struct NumberRanks {
-    std::array<unsigned char, 128> rank{}; // 0: not one of numberCharacters
+    std::array<unsigned char, 256> rank{}; // by byte; 0: not one of numberCharacters
 };
 
 NumberRanks rankNumberCharacters() {
@@ -58,7 +58,7 @@ NumberRanks rankNumberCharacters() {
             ranks = {};
             break;
         }
-        ranks.rank[size_t(sorted[i])] = static_cast<unsigned char>(i + 1);
+        ranks.rank[static_cast<unsigned char>(sorted[i])] = static_cast<unsigned char>(i + 1);
     }
     ucol_close(primary);
     return ranks;
@@ -68,21 +68,28 @@ NumberRanks rankNumberCharacters() {
 std::optional<int> compareNumbers(int length1, const unsigned char* text1, int length2,
                                   const unsigned char* text2) noexcept {
     static const NumberRanks ranks = rankNumberCharacters();
-    const auto rankOf = [&](unsigned char c) { return c < 128 ? ranks.rank[c] : 0; };
-    int order = 0;
-    for (int i = 0; i < std::max(length1, length2); ++i) {
-        const int rank1 = i < length1 ? rankOf(text1[i]) : -1;
-        const int rank2 = i < length2 ? rankOf(text2[i]) : -1;
-        if (rank1 == 0 || rank2 == 0)
+    const unsigned char* rank = ranks.rank.data();
+    const int common = std::min(length1, length2);
+    int i = 0;
+    for (; i < common && text1[i] == text2[i]; ++i)
+        if (!rank[text1[i]])
             return std::nullopt;
-        if (order == 0 && rank1 != rank2)
-            order = rank1 < rank2 ? -1 : 1; // a text that ends first has rank -1
-    }
-    return order;
+    for (int j = i; j < length1; ++j)
+        if (!rank[text1[j]])
+            return std::nullopt;
+    for (int j = i; j < length2; ++j)
+        if (!rank[text2[j]])
+            return std::nullopt;
+    if (i == common) // one is the start of the other
+        return length1 < length2 ? -1 : (length1 > length2 ? 1 : 0);
+    return rank[text1[i]] < rank[text2[i]] ? -1 : 1;
 }
 
 int collate(UCollator* collator, int length1, const void* text1, int length2,
             const void* text2) noexcept {
+    // Equal texts are equal at every strength; a bulk load compares many equal names.
+    if (length1 == length2 && (length1 == 0 || std::memcmp(text1, text2, size_t(length1)) == 0))
+        return 0;
     if (const std::optional<int> order =
             compareNumbers(length1, static_cast<const unsigned char*>(text1), length2,
                            static_cast<const unsigned char*>(text2)))
