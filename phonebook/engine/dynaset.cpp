@@ -266,8 +266,7 @@ std::optional<QStringList> Dynaset::exactlyFoundUnlessNull() const {
 // no row is read. Nullopt when the rows must be tested, or no map gives the order.
 std::optional<KeyPages> Dynaset::exactKeys(const std::vector<qint64>& found) {
     const std::optional<QStringList> notNull = exactlyFoundUnlessNull();
-    const OrderMap* map =
-        notNull ? queryOrderMap(*m_connection, m_query, *notNull) : nullptr;
+    const OrderMap* map = notNull ? queryOrderMap(*m_connection, m_query, *notNull) : nullptr;
     if (!map)
         return std::nullopt;
     std::vector<qint64> keys = map->ordered(found);

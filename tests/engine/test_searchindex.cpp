@@ -130,7 +130,7 @@ private slots:
         QTest::newRow("whole value") << "anderson"
                                      << "HANS";
         QTest::newRow("found exactly, of three characters") << "*ΚΑΡ*"
-                                                             << "*";
+                                                            << "*";
         QTest::newRow("found exactly, in both fields") << "*ουλος*"
                                                        << "*ργο*";
     }
