@@ -355,6 +355,8 @@ void Connection::configure(int busyTimeoutMs) {
 void Connection::close() {
     if (!m_db)
         return;
+    m_orderMapReading.reset();
+    m_orderMap.reset();
     for (sqlite3_stmt* statement : std::as_const(m_statements))
         sqlite3_finalize(statement);
     m_statements.clear();

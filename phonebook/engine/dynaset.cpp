@@ -30,6 +30,8 @@ namespace {
 
 const QString rowKeyParameter = QStringLiteral("zd_rowkey");
 const QString candidatesParameter = QStringLiteral("zd_candidates");
+// Below this a map is read in a few milliseconds when a search first needs it.
+constexpr qsizetype orderAheadRows = 50'000;
 
 [[noreturn]] void failNoCurrentRow() {
     fail(Err::NoCurrentRecord, QStringLiteral("No current record."));
@@ -266,8 +268,10 @@ std::optional<QStringList> Dynaset::exactlyFoundUnlessNull() const {
 // no row is read. Nullopt when the rows must be tested, or no map gives the order.
 std::optional<KeyPages> Dynaset::exactKeys(const std::vector<qint64>& found) {
     const std::optional<QStringList> notNull = exactlyFoundUnlessNull();
-    const OrderMap* map = notNull ? queryOrderMap(*m_connection, m_query, *notNull) : nullptr;
-    if (!map)
+    const OrderMap* map = notNull ? queryOrderMap(*m_connection, m_query) : nullptr;
+    if (!map || !std::all_of(notNull->begin(), notNull->end(), [&](const QString& field) {
+            return map->nullFields().contains(field);
+        }))
         return std::nullopt;
     std::vector<qint64> keys = map->ordered(found);
     std::erase_if(keys, [&](qint64 key) {
@@ -350,6 +354,9 @@ KeyPages Dynaset::loadKeys() {
                 },
                 count.integer(0));
         });
+        // The first search of a large book finds the order read meanwhile.
+        if (keys.size() >= orderAheadRows)
+            readOrderMapAhead(*m_connection, m_query);
         return keys;
     }
     // The index is brought up to date first; the candidates and their test then come from one
