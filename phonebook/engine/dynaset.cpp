@@ -30,8 +30,6 @@ namespace {
 
 const QString rowKeyParameter = QStringLiteral("zd_rowkey");
 const QString candidatesParameter = QStringLiteral("zd_candidates");
-// Below this a map is read in a few milliseconds when a search first needs it.
-constexpr qsizetype orderAheadRows = 50'000;
 
 [[noreturn]] void failNoCurrentRow() {
     fail(Err::NoCurrentRecord, QStringLiteral("No current record."));
@@ -355,7 +353,7 @@ KeyPages Dynaset::loadKeys() {
                 count.integer(0));
         });
         // The first search of a large book finds the order read meanwhile.
-        if (keys.size() >= orderAheadRows)
+        if (keys.size() >= orderMapAheadRows)
             readOrderMapAhead(*m_connection, m_query);
         return keys;
     }

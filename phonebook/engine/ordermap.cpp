@@ -4,6 +4,7 @@
 
 #include "catalog.h"
 #include "connection.h"
+#include "constants.h"
 #include "dialect.h"
 #include "errors.h"
 
@@ -39,7 +40,15 @@ std::optional<OrderMap> OrderMap::read(Connection& connection, const QString& ta
                                        const QString& column, const std::atomic<bool>* stop) {
     if (connection.inWriteAheadMode())
         return std::nullopt;
-    const QStringList nullFields = orderIndexFields(connection, table, column).mid(0, 8);
+    // Fields that may be Null; each test costs the walk a third of its time.
+    const QList<Field> fields = storedFields(connection, table);
+    QStringList nullFields;
+    for (const QString& name : orderIndexFields(connection, table, column)) {
+        const Field* field = fieldNamed(fields, name);
+        if (field && !field->Required && !(field->Attributes & dbAutoIncrField) &&
+            nullFields.size() < 8)
+            nullFields << field->Name;
+    }
     OrderMap map;
     map.m_table = table;
     map.m_column = column;
@@ -150,21 +159,68 @@ bool inStep(Connection& connection, const OrderMap& map) {
            map.counter() == connection.fileChangeCounter();
 }
 
-// The map read ahead for `table` by `column`, once its reading has ended; the reading is over
-// either way.
-std::optional<OrderMap> takeReadAhead(Connection& connection, const QString& table,
-                                      const QString& column) {
+// Reads the map in a thread, on a read-only connection of its own.
+void startReading(Connection& connection, const QString& table, const QString& column) {
     std::shared_ptr<OrderMapReading>& reading = connection.orderMapReading();
-    if (!reading || reading->table != table || reading->column != column)
+    if (reading || connection.inWriteAheadMode())
+        return;
+    // A file open exclusively here keeps its lock: a second connection would only wait.
+    Statement mode = connection.prepare(QStringLiteral("PRAGMA locking_mode"));
+    if (!mode.next() || mode.text(0).compare(QLatin1String("normal"), Qt::CaseInsensitive) != 0)
+        return;
+    mode.reset();
+    auto ahead = std::make_shared<OrderMapReading>();
+    try {
+        ahead->reader = Connection::open(connection.name(), false, true);
+        // Its pages are read once: a mapping of its own would count them again in memory.
+        ahead->reader->exec(QStringLiteral("PRAGMA mmap_size=0"));
+    } catch (const EngineError&) {
+        return; // the first search reads the map itself
+    }
+    ahead->table = table;
+    ahead->column = column;
+    ahead->map = std::async(
+        std::launch::async, [reader = ahead->reader, stop = &ahead->stop, table, column] {
+            std::optional<OrderMap> map;
+            reader->atomically([&] { map = OrderMap::read(*reader, table, column, stop); });
+            return map;
+        });
+    reading = std::move(ahead);
+}
+
+// The map read ahead for `table` by `column`, once its reading has ended; nullopt while it is
+// still being read, and when it was not or could not be read.
+std::optional<OrderMap> takeReadAhead(Connection& connection, const QString& table,
+                                      const QString& column, bool& stillReading) {
+    std::shared_ptr<OrderMapReading>& reading = connection.orderMapReading();
+    stillReading = false;
+    if (!reading)
         return std::nullopt;
+    const bool ended = reading->map.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (reading->table != table || reading->column != column) {
+        if (ended)
+            reading.reset(); // of another order, wanted no more
+        return std::nullopt;
+    }
+    if (!ended) {
+        stillReading = true;
+        return std::nullopt;
+    }
     std::optional<OrderMap> map;
     try {
         map = reading->map.get();
     } catch (const std::exception&) {
-        // Read here instead, where a failure reaches the user.
+        // Read again where a failure reaches the user.
     }
     reading.reset();
     return map;
+}
+
+// Whether the table is large enough to have its map read in a thread.
+bool readInThread(Connection& connection, const QString& table) {
+    Statement last =
+        connection.prepare(QStringLiteral("SELECT max(rowid) FROM %1").arg(quoteIdentifier(table)));
+    return last.next() && last.integer(0) >= orderMapAheadRows;
 }
 
 } // namespace
@@ -175,8 +231,17 @@ const OrderMap* currentOrderMap(Connection& connection, const QString& table,
     if (held && held->serves(table, column) && inStep(connection, *held))
         return held.get();
     held.reset(); // its memory goes before the new map takes its own
-    std::optional<OrderMap> map = takeReadAhead(connection, table, column);
-    if (!map || !inStep(connection, *map))
+    bool stillReading = false;
+    std::optional<OrderMap> map = takeReadAhead(connection, table, column, stillReading);
+    if (map && !inStep(connection, *map))
+        map.reset();
+    // A large table is not read here, where the user would wait for it: the caller does
+    // without the map this time, and a later use finds it read.
+    if (!map && (stillReading || readInThread(connection, table))) {
+        startReading(connection, table, column);
+        return nullptr;
+    }
+    if (!map)
         map = OrderMap::read(connection, table, column);
     if (map)
         held = std::make_shared<OrderMap>(std::move(*map));
@@ -213,34 +278,10 @@ std::optional<std::vector<qint64>> inQueryOrder(Connection& connection, const Tr
 }
 
 void readOrderMapAhead(Connection& connection, const Translation& query) {
-    std::shared_ptr<OrderMapReading>& reading = connection.orderMapReading();
     const std::shared_ptr<OrderMap>& held = connection.orderMap();
     const std::optional<QString> column = mappedColumn(connection, query);
-    if (!column || reading || (held && held->serves(query.table, *column)) ||
-        connection.inWriteAheadMode())
-        return;
-    // A file open exclusively here keeps its lock: a second connection would only wait.
-    Statement mode = connection.prepare(QStringLiteral("PRAGMA locking_mode"));
-    if (!mode.next() || mode.text(0).compare(QLatin1String("normal"), Qt::CaseInsensitive) != 0)
-        return;
-    mode.reset();
-    auto ahead = std::make_shared<OrderMapReading>();
-    try {
-        ahead->reader = Connection::open(connection.name(), false, true);
-        // Its pages are read once: a mapping of its own would count them again in memory.
-        ahead->reader->exec(QStringLiteral("PRAGMA mmap_size=0"));
-    } catch (const EngineError&) {
-        return; // the first search reads the map itself
-    }
-    ahead->table = query.table;
-    ahead->column = *column;
-    ahead->map = std::async(std::launch::async, [reader = ahead->reader, stop = &ahead->stop,
-                                                 table = query.table, column = *column] {
-        std::optional<OrderMap> map;
-        reader->atomically([&] { map = OrderMap::read(*reader, table, column, stop); });
-        return map;
-    });
-    reading = std::move(ahead);
+    if (column && !(held && held->serves(query.table, *column)))
+        startReading(connection, query.table, *column);
 }
 
 void keepOrderMap(Connection& connection, const QString& table, qint64 rowid) {

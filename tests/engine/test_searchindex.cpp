@@ -273,7 +273,7 @@ private slots:
     }
 
     // The order read ahead in a thread is the book's order when it is taken, also after a
-    // write made meanwhile; a connection closed while it is read does not wait for it.
+    // write made since; a connection closed while it is read does not wait for it.
     void orderReadAhead_data() {
         QTest::addColumn<QString>("meanwhile");
         QTest::newRow("nothing") << "";
@@ -291,6 +291,7 @@ private slots:
             QVERIFY(!connection->orderMapReading());
             return;
         }
+        connection->orderMapReading()->map.wait();
         if (meanwhile == "write")
             BookFixture::add(*m_db, "Αα", "7005");
         std::vector<qint64> ordered;

@@ -82,9 +82,13 @@ struct OrderMapReading {
     std::future<std::optional<OrderMap>> map;
 };
 
+// From this many rows on, a map is read in a thread; a smaller one takes a few milliseconds.
+inline constexpr qint64 orderMapAheadRows = 50'000;
+
 // Before the map is used, inside a read transaction: the connection's map of `table` by
 // `column`, in step with the file (taken from its reading ahead, or read anew); nullptr when
-// the table gets none (rowids spread far apart, the file in write-ahead mode).
+// the table gets none (rowids spread far apart, the file in write-ahead mode) and while the
+// map of a large table is still being read in a thread (started here when it is not).
 const OrderMap* currentOrderMap(Connection& connection, const QString& table,
                                 const QString& column);
 
