@@ -288,6 +288,11 @@ std::shared_ptr<Connection> Connection::open(const QString& name, bool exclusive
 }
 
 void Connection::attach(int flags) {
+    // SQLite counts the memory it holds under a lock taken at every allocation, a few
+    // hundred thousand times a second in a bulk load; nothing reads the count. Set before
+    // SQLite's first use in the process, or ignored.
+    static const int uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    Q_UNUSED(uncounted);
     // One thread uses a connection, so SQLite's own locking of it is pure cost.
     const int rc = sqlite3_open_v2(nativePath(m_path).constData(), &m_db,
                                    flags | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX, nullptr);
