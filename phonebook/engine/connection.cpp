@@ -138,12 +138,24 @@ void Statement::bind(int index, const QVariant& value) {
     }
 }
 
-// A text without a NUL inside is bound as ending in one: SQLite's copy then keeps the
-// terminator, and is not copied again by each function that reads it (a field's length
+namespace {
+
+// A text without a NUL inside is bound as ending in one: SQLite then knows the terminator is
+// there, and does not copy the text again for each function that reads it (a field's length
 // check, the search index's tokenizer).
-void Statement::bindUtf8(int index, const QByteArray& text) {
+void bindText(sqlite3_stmt* statement, int index, const QByteArray& text, void (*keeping)(void*)) {
     const int size = text.contains('\0') ? int(text.size()) : -1;
-    sqlite3_bind_text(m_statement, index, text.constData(), size, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, index, text.constData(), size, keeping);
+}
+
+} // namespace
+
+void Statement::bindUtf8(int index, const QByteArray& text) {
+    bindText(m_statement, index, text, SQLITE_TRANSIENT);
+}
+
+void Statement::bindKeptUtf8(int index, const QByteArray& text) {
+    bindText(m_statement, index, text, SQLITE_STATIC);
 }
 
 void Statement::bindNamed(const QString& name, const QVariant& value) {

@@ -574,8 +574,9 @@ void Dynaset::Edit() {
 }
 
 void Dynaset::AddNew() {
-    m_pending = QVariantList(m_columns.size());
-    m_changed = QList<bool>(m_columns.size(), false);
+    // Filled in place: a bulk load adds row after row.
+    m_pending.fill(QVariant(), m_columns.size());
+    m_changed.fill(false, m_columns.size());
     m_mode = EditState::Add;
 }
 
@@ -653,10 +654,11 @@ void Dynaset::insertPending() {
                                 : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                       .arg(table, columns.join(", "), values.join(", "));
     }
-    Statement insert = m_connection->prepare(sql);
-    // Each text is made UTF-8 once, for the row and for the search index's entry of it.
+    // Each text is made UTF-8 once, for the row and for the search index's entry of it, and
+    // kept until the row is written.
     WrittenTexts texts;
     texts.reserve(written.size());
+    Statement insert = m_connection->prepare(sql);
     for (int i = 0; i < written.size(); ++i) {
         const QVariant& value = m_pending[written[i]];
         if (m_columns[written[i]].field->Type != dbText) {
@@ -667,7 +669,7 @@ void Dynaset::insertPending() {
         if (value.isNull())
             insert.bind(i + 1, value);
         else
-            insert.bindUtf8(i + 1, texts.last().second);
+            insert.bindKeptUtf8(i + 1, texts.last().second);
     }
     qint64 key = 0;
     writeIndexed([&] {

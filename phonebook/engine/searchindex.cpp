@@ -146,7 +146,9 @@ IndexState indexState(Connection& connection) {
 }
 
 bool indexes(const IndexState& state, const QString& table) {
-    return state.sound && state.table.compare(table, Qt::CaseInsensitive) == 0;
+    // Asked for every row of a bulk load, mostly by the same spelling.
+    return state.sound &&
+           (state.table == table || state.table.compare(table, Qt::CaseInsensitive) == 0);
 }
 
 bool inStep(Connection& connection) {
@@ -195,7 +197,7 @@ void writeEntry(Connection& connection, qint64 rowid, const std::vector<QByteArr
     write.bind(1, command.isEmpty() ? QVariant() : QVariant(command));
     write.bind(2, rowid);
     for (size_t i = 0; i < folded.size(); ++i)
-        write.bindUtf8(int(i) + 3, folded[i]);
+        write.bindKeptUtf8(int(i) + 3, folded[i]);
     write.run();
 }
 
