@@ -28,6 +28,8 @@ namespace {
 constexpr int sharedBusyTimeoutMs = 2000;
 constexpr int exclusiveBusyTimeoutMs = 250;
 constexpr qint64 mappedBytes = qint64(64) << 20;
+// A reader walks the table once: its cache needs room for the pages above the rows, no more.
+constexpr int readerCacheKiB = 256;
 
 QByteArray nativePath(const QString& name) {
     return QFile::encodeName(QDir::toNativeSeparators(name));
@@ -348,7 +350,32 @@ void Connection::configure(int busyTimeoutMs) {
     exec(QStringLiteral("SELECT value FROM json_each('[]')"));
 }
 
+// A reader waits for no lock: a writer about to commit makes the work go without it.
+void Connection::configureReader() {
+    sqlite3_busy_timeout(m_db, 0);
+    // A mapping's pages count once more as the program's memory for each connection that
+    // touches them; a reader copies the pages it reads into a small cache instead.
+    exec(QStringLiteral("PRAGMA mmap_size=0"));
+    exec(QStringLiteral("PRAGMA cache_size=-%1").arg(readerCacheKiB));
+}
+
+std::vector<Connection*> Connection::readers(size_t count) {
+    requireOpen();
+    while (m_readers.size() < count) {
+        std::unique_ptr<Connection> reader(new Connection(m_name));
+        reader->attach(SQLITE_OPEN_READONLY);
+        reader->configureReader();
+        reader->m_collationChecked = true; // by this connection
+        m_readers.push_back(std::move(reader));
+    }
+    std::vector<Connection*> opened;
+    for (size_t i = 0; i < count; ++i)
+        opened.push_back(m_readers[i].get());
+    return opened;
+}
+
 void Connection::close() {
+    m_readers.clear(); // before the presence that holds the file for them too
     if (!m_db)
         return;
     for (sqlite3_stmt* statement : std::as_const(m_statements))
@@ -471,6 +498,11 @@ bool Connection::inTransaction() const {
     return !sqlite3_get_autocommit(m_db);
 }
 
+bool Connection::inWriteTransaction() const {
+    requireOpen();
+    return sqlite3_txn_state(m_db, "main") == SQLITE_TXN_WRITE;
+}
+
 void Connection::upkeep(const std::function<void()>& work) {
     m_guard.setClockBound(false);
     try {
@@ -480,6 +512,17 @@ void Connection::upkeep(const std::function<void()>& work) {
         throw;
     }
     m_guard.setClockBound(true);
+}
+
+void Connection::asOneRun(const std::function<void()>& work) {
+    m_guard.holdRun(true);
+    try {
+        work();
+    } catch (...) {
+        m_guard.holdRun(false);
+        throw;
+    }
+    m_guard.holdRun(false);
 }
 
 void Connection::failStep(int resultCode) {
