@@ -22,6 +22,7 @@ struct sqlite3_stmt;
 namespace engine {
 
 class Connection;
+class OrderMap;
 
 // One run of a cached prepared statement. It is reset when it goes out of scope, so no
 // statement keeps a lock on the file between the engine's operations.
@@ -120,6 +121,10 @@ public:
     };
     IndexCache& indexCache() { return m_indexCache; }
     qint64 dataVersion(); // changes with every commit to the file, this connection's too
+    // Set by another program: a commit there leaves the file's change counter as it was.
+    bool inWriteAheadMode();
+    // The order of a table held in memory (ordermap.h); a rollback drops it.
+    std::shared_ptr<OrderMap>& orderMap() { return m_orderMap; }
 
     // Before the file's rows are used: the indexes follow the collator of this ICU (a
     // read-only file is left as it is).
@@ -142,6 +147,7 @@ private:
     bool m_collationChecked = false;
     bool m_markedTransaction = false;
     IndexCache m_indexCache;
+    std::shared_ptr<OrderMap> m_orderMap;
     std::unique_ptr<Presence> m_presence; // given up once the SQLite handle is closed
     std::vector<std::unique_ptr<Connection>> m_readers;
     ConnectionGuard m_guard;
