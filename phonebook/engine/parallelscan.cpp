@@ -113,23 +113,17 @@ private:
     bool m_locked = false;
 };
 
-QString firstText(Connection& connection, const QString& sql) {
-    Statement statement = connection.prepare(sql);
-    return statement.next() ? statement.text(0) : QString();
-}
-
 // Whether every connection opened now reads the file as `connection` does until its
 // transaction ends: in rollback-journal mode no other process can commit while it holds its
-// read lock, and what it has not written yet is in the file already.
+// read lock, and it has written nothing that they would not see.
 bool othersReadAlike(Connection& connection) {
-    if (!connection.inTransaction() || connection.inWriteTransaction())
+    if (!connection.inTransaction() || connection.inWriteTransaction() ||
+        connection.inWriteAheadMode())
         return false;
-    const auto is = [](const QString& value, const char* expected) {
-        return value.compare(QLatin1String(expected), Qt::CaseInsensitive) == 0;
-    };
     // An exclusive connection never gives its lock back, so no reader would get one.
-    return !is(firstText(connection, QStringLiteral("PRAGMA main.journal_mode")), "wal") &&
-           !is(firstText(connection, QStringLiteral("PRAGMA main.locking_mode")), "exclusive");
+    Statement locking = connection.prepare(QStringLiteral("PRAGMA main.locking_mode"));
+    return locking.next() &&
+           locking.text(0).compare(QLatin1String("exclusive"), Qt::CaseInsensitive) != 0;
 }
 
 // The first and last rowid of a table worth splitting; the read takes the transaction's lock.
