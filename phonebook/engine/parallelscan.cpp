@@ -22,7 +22,7 @@ constexpr qint64 worthRows = 50'000;
 constexpr unsigned mostThreads = 8;
 // A thread takes the next range when it is done with one, so that the threads end together
 // even where the rows lie thicker in some ranges than in others.
-constexpr int rangesPerThread = 4;
+constexpr int rangesPerThread = 8;
 
 struct RowidRange {
     qint64 first;
@@ -128,8 +128,9 @@ bool othersReadAlike(Connection& connection) {
 
 // The first and last rowid of a table worth splitting; the read takes the transaction's lock.
 std::optional<RowidRange> rowidsWorthSplitting(Connection& connection, const QString& table) {
-    Statement bounds =
-        connection.prepare(QStringLiteral("SELECT min(rowid), max(rowid) FROM %1").arg(table));
+    // Each on its own, or SQLite reads the whole table for them.
+    Statement bounds = connection.prepare(
+        QStringLiteral("SELECT (SELECT min(rowid) FROM %1), (SELECT max(rowid) FROM %1)").arg(table));
     if (!bounds.next() || bounds.value(0).isNull())
         return std::nullopt;
     const RowidRange range{bounds.integer(0), bounds.integer(1)};
@@ -144,6 +145,18 @@ std::optional<RowidRange> rowidsWorthSplitting(Connection& connection, const QSt
     return range;
 }
 
+// Whether SQLite reads every row of the table for the condition: one that bounds an indexed
+// field (a last name up to a letter) reaches its rows through that index, and the scan alone
+// reads only those.
+bool readsEveryRow(Connection& connection, const QString& table, const QString& where) {
+    Statement plan = connection.prepareQuery(
+        QStringLiteral("EXPLAIN QUERY PLAN SELECT rowid FROM %1 WHERE %2").arg(table, where));
+    while (plan.next())
+        if (plan.text(3).startsWith(QLatin1String("SEARCH")))
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::optional<std::vector<qint64>> scanInParallel(Connection& connection, const QString& table,
@@ -154,7 +167,7 @@ std::optional<std::vector<qint64>> scanInParallel(Connection& connection, const 
         return std::nullopt;
     const QString quoted = quoteIdentifier(table);
     const std::optional<RowidRange> rowids = rowidsWorthSplitting(connection, quoted);
-    if (!rowids)
+    if (!rowids || !readsEveryRow(connection, quoted, where))
         return std::nullopt;
     std::vector<Connection*> readers;
     try {

@@ -8,6 +8,7 @@
 #include "connection.h"
 #include "dialect.h"
 #include "greek.h"
+#include "ordermap.h"
 #include "parallelscan.h"
 
 #include <sqlite3.h>
@@ -30,10 +31,10 @@ int execOutside(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
 
-void writeOutside(const QString& file, const char* sql) {
+void writeOutside(const QString& file, const QByteArray& sql) {
     sqlite3* db = openOutside(file);
     char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error);
     const QString message = QString::fromUtf8(error ? error : "");
     sqlite3_free(error);
     sqlite3_close(db);
@@ -41,21 +42,25 @@ void writeOutside(const QString& file, const char* sql) {
 }
 
 // Rows of Greek and Latin names, some without a first name, with rowids that are sparse and
-// reach both ends of their range.
-const char* fillSql = R"sql(
+// reach both ends of their range, or (`dense`) one after another as the engine gives them.
+QByteArray fillSql(bool dense) {
+    return QByteArray(R"sql(
     WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 59999),
     lasts(k, name) AS (VALUES (0, 'Παπαδόπουλος'), (1, 'ΚΩΝΣΤΑΝΤΙΝΟΥ'), (2, 'Müller'),
         (3, 'Johnson'), (4, 'Οικονόμου'), (5, 'Anderson'), (6, 'Ξενάκη'), (7, 'Αλεξίου')),
     firsts(k, name) AS (VALUES (0, 'Γιώργος'), (1, 'Ελένη'), (2, 'Hans'), (3, 'Mary'),
         (4, 'Ιωάννης'))
     INSERT INTO People ("Primary", Telephone, FirstName, LastName)
-    SELECT CASE WHEN i < 5 THEN -9223372036854775807 - 1 + i
+    SELECT CASE WHEN %1 THEN i + 1
+                WHEN i < 5 THEN -9223372036854775807 - 1 + i
                 WHEN i > 59994 THEN 9223372036854775807 - (59999 - i)
                 ELSE i * i * 1009 END,
            printf('2%06d', i),
            CASE WHEN i % 7 = 0 THEN NULL ELSE (SELECT name FROM firsts WHERE k = i % 5) END,
            (SELECT name FROM lasts WHERE k = i % 8)
-    FROM n)sql";
+    FROM n)sql")
+        .replace("%1", dense ? "1" : "0");
+}
 
 struct Condition {
     QString where; // translated
@@ -100,6 +105,7 @@ class TestParallelScan : public QObject {
 
 private:
     BookFixture m_book;
+    const QString m_dense = m_book.dir.filePath(QStringLiteral("dense.zdx"));
     std::shared_ptr<Connection> m_connection;
 
     // A copy of the book of its own, for a case that changes the file.
@@ -113,7 +119,9 @@ private:
 private slots:
     void initTestCase() {
         m_book.create()->Close();
-        writeOutside(m_book.file, fillSql);
+        QFile::copy(m_book.file, m_dense);
+        writeOutside(m_book.file, fillSql(false));
+        writeOutside(m_dense, fillSql(true));
         writeOutside(m_book.file, "CREATE TABLE Few AS SELECT * FROM People LIMIT 100;"
                                   "CREATE TABLE Sparse (a); INSERT INTO Sparse (rowid, a) "
                                   "VALUES (1, 'a'), (1000000000000, 'b')");
@@ -134,7 +142,7 @@ private slots:
         QTest::newRow("a word in any field") << "(LastName LIKE A OR FirstName LIKE A OR "
                                                 "Telephone LIKE A)"
                                              << "*γι*" << QString();
-        QTest::newRow("Greek order") << "LastName <= A"
+        QTest::newRow("Greek order") << "FirstName <= A"
                                      << "Μ" << QString();
         QTest::newRow("no first name") << "FirstName IS NULL" << QString() << QString();
         QTest::newRow("Null pattern") << "FirstName LIKE A" << QString() << QString();
@@ -174,30 +182,81 @@ private slots:
         sqlite3_close(writer);
     }
 
-    // Each a case in which a reader might not see what `connection` sees.
+    // A search whose criteria the index cannot narrow: the threads' rows, in the query's order.
+    void searchInTheQueryOrder_data() {
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("two short criteria") << "*o*"
+                                            << "*a*";
+        QTest::newRow("Greek") << "*ου*"
+                               << "*ι*";
+        QTest::newRow("every first name") << "*"
+                                          << "*?*";
+    }
+    void searchInTheQueryOrder() {
+        QFETCH(QString, last);
+        QFETCH(QString, first);
+        const auto alone = Connection::open(m_dense, false, false);
+        Statement ordered = alone->prepareQuery(
+            QStringLiteral("SELECT rowid FROM People WHERE (LastName LIKE :Last) AND (FirstName "
+                           "LIKE :First) ORDER BY LastName, rowid"));
+        ordered.bindNamed("Last", last);
+        ordered.bindNamed("First", first);
+        QList<QByteArray> expected;
+        while (ordered.next())
+            expected << QByteArray::number(ordered.integer(0));
+        // What the set below stands on: the threads read, and the order map serves.
+        const Translation query = translate(QStringLiteral(
+            "SELECT * FROM People WHERE LastName LIKE \"*\" ORDER BY LastName"));
+        alone->atomically([&] {
+            QVERIFY(queryOrderMap(*alone, query));
+            QVERIFY(scanInParallel(*alone, "People", query.where, {}));
+        });
+        const auto db = Database::OpenDatabase(m_dense, false);
+        const auto search = db->QueryDefs("Find");
+        search->SetParameter("Last", last);
+        search->SetParameter("First", first);
+        const auto rows = search->OpenRecordset();
+        QList<QByteArray> found;
+        for (; !rows->Eof(); rows->MoveNext())
+            found << rows->Bookmark();
+        QCOMPARE(found.size(), expected.size());
+        QCOMPARE(found, expected);
+    }
+
+    // Each a case in which a reader might not see what `connection` sees, or the threads would
+    // read more than the scan alone.
     void refused_data() {
         QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("where");
         QTest::addColumn<QString>("journal");
         QTest::addColumn<bool>("exclusive");
         QTest::addColumn<bool>("writing");
         QTest::addColumn<bool>("inTransaction");
-        QTest::newRow("a small table") << "Few" << "DELETE" << false << false << true;
-        QTest::newRow("few rows far apart") << "Sparse" << "DELETE" << false << false << true;
-        QTest::newRow("write-ahead mode") << "People" << "WAL" << false << false << true;
-        QTest::newRow("held exclusively") << "People" << "DELETE" << true << false << true;
-        QTest::newRow("a write of its own open") << "People" << "DELETE" << false << true << true;
-        QTest::newRow("outside a transaction") << "People" << "DELETE" << false << false << false;
+        const QString any = QStringLiteral("LastName LIKE A");
+        QTest::newRow("a small table") << "Few" << any << "DELETE" << false << false << true;
+        QTest::newRow("few rows far apart")
+            << "Sparse" << "a LIKE A" << "DELETE" << false << false << true;
+        QTest::newRow("an index reaches the rows")
+            << "People" << "LastName <= A" << "DELETE" << false << false << true;
+        QTest::newRow("write-ahead mode") << "People" << any << "WAL" << false << false << true;
+        QTest::newRow("held exclusively") << "People" << any << "DELETE" << true << false << true;
+        QTest::newRow("a write of its own open")
+            << "People" << any << "DELETE" << false << true << true;
+        QTest::newRow("outside a transaction")
+            << "People" << any << "DELETE" << false << false << false;
     }
     void refused() {
         QFETCH(QString, table);
+        QFETCH(QString, where);
         QFETCH(QString, journal);
         QFETCH(bool, exclusive);
         QFETCH(bool, writing);
         QFETCH(bool, inTransaction);
         const QString file = copyOfBook(QStringLiteral("refused.zdx"));
-        writeOutside(file, qPrintable(QStringLiteral("PRAGMA journal_mode=%1").arg(journal)));
+        writeOutside(file, "PRAGMA journal_mode=" + journal.toLatin1());
         const auto connection = Connection::open(file, exclusive, false);
-        const Condition c = condition(QStringLiteral("LastName LIKE A"), "*", {});
+        const Condition c = condition(where, "*", {});
         std::optional<std::vector<qint64>> rows;
         const auto scan = [&] {
             if (writing)
