@@ -109,6 +109,18 @@ int authorizeFileQuery(void* denied, int action, const char* first, const char* 
     return answer;
 }
 
+// Runs `work` with a setting on, and turns it off again however `work` ends.
+void whileSet(const std::function<void(bool)>& set, const std::function<void()>& work) {
+    set(true);
+    try {
+        work();
+    } catch (...) {
+        set(false);
+        throw;
+    }
+    set(false);
+}
+
 } // namespace
 
 Statement::Statement(Connection& connection, sqlite3_stmt* statement)
@@ -513,25 +525,11 @@ bool Connection::inWriteTransaction() const {
 }
 
 void Connection::upkeep(const std::function<void()>& work) {
-    m_guard.setClockBound(false);
-    try {
-        work();
-    } catch (...) {
-        m_guard.setClockBound(true);
-        throw;
-    }
-    m_guard.setClockBound(true);
+    whileSet([this](bool on) { m_guard.setClockBound(!on); }, work);
 }
 
 void Connection::asOneRun(const std::function<void()>& work) {
-    m_guard.holdRun(true);
-    try {
-        work();
-    } catch (...) {
-        m_guard.holdRun(false);
-        throw;
-    }
-    m_guard.holdRun(false);
+    whileSet([this](bool on) { m_guard.holdRun(on); }, work);
 }
 
 void Connection::failStep(int resultCode) {

@@ -267,8 +267,7 @@ std::optional<QStringList> Dynaset::exactlyFoundUnlessNull() const {
 // no row is read. Nullopt when the rows must be tested, or no map gives the order.
 std::optional<KeyPages> Dynaset::exactKeys(const std::vector<qint64>& found) {
     const std::optional<QStringList> notNull = exactlyFoundUnlessNull();
-    const OrderMap* map =
-        notNull ? queryOrderMap(*m_connection, m_query, *notNull) : nullptr;
+    const OrderMap* map = notNull ? queryOrderMap(*m_connection, m_query, *notNull) : nullptr;
     if (!map)
         return std::nullopt;
     std::vector<qint64> keys = map->ordered(found);
@@ -371,8 +370,7 @@ KeyPages Dynaset::loadKeys() {
 // query's order by the order map; nullopt when no map gives the order or the threads cannot
 // read (parallelscan.h).
 std::optional<KeyPages> Dynaset::parallelKeys() {
-    const OrderMap* map =
-        m_query.where.isEmpty() ? nullptr : queryOrderMap(*m_connection, m_query);
+    const OrderMap* map = m_query.where.isEmpty() ? nullptr : queryOrderMap(*m_connection, m_query);
     if (!map)
         return std::nullopt;
     const std::optional<std::vector<qint64>> found =

@@ -142,8 +142,8 @@ void OrderMap::place(qint64 rowid, std::optional<qint64> after, const std::vecto
     m_nulls[size_t(rowid)] = bits;
 }
 
-const OrderMap* currentOrderMap(Connection& connection, const QString& table,
-                                const QString& column, const QStringList& nullFields) {
+const OrderMap* currentOrderMap(Connection& connection, const QString& table, const QString& column,
+                                const QStringList& nullFields) {
     std::shared_ptr<OrderMap>& held = connection.orderMap();
     if (held && held->serves(table, column, nullFields) && !connection.inWriteAheadMode() &&
         held->counter() >= 0 && held->counter() == connection.fileChangeCounter())
@@ -187,9 +187,10 @@ void keepOrderMap(Connection& connection, const QString& table, qint64 rowid) {
     if (held->table().compare(table, Qt::CaseInsensitive) != 0)
         return;
     const OrderMap& map = *held;
-    Statement row = connection.prepare(QStringLiteral("SELECT %1%2 FROM %3 WHERE rowid = ?1")
-                                           .arg(quoteIdentifier(map.column()),
-                                                nullTests(map.nullFields()), quoteIdentifier(table)));
+    Statement row =
+        connection.prepare(QStringLiteral("SELECT %1%2 FROM %3 WHERE rowid = ?1")
+                               .arg(quoteIdentifier(map.column()), nullTests(map.nullFields()),
+                                    quoteIdentifier(table)));
     row.bind(1, rowid);
     if (!row.next()) {
         held->remove(rowid);

@@ -130,14 +130,15 @@ bool othersReadAlike(Connection& connection) {
 std::optional<RowidRange> rowidsWorthSplitting(Connection& connection, const QString& table) {
     // Each on its own, or SQLite reads the whole table for them.
     Statement bounds = connection.prepare(
-        QStringLiteral("SELECT (SELECT min(rowid) FROM %1), (SELECT max(rowid) FROM %1)").arg(table));
+        QStringLiteral("SELECT (SELECT min(rowid) FROM %1), (SELECT max(rowid) FROM %1)")
+            .arg(table));
     if (!bounds.next() || bounds.value(0).isNull())
         return std::nullopt;
     const RowidRange range{bounds.integer(0), bounds.integer(1)};
     bounds.reset();
     if (quint64(range.last) - quint64(range.first) < quint64(worthRows))
         return std::nullopt;
-    // Rowids far apart may still be few rows: the one `worthRows` on in the smallest index.
+    // Rowids far apart may still be few rows: is there a row `worthRows` on?
     Statement enough = connection.prepare(
         QStringLiteral("SELECT 1 FROM %1 LIMIT 1 OFFSET %2").arg(table).arg(worthRows - 1));
     if (!enough.next())
@@ -175,19 +176,19 @@ std::optional<std::vector<qint64>> scanInParallel(Connection& connection, const 
     } catch (const EngineError&) {
         return std::nullopt; // the scan alone does without them
     }
-    // NOT INDEXED: a condition on an indexed field must not turn each range's read into a walk
-    // of that index; the rowid range still reaches the rows at once.
+    // NOT INDEXED: each range is read from the table by its rowids, never by a walk of a whole
+    // index that holds the fields the condition tests.
     SharedScan scan(QStringLiteral("SELECT %1.rowid FROM %1 NOT INDEXED WHERE %1.rowid BETWEEN ?1 "
                                    "AND ?2 AND (%2)")
                         .arg(quoted, where),
-                    parameters, splitRowids(rowids->first, rowids->last, int(threads) * rangesPerThread));
+                    parameters,
+                    splitRowids(rowids->first, rowids->last, int(threads) * rangesPerThread));
     std::vector<std::vector<qint64>> found(threads);
     std::vector<std::thread> started;
     for (size_t i = 0; i < readers.size(); ++i) {
         try {
-            started.emplace_back([&scan, reader = readers[i], &share = found[i + 1]] {
-                scan.run(*reader, share);
-            });
+            started.emplace_back(
+                [&scan, reader = readers[i], &share = found[i + 1]] { scan.run(*reader, share); });
         } catch (const std::system_error&) {
             break; // the threads there are share the ranges
         }

@@ -7,7 +7,6 @@
 #include "bookfixture.h"
 #include "connection.h"
 #include "dialect.h"
-#include "greek.h"
 #include "ordermap.h"
 #include "parallelscan.h"
 
@@ -19,26 +18,8 @@ namespace {
 
 constexpr int bookRows = 60'000;
 
-// SQLite alone, as another program would write.
-sqlite3* openOutside(const QString& file) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    registerGreekCollations(db);
-    return db;
-}
-
 int execOutside(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-}
-
-void writeOutside(const QString& file, const QByteArray& sql) {
-    sqlite3* db = openOutside(file);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error);
-    const QString message = QString::fromUtf8(error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-    QVERIFY2(rc == SQLITE_OK, qPrintable(message));
 }
 
 // Rows of Greek and Latin names, some without a first name, with rowids that are sparse and
@@ -76,8 +57,8 @@ Condition condition(const QString& where, const QString& a, const QString& b) {
 
 // What the scan alone finds, sorted.
 std::vector<qint64> scannedAlone(Connection& connection, const Condition& c) {
-    Statement scan = connection.prepareQuery(
-        QStringLiteral("SELECT rowid FROM People WHERE %1").arg(c.where));
+    Statement scan =
+        connection.prepareQuery(QStringLiteral("SELECT rowid FROM People WHERE %1").arg(c.where));
     for (auto it = c.parameters.begin(); it != c.parameters.end(); ++it)
         scan.bindNamed(it.key(), it.value());
     std::vector<qint64> rows;
@@ -170,7 +151,7 @@ private slots:
         QCOMPARE(engineErrorOf([&] { scannedInParallel(*m_connection, malformed); }, &split),
                  number);
         QCOMPARE(split, alone);
-        QCOMPARE(errors().last().Description, alone); // raised on this thread
+        QCOMPARE(errors().last().Description, alone);       // raised on this thread
         QVERIFY(scannedInParallel(*m_connection, anyName)); // and the readers work on
     }
 
@@ -206,8 +187,8 @@ private slots:
         while (ordered.next())
             expected << QByteArray::number(ordered.integer(0));
         // What the set below stands on: the threads read, and the order map serves.
-        const Translation query = translate(QStringLiteral(
-            "SELECT * FROM People WHERE LastName LIKE \"*\" ORDER BY LastName"));
+        const Translation query = translate(
+            QStringLiteral("SELECT * FROM People WHERE LastName LIKE \"*\" ORDER BY LastName"));
         alone->atomically([&] {
             QVERIFY(queryOrderMap(*alone, query));
             QVERIFY(scanInParallel(*alone, "People", query.where, {}));
@@ -235,10 +216,12 @@ private slots:
         QTest::addColumn<bool>("inTransaction");
         const QString any = QStringLiteral("LastName LIKE A");
         QTest::newRow("a small table") << "Few" << any << "DELETE" << false << false << true;
-        QTest::newRow("few rows far apart")
-            << "Sparse" << "a LIKE A" << "DELETE" << false << false << true;
-        QTest::newRow("an index reaches the rows")
-            << "People" << "LastName <= A" << "DELETE" << false << false << true;
+        QTest::newRow("few rows far apart") << "Sparse"
+                                            << "a LIKE A"
+                                            << "DELETE" << false << false << true;
+        QTest::newRow("an index reaches the rows") << "People"
+                                                   << "LastName <= A"
+                                                   << "DELETE" << false << false << true;
         QTest::newRow("write-ahead mode") << "People" << any << "WAL" << false << false << true;
         QTest::newRow("held exclusively") << "People" << any << "DELETE" << true << false << true;
         QTest::newRow("a write of its own open")

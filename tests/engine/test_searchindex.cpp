@@ -7,7 +7,6 @@
 #include "bookfixture.h"
 #include "connection.h"
 #include "dialect.h"
-#include "greek.h"
 #include "searchindex.h"
 
 #include <sqlite3.h>
@@ -51,20 +50,6 @@ QStringList scanned(Database& db, const QString& last, const QString& first) {
                        "\"%2\") ORDER BY LastName")
             .arg(last, first));
     return rowsOf(*rows);
-}
-
-// A writer that is not the engine: SQLite alone, as the stock shell would write.
-void writeOutside(const QString& file, const char* sql) {
-    sqlite3* db = nullptr;
-    QCOMPARE(sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
-             SQLITE_OK);
-    registerGreekCollations(db);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
-    const QString message = QString::fromUtf8(error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-    QVERIFY2(rc == SQLITE_OK, qPrintable(message));
 }
 
 bool hasIndexTable(const QString& file) {
@@ -130,7 +115,7 @@ private slots:
         QTest::newRow("whole value") << "anderson"
                                      << "HANS";
         QTest::newRow("found exactly, of three characters") << "*ΚΑΡ*"
-                                                             << "*";
+                                                            << "*";
         QTest::newRow("found exactly, in both fields") << "*ουλος*"
                                                        << "*ργο*";
     }

@@ -63,8 +63,8 @@ private:
 // Before the map is used, inside a read transaction: the connection's map of `table` by
 // `column`, in step with the file (read anew when it is not); nullptr when the table gets
 // none (rowids spread far apart, the file in write-ahead mode, more than eight null fields).
-const OrderMap* currentOrderMap(Connection& connection, const QString& table,
-                                const QString& column, const QStringList& nullFields = {});
+const OrderMap* currentOrderMap(Connection& connection, const QString& table, const QString& column,
+                                const QStringList& nullFields = {});
 
 // The same for the order of `query`: its one order field, then rowid; nullptr when no map
 // gives that order (or the order index does not hold the fields the query tests).
