@@ -367,15 +367,16 @@ KeyPages Dynaset::loadKeys() {
 }
 
 // The keys of a condition that every row is tested for, by threads at once, put in the
-// query's order by the order map; nullopt when no map gives the order or the threads cannot
-// read (parallelscan.h).
+// query's order by the order map; nullopt when the threads cannot read (parallelscan.h) or no
+// map gives the order. The map is asked last: reading it the first time takes longer than a
+// condition that an index narrows (the list's first screen) takes alone.
 std::optional<KeyPages> Dynaset::parallelKeys() {
-    const OrderMap* map = m_query.where.isEmpty() ? nullptr : queryOrderMap(*m_connection, m_query);
-    if (!map)
+    if (m_query.where.isEmpty())
         return std::nullopt;
     const std::optional<std::vector<qint64>> found =
         scanInParallel(*m_connection, m_query.table, m_query.where, m_parameters);
-    if (!found)
+    const OrderMap* map = found ? queryOrderMap(*m_connection, m_query) : nullptr;
+    if (!map)
         return std::nullopt;
     return KeyPages(map->ordered(*found));
 }
