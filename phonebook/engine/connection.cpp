@@ -3,6 +3,7 @@
 #include "connection.h"
 
 #include "ordermap.h"
+#include "readahead.h"
 #include <QCoreApplication>
 
 #include "catalog.h"
@@ -507,6 +508,10 @@ qint64 Connection::dataVersion() {
     if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_DATA_VERSION, &version) != SQLITE_OK)
         return -1;
     return version;
+}
+
+std::unique_ptr<ReadAhead> Connection::readAhead() const {
+    return std::make_unique<ReadAhead>(m_presence ? m_presence->descriptor() : -1);
 }
 
 bool Connection::inWriteAheadMode() {

@@ -23,6 +23,7 @@ namespace engine {
 
 class Connection;
 class OrderMap;
+class ReadAhead;
 
 // One run of a cached prepared statement. It is reset when it goes out of scope, so no
 // statement keeps a lock on the file between the engine's operations.
@@ -95,6 +96,9 @@ public:
     // plain text and number functions; anything else fails with 3075.
     Statement prepareQuery(const QString& sql);
     void exec(const QString& sql); // a statement without parameters, run to its end
+    // For a walk of the whole file (its check): the file is read ahead in file order while
+    // the result lives.
+    std::unique_ptr<ReadAhead> readAhead() const;
     // Inside a transaction of many changes (a bulk load) the page cache is larger.
     void setBulkLoad(bool on);
 
