@@ -19,7 +19,8 @@ class Connection;
 // caller then scans alone: outside a read transaction of `connection` (only one keeps the file
 // as it is for every reader), with a write of its own open (the other connections do not see
 // it), in write-ahead mode (there readers do not hold writers off), on a connection that holds
-// the file exclusively, for a small table, or when another process is about to commit.
+// the file exclusively, for a small table, for a condition that an index narrows (the scan
+// alone reads only those rows), or when another process is about to commit.
 std::optional<std::vector<qint64>> scanInParallel(Connection& connection, const QString& table,
                                                   const QString& where,
                                                   const QHash<QString, QVariant>& parameters);
