@@ -394,6 +394,8 @@ void Connection::close() {
     m_readers.clear(); // before the presence that holds the file for them too
     if (!m_db)
         return;
+    m_orderMapReading.reset();
+    m_orderMap.reset();
     for (sqlite3_stmt* statement : std::as_const(m_statements))
         sqlite3_finalize(statement);
     m_statements.clear();

@@ -267,8 +267,10 @@ std::optional<QStringList> Dynaset::exactlyFoundUnlessNull() const {
 // no row is read. Nullopt when the rows must be tested, or no map gives the order.
 std::optional<KeyPages> Dynaset::exactKeys(const std::vector<qint64>& found) {
     const std::optional<QStringList> notNull = exactlyFoundUnlessNull();
-    const OrderMap* map = notNull ? queryOrderMap(*m_connection, m_query, *notNull) : nullptr;
-    if (!map)
+    const OrderMap* map = notNull ? queryOrderMap(*m_connection, m_query) : nullptr;
+    if (!map || !std::all_of(notNull->begin(), notNull->end(), [&](const QString& field) {
+            return map->nullFields().contains(field);
+        }))
         return std::nullopt;
     std::vector<qint64> keys = map->ordered(found);
     std::erase_if(keys, [&](qint64 key) {
@@ -351,6 +353,9 @@ KeyPages Dynaset::loadKeys() {
                 },
                 count.integer(0));
         });
+        // The first search of a large book finds the order read meanwhile.
+        if (keys.size() >= orderMapAheadRows)
+            readOrderMapAhead(*m_connection, m_query);
         return keys;
     }
     // The index is brought up to date first; the candidates and their test then come from one
@@ -367,16 +372,15 @@ KeyPages Dynaset::loadKeys() {
 }
 
 // The keys of a condition that every row is tested for, by threads at once, put in the
-// query's order by the order map; nullopt when the threads cannot read (parallelscan.h) or no
-// map gives the order. The map is asked last: reading it the first time takes longer than a
-// condition that an index narrows (the list's first screen) takes alone.
+// query's order by the order map; nullopt when no map gives the order (or it is still being
+// read) or the threads cannot read (parallelscan.h).
 std::optional<KeyPages> Dynaset::parallelKeys() {
-    if (m_query.where.isEmpty())
+    const OrderMap* map = m_query.where.isEmpty() ? nullptr : queryOrderMap(*m_connection, m_query);
+    if (!map)
         return std::nullopt;
     const std::optional<std::vector<qint64>> found =
         scanInParallel(*m_connection, m_query.table, m_query.where, m_parameters);
-    const OrderMap* map = found ? queryOrderMap(*m_connection, m_query) : nullptr;
-    if (!map)
+    if (!found)
         return std::nullopt;
     return KeyPages(map->ordered(*found));
 }

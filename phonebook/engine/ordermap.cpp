@@ -4,7 +4,9 @@
 
 #include "catalog.h"
 #include "connection.h"
+#include "constants.h"
 #include "dialect.h"
+#include "errors.h"
 
 #include <algorithm>
 
@@ -35,9 +37,18 @@ std::vector<bool> nullsOf(Statement& row, int first, qsizetype count) {
 } // namespace
 
 std::optional<OrderMap> OrderMap::read(Connection& connection, const QString& table,
-                                       const QString& column, const QStringList& nullFields) {
-    if (nullFields.size() > 8 || connection.inWriteAheadMode())
+                                       const QString& column, const std::atomic<bool>* stop) {
+    if (connection.inWriteAheadMode())
         return std::nullopt;
+    // Fields that may be Null; each test costs the walk a third of its time.
+    const QList<Field> fields = storedFields(connection, table);
+    QStringList nullFields;
+    for (const QString& name : orderIndexFields(connection, table, column)) {
+        const Field* field = fieldNamed(fields, name);
+        if (field && !field->Required && !(field->Attributes & dbAutoIncrField) &&
+            nullFields.size() < 8)
+            nullFields << field->Name;
+    }
     OrderMap map;
     map.m_table = table;
     map.m_column = column;
@@ -51,6 +62,8 @@ std::optional<OrderMap> OrderMap::read(Connection& connection, const QString& ta
     std::vector<std::uint8_t> nullsByPlace;
     qint64 largest = 0;
     while (walk.next()) {
+        if (stop && map.m_order.size() % 4096 == 0 && stop->load(std::memory_order_relaxed))
+            return std::nullopt;
         const qint64 rowid = walk.integer(0);
         if (rowid < 0)
             return std::nullopt;
@@ -72,11 +85,8 @@ std::optional<OrderMap> OrderMap::read(Connection& connection, const QString& ta
     return map;
 }
 
-bool OrderMap::serves(const QString& table, const QString& column,
-                      const QStringList& nullFields) const {
-    return m_table == table && m_column == column &&
-           std::all_of(nullFields.begin(), nullFields.end(),
-                       [&](const QString& field) { return m_nullFields.contains(field); });
+bool OrderMap::serves(const QString& table, const QString& column) const {
+    return m_table == table && m_column == column;
 }
 
 bool OrderMap::holds(qint64 rowid) const {
@@ -142,27 +152,121 @@ void OrderMap::place(qint64 rowid, std::optional<qint64> after, const std::vecto
     m_nulls[size_t(rowid)] = bits;
 }
 
-const OrderMap* currentOrderMap(Connection& connection, const QString& table, const QString& column,
-                                const QStringList& nullFields) {
+namespace {
+
+bool inStep(Connection& connection, const OrderMap& map) {
+    return map.counter() >= 0 && !connection.inWriteAheadMode() &&
+           map.counter() == connection.fileChangeCounter();
+}
+
+// Reads the map in a thread, on a read-only connection of its own.
+void startReading(Connection& connection, const QString& table, const QString& column) {
+    std::shared_ptr<OrderMapReading>& reading = connection.orderMapReading();
+    if (reading || connection.inWriteAheadMode())
+        return;
+    // A file open exclusively here keeps its lock: a second connection would only wait.
+    Statement mode = connection.prepare(QStringLiteral("PRAGMA locking_mode"));
+    if (!mode.next() || mode.text(0).compare(QLatin1String("normal"), Qt::CaseInsensitive) != 0)
+        return;
+    mode.reset();
+    auto ahead = std::make_shared<OrderMapReading>();
+    try {
+        ahead->reader = Connection::open(connection.name(), false, true);
+        // Its pages are read once: a mapping of its own would count them again in memory.
+        ahead->reader->exec(QStringLiteral("PRAGMA mmap_size=0"));
+    } catch (const EngineError&) {
+        return; // the first search reads the map itself
+    }
+    ahead->table = table;
+    ahead->column = column;
+    ahead->map = std::async(
+        std::launch::async, [reader = ahead->reader, stop = &ahead->stop, table, column] {
+            std::optional<OrderMap> map;
+            reader->atomically([&] { map = OrderMap::read(*reader, table, column, stop); });
+            return map;
+        });
+    reading = std::move(ahead);
+}
+
+// The map read ahead for `table` by `column`, once its reading has ended; nullopt while it is
+// still being read, and when it was not or could not be read.
+std::optional<OrderMap> takeReadAhead(Connection& connection, const QString& table,
+                                      const QString& column, bool& stillReading) {
+    std::shared_ptr<OrderMapReading>& reading = connection.orderMapReading();
+    stillReading = false;
+    if (!reading)
+        return std::nullopt;
+    const bool ended = reading->map.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (reading->table != table || reading->column != column) {
+        if (ended)
+            reading.reset(); // of another order, wanted no more
+        return std::nullopt;
+    }
+    if (!ended) {
+        stillReading = true;
+        return std::nullopt;
+    }
+    std::optional<OrderMap> map;
+    try {
+        map = reading->map.get();
+    } catch (const std::exception&) {
+        // Read again where a failure reaches the user.
+    }
+    reading.reset();
+    return map;
+}
+
+// Whether the table is large enough to have its map read in a thread.
+bool readInThread(Connection& connection, const QString& table) {
+    Statement last =
+        connection.prepare(QStringLiteral("SELECT max(rowid) FROM %1").arg(quoteIdentifier(table)));
+    return last.next() && last.integer(0) >= orderMapAheadRows;
+}
+
+} // namespace
+
+const OrderMap* currentOrderMap(Connection& connection, const QString& table,
+                                const QString& column) {
     std::shared_ptr<OrderMap>& held = connection.orderMap();
-    if (held && held->serves(table, column, nullFields) && !connection.inWriteAheadMode() &&
-        held->counter() >= 0 && held->counter() == connection.fileChangeCounter())
+    if (held && held->serves(table, column) && inStep(connection, *held))
         return held.get();
     held.reset(); // its memory goes before the new map takes its own
-    if (std::optional<OrderMap> map = OrderMap::read(connection, table, column, nullFields))
+    bool stillReading = false;
+    std::optional<OrderMap> map = takeReadAhead(connection, table, column, stillReading);
+    if (map && !inStep(connection, *map))
+        map.reset();
+    // A large table is not read here, where the user would wait for it: the caller does
+    // without the map this time, and a later use finds it read.
+    if (!map && (stillReading || readInThread(connection, table))) {
+        startReading(connection, table, column);
+        return nullptr;
+    }
+    if (!map)
+        map = OrderMap::read(connection, table, column);
+    if (map)
         held = std::make_shared<OrderMap>(std::move(*map));
     return held.get();
 }
 
-const OrderMap* queryOrderMap(Connection& connection, const Translation& query,
-                              const QStringList& nullFields) {
+namespace {
+
+// The field a map of the query's order is by, as the table names it: the query's one order
+// field, with an order index that holds the fields it tests.
+std::optional<QString> mappedColumn(Connection& connection, const Translation& query) {
     const QList<Field> fields = storedFields(connection, query.table);
     const Field* order = fieldNamed(fields, query.orderColumn);
     if (!order || query.orderTerms.size() != 1 ||
         query.orderTerms.first() != quoteIdentifier(order->Name) ||
         !orderIndexCovers(connection, query))
-        return nullptr;
-    return currentOrderMap(connection, query.table, order->Name, nullFields);
+        return std::nullopt;
+    return order->Name;
+}
+
+} // namespace
+
+const OrderMap* queryOrderMap(Connection& connection, const Translation& query) {
+    const std::optional<QString> column = mappedColumn(connection, query);
+    return column ? currentOrderMap(connection, query.table, *column) : nullptr;
 }
 
 std::optional<std::vector<qint64>> inQueryOrder(Connection& connection, const Translation& query,
@@ -171,6 +275,13 @@ std::optional<std::vector<qint64>> inQueryOrder(Connection& connection, const Tr
     if (!map)
         return std::nullopt;
     return map->ordered(rowids);
+}
+
+void readOrderMapAhead(Connection& connection, const Translation& query) {
+    const std::shared_ptr<OrderMap>& held = connection.orderMap();
+    const std::optional<QString> column = mappedColumn(connection, query);
+    if (column && !(held && held->serves(query.table, *column)))
+        startReading(connection, query.table, *column);
 }
 
 void keepOrderMap(Connection& connection, const QString& table, qint64 rowid) {

@@ -7,6 +7,7 @@
 #include "bookfixture.h"
 #include "connection.h"
 #include "dialect.h"
+#include "dynaset.h"
 #include "ordermap.h"
 #include "parallelscan.h"
 
@@ -177,30 +178,30 @@ private slots:
     void searchInTheQueryOrder() {
         QFETCH(QString, last);
         QFETCH(QString, first);
-        const auto alone = Connection::open(m_dense, false, false);
-        Statement ordered = alone->prepareQuery(
-            QStringLiteral("SELECT rowid FROM People WHERE (LastName LIKE :Last) AND (FirstName "
-                           "LIKE :First) ORDER BY LastName, rowid"));
+        const auto connection = Connection::open(m_dense, false, false);
+        const Translation find = translate(
+            QStringLiteral("PARAMETERS Last TEXT, First TEXT; SELECT * FROM People WHERE (LastName "
+                           "LIKE Last) AND (FirstName LIKE First) ORDER BY LastName"));
+        const QHash<QString, QVariant> parameters{{"Last", last}, {"First", first}};
+        Statement ordered = connection->prepareQuery(
+            QStringLiteral("SELECT rowid FROM People WHERE %1 ORDER BY LastName, rowid")
+                .arg(find.where));
         ordered.bindNamed("Last", last);
         ordered.bindNamed("First", first);
         QList<QByteArray> expected;
         while (ordered.next())
             expected << QByteArray::number(ordered.integer(0));
-        // What the set below stands on: the threads read, and the order map serves.
-        const Translation query = translate(
-            QStringLiteral("SELECT * FROM People WHERE LastName LIKE \"*\" ORDER BY LastName"));
-        alone->atomically([&] {
-            QVERIFY(queryOrderMap(*alone, query));
-            QVERIFY(scanInParallel(*alone, "People", query.where, {}));
+        // What the set stands on: the order map, read, serves it, and the threads read.
+        readOrderMapAhead(*connection, find);
+        connection->orderMapReading()->map.wait();
+        connection->atomically([&] {
+            QVERIFY(queryOrderMap(*connection, find));
+            QVERIFY(scanInParallel(*connection, "People", find.where, parameters));
         });
-        const auto db = Database::OpenDatabase(m_dense, false);
-        const auto search = db->QueryDefs("Find");
-        search->SetParameter("Last", last);
-        search->SetParameter("First", first);
-        const auto rows = search->OpenRecordset();
+        Dynaset rows(connection, find, parameters);
         QList<QByteArray> found;
-        for (; !rows->Eof(); rows->MoveNext())
-            found << rows->Bookmark();
+        for (; !rows.Eof(); rows.MoveNext())
+            found << rows.Bookmark();
         QCOMPARE(found.size(), expected.size());
         QCOMPARE(found, expected);
     }

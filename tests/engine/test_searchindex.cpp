@@ -7,6 +7,7 @@
 #include "bookfixture.h"
 #include "connection.h"
 #include "dialect.h"
+#include "ordermap.h"
 #include "searchindex.h"
 
 #include <sqlite3.h>
@@ -254,6 +255,45 @@ private slots:
         }
         for (const QString& last : {"*ουλο*", "*πουλ*", "*αθα*", "*ουλ*"})
             QCOMPARE(found(*m_db, last, "*"), scanned(*m_db, last, "*"));
+    }
+
+    // The order read ahead in a thread is the book's order when it is taken, also after a
+    // write made since; a connection closed while it is read does not wait for it.
+    void orderReadAhead_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("nothing") << "";
+        QTest::newRow("a write") << "write";
+        QTest::newRow("closed") << "close";
+    }
+    void orderReadAhead() {
+        QFETCH(QString, meanwhile);
+        const auto connection = Connection::open(m_book.file, false, false);
+        const Translation query = translate(peopleSource);
+        readOrderMapAhead(*connection, query);
+        QVERIFY(connection->orderMapReading());
+        if (meanwhile == "close") {
+            connection->close();
+            QVERIFY(!connection->orderMapReading());
+            return;
+        }
+        connection->orderMapReading()->map.wait();
+        if (meanwhile == "write")
+            BookFixture::add(*m_db, "Αα", "7005");
+        std::vector<qint64> ordered;
+        connection->atomically([&] {
+            const OrderMap* map = queryOrderMap(*connection, query);
+            QVERIFY(map);
+            std::vector<qint64> all;
+            for (qint64 rowid = 0; rowid < 1000; ++rowid)
+                all.push_back(rowid);
+            ordered = map->ordered(all);
+        });
+        QVERIFY(!connection->orderMapReading());
+        std::vector<qint64> scanned;
+        Statement walk = connection->prepare("SELECT rowid FROM People ORDER BY LastName, rowid");
+        while (walk.next())
+            scanned.push_back(walk.integer(0));
+        QCOMPARE(ordered, scanned);
     }
 
     // A write of another program, while the book is open or closed, is noticed before the

@@ -23,6 +23,7 @@ namespace engine {
 
 class Connection;
 class OrderMap;
+struct OrderMapReading;
 class ReadAhead;
 
 // One run of a cached prepared statement. It is reset when it goes out of scope, so no
@@ -129,6 +130,7 @@ public:
     bool inWriteAheadMode();
     // The order of a table held in memory (ordermap.h); a rollback drops it.
     std::shared_ptr<OrderMap>& orderMap() { return m_orderMap; }
+    std::shared_ptr<OrderMapReading>& orderMapReading() { return m_orderMapReading; }
 
     // Before the file's rows are used: the indexes follow the collator of this ICU (a
     // read-only file is left as it is).
@@ -152,6 +154,7 @@ private:
     bool m_markedTransaction = false;
     IndexCache m_indexCache;
     std::shared_ptr<OrderMap> m_orderMap;
+    std::shared_ptr<OrderMapReading> m_orderMapReading;
     std::unique_ptr<Presence> m_presence; // given up once the SQLite handle is closed
     std::vector<std::unique_ptr<Connection>> m_readers;
     ConnectionGuard m_guard;

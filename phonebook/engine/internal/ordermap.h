@@ -4,7 +4,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <cstdint>
+#include <future>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,8 +18,9 @@ struct Translation;
 
 // The order of a whole table by one field, then by rowid as every dynaset breaks ties, held in
 // memory once read: rows found elsewhere (by the search index, by a scan) are put in that
-// order without reading them. It also knows which rows hold Null in a few fields, so that a
-// search whose patterns the index answers exactly needs to read no row at all.
+// order without reading them. It also knows which rows hold Null in the other fields of the
+// order index (at most eight), so that a search whose patterns the index answers exactly needs
+// to read no row at all.
 //
 // It holds while the file's change counter is the one it was read at (or that the engine's
 // own write of a row left, having kept the map in step): a write by anything else, a bulk load
@@ -24,11 +28,13 @@ struct Translation;
 // table whose rowids are spread far apart gets no map.
 class OrderMap {
 public:
-    // Read from the table's order index, inside the caller's read transaction.
+    // Read from the table's order index, inside the caller's read transaction; nullopt too
+    // when `stop` is set meanwhile.
     static std::optional<OrderMap> read(Connection& connection, const QString& table,
-                                        const QString& column, const QStringList& nullFields);
+                                        const QString& column,
+                                        const std::atomic<bool>* stop = nullptr);
 
-    bool serves(const QString& table, const QString& column, const QStringList& nullFields) const;
+    bool serves(const QString& table, const QString& column) const;
     qint64 counter() const { return m_counter; }
     void setCounter(qint64 counter) { m_counter = counter; }
     const QString& table() const { return m_table; }
@@ -40,7 +46,7 @@ public:
 
     // The rows in the order; a rowid that is not a row of the table is left out.
     std::vector<qint64> ordered(const std::vector<qint64>& rowids) const;
-    // Whether the row holds Null in `field` (one of the map's null fields).
+    // Whether the row holds Null in `field`, which must be one of nullFields().
     bool isNull(qint64 rowid, const QString& field) const;
 
     // The row's place, after the row before it in the order (none: it comes first).
@@ -53,27 +59,51 @@ private:
 
     QString m_table;
     QString m_column;
-    QStringList m_nullFields; // at most eight
+    QStringList m_nullFields;
     qint64 m_counter = -1;
     std::vector<qint64> m_order;       // rowids by place
     std::vector<std::uint32_t> m_rank; // places by rowid; `none` for no row
     std::vector<std::uint8_t> m_nulls; // by rowid: bit i set when nullFields[i] is Null
 };
 
+// A map being read in a thread, on a read-only connection of its own to the same file. Its end
+// stops the reading and waits for the thread; the reader is closed after it, by the thread
+// that owns the connection.
+struct OrderMapReading {
+    ~OrderMapReading() {
+        stop = true;
+        if (map.valid())
+            map.wait();
+    }
+    QString table;
+    QString column;
+    std::shared_ptr<Connection> reader;
+    std::atomic<bool> stop{false};
+    std::future<std::optional<OrderMap>> map;
+};
+
+// From this many rows on, a map is read in a thread; a smaller one takes a few milliseconds.
+inline constexpr qint64 orderMapAheadRows = 50'000;
+
 // Before the map is used, inside a read transaction: the connection's map of `table` by
-// `column`, in step with the file (read anew when it is not); nullptr when the table gets
-// none (rowids spread far apart, the file in write-ahead mode, more than eight null fields).
-const OrderMap* currentOrderMap(Connection& connection, const QString& table, const QString& column,
-                                const QStringList& nullFields = {});
+// `column`, in step with the file (taken from its reading ahead, or read anew); nullptr when
+// the table gets none (rowids spread far apart, the file in write-ahead mode) and while the
+// map of a large table is still being read in a thread (started here when it is not).
+const OrderMap* currentOrderMap(Connection& connection, const QString& table,
+                                const QString& column);
 
 // The same for the order of `query`: its one order field, then rowid; nullptr when no map
 // gives that order (or the order index does not hold the fields the query tests).
-const OrderMap* queryOrderMap(Connection& connection, const Translation& query,
-                              const QStringList& nullFields = {});
+const OrderMap* queryOrderMap(Connection& connection, const Translation& query);
 
 // The rows in the order of `query`; nullopt when no map gives that order.
 std::optional<std::vector<qint64>> inQueryOrder(Connection& connection, const Translation& query,
                                                 const std::vector<qint64>& rowids);
+
+// When a large table has been opened in the order of `query`: its map is read in a thread
+// meanwhile, so that the first search finds it read. Nothing when the connection has the map,
+// or the file cannot be opened a second time (another process has it exclusively, say).
+void readOrderMapAhead(Connection& connection, const Translation& query);
 
 // Inside the transaction of the engine's write of one row of `table`: the map follows the
 // row, to hold when that transaction commits. A second write in the same transaction (a bulk
