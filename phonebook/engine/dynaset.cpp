@@ -9,6 +9,7 @@
 #include "fold.h"
 #include "greek.h"
 #include "ordermap.h"
+#include "parallelscan.h"
 #include "pattern.h"
 #include "tableshape.h"
 
@@ -362,8 +363,26 @@ KeyPages Dynaset::loadKeys() {
     if (m_likeTerms || m_likeGroups)
         searchIndexReady(*m_connection, m_query.table);
     std::optional<KeyPages> found;
-    m_connection->atomically([&] { found = searchKeys(); });
+    m_connection->atomically([&] {
+        found = searchKeys();
+        if (!found)
+            found = parallelKeys();
+    });
     return found ? std::move(*found) : scanKeys(m_keySql);
+}
+
+// The keys of a condition that every row is tested for, by threads at once, put in the
+// query's order by the order map; nullopt when no map gives the order (or it is still being
+// read) or the threads cannot read (parallelscan.h).
+std::optional<KeyPages> Dynaset::parallelKeys() {
+    const OrderMap* map = m_query.where.isEmpty() ? nullptr : queryOrderMap(*m_connection, m_query);
+    if (!map)
+        return std::nullopt;
+    const std::optional<std::vector<qint64>> found =
+        scanInParallel(*m_connection, m_query.table, m_query.where, m_parameters);
+    if (!found)
+        return std::nullopt;
+    return KeyPages(map->ordered(*found));
 }
 
 void Dynaset::Requery() {

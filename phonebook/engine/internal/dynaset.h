@@ -65,6 +65,7 @@ private:
     KeyPages loadKeys();
     KeyPages scanKeys(const QString& sql, const QString& candidates = {});
     std::optional<KeyPages> searchKeys();
+    std::optional<KeyPages> parallelKeys();
     std::optional<QString> patternOf(const LikeTerm& term) const;
     std::optional<std::vector<qint64>> candidates();
     std::optional<QStringList> exactlyFoundUnlessNull() const;
