@@ -253,7 +253,7 @@ private slots:
                 BookFixture::add(*other, "Δουλούλου", "7004");
             }
         }
-        for (const QString& last : {"*ουλο*", "*πουλ*", "*αθα*", "*ουλ*"})
+        for (const char* last : {"*ουλο*", "*πουλ*", "*αθα*", "*ουλ*"})
             QCOMPARE(found(*m_db, last, "*"), scanned(*m_db, last, "*"));
     }
 
