@@ -360,9 +360,13 @@ void Connection::configure(int busyTimeoutMs) {
     exec(QStringLiteral("PRAGMA mmap_size=%1").arg(mappedBytes));
     // Savepoints and statement journals of a bulk load stay in memory instead of a file.
     exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
-    // A search reads the index's candidates through json_each. SQLite sets up such a built-in
-    // table on its first use by a connection, in steps that a file query's authorizer would
-    // refuse; done here, it is ready before any.
+    prepareJsonEach();
+}
+
+// A search reads the index's candidates through json_each. SQLite sets up such a built-in
+// table on its first use by a connection, in steps that a file query's authorizer would
+// refuse; done here, it is ready before any.
+void Connection::prepareJsonEach() {
     exec(QStringLiteral("SELECT value FROM json_each('[]')"));
 }
 
@@ -372,6 +376,7 @@ void Connection::configureReader() {
     // A mapping's pages count once more as the program's memory for each connection that
     // touches them; a reader copies the pages it reads into a small cache instead.
     exec(QStringLiteral("PRAGMA mmap_size=0"));
+    prepareJsonEach(); // it tests the index's candidates too
     exec(QStringLiteral("PRAGMA cache_size=-%1").arg(readerCacheKiB));
 }
 

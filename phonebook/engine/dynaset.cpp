@@ -280,6 +280,18 @@ std::optional<KeyPages> Dynaset::exactKeys(const std::vector<qint64>& found) {
     return KeyPages(std::move(keys));
 }
 
+// Many rows the index names, tested by threads at once and put in order by the order map;
+// nullopt when no map gives the order yet or the threads cannot read (parallelscan.h).
+std::optional<KeyPages> Dynaset::testedKeys(const std::vector<qint64>& found) {
+    const OrderMap* map = queryOrderMap(*m_connection, m_query);
+    const std::optional<std::vector<qint64>> rows =
+        map ? testInParallel(*m_connection, m_query.table, m_query.where, m_parameters, found)
+            : std::nullopt;
+    if (!rows)
+        return std::nullopt;
+    return KeyPages(map->ordered(*rows));
+}
+
 // The keys of a search that the index narrows: the rows it names, tested with the real
 // condition; nullopt when the index cannot narrow this one.
 std::optional<KeyPages> Dynaset::searchKeys() {
@@ -290,6 +302,8 @@ std::optional<KeyPages> Dynaset::searchKeys() {
         return std::nullopt;
     if (std::optional<KeyPages> exact = exactKeys(*found))
         return exact;
+    if (std::optional<KeyPages> tested = testedKeys(*found))
+        return tested;
     QByteArray list = "[";
     for (const qint64 key : *found)
         list += QByteArray::number(key) + ',';

@@ -18,6 +18,8 @@ namespace {
 
 // Below this many rows a scan alone takes a few milliseconds, less than the threads cost.
 constexpr qint64 worthRows = 50'000;
+// Rows to test by their keys: each costs about a microsecond to read.
+constexpr qint64 worthTesting = 10'000;
 // A million entries take 25 ms on 8 threads and 16 ms on 16.
 constexpr unsigned mostThreads = 16;
 // A thread takes the next range when it is done with one, so that the threads end together
@@ -29,29 +31,46 @@ struct RowidRange {
     qint64 last;
 };
 
+// What one run of the scan's statement is bound to: its parameters ?1, ?2 ...
+using Share = QVariantList;
+
 // [first, last] in `count` ranges of one width. Rowids of a file from anyone may be sparse or
 // huge: the width is reckoned without overflow, and the ranges may hold different numbers of
 // rows.
-std::vector<RowidRange> splitRowids(qint64 first, qint64 last, int count) {
+std::vector<Share> splitRowids(qint64 first, qint64 last, int count) {
     const quint64 span = quint64(last) - quint64(first); // the width less one
     const quint64 step = span / quint64(count) + 1;
-    std::vector<RowidRange> ranges;
+    std::vector<Share> ranges;
     for (quint64 offset = 0;; offset += step) {
         const bool final = span - offset < step;
-        ranges.push_back({qint64(quint64(first) + offset),
-                          final ? last : qint64(quint64(first) + offset + step - 1)});
+        ranges.push_back({QVariant::fromValue<qlonglong>(qint64(quint64(first) + offset)),
+                          QVariant::fromValue<qlonglong>(
+                              final ? last : qint64(quint64(first) + offset + step - 1))});
         if (final)
             return ranges;
     }
+}
+
+// The rows in `count` lists of about one length, each as the JSON array json_each reads.
+std::vector<Share> splitRows(const std::vector<qint64>& rows, int count) {
+    const size_t step = rows.size() / size_t(count) + 1;
+    std::vector<Share> lists;
+    for (size_t first = 0; first < rows.size(); first += step) {
+        QByteArray list = "[";
+        for (size_t i = first; i < std::min(rows.size(), first + step); ++i)
+            list += QByteArray::number(rows[i]) + ',';
+        list.back() = ']';
+        lists.push_back({QString::fromLatin1(list)});
+    }
+    return lists;
 }
 
 // What the threads of one scan share: the ranges not yet taken, and the first failure, which
 // stops the others after their current range.
 class SharedScan {
 public:
-    SharedScan(QString sql, const QHash<QString, QVariant>& parameters,
-               std::vector<RowidRange> ranges)
-        : m_sql(std::move(sql)), m_parameters(parameters), m_ranges(std::move(ranges)) {}
+    SharedScan(QString sql, const QHash<QString, QVariant>& parameters, std::vector<Share> shares)
+        : m_sql(std::move(sql)), m_parameters(parameters), m_shares(std::move(shares)) {}
 
     // One thread's share, on its own connection.
     void run(Connection& connection, std::vector<qint64>& found) noexcept {
@@ -79,9 +98,9 @@ private:
         Statement statement = connection.prepareQuery(m_sql);
         for (auto it = m_parameters.begin(); it != m_parameters.end(); ++it)
             statement.bindNamed(it.key(), it.value());
-        for (size_t next = 0; !m_stopped && (next = m_next++) < m_ranges.size();) {
-            statement.bind(1, QVariant::fromValue<qlonglong>(m_ranges[next].first));
-            statement.bind(2, QVariant::fromValue<qlonglong>(m_ranges[next].last));
+        for (size_t next = 0; !m_stopped && (next = m_next++) < m_shares.size();) {
+            for (int i = 0; i < m_shares[next].size(); ++i)
+                statement.bind(i + 1, m_shares[next][i]);
             while (statement.next())
                 found.push_back(statement.integer(0));
         }
@@ -104,7 +123,7 @@ private:
 
     const QString m_sql;
     const QHash<QString, QVariant>& m_parameters;
-    const std::vector<RowidRange> m_ranges;
+    const std::vector<Share> m_shares;
     std::atomic<size_t> m_next = 0;
     std::atomic<bool> m_stopped = false;
     std::mutex m_mutex;
@@ -160,29 +179,20 @@ bool readsEveryRow(Connection& connection, const QString& table, const QString& 
 
 } // namespace
 
-std::optional<std::vector<qint64>> scanInParallel(Connection& connection, const QString& table,
-                                                  const QString& where,
-                                                  const QHash<QString, QVariant>& parameters) {
-    const unsigned threads = std::min(std::thread::hardware_concurrency(), mostThreads);
-    if (threads < 2 || !othersReadAlike(connection))
-        return std::nullopt;
-    const QString quoted = quoteIdentifier(table);
-    const std::optional<RowidRange> rowids = rowidsWorthSplitting(connection, quoted);
-    if (!rowids || !readsEveryRow(connection, quoted, where))
-        return std::nullopt;
+namespace {
+
+// Runs `sql` once for each share, on this connection and on readers of its own at once.
+std::optional<std::vector<qint64>> runShared(Connection& connection, unsigned threads,
+                                             const QString& sql,
+                                             const QHash<QString, QVariant>& parameters,
+                                             std::vector<Share> shares) {
     std::vector<Connection*> readers;
     try {
         readers = connection.readers(threads - 1);
     } catch (const EngineError&) {
         return std::nullopt; // the scan alone does without them
     }
-    // NOT INDEXED: each range is read from the table by its rowids, never by a walk of a whole
-    // index that holds the fields the condition tests.
-    SharedScan scan(QStringLiteral("SELECT %1.rowid FROM %1 NOT INDEXED WHERE %1.rowid BETWEEN ?1 "
-                                   "AND ?2 AND (%2)")
-                        .arg(quoted, where),
-                    parameters,
-                    splitRowids(rowids->first, rowids->last, int(threads) * rangesPerThread));
+    SharedScan scan(sql, parameters, std::move(shares));
     std::vector<std::vector<qint64>> found(threads);
     std::vector<std::thread> started;
     for (size_t i = 0; i < readers.size(); ++i) {
@@ -202,6 +212,46 @@ std::optional<std::vector<qint64>> scanInParallel(Connection& connection, const 
     for (size_t i = 1; i < found.size(); ++i)
         rows.insert(rows.end(), found[i].begin(), found[i].end());
     return rows;
+}
+
+unsigned threadCount() {
+    return std::min(std::thread::hardware_concurrency(), mostThreads);
+}
+
+} // namespace
+
+std::optional<std::vector<qint64>> scanInParallel(Connection& connection, const QString& table,
+                                                  const QString& where,
+                                                  const QHash<QString, QVariant>& parameters) {
+    const unsigned threads = threadCount();
+    if (threads < 2 || !othersReadAlike(connection))
+        return std::nullopt;
+    const QString quoted = quoteIdentifier(table);
+    const std::optional<RowidRange> rowids = rowidsWorthSplitting(connection, quoted);
+    if (!rowids || !readsEveryRow(connection, quoted, where))
+        return std::nullopt;
+    // NOT INDEXED: each range is read from the table by its rowids, never by a walk of a whole
+    // index that holds the fields the condition tests.
+    return runShared(connection, threads,
+                     QStringLiteral("SELECT %1.rowid FROM %1 NOT INDEXED WHERE %1.rowid BETWEEN "
+                                    "?1 AND ?2 AND (%2)")
+                         .arg(quoted, where),
+                     parameters,
+                     splitRowids(rowids->first, rowids->last, int(threads) * rangesPerThread));
+}
+
+std::optional<std::vector<qint64>> testInParallel(Connection& connection, const QString& table,
+                                                  const QString& where,
+                                                  const QHash<QString, QVariant>& parameters,
+                                                  const std::vector<qint64>& rows) {
+    const unsigned threads = threadCount();
+    if (threads < 2 || qint64(rows.size()) < worthTesting || !othersReadAlike(connection))
+        return std::nullopt;
+    return runShared(connection, threads,
+                     QStringLiteral("SELECT %1.rowid FROM %1 WHERE %1.rowid IN (SELECT value "
+                                    "FROM json_each(?1)) AND (%2)")
+                         .arg(quoteIdentifier(table), where),
+                     parameters, splitRows(rows, int(threads) * rangesPerThread));
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
-// A scan split among threads finds what the scan alone finds, over sparse and extreme rowids,
+// A scan split among threads finds what the scan alone finds, over sparse and extreme rowids
+// (and so does a test of the rows a search index names, split among threads),
 // raises its failures as the scan alone does, keeps to the cases where every reader sees the
 // same file, and leaves no lock behind.
 
@@ -140,7 +141,24 @@ private slots:
         const Condition c = condition(where, a, b);
         const std::optional<std::vector<qint64>> rows = scannedInParallel(*m_connection, c);
         QVERIFY(rows);
-        QCOMPARE(*rows, scannedAlone(*m_connection, c));
+        const std::vector<qint64> alone = scannedAlone(*m_connection, c);
+        QCOMPARE(*rows, alone);
+        // The same test of every third row only, as of the rows the search index names.
+        std::vector<qint64> named;
+        Statement all = m_connection->prepare("SELECT rowid FROM People ORDER BY rowid");
+        for (int i = 0; all.next(); ++i)
+            if (i % 3 == 0)
+                named.push_back(all.integer(0));
+        std::optional<std::vector<qint64>> tested;
+        ENGINE_OK(m_connection->atomically([&] {
+            tested = testInParallel(*m_connection, "People", c.where, c.parameters, named);
+        }));
+        QVERIFY(tested);
+        std::sort(tested->begin(), tested->end());
+        std::vector<qint64> expected;
+        std::set_intersection(alone.begin(), alone.end(), named.begin(), named.end(),
+                              std::back_inserter(expected));
+        QCOMPARE(*tested, expected);
     }
 
     void failsAsTheScanAlone() {

@@ -142,6 +142,7 @@ private:
     void attach(int flags);
     void configure(int busyTimeoutMs);
     void configureReader();
+    void prepareJsonEach();
     void requireOpen() const;
     Statement prepareWith(const QString& sql, bool fromFile);
 

@@ -25,4 +25,12 @@ std::optional<std::vector<qint64>> scanInParallel(Connection& connection, const 
                                                   const QString& where,
                                                   const QHash<QString, QVariant>& parameters);
 
+// The same for the rows among `rows` (rowids, from the search index) that meet `where`, each
+// connection testing a share of them; nullopt for fewer than ten thousand rows and in the
+// cases above.
+std::optional<std::vector<qint64>> testInParallel(Connection& connection, const QString& table,
+                                                  const QString& where,
+                                                  const QHash<QString, QVariant>& parameters,
+                                                  const std::vector<qint64>& rows);
+
 } // namespace engine
