@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <sqlite3.h>
 #include <string>
@@ -14,22 +15,27 @@ namespace engine {
 
 namespace {
 
-UCollator* openGreek(UColAttributeValue strength) {
+using OwnedCollator = std::unique_ptr<UCollator, decltype(&ucol_close)>;
+
+OwnedCollator openGreek(UColAttributeValue strength) {
     UErrorCode status = U_ZERO_ERROR;
-    UCollator* collator = ucol_open("el", &status);
-    ucol_setStrength(collator, strength);
+    OwnedCollator collator(ucol_open("el", &status), ucol_close);
+    ucol_setStrength(collator.get(), strength);
     return collator;
 }
 
+// One of each for every thread that compares: ICU does not promise that one collator may
+// compare on several threads at once, and a scan of the file runs on several
+// (parallelscan.h).
 // Tertiary strength is the secondary order with letter case breaking its ties.
 UCollator* orderCollator() {
-    static UCollator* const collator = openGreek(UCOL_TERTIARY);
-    return collator;
+    thread_local const OwnedCollator collator = openGreek(UCOL_TERTIARY);
+    return collator.get();
 }
 
 UCollator* keyCollator() {
-    static UCollator* const collator = openGreek(UCOL_SECONDARY);
-    return collator;
+    thread_local const OwnedCollator collator = openGreek(UCOL_SECONDARY);
+    return collator.get();
 }
 
 // Telephone numbers are texts of digits, spaces and a few marks. Each of these characters has
@@ -45,10 +51,10 @@ struct NumberRanks {
 
 NumberRanks rankNumberCharacters() {
     std::string sorted(numberCharacters);
-    UCollator* primary = openGreek(UCOL_PRIMARY);
+    const OwnedCollator primary = openGreek(UCOL_PRIMARY);
     const auto order = [&](char a, char b) {
         UErrorCode status = U_ZERO_ERROR;
-        return ucol_strcollUTF8(primary, &a, 1, &b, 1, &status);
+        return ucol_strcollUTF8(primary.get(), &a, 1, &b, 1, &status);
     };
     std::sort(sorted.begin(), sorted.end(), [&](char a, char b) { return order(a, b) < 0; });
     NumberRanks ranks;
@@ -60,7 +66,6 @@ NumberRanks rankNumberCharacters() {
         }
         ranks.rank[static_cast<unsigned char>(sorted[i])] = static_cast<unsigned char>(i + 1);
     }
-    ucol_close(primary);
     return ranks;
 }
 
