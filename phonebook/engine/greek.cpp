@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "greek.h"
 
+#include "primaryranks.h"
+
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <sqlite3.h>
-#include <string>
 #include <unicode/ucol.h>
 
 namespace engine {
@@ -38,56 +38,10 @@ UCollator* keyCollator() {
     return collator.get();
 }
 
-// Telephone numbers are texts of digits, spaces and a few marks. Each of these characters has
-// a primary weight of its own and no other difference (no case, no accent), so two texts made
-// only of them compare as the sequences of those weights, at every strength: the ranks below
-// are ICU's own order of the characters, and a pair with any other character goes to ICU.
-// A unique index of telephone numbers compares each new one about twenty times.
-constexpr std::string_view numberCharacters = " ()+-./0123456789";
-
-struct NumberRanks {
-    std::array<unsigned char, 256> rank{}; // by byte; 0: not one of numberCharacters
-};
-
-NumberRanks rankNumberCharacters() {
-    std::string sorted(numberCharacters);
-    const OwnedCollator primary = openGreek(UCOL_PRIMARY);
-    const auto order = [&](char a, char b) {
-        UErrorCode status = U_ZERO_ERROR;
-        return ucol_strcollUTF8(primary.get(), &a, 1, &b, 1, &status);
-    };
-    std::sort(sorted.begin(), sorted.end(), [&](char a, char b) { return order(a, b) < 0; });
-    NumberRanks ranks;
-    for (size_t i = 0; i < sorted.size(); ++i) {
-        // Two that ICU weighs alike would break the rule above: then ICU compares them all.
-        if (i > 0 && order(sorted[i - 1], sorted[i]) >= 0) {
-            ranks = {};
-            break;
-        }
-        ranks.rank[static_cast<unsigned char>(sorted[i])] = static_cast<unsigned char>(i + 1);
-    }
+// A bulk load compares each new entry's name and telephone number some forty times.
+const PrimaryRanks& greekRanks() {
+    static const PrimaryRanks ranks(openGreek(UCOL_PRIMARY).get());
     return ranks;
-}
-
-// The order of two texts of number characters; nullopt when either holds another.
-std::optional<int> compareNumbers(int length1, const unsigned char* text1, int length2,
-                                  const unsigned char* text2) noexcept {
-    static const NumberRanks ranks = rankNumberCharacters();
-    const unsigned char* rank = ranks.rank.data();
-    const int common = std::min(length1, length2);
-    int i = 0;
-    for (; i < common && text1[i] == text2[i]; ++i)
-        if (!rank[text1[i]])
-            return std::nullopt;
-    for (int j = i; j < length1; ++j)
-        if (!rank[text1[j]])
-            return std::nullopt;
-    for (int j = i; j < length2; ++j)
-        if (!rank[text2[j]])
-            return std::nullopt;
-    if (i == common) // one is the start of the other
-        return length1 < length2 ? -1 : (length1 > length2 ? 1 : 0);
-    return rank[text1[i]] < rank[text2[i]] ? -1 : 1;
 }
 
 int collate(UCollator* collator, int length1, const void* text1, int length2,
@@ -96,8 +50,8 @@ int collate(UCollator* collator, int length1, const void* text1, int length2,
     if (length1 == length2 && (length1 == 0 || std::memcmp(text1, text2, size_t(length1)) == 0))
         return 0;
     if (const std::optional<int> order =
-            compareNumbers(length1, static_cast<const unsigned char*>(text1), length2,
-                           static_cast<const unsigned char*>(text2)))
+            greekRanks().compare(length1, static_cast<const unsigned char*>(text1), length2,
+                                 static_cast<const unsigned char*>(text2)))
         return *order;
     UErrorCode status = U_ZERO_ERROR;
     return ucol_strcollUTF8(collator, static_cast<const char*>(text1), length1,
