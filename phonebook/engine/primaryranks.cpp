@@ -22,11 +22,13 @@ constexpr int ended = -1; // a text that has ended sorts first
 
 using OwnedSet = std::unique_ptr<USet, decltype(&uset_close)>;
 
-// Every code point of every contraction and prefix context of the collator.
-OwnedSet contractionCharacters(const UCollator* collator) {
+// The first code point of every contraction and prefix context of the collator: a
+// character whose weights may depend on the ones after it. (One in the middle of a
+// contraction depends on its first, which is before it.)
+OwnedSet contractionStarts(const UCollator* collator) {
     UErrorCode status = U_ZERO_ERROR;
     const OwnedSet contractions(uset_openEmpty(), uset_close);
-    OwnedSet characters(uset_openEmpty(), uset_close);
+    OwnedSet starts(uset_openEmpty(), uset_close);
     ucol_getContractionsAndExpansions(collator, contractions.get(), nullptr, true, &status);
     for (int32_t i = 0; i < uset_getItemCount(contractions.get()); ++i) {
         UChar32 start = 0, end = 0;
@@ -34,18 +36,17 @@ OwnedSet contractionCharacters(const UCollator* collator) {
         const int32_t length = uset_getItem(contractions.get(), i, &start, &end, text.data(),
                                             int32_t(text.size()), &status);
         if (length == 0) {
-            uset_addRange(characters.get(), start, end);
-            continue;
-        }
-        for (int32_t at = 0; at < std::min(length, int32_t(text.size()));) {
-            UChar32 c = 0;
-            U16_NEXT(text.data(), at, length, c);
-            uset_add(characters.get(), c);
+            uset_addRange(starts.get(), start, end);
+        } else if (length > 0) {
+            int32_t at = 0;
+            UChar32 first = 0;
+            U16_NEXT(text.data(), at, std::min(length, int32_t(text.size())), first);
+            uset_add(starts.get(), first);
         }
     }
     if (U_FAILURE(status))
-        uset_addRange(characters.get(), 0, 0x10FFFF); // nothing is plain then
-    return characters;
+        uset_addRange(starts.get(), 0, 0x10FFFF); // nothing is plain then
+    return starts;
 }
 
 // The character whose primary weight `c` has, when it has exactly one: `c` itself when it
@@ -92,7 +93,7 @@ std::optional<UChar32> primaryCarrier(const UCollator* primary, const USet* expa
 
 PrimaryRanks::PrimaryRanks(const UCollator* primary) {
     UErrorCode status = U_ZERO_ERROR;
-    const OwnedSet contractions = contractionCharacters(primary);
+    const OwnedSet contractions = contractionStarts(primary);
     const OwnedSet expansions(uset_openEmpty(), uset_close);
     ucol_getContractionsAndExpansions(primary, nullptr, expansions.get(), true, &status);
     if (U_FAILURE(status))
