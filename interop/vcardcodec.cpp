@@ -202,7 +202,8 @@ QByteArray VCardCodec::write(const Contact& contact, VCardVersion version) {
             types << QStringLiteral("pref");
         addTypes(tel, types, version);
         if (phone.preferred && version == VCardVersion::V40)
-            library().e_vcard_attribute_add_param_with_value(tel, library().e_vcard_attribute_param_new("PREF"), "1");
+            library().e_vcard_attribute_add_param_with_value(
+                tel, library().e_vcard_attribute_param_new("PREF"), "1");
     }
     for (const QString& email : contact.emails)
         appendWithValues(card, EVC_EMAIL, {email});

@@ -24,8 +24,8 @@ Loaded loadOnce() {
     }
     QStringList missing;
     const auto resolve = [&](auto& function, const char* name) {
-        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
-            library.resolve(name));
+        function =
+            reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
         if (!function)
             missing << QString::fromLatin1(name);
     };
@@ -33,9 +33,8 @@ Loaded loadOnce() {
     ZD_VCARD_FUNCTIONS(ZD_VCARD_RESOLVE)
 #undef ZD_VCARD_RESOLVE
     if (!missing.isEmpty())
-        loaded.problem =
-            VCardLibrary::tr("vCard files cannot be read or written: %1 lacks %2.")
-                .arg(library.fileName(), missing.join(QLatin1String(", ")));
+        loaded.problem = VCardLibrary::tr("vCard files cannot be read or written: %1 lacks %2.")
+                             .arg(library.fileName(), missing.join(QLatin1String(", ")));
     return loaded;
 }
 

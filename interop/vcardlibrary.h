@@ -9,21 +9,21 @@
 #include <QCoreApplication>
 
 // The library's functions the codec calls.
-#define ZD_VCARD_FUNCTIONS(X)                                                                  \
-    X(e_vcard_new)                                                                             \
-    X(e_vcard_new_from_string)                                                                 \
-    X(e_vcard_get_attributes)                                                                  \
-    X(e_vcard_append_attribute)                                                                \
-    X(e_vcard_to_string)                                                                       \
-    X(e_vcard_attribute_new)                                                                   \
-    X(e_vcard_attribute_get_name)                                                              \
-    X(e_vcard_attribute_get_values)                                                            \
-    X(e_vcard_attribute_get_param)                                                             \
-    X(e_vcard_attribute_has_type)                                                              \
-    X(e_vcard_attribute_add_value)                                                             \
-    X(e_vcard_attribute_add_param)                                                             \
-    X(e_vcard_attribute_add_param_with_value)                                                  \
-    X(e_vcard_attribute_param_new)                                                             \
+#define ZD_VCARD_FUNCTIONS(X)                                                                      \
+    X(e_vcard_new)                                                                                 \
+    X(e_vcard_new_from_string)                                                                     \
+    X(e_vcard_get_attributes)                                                                      \
+    X(e_vcard_append_attribute)                                                                    \
+    X(e_vcard_to_string)                                                                           \
+    X(e_vcard_attribute_new)                                                                       \
+    X(e_vcard_attribute_get_name)                                                                  \
+    X(e_vcard_attribute_get_values)                                                                \
+    X(e_vcard_attribute_get_param)                                                                 \
+    X(e_vcard_attribute_has_type)                                                                  \
+    X(e_vcard_attribute_add_value)                                                                 \
+    X(e_vcard_attribute_add_param)                                                                 \
+    X(e_vcard_attribute_add_param_with_value)                                                      \
+    X(e_vcard_attribute_param_new)                                                                 \
     X(e_vcard_attribute_param_add_value)
 
 namespace interop {
