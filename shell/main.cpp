@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 #include "commandline.h"
+#include "fontwarmup.h"
 #include "frmFind.h"
 #include "frmNew.h"
 #include "frmOpen.h"
@@ -15,6 +16,7 @@
 
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -45,6 +47,7 @@ void print(const QString& text, FILE* stream) {
 
 int main(int argc, char** argv) {
     SingleInstance instance;
+    std::optional<FontWarmUp> fonts;
     CommandLine::Request request;
     {
         // The command line is read before the window system is reached, so that help, the
@@ -62,6 +65,7 @@ int main(int argc, char** argv) {
             // lock.
             return request.interop->run();
         }
+        fonts.emplace(); // a window with text is coming
         if (!instance.acquire()) {
             // Another instance runs: leave it alone and show nothing.
             if (request.file.isEmpty())
