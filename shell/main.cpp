@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 #include "commandline.h"
+#include "endrequests.h"
 #include "fontwarmup.h"
 #include "frmFind.h"
 #include "frmNew.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
             return request.interop->run();
         }
         fonts.emplace(); // a window with text is coming
+        EndRequests::hold();
         if (!instance.acquire()) {
             // Another instance runs: leave it alone and show nothing.
             if (request.file.isEmpty())
@@ -76,6 +78,7 @@ int main(int argc, char** argv) {
     }
 
     Application app(argc, argv);
+    const EndRequests ending;
     Translations::install();
     MainMenu window({remembering(showModal<frmNew>), remembering(showModal<frmOpen>), browse,
                      InteropWindows::importEntries, InteropWindows::exportEntries});
