@@ -23,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -165,6 +166,26 @@ void openStep(const QString& file, const QString& dir, const Report& report) {
         Report::line(QStringLiteral("open step, cold: not measured here"));
 }
 
+// A search as soon as the book shows its first entry, before its order has been read ahead:
+// the search waits for that reading. Timed from the search on.
+void firstSearch(const QString& file, const Report& report) {
+    std::vector<double> runs;
+    const Timing whole = timeRepeated([&] {
+        const auto db = engine::Database::OpenDatabase(file, false);
+        readCurrent(*db->OpenRecordset(phonebook::fullListSource));
+        const auto query = db->QueryDefs(phonebook::searchQueryName);
+        runs.push_back(millisecondsOf([&] {
+            query->SetParameter(QStringLiteral("Last"), QStringLiteral("*παπαδ*"));
+            query->SetParameter(QStringLiteral("First"), QStringLiteral("*"));
+            query->SetParameter(QStringLiteral("Tele"), QStringLiteral("*"));
+            readCurrent(*query->OpenRecordset());
+        }));
+    });
+    std::sort(runs.begin() + 1, runs.end()); // the first run warmed up
+    report.time("first search straight after opening",
+                {runs[1], runs[1 + (runs.size() - 1) / 2], whole.runs}, 100.0);
+}
+
 struct Searched {
     Timing ours;
     int found = 0;
@@ -238,6 +259,7 @@ void benchmark(const QString& dir, int entries) {
     Report::figure("peak memory after filling", peakMemoryMB(), "MB");
     openStep(file, dir, report);
     openToFirstEntry(file, report);
+    firstSearch(file, report);
 
     const auto db = engine::Database::OpenDatabase(file, false);
     const auto full = [&] {
@@ -254,6 +276,10 @@ void benchmark(const QString& dir, int entries) {
                 }),
                 10.0);
     insertAndDelete(*db, report);
+    // A user's pause before searching: the order of the book, read again in a thread after the
+    // writes above, is read by then ("first search straight after opening" times a search
+    // that comes before it).
+    QThread::msleep(1000);
     QList<Searched> ours;
     for (const Criteria& c : searches)
         ours << search(*db, c);

@@ -73,6 +73,12 @@ void EntryModel::setEntries(std::unique_ptr<EntryPages> entries) {
     resetWith([&] { m_entries = std::move(entries); });
 }
 
+std::unique_ptr<EntryPages> EntryModel::takeEntries() {
+    std::unique_ptr<EntryPages> taken;
+    resetWith([&] { taken = std::move(m_entries); });
+    return taken;
+}
+
 void EntryModel::reload() {
     resetWith([&] {
         if (m_entries)

@@ -31,6 +31,8 @@ public:
 
     void setEntries(std::unique_ptr<EntryPages> entries);
     EntryPages* entries() const { return m_entries.get(); }
+    // The entries shown, for another use; the model shows none then.
+    std::unique_ptr<EntryPages> takeEntries();
     // Reads the entries again after they were changed elsewhere.
     void reload();
 

@@ -170,6 +170,10 @@ bool frmList::showFirstMatches() {
         return false;
     std::unique_ptr<EntryPages> first;
     if (engineFailure([&] {
+            // The first letter typed: the list shows the whole book still, which the filter's
+            // entries replace now.
+            if (!m_everything && m_model->entries() && m_model->rowCount() == m_total)
+                m_everything = m_model->takeEntries();
             if (!m_everything)
                 m_everything = openEntries(*m_database, {});
             first =

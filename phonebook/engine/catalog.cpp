@@ -298,6 +298,10 @@ void keepOrderIndexes(Connection& connection, const QString& table) {
     }
 }
 
+QStringList orderIndexFields(Connection& connection, const QString& table, const QString& column) {
+    return indexColumns(connection, orderIndexName(table, column)).mid(1);
+}
+
 bool orderIndexCovers(Connection& connection, const Translation& query) {
     const QList<Field> fields = storedFields(connection, query.table);
     const Field* order = fieldNamed(fields, query.orderColumn);

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
 #include "connection.h"
+
+#include "ordermap.h"
+#include "readahead.h"
 #include <QCoreApplication>
 
 #include "catalog.h"
@@ -314,6 +317,7 @@ void Connection::attach(int flags) {
             auto* connection = static_cast<Connection*>(self);
             connection->m_markedTransaction = false;
             connection->m_indexCache = {};
+            connection->m_orderMap.reset();
         },
         this);
     registerGreekCollations(m_db);
@@ -351,6 +355,8 @@ void Connection::configure(int busyTimeoutMs) {
 void Connection::close() {
     if (!m_db)
         return;
+    m_orderMapReading.reset();
+    m_orderMap.reset();
     for (sqlite3_stmt* statement : std::as_const(m_statements))
         sqlite3_finalize(statement);
     m_statements.clear();
@@ -438,6 +444,7 @@ void Connection::atomically(const std::function<void()>& work) {
         sqlite3_exec(m_db, "ROLLBACK TO zd_atomic; RELEASE zd_atomic", nullptr, nullptr, nullptr);
         m_markedTransaction = marked;
         m_indexCache = {};
+        m_orderMap.reset();
         throw;
     }
     prepare(QStringLiteral("RELEASE zd_atomic")).run();
@@ -464,6 +471,15 @@ qint64 Connection::dataVersion() {
     if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_DATA_VERSION, &version) != SQLITE_OK)
         return -1;
     return version;
+}
+
+std::unique_ptr<ReadAhead> Connection::readAhead() const {
+    return std::make_unique<ReadAhead>(m_presence ? m_presence->descriptor() : -1);
+}
+
+bool Connection::inWriteAheadMode() {
+    Statement mode = prepare(QStringLiteral("PRAGMA journal_mode"));
+    return !mode.next() || mode.text(0).compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
 }
 
 bool Connection::inTransaction() const {

@@ -8,6 +8,7 @@
 #include "dynaset.h"
 #include "failure.h"
 #include "greek.h"
+#include "readahead.h"
 #include "schema.h"
 #include "searchindex.h"
 #include "storedquery.h"
@@ -86,6 +87,7 @@ QList<TableInfo> Database::TableDefs() const {
 }
 
 void Database::checkStructure() const {
+    const std::unique_ptr<ReadAhead> ahead = d->connection->readAhead();
     Statement check = d->connection->prepare(QStringLiteral("PRAGMA quick_check(1)"));
     if (check.next() && check.text(0) != QLatin1String("ok"))
         fail(Err::NotADatabase, QStringLiteral("'%1' is a database of this engine, but it is "

@@ -8,6 +8,7 @@
 #include "failure.h"
 #include "fold.h"
 #include "greek.h"
+#include "ordermap.h"
 #include "pattern.h"
 #include "tableshape.h"
 
@@ -202,15 +203,21 @@ KeyPages Dynaset::scanKeys(const QString& sql, const QString& candidates) {
     return KeyPages(std::move(keys));
 }
 
+// The term's pattern: its parameter's value, none when that is Null (no row matches then).
+std::optional<QString> Dynaset::patternOf(const LikeTerm& term) const {
+    for (auto it = m_parameters.begin(); it != m_parameters.end(); ++it)
+        if (it.key().compare(term.parameter, Qt::CaseInsensitive) == 0)
+            return it->isNull() ? std::nullopt : std::optional(it->toString());
+    return std::nullopt;
+}
+
 // The rows the index names for the condition's patterns (the parameters' values).
 std::optional<std::vector<qint64>> Dynaset::candidates() {
     const auto patternsOf = [this](const QList<LikeTerm>& terms) {
         FieldPatterns patterns;
-        for (const LikeTerm& term : terms) {
-            for (auto it = m_parameters.begin(); it != m_parameters.end(); ++it)
-                if (it.key().compare(term.parameter, Qt::CaseInsensitive) == 0 && !it->isNull())
-                    patterns.append({term.field, it->toString()});
-        }
+        for (const LikeTerm& term : terms)
+            if (const std::optional<QString> pattern = patternOf(term))
+                patterns.append({term.field, *pattern});
         return patterns;
     };
     if (m_likeTerms)
@@ -223,6 +230,55 @@ std::optional<std::vector<qint64>> Dynaset::candidates() {
     return groupedSearchCandidates(*m_connection, m_query.table, groups);
 }
 
+// The fields that must not be Null when the index's rows are exactly the condition's: every
+// pattern is one the index finds exactly, or (joined by AND) one that matches any value but
+// Null. Nullopt when the rows named must be tested.
+std::optional<QStringList> Dynaset::exactlyFoundUnlessNull() const {
+    const QList<Field> fields = storedFields(*m_connection, m_query.table);
+    QStringList notNull;
+    const auto exact = [&](const LikeTerm& term, bool anythingTells) {
+        const std::optional<QString> pattern = patternOf(term);
+        if (!pattern)
+            return false;
+        if (indexFindsExactly(*pattern))
+            return true;
+        const Field* field = fieldNamed(fields, term.field);
+        const std::optional<LikePattern> compiled =
+            LikePattern::compile(fold::fold(*pattern), nullptr);
+        if (!anythingTells || !field || !compiled || !compiled->matchesAnything())
+            return false;
+        notNull << field->Name;
+        return true;
+    };
+    if (m_likeTerms)
+        return std::all_of(m_likeTerms->begin(), m_likeTerms->end(),
+                           [&](const LikeTerm& term) { return exact(term, true); })
+                   ? std::optional(notNull)
+                   : std::nullopt;
+    for (const QList<LikeTerm>& group : std::as_const(*m_likeGroups))
+        if (!std::all_of(group.begin(), group.end(),
+                         [&](const LikeTerm& term) { return exact(term, false); }))
+            return std::nullopt;
+    return notNull;
+}
+
+// The rows the index names for a condition it answers exactly, put in order by the order map:
+// no row is read. Nullopt when the rows must be tested, or no map gives the order.
+std::optional<KeyPages> Dynaset::exactKeys(const std::vector<qint64>& found) {
+    const std::optional<QStringList> notNull = exactlyFoundUnlessNull();
+    const OrderMap* map = notNull ? queryOrderMap(*m_connection, m_query) : nullptr;
+    if (!map || !std::all_of(notNull->begin(), notNull->end(), [&](const QString& field) {
+            return map->nullFields().contains(field);
+        }))
+        return std::nullopt;
+    std::vector<qint64> keys = map->ordered(found);
+    std::erase_if(keys, [&](qint64 key) {
+        return std::any_of(notNull->begin(), notNull->end(),
+                           [&](const QString& field) { return map->isNull(key, field); });
+    });
+    return KeyPages(std::move(keys));
+}
+
 // The keys of a search that the index narrows: the rows it names, tested with the real
 // condition; nullopt when the index cannot narrow this one.
 std::optional<KeyPages> Dynaset::searchKeys() {
@@ -231,6 +287,8 @@ std::optional<KeyPages> Dynaset::searchKeys() {
     const std::optional<std::vector<qint64>> found = candidates();
     if (!found)
         return std::nullopt;
+    if (std::optional<KeyPages> exact = exactKeys(*found))
+        return exact;
     QByteArray list = "[";
     for (const qint64 key : *found)
         list += QByteArray::number(key) + ',';
@@ -294,6 +352,9 @@ KeyPages Dynaset::loadKeys() {
                 },
                 count.integer(0));
         });
+        // The first search of a large book finds the order read meanwhile.
+        if (keys.size() >= orderMapAheadRows)
+            readOrderMapAhead(*m_connection, m_query);
         return keys;
     }
     // The index is brought up to date first; the candidates and their test then come from one
@@ -594,6 +655,7 @@ void Dynaset::insertPending() {
         insert.run();
         key = m_connection->lastInsertRowId();
         reindexRow(*m_connection, m_query.table, key, {});
+        keepOrderMap(*m_connection, m_query.table, key);
     });
     // The new row joins the end of the set; the current row stays current (and Eof stays
     // Eof).
@@ -635,8 +697,10 @@ void Dynaset::writeAsRead(Statement& write, qint64 key, const QString& what) {
         const IndexedRow before = indexedRow(*m_connection, m_query.table, key);
         write.run();
         stale = m_connection->changes() == 0;
-        if (!stale)
+        if (!stale) {
             reindexRow(*m_connection, m_query.table, key, before);
+            keepOrderMap(*m_connection, m_query.table, key);
+        }
     });
     if (stale)
         failStale(what);

@@ -83,6 +83,10 @@ std::unique_ptr<Presence> Presence::claim(const QString& name, bool exclusive, i
     return std::unique_ptr<Presence>(new Presence(key, exclusive));
 }
 
+int Presence::descriptor() const {
+    return holdersByFile().value(m_key).descriptor;
+}
+
 Presence::~Presence() {
     QHash<QString, Holders>& files = holdersByFile();
     Holders& holders = files[m_key];

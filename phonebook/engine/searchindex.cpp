@@ -25,15 +25,15 @@ const QString fieldsKey = QStringLiteral("SearchFields");
 const QString foldKey = QStringLiteral("SearchFold");
 const QString markerKey = QStringLiteral("SearchMarker");
 
-// Trigrams of the folded text, exactly as folded (the text is folded already); a column's
-// trigrams are kept without their positions, which a search does not need since every
-// candidate is tested with the real LIKE, and without the sizes of its texts, which only
-// ranking reads: a bulk load writes one table less.
+// Trigrams of the folded text, exactly as folded (the text is folded already), with their
+// positions, so that a run of the pattern is looked up as a phrase: the rows whose field holds
+// it, exactly. The sizes of the texts, which only ranking reads, are left out: a bulk load
+// writes one table less.
 QString createSql(int columns) {
     QStringList names;
     for (int i = 0; i < columns; ++i)
         names << QStringLiteral("c%1").arg(i);
-    return QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(%2, content='', detail=column, "
+    return QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(%2, content='', detail=full, "
                           "columnsize=0, tokenize='trigram case_sensitive 1')")
         .arg(indexTable, names.join(", "));
 }
@@ -122,11 +122,8 @@ bool indexes(const IndexState& state, const QString& table) {
 }
 
 bool inStep(Connection& connection) {
-    // In write-ahead mode (set by another program) a commit leaves the counter as it was.
-    Statement mode = connection.prepare(QStringLiteral("PRAGMA journal_mode"));
-    if (!mode.next() || mode.text(0).compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
+    if (connection.inWriteAheadMode())
         return false;
-    mode.reset();
     const std::optional<QString> marker = property(connection, markerKey);
     const qint64 counter = connection.fileChangeCounter();
     return marker && counter >= 0 && marker->toLongLong() == counter;
@@ -435,10 +432,17 @@ void noteWrite(Connection& connection) {
 
 namespace {
 
-// The index's conditions that a row matching `pattern` in `field` meets: every trigram of the
-// pattern's plain runs in that field's column. None when the index cannot narrow it.
-QStringList trigramConditions(const IndexState& state, const QString& field,
-                              const QString& pattern) {
+// A character the index's query text may not hold inside a phrase, or that utf8Of does not
+// keep as it is.
+bool unsafeInPhrase(char32_t c) {
+    return c < 0x20 || c == 0xFFFD || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF);
+}
+
+// The index's conditions that a row matching `pattern` in `field` meets: each run of three
+// plain characters or more of the pattern, as a phrase in that field's column. None when the
+// index cannot narrow it.
+QStringList phraseConditions(const IndexState& state, const QString& field,
+                             const QString& pattern) {
     QStringList conditions;
     const auto column =
         std::find_if(state.fields.begin(), state.fields.end(),
@@ -446,15 +450,23 @@ QStringList trigramConditions(const IndexState& state, const QString& field,
     const std::optional<LikePattern> compiled = LikePattern::compile(fold::fold(pattern), nullptr);
     if (column == state.fields.end() || !compiled)
         return conditions; // a malformed pattern fails in the real LIKE
-    std::set<QString> trigrams;
+    std::set<QString> phrases;
     for (const std::u32string& run : compiled->literalRuns()) {
-        for (size_t i = 0; i + 3 <= run.size(); ++i)
-            trigrams.insert(QString::fromUtf8(utf8Of(run.substr(i, 3))));
+        std::u32string piece;
+        for (size_t i = 0; i <= run.size(); ++i) {
+            if (i < run.size() && !unsafeInPhrase(run[i])) {
+                piece.push_back(run[i]);
+                continue;
+            }
+            if (piece.size() >= 3)
+                phrases.insert(QString::fromUtf8(utf8Of(piece)));
+            piece.clear();
+        }
     }
-    for (const QString& trigram : trigrams)
+    for (const QString& phrase : phrases)
         conditions << QStringLiteral("c%1 : %2")
                           .arg(column - state.fields.begin())
-                          .arg(quotedToken(trigram));
+                          .arg(quotedToken(phrase));
     return conditions;
 }
 
@@ -470,6 +482,12 @@ std::vector<qint64> matchingRows(Connection& connection, const QString& match) {
 
 } // namespace
 
+bool indexFindsExactly(const QString& pattern) {
+    const std::optional<LikePattern> compiled = LikePattern::compile(fold::fold(pattern), nullptr);
+    const std::optional<std::u32string> text = compiled ? compiled->containedText() : std::nullopt;
+    return text && text->size() >= 3 && std::none_of(text->begin(), text->end(), unsafeInPhrase);
+}
+
 std::optional<std::vector<qint64>>
 searchCandidates(Connection& connection, const QString& table,
                  const QList<std::pair<QString, QString>>& fieldPatterns) {
@@ -478,7 +496,7 @@ searchCandidates(Connection& connection, const QString& table,
         return std::nullopt;
     QStringList conditions;
     for (const auto& [field, pattern] : fieldPatterns)
-        conditions << trigramConditions(state, field, pattern);
+        conditions << phraseConditions(state, field, pattern);
     if (conditions.isEmpty())
         return std::nullopt;
     return matchingRows(connection, conditions.join(QStringLiteral(" AND ")));
@@ -494,7 +512,7 @@ std::optional<std::vector<qint64>> groupedSearchCandidates(Connection& connectio
     for (const FieldPatterns& group : groups) {
         QStringList alternatives;
         for (const auto& [field, pattern] : group) {
-            const QStringList conditions = trigramConditions(state, field, pattern);
+            const QStringList conditions = phraseConditions(state, field, pattern);
             if (conditions.isEmpty()) {
                 alternatives.clear(); // this group may match any row
                 break;

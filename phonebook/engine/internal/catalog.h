@@ -63,5 +63,8 @@ void keepOrderIndexes(Connection& connection, const QString& table);
 // Whether the index on the query's order column holds every field its condition reads (a file
 // made before the indexes held them has the order column alone).
 bool orderIndexCovers(Connection& connection, const Translation& query);
+// The fields the order index of `table` by `column` holds after the order field, as it names
+// them; none when there is no such index.
+QStringList orderIndexFields(Connection& connection, const QString& table, const QString& column);
 
 } // namespace engine

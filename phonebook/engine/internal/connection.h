@@ -21,6 +21,9 @@ struct sqlite3_stmt;
 namespace engine {
 
 class Connection;
+class OrderMap;
+struct OrderMapReading;
+class ReadAhead;
 
 // One run of a cached prepared statement. It is reset when it goes out of scope, so no
 // statement keeps a lock on the file between the engine's operations.
@@ -84,6 +87,9 @@ public:
     // plain text and number functions; anything else fails with 3075.
     Statement prepareQuery(const QString& sql);
     void exec(const QString& sql); // a statement without parameters, run to its end
+    // For a walk of the whole file (its check): the file is read ahead in file order while
+    // the result lives.
+    std::unique_ptr<ReadAhead> readAhead() const;
     // Inside a transaction of many changes (a bulk load) the page cache is larger.
     void setBulkLoad(bool on);
 
@@ -109,6 +115,11 @@ public:
     };
     IndexCache& indexCache() { return m_indexCache; }
     qint64 dataVersion(); // changes with every commit to the file, this connection's too
+    // Set by another program: a commit there leaves the file's change counter as it was.
+    bool inWriteAheadMode();
+    // The order of a table held in memory (ordermap.h); a rollback drops it.
+    std::shared_ptr<OrderMap>& orderMap() { return m_orderMap; }
+    std::shared_ptr<OrderMapReading>& orderMapReading() { return m_orderMapReading; }
 
     // Before the file's rows are used: the indexes follow the collator of this ICU (a
     // read-only file is left as it is).
@@ -130,6 +141,8 @@ private:
     bool m_collationChecked = false;
     bool m_markedTransaction = false;
     IndexCache m_indexCache;
+    std::shared_ptr<OrderMap> m_orderMap;
+    std::shared_ptr<OrderMapReading> m_orderMapReading;
     std::unique_ptr<Presence> m_presence; // given up once the SQLite handle is closed
     ConnectionGuard m_guard;
 };

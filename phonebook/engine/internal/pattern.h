@@ -27,6 +27,10 @@ public:
     // The runs of plain characters the pattern holds, in order: every matching value holds
     // each of them as it stands (the search index looks them up).
     std::vector<std::u32string> literalRuns() const;
+    // The text of a "*text*" pattern, which matches a value exactly when the value holds it.
+    std::optional<std::u32string> containedText() const {
+        return m_shape == Shape::Contains ? std::optional(m_text) : std::nullopt;
+    }
 
 private:
     struct Range {

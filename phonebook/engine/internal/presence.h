@@ -21,6 +21,9 @@ public:
     Presence(const Presence&) = delete;
     Presence& operator=(const Presence&) = delete;
 
+    // The process's descriptor of the file, open while the mark is; -1 where there is none.
+    int descriptor() const;
+
 private:
     Presence(QString key, bool exclusive) : m_key(std::move(key)), m_exclusive(exclusive) {}
     QString m_key;

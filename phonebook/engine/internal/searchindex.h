@@ -74,6 +74,11 @@ void reindexRow(Connection& connection, const QString& table, qint64 rowid,
                 const IndexedRow& before);
 void noteWrite(Connection& connection);
 
+// Whether the rows the index names for `pattern` are exactly the values it matches: a
+// "*text*" pattern of three characters or more that the index looks up as it stands. (A row
+// whose field is Null matches no pattern and is named by none.)
+bool indexFindsExactly(const QString& pattern);
+
 // The rows of `table` that may match every (field, pattern) pair, in no order; nullopt when
 // the patterns hold no run the index can look up (a scan is needed then).
 std::optional<std::vector<qint64>>

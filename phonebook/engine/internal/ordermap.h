@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <cstdint>
+#include <future>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class Connection;
+struct Translation;
+
+// The order of a whole table by one field, then by rowid as every dynaset breaks ties, held in
+// memory once read: rows found elsewhere (by the search index, by a scan) are put in that
+// order without reading them. It also knows which rows hold Null in the other fields of the
+// order index (at most eight), so that a search whose patterns the index answers exactly needs
+// to read no row at all.
+//
+// It holds while the file's change counter is the one it was read at (or that the engine's
+// own write of a row left, having kept the map in step): a write by anything else, a bulk load
+// or a rolled-back transaction makes the next use read it anew. Rowids are held densely, so a
+// table whose rowids are spread far apart gets no map.
+class OrderMap {
+public:
+    // Read from the table's order index, inside the caller's read transaction; nullopt too
+    // when `stop` is set meanwhile.
+    static std::optional<OrderMap> read(Connection& connection, const QString& table,
+                                        const QString& column,
+                                        const std::atomic<bool>* stop = nullptr);
+
+    bool serves(const QString& table, const QString& column) const;
+    qint64 counter() const { return m_counter; }
+    void setCounter(qint64 counter) { m_counter = counter; }
+    const QString& table() const { return m_table; }
+    const QString& column() const { return m_column; }
+    const QStringList& nullFields() const { return m_nullFields; }
+    size_t size() const { return m_order.size(); }
+    // Whether a map of `rows` rows can hold this rowid.
+    static bool fits(qint64 rowid, size_t rows);
+
+    // The rows in the order; a rowid that is not a row of the table is left out.
+    std::vector<qint64> ordered(const std::vector<qint64>& rowids) const;
+    // Whether the row holds Null in `field`, which must be one of nullFields().
+    bool isNull(qint64 rowid, const QString& field) const;
+
+    // The row's place, after the row before it in the order (none: it comes first).
+    void place(qint64 rowid, std::optional<qint64> after, const std::vector<bool>& nulls);
+    void remove(qint64 rowid);
+    bool holds(qint64 rowid) const;
+
+private:
+    static constexpr std::uint32_t none = UINT32_MAX;
+
+    QString m_table;
+    QString m_column;
+    QStringList m_nullFields;
+    qint64 m_counter = -1;
+    std::vector<qint64> m_order;       // rowids by place
+    std::vector<std::uint32_t> m_rank; // places by rowid; `none` for no row
+    std::vector<std::uint8_t> m_nulls; // by rowid: bit i set when nullFields[i] is Null
+};
+
+// A map being read in a thread, on a read-only connection of its own to the same file. Its end
+// stops the reading and waits for the thread; the reader is closed after it, by the thread
+// that owns the connection.
+struct OrderMapReading {
+    ~OrderMapReading() {
+        stop = true;
+        if (map.valid())
+            map.wait();
+    }
+    QString table;
+    QString column;
+    std::shared_ptr<Connection> reader;
+    std::atomic<bool> stop{false};
+    std::future<std::optional<OrderMap>> map;
+};
+
+// From this many rows on, a map is read in a thread; a smaller one takes a few milliseconds.
+inline constexpr qint64 orderMapAheadRows = 50'000;
+
+// Before the map is used, inside a read transaction: the connection's map of `table` by
+// `column`, in step with the file (taken from its reading ahead, or read anew); nullptr when
+// the table gets none (rowids spread far apart, the file in write-ahead mode) and while the
+// map of a large table is still being read in a thread (started here when it is not).
+const OrderMap* currentOrderMap(Connection& connection, const QString& table,
+                                const QString& column);
+
+// The same for the order of `query`: its one order field, then rowid; nullptr when no map
+// gives that order (or the order index does not hold the fields the query tests).
+const OrderMap* queryOrderMap(Connection& connection, const Translation& query);
+
+// The rows in the order of `query`; nullopt when no map gives that order.
+std::optional<std::vector<qint64>> inQueryOrder(Connection& connection, const Translation& query,
+                                                const std::vector<qint64>& rowids);
+
+// When a large table has been opened in the order of `query`: its map is read in a thread
+// meanwhile, so that the first search finds it read. Nothing when the connection has the map,
+// or the file cannot be opened a second time (another process has it exclusively, say).
+void readOrderMapAhead(Connection& connection, const Translation& query);
+
+// Inside the transaction of the engine's write of one row of `table`: the map follows the
+// row, to hold when that transaction commits. A second write in the same transaction (a bulk
+// load) drops it instead, and any write made otherwise leaves it to be read anew.
+void keepOrderMap(Connection& connection, const QString& table, qint64 rowid);
+
+} // namespace engine

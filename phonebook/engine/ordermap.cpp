@@ -1,0 +1,334 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
+#include "ordermap.h"
+
+#include "catalog.h"
+#include "connection.h"
+#include "constants.h"
+#include "dialect.h"
+#include "errors.h"
+
+#include <algorithm>
+
+namespace engine {
+
+// Rowids are held densely: a table whose largest rowid is far beyond its count (rowids a
+// program chose freely) would cost memory for nothing, and gets no map.
+bool OrderMap::fits(qint64 rowid, size_t rows) {
+    return rowid >= 0 && rowid <= qint64(rows) * 4 + 65536;
+}
+
+namespace {
+
+QString nullTests(const QStringList& fields) {
+    QString tests;
+    for (const QString& field : fields)
+        tests += QStringLiteral(", %1 IS NULL").arg(quoteIdentifier(field));
+    return tests;
+}
+
+std::vector<bool> nullsOf(Statement& row, int first, qsizetype count) {
+    std::vector<bool> nulls;
+    for (int i = 0; i < count; ++i)
+        nulls.push_back(row.integer(first + i) != 0);
+    return nulls;
+}
+
+} // namespace
+
+std::optional<OrderMap> OrderMap::read(Connection& connection, const QString& table,
+                                       const QString& column, const std::atomic<bool>* stop) {
+    if (connection.inWriteAheadMode())
+        return std::nullopt;
+    // Fields that may be Null; each test costs the walk a third of its time.
+    const QList<Field> fields = storedFields(connection, table);
+    QStringList nullFields;
+    for (const QString& name : orderIndexFields(connection, table, column)) {
+        const Field* field = fieldNamed(fields, name);
+        if (field && !field->Required && !(field->Attributes & dbAutoIncrField) &&
+            nullFields.size() < 8)
+            nullFields << field->Name;
+    }
+    OrderMap map;
+    map.m_table = table;
+    map.m_column = column;
+    map.m_nullFields = nullFields;
+    map.m_counter = connection.fileChangeCounter();
+    // The order index holds the order field, the rowid and the fields a search tests: this
+    // walks it alone.
+    Statement walk = connection.prepare(
+        QStringLiteral("SELECT rowid%1 FROM %2 ORDER BY %3, rowid")
+            .arg(nullTests(nullFields), quoteIdentifier(table), quoteIdentifier(column)));
+    std::vector<std::uint8_t> nullsByPlace;
+    qint64 largest = 0;
+    while (walk.next()) {
+        if (stop && map.m_order.size() % 4096 == 0 && stop->load(std::memory_order_relaxed))
+            return std::nullopt;
+        const qint64 rowid = walk.integer(0);
+        if (rowid < 0)
+            return std::nullopt;
+        largest = std::max(largest, rowid);
+        map.m_order.push_back(rowid);
+        std::uint8_t bits = 0;
+        for (int i = 0; i < nullFields.size(); ++i)
+            bits |= std::uint8_t(walk.integer(i + 1) != 0) << i;
+        nullsByPlace.push_back(bits);
+    }
+    if (!fits(largest, map.m_order.size()) || map.m_order.size() >= none)
+        return std::nullopt;
+    map.m_rank.assign(size_t(largest + 1), none);
+    map.m_nulls.assign(size_t(largest + 1), 0);
+    for (size_t place = 0; place < map.m_order.size(); ++place) {
+        map.m_rank[size_t(map.m_order[place])] = std::uint32_t(place);
+        map.m_nulls[size_t(map.m_order[place])] = nullsByPlace[place];
+    }
+    return map;
+}
+
+bool OrderMap::serves(const QString& table, const QString& column) const {
+    return m_table == table && m_column == column;
+}
+
+bool OrderMap::holds(qint64 rowid) const {
+    return rowid >= 0 && rowid < qint64(m_rank.size()) && m_rank[size_t(rowid)] != none;
+}
+
+std::vector<qint64> OrderMap::ordered(const std::vector<qint64>& rowids) const {
+    std::vector<qint64> out;
+    out.reserve(rowids.size());
+    // Few rows are sorted by their places; many are picked out of the whole order, which
+    // costs one pass whatever their number.
+    if (rowids.size() * 16 < m_order.size()) {
+        std::vector<std::uint32_t> places;
+        places.reserve(rowids.size());
+        for (const qint64 rowid : rowids)
+            if (holds(rowid))
+                places.push_back(m_rank[size_t(rowid)]);
+        std::sort(places.begin(), places.end());
+        places.erase(std::unique(places.begin(), places.end()), places.end());
+        for (const std::uint32_t place : places)
+            out.push_back(m_order[place]);
+        return out;
+    }
+    std::vector<bool> wanted(m_rank.size());
+    for (const qint64 rowid : rowids)
+        if (holds(rowid))
+            wanted[size_t(rowid)] = true;
+    for (const qint64 rowid : m_order)
+        if (wanted[size_t(rowid)])
+            out.push_back(rowid);
+    return out;
+}
+
+bool OrderMap::isNull(qint64 rowid, const QString& field) const {
+    const qsizetype bit = m_nullFields.indexOf(field);
+    return holds(rowid) && bit >= 0 && (m_nulls[size_t(rowid)] >> bit) & 1;
+}
+
+void OrderMap::remove(qint64 rowid) {
+    if (!holds(rowid))
+        return;
+    const std::uint32_t place = m_rank[size_t(rowid)];
+    m_order.erase(m_order.begin() + place);
+    m_rank[size_t(rowid)] = none;
+    for (std::uint32_t& rank : m_rank)
+        rank -= rank != none && rank > place;
+}
+
+void OrderMap::place(qint64 rowid, std::optional<qint64> after, const std::vector<bool>& nulls) {
+    remove(rowid);
+    if (rowid >= qint64(m_rank.size())) {
+        m_rank.resize(size_t(rowid + 1), none);
+        m_nulls.resize(size_t(rowid + 1), 0);
+    }
+    const std::uint32_t place = after && holds(*after) ? m_rank[size_t(*after)] + 1 : 0;
+    for (std::uint32_t& rank : m_rank)
+        rank += rank != none && rank >= place;
+    m_order.insert(m_order.begin() + place, rowid);
+    m_rank[size_t(rowid)] = place;
+    std::uint8_t bits = 0;
+    for (size_t i = 0; i < nulls.size(); ++i)
+        bits |= std::uint8_t(nulls[i]) << i;
+    m_nulls[size_t(rowid)] = bits;
+}
+
+namespace {
+
+bool inStep(Connection& connection, const OrderMap& map) {
+    return map.counter() >= 0 && !connection.inWriteAheadMode() &&
+           map.counter() == connection.fileChangeCounter();
+}
+
+// Reads the map in a thread, on a read-only connection of its own.
+void startReading(Connection& connection, const QString& table, const QString& column) {
+    std::shared_ptr<OrderMapReading>& reading = connection.orderMapReading();
+    if (reading || connection.inWriteAheadMode())
+        return;
+    // A file open exclusively here keeps its lock: a second connection would only wait.
+    Statement mode = connection.prepare(QStringLiteral("PRAGMA locking_mode"));
+    if (!mode.next() || mode.text(0).compare(QLatin1String("normal"), Qt::CaseInsensitive) != 0)
+        return;
+    mode.reset();
+    auto ahead = std::make_shared<OrderMapReading>();
+    try {
+        ahead->reader = Connection::open(connection.name(), false, true);
+        // Its pages are read once: a mapping of its own would count them again in memory.
+        ahead->reader->exec(QStringLiteral("PRAGMA mmap_size=0"));
+    } catch (const EngineError&) {
+        return; // the first search reads the map itself
+    }
+    ahead->table = table;
+    ahead->column = column;
+    ahead->map = std::async(
+        std::launch::async, [reader = ahead->reader, stop = &ahead->stop, table, column] {
+            std::optional<OrderMap> map;
+            reader->atomically([&] { map = OrderMap::read(*reader, table, column, stop); });
+            return map;
+        });
+    reading = std::move(ahead);
+}
+
+// The map read ahead for `table` by `column`, once its reading has ended; nullopt while it is
+// still being read, and when it was not or could not be read.
+std::optional<OrderMap> takeReadAhead(Connection& connection, const QString& table,
+                                      const QString& column, bool& stillReading) {
+    std::shared_ptr<OrderMapReading>& reading = connection.orderMapReading();
+    stillReading = false;
+    if (!reading)
+        return std::nullopt;
+    const bool ended = reading->map.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (reading->table != table || reading->column != column) {
+        if (ended)
+            reading.reset(); // of another order, wanted no more
+        return std::nullopt;
+    }
+    if (!ended) {
+        stillReading = true;
+        return std::nullopt;
+    }
+    std::optional<OrderMap> map;
+    try {
+        map = reading->map.get();
+    } catch (const std::exception&) {
+        // Read again where a failure reaches the user.
+    }
+    reading.reset();
+    return map;
+}
+
+// Whether the table is large enough to have its map read in a thread.
+bool readInThread(Connection& connection, const QString& table) {
+    Statement last =
+        connection.prepare(QStringLiteral("SELECT max(rowid) FROM %1").arg(quoteIdentifier(table)));
+    return last.next() && last.integer(0) >= orderMapAheadRows;
+}
+
+} // namespace
+
+const OrderMap* currentOrderMap(Connection& connection, const QString& table,
+                                const QString& column) {
+    std::shared_ptr<OrderMap>& held = connection.orderMap();
+    if (held && held->serves(table, column) && inStep(connection, *held))
+        return held.get();
+    held.reset(); // its memory goes before the new map takes its own
+    bool stillReading = false;
+    std::optional<OrderMap> map = takeReadAhead(connection, table, column, stillReading);
+    if (map && !inStep(connection, *map))
+        map.reset();
+    // A large table is not read here, where the user would wait for it: the caller does
+    // without the map this time, and a later use finds it read.
+    if (!map && (stillReading || readInThread(connection, table))) {
+        startReading(connection, table, column);
+        return nullptr;
+    }
+    if (!map)
+        map = OrderMap::read(connection, table, column);
+    if (map)
+        held = std::make_shared<OrderMap>(std::move(*map));
+    return held.get();
+}
+
+namespace {
+
+// The field a map of the query's order is by, as the table names it: the query's one order
+// field, with an order index that holds the fields it tests.
+std::optional<QString> mappedColumn(Connection& connection, const Translation& query) {
+    const QList<Field> fields = storedFields(connection, query.table);
+    const Field* order = fieldNamed(fields, query.orderColumn);
+    if (!order || query.orderTerms.size() != 1 ||
+        query.orderTerms.first() != quoteIdentifier(order->Name) ||
+        !orderIndexCovers(connection, query))
+        return std::nullopt;
+    return order->Name;
+}
+
+} // namespace
+
+const OrderMap* queryOrderMap(Connection& connection, const Translation& query) {
+    const std::optional<QString> column = mappedColumn(connection, query);
+    return column ? currentOrderMap(connection, query.table, *column) : nullptr;
+}
+
+std::optional<std::vector<qint64>> inQueryOrder(Connection& connection, const Translation& query,
+                                                const std::vector<qint64>& rowids) {
+    const OrderMap* map = queryOrderMap(connection, query);
+    if (!map)
+        return std::nullopt;
+    return map->ordered(rowids);
+}
+
+void readOrderMapAhead(Connection& connection, const Translation& query) {
+    const std::shared_ptr<OrderMap>& held = connection.orderMap();
+    const std::optional<QString> column = mappedColumn(connection, query);
+    if (column && !(held && held->serves(query.table, *column)))
+        startReading(connection, query.table, *column);
+}
+
+void keepOrderMap(Connection& connection, const QString& table, qint64 rowid) {
+    std::shared_ptr<OrderMap>& held = connection.orderMap();
+    if (!held)
+        return; // a bulk load has dropped it at its second row
+    const qint64 counter = connection.fileChangeCounter();
+    if (counter < 0 || held->counter() != counter) {
+        held.reset();
+        return;
+    }
+    // The commit that ends this transaction raises the counter by one.
+    held->setCounter(counter + 1);
+    if (held->table().compare(table, Qt::CaseInsensitive) != 0)
+        return;
+    const OrderMap& map = *held;
+    Statement row =
+        connection.prepare(QStringLiteral("SELECT %1%2 FROM %3 WHERE rowid = ?1")
+                               .arg(quoteIdentifier(map.column()), nullTests(map.nullFields()),
+                                    quoteIdentifier(table)));
+    row.bind(1, rowid);
+    if (!row.next()) {
+        held->remove(rowid);
+        return;
+    }
+    const QVariant order = row.value(0);
+    const std::vector<bool> nulls = nullsOf(row, 1, map.nullFields().size());
+    row.reset();
+    if (order.isNull() || !OrderMap::fits(rowid, map.size())) {
+        held.reset(); // Null sorts first without a place to read; a rowid far off fits no map
+        return;
+    }
+    Statement before = connection.prepare(
+        QStringLiteral("SELECT rowid FROM %1 WHERE (%2, rowid) < (?1, ?2) ORDER BY %2 DESC, "
+                       "rowid DESC LIMIT 1")
+            .arg(quoteIdentifier(table), quoteIdentifier(map.column())));
+    before.bind(1, order);
+    before.bind(2, rowid);
+    std::optional<qint64> after;
+    if (before.next())
+        after = before.integer(0);
+    before.reset();
+    if (after && !held->holds(*after)) {
+        held.reset(); // not to be: the map and the file part ways
+        return;
+    }
+    held->place(rowid, after, nulls);
+}
+
+} // namespace engine
