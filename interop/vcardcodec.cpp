@@ -22,7 +22,7 @@ const VCardLibrary& library() {
 }
 
 struct Unref {
-    void operator()(gpointer object) const { g_object_unref(object); }
+    void operator()(gpointer object) const { library().g_object_unref(object); }
 };
 using VCardPtr = std::unique_ptr<EVCard, Unref>;
 

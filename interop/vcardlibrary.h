@@ -8,8 +8,9 @@
 
 #include <QCoreApplication>
 
-// The library's functions the codec calls.
+// The functions the codec calls: the vCard library's, and that of GObject, which it brings.
 #define ZD_VCARD_FUNCTIONS(X)                                                                      \
+    X(g_object_unref)                                                                              \
     X(e_vcard_new)                                                                                 \
     X(e_vcard_new_from_string)                                                                     \
     X(e_vcard_get_attributes)                                                                      \
