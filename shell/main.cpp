@@ -17,7 +17,6 @@
 
 #include <QTimer>
 #include <cstdio>
-#include <optional>
 
 namespace {
 
@@ -48,7 +47,6 @@ void print(const QString& text, FILE* stream) {
 
 int main(int argc, char** argv) {
     SingleInstance instance;
-    std::optional<FontWarmUp> fonts;
     CommandLine::Request request;
     {
         // The command line is read before the window system is reached, so that help, the
@@ -66,7 +64,6 @@ int main(int argc, char** argv) {
             // lock.
             return request.interop->run();
         }
-        fonts.emplace(); // a window with text is coming
         EndRequests::hold();
         if (!instance.acquire()) {
             // Another instance runs: leave it alone and show nothing.
@@ -77,6 +74,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    const FontWarmUp fonts; // for the window's text, while the window system is reached
     Application app(argc, argv);
     const EndRequests ending;
     Translations::install();
