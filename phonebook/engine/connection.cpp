@@ -31,6 +31,8 @@ namespace {
 constexpr int sharedBusyTimeoutMs = 2000;
 constexpr int exclusiveBusyTimeoutMs = 250;
 constexpr qint64 mappedBytes = qint64(64) << 20;
+// A reader walks the table once: its cache needs room for the pages above the rows, no more.
+constexpr int readerCacheKiB = 256;
 
 QByteArray nativePath(const QString& name) {
     return QFile::encodeName(QDir::toNativeSeparators(name));
@@ -106,6 +108,18 @@ int authorizeFileQuery(void* denied, int action, const char* first, const char* 
     if (answer != SQLITE_OK)
         *static_cast<bool*>(denied) = true;
     return answer;
+}
+
+// Runs `work` with a setting on, and turns it off again however `work` ends.
+void whileSet(const std::function<void(bool)>& set, const std::function<void()>& work) {
+    set(true);
+    try {
+        work();
+    } catch (...) {
+        set(false);
+        throw;
+    }
+    set(false);
 }
 
 } // namespace
@@ -346,13 +360,43 @@ void Connection::configure(int busyTimeoutMs) {
     exec(QStringLiteral("PRAGMA mmap_size=%1").arg(mappedBytes));
     // Savepoints and statement journals of a bulk load stay in memory instead of a file.
     exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
-    // A search reads the index's candidates through json_each. SQLite sets up such a built-in
-    // table on its first use by a connection, in steps that a file query's authorizer would
-    // refuse; done here, it is ready before any.
+    prepareJsonEach();
+}
+
+// A search reads the index's candidates through json_each. SQLite sets up such a built-in
+// table on its first use by a connection, in steps that a file query's authorizer would
+// refuse; done here, it is ready before any.
+void Connection::prepareJsonEach() {
     exec(QStringLiteral("SELECT value FROM json_each('[]')"));
 }
 
+// A reader waits for no lock: a writer about to commit makes the work go without it.
+void Connection::configureReader() {
+    sqlite3_busy_timeout(m_db, 0);
+    // A mapping's pages count once more as the program's memory for each connection that
+    // touches them; a reader copies the pages it reads into a small cache instead.
+    exec(QStringLiteral("PRAGMA mmap_size=0"));
+    prepareJsonEach(); // it tests the index's candidates too
+    exec(QStringLiteral("PRAGMA cache_size=-%1").arg(readerCacheKiB));
+}
+
+std::vector<Connection*> Connection::readers(size_t count) {
+    requireOpen();
+    while (m_readers.size() < count) {
+        std::unique_ptr<Connection> reader(new Connection(m_name));
+        reader->attach(SQLITE_OPEN_READONLY);
+        reader->configureReader();
+        reader->m_collationChecked = true; // by this connection
+        m_readers.push_back(std::move(reader));
+    }
+    std::vector<Connection*> opened;
+    for (size_t i = 0; i < count; ++i)
+        opened.push_back(m_readers[i].get());
+    return opened;
+}
+
 void Connection::close() {
+    m_readers.clear(); // before the presence that holds the file for them too
     if (!m_db)
         return;
     m_orderMapReading.reset();
@@ -487,15 +531,17 @@ bool Connection::inTransaction() const {
     return !sqlite3_get_autocommit(m_db);
 }
 
+bool Connection::inWriteTransaction() const {
+    requireOpen();
+    return sqlite3_txn_state(m_db, "main") == SQLITE_TXN_WRITE;
+}
+
 void Connection::upkeep(const std::function<void()>& work) {
-    m_guard.setClockBound(false);
-    try {
-        work();
-    } catch (...) {
-        m_guard.setClockBound(true);
-        throw;
-    }
-    m_guard.setClockBound(true);
+    whileSet([this](bool on) { m_guard.setClockBound(!on); }, work);
+}
+
+void Connection::asOneRun(const std::function<void()>& work) {
+    whileSet([this](bool on) { m_guard.holdRun(on); }, work);
 }
 
 void Connection::failStep(int resultCode) {

@@ -50,8 +50,17 @@ void ConnectionGuard::install(sqlite3* db) {
 }
 
 void ConnectionGuard::startRun() {
+    if (m_held)
+        return;
     m_ticks = 0;
     m_runTime.start();
+}
+
+void ConnectionGuard::holdRun(bool held) {
+    m_held = false;
+    if (held)
+        startRun();
+    m_held = held;
 }
 
 int ConnectionGuard::checkWork(void* guard) noexcept {

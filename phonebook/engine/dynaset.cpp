@@ -9,6 +9,7 @@
 #include "fold.h"
 #include "greek.h"
 #include "ordermap.h"
+#include "parallelscan.h"
 #include "pattern.h"
 #include "tableshape.h"
 
@@ -279,6 +280,18 @@ std::optional<KeyPages> Dynaset::exactKeys(const std::vector<qint64>& found) {
     return KeyPages(std::move(keys));
 }
 
+// Many rows the index names, tested by threads at once and put in order by the order map;
+// nullopt when no map gives the order yet or the threads cannot read (parallelscan.h).
+std::optional<KeyPages> Dynaset::testedKeys(const std::vector<qint64>& found) {
+    const OrderMap* map = queryOrderMap(*m_connection, m_query);
+    const std::optional<std::vector<qint64>> rows =
+        map ? testInParallel(*m_connection, m_query.table, m_query.where, m_parameters, found)
+            : std::nullopt;
+    if (!rows)
+        return std::nullopt;
+    return KeyPages(map->ordered(*rows));
+}
+
 // The keys of a search that the index narrows: the rows it names, tested with the real
 // condition; nullopt when the index cannot narrow this one.
 std::optional<KeyPages> Dynaset::searchKeys() {
@@ -289,6 +302,8 @@ std::optional<KeyPages> Dynaset::searchKeys() {
         return std::nullopt;
     if (std::optional<KeyPages> exact = exactKeys(*found))
         return exact;
+    if (std::optional<KeyPages> tested = testedKeys(*found))
+        return tested;
     QByteArray list = "[";
     for (const qint64 key : *found)
         list += QByteArray::number(key) + ',';
@@ -362,8 +377,26 @@ KeyPages Dynaset::loadKeys() {
     if (m_likeTerms || m_likeGroups)
         searchIndexReady(*m_connection, m_query.table);
     std::optional<KeyPages> found;
-    m_connection->atomically([&] { found = searchKeys(); });
+    m_connection->atomically([&] {
+        found = searchKeys();
+        if (!found)
+            found = parallelKeys();
+    });
     return found ? std::move(*found) : scanKeys(m_keySql);
+}
+
+// The keys of a condition that every row is tested for, by threads at once, put in the
+// query's order by the order map; nullopt when no map gives the order (or it is still being
+// read) or the threads cannot read (parallelscan.h).
+std::optional<KeyPages> Dynaset::parallelKeys() {
+    const OrderMap* map = m_query.where.isEmpty() ? nullptr : queryOrderMap(*m_connection, m_query);
+    if (!map)
+        return std::nullopt;
+    const std::optional<std::vector<qint64>> found =
+        scanInParallel(*m_connection, m_query.table, m_query.where, m_parameters);
+    if (!found)
+        return std::nullopt;
+    return KeyPages(map->ordered(*found));
 }
 
 void Dynaset::Requery() {

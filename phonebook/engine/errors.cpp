@@ -5,8 +5,10 @@
 namespace engine {
 
 namespace {
+// Each thread's own: a failure of the engine's work on other threads reaches the caller as
+// an error raised again on the caller's thread.
 QList<ErrorRecord>& errorList() {
-    static QList<ErrorRecord> records;
+    thread_local QList<ErrorRecord> records;
     return records;
 }
 } // namespace

@@ -62,8 +62,8 @@ private:
     ErrorRecord m_record;
 };
 
-// The records left by the most recent failed operation (empty before the first failure);
-// the last item is the engine's most recent error record.
+// The records left by the most recent failed operation of this thread (empty before the
+// first failure); the last item is the engine's most recent error record.
 const QList<ErrorRecord>& errors();
 
 } // namespace engine

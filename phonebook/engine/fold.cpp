@@ -3,7 +3,9 @@
 #include "fold.h"
 
 #include <array>
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <unicode/uchar.h>
 #include <unicode/unorm2.h>
 #include <unicode/ustring.h>
@@ -59,6 +61,8 @@ Folded foldThroughIcu(char32_t c) {
 constexpr char32_t dropped = 0xFFFFFFFF;
 constexpr char32_t expansionFlag = 0x80000000;
 
+// Shared by every thread that folds (a scan of the file runs on several, parallelscan.h): a
+// block is built whole under the lock and then published, and never changes after.
 class FoldTable {
 public:
     // Marks a character that single() leaves to append().
@@ -68,8 +72,8 @@ public:
     // rest, which append() folds.
     char32_t single(char32_t c) const {
         if (c <= 0xFFFF) {
-            if (const Block* block = m_blocks[c >> 8].get()) {
-                if (const char32_t entry = (*block)[c & 0xFF]; entry < expansionFlag)
+            if (const Block* block = m_blocks[c >> 8].load(std::memory_order_acquire)) {
+                if (const char32_t entry = block->entries[c & 0xFF]; entry < expansionFlag)
                     return entry;
             }
         }
@@ -85,46 +89,57 @@ public:
             out += foldThroughIcu(c);
             return;
         }
-        const char32_t entry = lookup(c);
+        const Block& block = blockOf(c);
+        const char32_t entry = block.entries[c & 0xFF];
         if (entry == dropped)
             return;
         if (entry & expansionFlag)
-            out += m_expansions[entry & ~expansionFlag];
+            out += block.expansions[entry & ~expansionFlag];
         else
             out.push_back(entry);
     }
 
 private:
-    using Block = std::array<char32_t, 256>;
+    struct Block {
+        std::array<char32_t, 256> entries;
+        std::vector<Folded> expansions; // named by the entries with the flag
+    };
 
-    char32_t lookup(char32_t c) {
-        std::unique_ptr<Block>& block = m_blocks[c >> 8];
-        if (!block)
-            block = build(c & 0xFF00);
-        return (*block)[c & 0xFF];
+    const Block& blockOf(char32_t c) {
+        std::atomic<const Block*>& slot = m_blocks[c >> 8];
+        if (const Block* block = slot.load(std::memory_order_acquire))
+            return *block;
+        const std::lock_guard<std::mutex> lock(m_building);
+        if (const Block* block = slot.load(std::memory_order_relaxed))
+            return *block;
+        std::unique_ptr<const Block>& owned = m_owned[c >> 8];
+        owned = build(c & 0xFF00);
+        slot.store(owned.get(), std::memory_order_release);
+        return *owned;
     }
 
     // Blocks are filled when first met, so a run that sees only Greek and Latin text folds
     // a few hundred characters through ICU and no more.
-    std::unique_ptr<Block> build(char32_t first) {
+    static std::unique_ptr<const Block> build(char32_t first) {
         auto block = std::make_unique<Block>();
         for (char32_t offset = 0; offset < 256; ++offset) {
             const char32_t c = first + offset;
             const Folded folded = U16_IS_SURROGATE(c) ? Folded(1, c) : foldThroughIcu(c);
             if (folded.empty()) {
-                (*block)[offset] = dropped;
+                block->entries[offset] = dropped;
             } else if (folded.size() == 1) {
-                (*block)[offset] = folded.front();
+                block->entries[offset] = folded.front();
             } else {
-                (*block)[offset] = expansionFlag | char32_t(m_expansions.size());
-                m_expansions.push_back(folded);
+                block->entries[offset] = expansionFlag | char32_t(block->expansions.size());
+                block->expansions.push_back(folded);
             }
         }
         return block;
     }
 
-    std::array<std::unique_ptr<Block>, 256> m_blocks;
-    std::vector<Folded> m_expansions;
+    std::array<std::atomic<const Block*>, 256> m_blocks{};
+    std::array<std::unique_ptr<const Block>, 256> m_owned;
+    std::mutex m_building;
 };
 
 FoldTable& table() {

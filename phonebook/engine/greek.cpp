@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <sqlite3.h>
 #include <unicode/ucol.h>
 
@@ -11,22 +12,27 @@ namespace engine {
 
 namespace {
 
-UCollator* openGreek(UColAttributeValue strength) {
+using OwnedCollator = std::unique_ptr<UCollator, decltype(&ucol_close)>;
+
+OwnedCollator openGreek(UColAttributeValue strength) {
     UErrorCode status = U_ZERO_ERROR;
-    UCollator* collator = ucol_open("el", &status);
-    ucol_setStrength(collator, strength);
+    OwnedCollator collator(ucol_open("el", &status), ucol_close);
+    ucol_setStrength(collator.get(), strength);
     return collator;
 }
 
+// One of each for every thread that compares: ICU does not promise that one collator may
+// compare on several threads at once, and a scan of the file runs on several
+// (parallelscan.h).
 // Tertiary strength is the secondary order with letter case breaking its ties.
 UCollator* orderCollator() {
-    static UCollator* const collator = openGreek(UCOL_TERTIARY);
-    return collator;
+    thread_local const OwnedCollator collator = openGreek(UCOL_TERTIARY);
+    return collator.get();
 }
 
 UCollator* keyCollator() {
-    static UCollator* const collator = openGreek(UCOL_SECONDARY);
-    return collator;
+    thread_local const OwnedCollator collator = openGreek(UCOL_SECONDARY);
+    return collator.get();
 }
 
 int collate(UCollator* collator, int length1, const void* text1, int length2,

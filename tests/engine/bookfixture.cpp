@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "bookfixture.h"
 
+#include "greek.h"
+
+#include <sqlite3.h>
+
 using namespace engine;
 
 std::unique_ptr<Database> BookFixture::create() const {
@@ -44,4 +48,21 @@ void BookFixture::add(Database& db, const QString& last, const QString& tele,
     rows->SetValue(QStringLiteral("Telephone"), tele);
     rows->SetValue(QStringLiteral("FirstName"), first.isNull() ? QVariant() : QVariant(first));
     rows->Update();
+}
+
+sqlite3* openOutside(const QString& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    registerGreekCollations(db);
+    return db;
+}
+
+void writeOutside(const QString& file, const QByteArray& sql) {
+    sqlite3* db = openOutside(file);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error);
+    const QString message = QString::fromUtf8(error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+    QVERIFY2(rc == SQLITE_OK, qPrintable(message));
 }

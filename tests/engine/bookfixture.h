@@ -23,6 +23,13 @@ struct BookFixture {
                     const QString& first = QStringLiteral("x"));
 };
 
+struct sqlite3;
+
+// SQLite alone on the file, with the collations its indexes need: another program, as the
+// stock shell would be. writeOutside runs `sql` there and fails the test if SQLite refuses it.
+sqlite3* openOutside(const QString& file);
+void writeOutside(const QString& file, const QByteArray& sql);
+
 inline const QString peopleSource = QStringLiteral("SELECT * FROM People ORDER BY LastName");
 
 // Fails the test with the engine's record when `act` throws.

@@ -7,7 +7,6 @@
 #include "bookfixture.h"
 #include "connection.h"
 #include "dialect.h"
-#include "greek.h"
 #include "ordermap.h"
 #include "searchindex.h"
 
@@ -52,20 +51,6 @@ QStringList scanned(Database& db, const QString& last, const QString& first) {
                        "\"%2\") ORDER BY LastName")
             .arg(last, first));
     return rowsOf(*rows);
-}
-
-// A writer that is not the engine: SQLite alone, as the stock shell would write.
-void writeOutside(const QString& file, const char* sql) {
-    sqlite3* db = nullptr;
-    QCOMPARE(sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
-             SQLITE_OK);
-    registerGreekCollations(db);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
-    const QString message = QString::fromUtf8(error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-    QVERIFY2(rc == SQLITE_OK, qPrintable(message));
 }
 
 bool hasIndexTable(const QString& file) {
@@ -268,7 +253,7 @@ private slots:
                 BookFixture::add(*other, "Δουλούλου", "7004");
             }
         }
-        for (const QString& last : {"*ουλο*", "*πουλ*", "*αθα*", "*ουλ*"})
+        for (const char* last : {"*ουλο*", "*πουλ*", "*αθα*", "*ουλ*"})
             QCOMPARE(found(*m_db, last, "*"), scanned(*m_db, last, "*"));
     }
 

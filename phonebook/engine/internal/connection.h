@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -80,6 +81,15 @@ public:
     void atomically(const std::function<void()>& work);
     // Runs the engine's own upkeep of the file, which no clock may cut short (ConnectionGuard).
     void upkeep(const std::function<void()>& work);
+    // Runs the statements of `work` as one run of the guard: its budget starts once, for all of
+    // them (one thread's share of a scan that is split among threads).
+    void asOneRun(const std::function<void()>& work);
+
+    // `count` read-only connections to the same file, for work on other threads beside this
+    // one (parallelscan.h). Opened when first asked for and kept, since opening costs; closed
+    // with this one. They are this connection's own: they claim no presence of their own and
+    // hold no lock between their statements, and each is used by one thread at a time.
+    std::vector<Connection*> readers(size_t count);
 
     Statement prepare(const QString& sql); // cached for the life of the connection
     // A statement made from a query text of the file (a stored query or a record source). A
@@ -103,6 +113,7 @@ public:
     // transaction, where no other process can commit.
     qint64 fileChangeCounter();
     bool inTransaction() const;
+    bool inWriteTransaction() const; // one that has written, or is about to
     // Whether the open transaction has written the search index's marker already; a commit
     // or rollback clears it.
     bool transactionMarked() const { return m_markedTransaction; }
@@ -130,6 +141,8 @@ private:
     explicit Connection(QString name);
     void attach(int flags);
     void configure(int busyTimeoutMs);
+    void configureReader();
+    void prepareJsonEach();
     void requireOpen() const;
     Statement prepareWith(const QString& sql, bool fromFile);
 
@@ -144,6 +157,7 @@ private:
     std::shared_ptr<OrderMap> m_orderMap;
     std::shared_ptr<OrderMapReading> m_orderMapReading;
     std::unique_ptr<Presence> m_presence; // given up once the SQLite handle is closed
+    std::vector<std::unique_ptr<Connection>> m_readers;
     ConnectionGuard m_guard;
 };
 

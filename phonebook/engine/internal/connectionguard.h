@@ -21,6 +21,9 @@ public:
     // The engine's own upkeep of a file (rebuilding its indexes) takes as long as the file is
     // big: only the budget of steps bounds it, not the clock.
     void setClockBound(bool bound) { m_clockBound = bound; }
+    // Many statements that make one run between them (one thread's share of a scan): the
+    // budget starts when it is held and is not renewed by each statement.
+    void holdRun(bool held);
 
 private:
     static int checkWork(void* guard) noexcept;
@@ -28,6 +31,7 @@ private:
     qint64 m_ticks = 0;
     QElapsedTimer m_runTime;
     bool m_clockBound = true;
+    bool m_held = false;
 };
 
 } // namespace engine

@@ -65,10 +65,12 @@ private:
     KeyPages loadKeys();
     KeyPages scanKeys(const QString& sql, const QString& candidates = {});
     std::optional<KeyPages> searchKeys();
+    std::optional<KeyPages> parallelKeys();
     std::optional<QString> patternOf(const LikeTerm& term) const;
     std::optional<std::vector<qint64>> candidates();
     std::optional<QStringList> exactlyFoundUnlessNull() const;
     std::optional<KeyPages> exactKeys(const std::vector<qint64>& found);
+    std::optional<KeyPages> testedKeys(const std::vector<qint64>& found);
     KeyPages groupedKeys(const QString& candidates);
     std::vector<OrderedKey> readPage(const OrderedKey* from, bool backward, qsizetype skip,
                                      qsizetype limit, qsizetype every,
