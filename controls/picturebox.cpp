@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "picturebox.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -12,6 +14,16 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 void PictureBox::setPicture(const QPixmap& picture) {
     m_picture = picture;
     update();
+}
+
+void PictureBox::setPictureFile(const QString& file) {
+    m_pictureFile = file;
+    // Read as the kind its name gives, without asking every image plugin whether it knows the
+    // content: that would load them all, and the main window is shown a few milliseconds
+    // later for it.
+    QImageReader reader(file, QFileInfo(file).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    setPicture(QPixmap::fromImage(reader.read()));
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

@@ -10,12 +10,15 @@
 // its own surface. Presses on a child belong to the child, even when the child ignores them.
 class PictureBox : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QPixmap picture READ picture WRITE setPicture)
+    Q_PROPERTY(QString pictureFile READ pictureFile WRITE setPictureFile)
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
     QPixmap picture() const { return m_picture; }
     void setPicture(const QPixmap& picture);
+    // The layouts name the picture by its file, whose suffix tells its kind.
+    QString pictureFile() const { return m_pictureFile; }
+    void setPictureFile(const QString& file);
 
 signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers keys);
@@ -26,4 +29,5 @@ protected:
 
 private:
     QPixmap m_picture;
+    QString m_pictureFile;
 };

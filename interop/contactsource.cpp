@@ -3,6 +3,7 @@
 #include "contactsource.h"
 
 #include "csvreader.h"
+#include "vcardcodec.h"
 #include "vcardreader.h"
 
 namespace interop {
@@ -10,7 +11,7 @@ namespace interop {
 std::unique_ptr<ContactSource> ContactSource::open(QIODevice& device, InteropFormat format,
                                                    QString* problem) {
     if (isVCard(format))
-        return std::make_unique<VCardReader>(device);
+        return VCardCodec::available(problem) ? std::make_unique<VCardReader>(device) : nullptr;
     auto reader = std::make_unique<CsvReader>(device);
     if (!reader->readHeader(problem))
         return nullptr;

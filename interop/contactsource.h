@@ -28,7 +28,8 @@ public:
     virtual ~ContactSource() = default;
 
     // A reader for the file's format; none, with `problem` set, when the file cannot be read
-    // at all (a CSV file whose header names no column we know).
+    // at all (a CSV file whose header names no column we know, a vCard file without the
+    // vCard library).
     static std::unique_ptr<ContactSource> open(QIODevice& device, InteropFormat format,
                                                QString* problem);
 

@@ -33,6 +33,8 @@ QByteArray written(const Entry& entry, InteropFormat format) {
 Summary Exporter::run(const QString& book, const QString& file, InteropFormat format,
                       const Progress& progress) {
     Summary summary(Summary::Kind::Export);
+    if (isVCard(format) && !VCardCodec::available(&summary.failure))
+        return summary;
     std::unique_ptr<engine::Database> db = BookFile::open(book, true, &summary.failure);
     if (!db)
         return summary;

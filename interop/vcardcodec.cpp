@@ -1,20 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
-// The vCard library's headers come before Qt's: GLib names a member "signals", which Qt
-// defines as a keyword.
-#include <libebook-contacts/libebook-contacts.h>
+#include "vcardlibrary.h"
 
 #include "vcardcodec.h"
 
 #include <QStringDecoder>
 #include <memory>
+#include <stdexcept>
 
 namespace interop {
 
 namespace {
 
+// Readers and writers ask `available` first; this is the last word for one that did not.
+const VCardLibrary& library() {
+    QString problem;
+    const VCardLibrary* loaded = VCardLibrary::load(&problem);
+    if (!loaded)
+        throw std::runtime_error(problem.toStdString());
+    return *loaded;
+}
+
 struct Unref {
-    void operator()(gpointer object) const { g_object_unref(object); }
+    void operator()(gpointer object) const { library().g_object_unref(object); }
 };
 using VCardPtr = std::unique_ptr<EVCard, Unref>;
 
@@ -43,14 +51,14 @@ QString text(const char* utf8) {
 
 QStringList valuesOf(EVCardAttribute* attribute) {
     QStringList values;
-    for (GList* v = e_vcard_attribute_get_values(attribute); v; v = v->next)
+    for (GList* v = library().e_vcard_attribute_get_values(attribute); v; v = v->next)
         values << text(static_cast<const char*>(v->data));
     return values;
 }
 
 QStringList typesOf(EVCardAttribute* attribute) {
     QStringList types;
-    for (GList* v = e_vcard_attribute_get_param(attribute, EVC_TYPE); v; v = v->next)
+    for (GList* v = library().e_vcard_attribute_get_param(attribute, EVC_TYPE); v; v = v->next)
         types << text(static_cast<const char*>(v->data)).split(',', Qt::SkipEmptyParts);
     return types;
 }
@@ -61,8 +69,8 @@ bool isTelUri(const QString& number) {
 
 // 2.1 and 3.0 mark the preferred one with TYPE=PREF, 4.0 with a PREF parameter.
 bool isPreferred(EVCardAttribute* attribute) {
-    return e_vcard_attribute_has_type(attribute, "PREF") ||
-           e_vcard_attribute_get_param(attribute, "PREF") != nullptr;
+    return library().e_vcard_attribute_has_type(attribute, "PREF") ||
+           library().e_vcard_attribute_get_param(attribute, "PREF") != nullptr;
 }
 
 // An organisation and its units, as read: trimmed, the empty ones dropped.
@@ -94,7 +102,7 @@ void readAttribute(Contact& contact, EVCardAttribute* attribute, bool& preferred
                    bool& preferredEmail) {
     static const QStringList used = {EVC_N,    EVC_FN,  EVC_TEL,   EVC_ADR,  EVC_EMAIL,
                                      EVC_NOTE, EVC_ORG, EVC_TITLE, EVC_BDAY, EVC_URL};
-    const QString name = text(e_vcard_attribute_get_name(attribute)).toUpper();
+    const QString name = text(library().e_vcard_attribute_get_name(attribute)).toUpper();
     if (!used.contains(name))
         return; // a photo, a key, a property of another program: not ours to read
     const QStringList values = valuesOf(attribute);
@@ -131,24 +139,28 @@ void readAttribute(Contact& contact, EVCardAttribute* attribute, bool& preferred
 }
 
 EVCardAttribute* appendWithValues(EVCard* card, const char* name, const QStringList& values) {
-    EVCardAttribute* attribute = e_vcard_attribute_new(nullptr, name);
+    EVCardAttribute* attribute = library().e_vcard_attribute_new(nullptr, name);
     for (const QString& value : values)
-        e_vcard_attribute_add_value(attribute, value.toUtf8().constData());
-    e_vcard_append_attribute(card, attribute);
+        library().e_vcard_attribute_add_value(attribute, value.toUtf8().constData());
+    library().e_vcard_append_attribute(card, attribute);
     return attribute;
 }
 
 void addTypes(EVCardAttribute* attribute, const QStringList& types, VCardVersion version) {
     if (types.isEmpty())
         return;
-    EVCardAttributeParam* param = e_vcard_attribute_param_new(EVC_TYPE);
+    EVCardAttributeParam* param = library().e_vcard_attribute_param_new(EVC_TYPE);
     for (const QString& type : types)
-        e_vcard_attribute_param_add_value(
+        library().e_vcard_attribute_param_add_value(
             param, (version == VCardVersion::V30 ? type.toUpper() : type).toUtf8().constData());
-    e_vcard_attribute_add_param(attribute, param);
+    library().e_vcard_attribute_add_param(attribute, param);
 }
 
 } // namespace
+
+bool VCardCodec::available(QString* problem) {
+    return VCardLibrary::load(problem) != nullptr;
+}
 
 std::optional<Contact> VCardCodec::read(const QByteArray& card, QString* problem) {
     // The library reads a card as a C string: a NUL would end it early, and a card cut short
@@ -157,13 +169,15 @@ std::optional<Contact> VCardCodec::read(const QByteArray& card, QString* problem
         *problem = tr("it holds a NUL byte, which no text holds");
         return std::nullopt;
     }
+    if (!available(problem))
+        return std::nullopt;
     quietLibraryWarnings();
     unreadableText = false;
-    const VCardPtr vcard(e_vcard_new_from_string(card.constData()));
+    const VCardPtr vcard(library().e_vcard_new_from_string(card.constData()));
     Contact contact;
     bool preferredAddress = false;
     bool preferredEmail = false;
-    for (GList* a = e_vcard_get_attributes(vcard.get()); a; a = a->next)
+    for (GList* a = library().e_vcard_get_attributes(vcard.get()); a; a = a->next)
         readAttribute(contact, static_cast<EVCardAttribute*>(a->data), preferredAddress,
                       preferredEmail);
     if (unreadableText) {
@@ -175,7 +189,7 @@ std::optional<Contact> VCardCodec::read(const QByteArray& card, QString* problem
 
 QByteArray VCardCodec::write(const Contact& contact, VCardVersion version) {
     quietLibraryWarnings();
-    const VCardPtr vcard(e_vcard_new());
+    const VCardPtr vcard(library().e_vcard_new());
     EVCard* card = vcard.get();
     appendWithValues(card, EVC_N, {contact.familyName, contact.givenName, {}, {}, {}});
     appendWithValues(card, EVC_FN, {contact.formattedName});
@@ -188,7 +202,8 @@ QByteArray VCardCodec::write(const Contact& contact, VCardVersion version) {
             types << QStringLiteral("pref");
         addTypes(tel, types, version);
         if (phone.preferred && version == VCardVersion::V40)
-            e_vcard_attribute_add_param_with_value(tel, e_vcard_attribute_param_new("PREF"), "1");
+            library().e_vcard_attribute_add_param_with_value(
+                tel, library().e_vcard_attribute_param_new("PREF"), "1");
     }
     for (const QString& email : contact.emails)
         appendWithValues(card, EVC_EMAIL, {email});
@@ -201,7 +216,7 @@ QByteArray VCardCodec::write(const Contact& contact, VCardVersion version) {
                          property == QLatin1String(EVC_ORG) ? organisationValues(value)
                                                             : QStringList{value});
     const std::unique_ptr<gchar, decltype(&g_free)> out(
-        e_vcard_to_string(card, EVC_FORMAT_VCARD_30), g_free);
+        library().e_vcard_to_string(card, EVC_FORMAT_VCARD_30), g_free);
     QByteArray written(out.get());
     // The library writes 3.0 only; a 4.0 card differs from it here in its version line alone
     // (no CHARSET, TYPE in lower case and PREF=1 are ours to choose). Only the card's own

@@ -17,6 +17,9 @@ enum class VCardVersion { V30, V40 };
 class VCardCodec {
     Q_DECLARE_TR_FUNCTIONS(VCardCodec)
 public:
+    // False, with `problem` set, when the vCard library cannot be loaded: then neither reads
+    // nor writes.
+    static bool available(QString* problem);
     // None, with `problem` set, when the card's text cannot be read as any character set.
     static std::optional<Contact> read(const QByteArray& card, QString* problem);
     static QByteArray write(const Contact& contact, VCardVersion version);

@@ -3,10 +3,12 @@
 #include "application.h"
 
 #include "appstate.h"
+#include "deferrediconstyle.h"
 #include "msgbox.h"
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     nameProgram();
+    setStyle(new DeferredIconStyle);
 }
 
 void Application::nameProgram() {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 #include "commandline.h"
+#include "endrequests.h"
+#include "fontwarmup.h"
 #include "frmFind.h"
 #include "frmNew.h"
 #include "frmOpen.h"
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
             // lock.
             return request.interop->run();
         }
+        EndRequests::hold();
         if (!instance.acquire()) {
             // Another instance runs: leave it alone and show nothing.
             if (request.file.isEmpty())
@@ -71,7 +74,9 @@ int main(int argc, char** argv) {
         }
     }
 
+    const FontWarmUp fonts; // for the window's text, while the window system is reached
     Application app(argc, argv);
+    const EndRequests ending;
     Translations::install();
     MainMenu window({remembering(showModal<frmNew>), remembering(showModal<frmOpen>), browse,
                      InteropWindows::importEntries, InteropWindows::exportEntries});

@@ -534,6 +534,17 @@ The phone book was not changed.</source>
     </message>
 </context>
 <context>
+    <name>VCardLibrary</name>
+    <message>
+        <source>vCard files cannot be read or written: %1.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση ή η εγγραφή αρχείων vCard: %1.</translation>
+    </message>
+    <message>
+        <source>vCard files cannot be read or written: %1 lacks %2.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση ή η εγγραφή αρχείων vCard: στο %1 λείπουν τα %2.</translation>
+    </message>
+</context>
+<context>
     <name>VCardReader</name>
     <message>
         <source>it is larger than %1 MB</source>

@@ -3,7 +3,8 @@
 // Starts the real program: a second start ends at once and leaves the first running; a lock
 // left by a killed instance does not keep the next one from starting; another user cannot
 // hold the lock for us where the session has no runtime directory; the command line is
-// answered without a display.
+// answered without a display; asked by the system to end, it ends as its Exit does and
+// leaves no lock behind.
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +26,8 @@ private slots:
     void cleanup();
     void secondStartEndsAndFirstKeepsRunning();
     void lockOfKilledInstanceIsTakenOver();
+    void askedToEndItEndsAndReleasesTheLock_data();
+    void askedToEndItEndsAndReleasesTheLock();
     void otherUserCannotHoldTheLock();
     void secondStartWithFileSaysItWasNotOpened();
     void commandLineNeedsNoDisplay_data();
@@ -103,6 +107,30 @@ void TestSingleInstance::lockOfKilledInstanceIsTakenOver() {
     QTRY_VERIFY_WITH_TIMEOUT(holdsLock(next), 10000);
     QTest::qWait(200);
     QCOMPARE(next->state(), QProcess::Running);
+}
+
+void TestSingleInstance::askedToEndItEndsAndReleasesTheLock_data() {
+#ifdef Q_OS_UNIX
+    QTest::addColumn<int>("signal");
+    QTest::newRow("session ends (SIGTERM)") << int(SIGTERM);
+    QTest::newRow("Ctrl+C (SIGINT)") << int(SIGINT);
+    QTest::newRow("terminal closed (SIGHUP)") << int(SIGHUP);
+#else
+    QSKIP("the system sends no requests to end");
+#endif
+}
+
+void TestSingleInstance::askedToEndItEndsAndReleasesTheLock() {
+#ifdef Q_OS_UNIX
+    QFETCH(int, signal);
+    QProcess* running = start();
+    QTRY_VERIFY_WITH_TIMEOUT(holdsLock(running), 10000);
+    ::kill(pid_t(running->processId()), signal);
+    QVERIFY(running->waitForFinished(10000));
+    QCOMPARE(running->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(running->exitCode(), 0);
+    QVERIFY(!QFile::exists(m_runtime->path() + "/zelbo-directory.lock"));
+#endif
 }
 
 void TestSingleInstance::secondStartWithFileSaysItWasNotOpened() {
