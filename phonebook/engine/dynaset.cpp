@@ -270,9 +270,8 @@ std::optional<QStringList> Dynaset::exactlyFoundUnlessNull() const {
 std::optional<KeyPages> Dynaset::exactKeys(const std::vector<qint64>& found) {
     const std::optional<QStringList> notNull = exactlyFoundUnlessNull();
     const OrderMap* map = notNull ? queryOrderMap(*m_connection, m_query) : nullptr;
-    if (!map || !std::all_of(notNull->begin(), notNull->end(), [&](const QString& field) {
-            return map->nullFields().contains(field);
-        }))
+    if (!map || !std::all_of(notNull->begin(), notNull->end(),
+                             [&](const QString& field) { return map->knowsNulls(field); }))
         return std::nullopt;
     std::vector<qint64> keys = map->ordered(found);
     std::erase_if(keys, [&](qint64 key) {

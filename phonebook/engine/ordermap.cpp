@@ -40,16 +40,24 @@ std::optional<OrderMap> OrderMap::read(Connection& connection, const QString& ta
                                        const QString& column, const std::atomic<bool>* stop) {
     if (connection.inWriteAheadMode())
         return std::nullopt;
-    // Fields that may be Null; each test costs the walk a third of its time.
-    const QList<Field> fields = storedFields(connection, table);
+    // Flags only for fields the table lets be Null (each costs the walk a third of its
+    // time); the others hold no Null, which the open step's check of the file makes sure of.
     QStringList nullFields;
+    QStringList neverNull;
+    Statement columns = connection.prepare(QStringLiteral("SELECT name, \"notnull\" OR pk FROM "
+                                                          "pragma_table_info(?1)"));
+    columns.bind(1, table);
+    QHash<QString, bool> notNull;
+    while (columns.next())
+        notNull.insert(columns.text(0).toLower(), columns.integer(1) != 0);
     for (const QString& name : orderIndexFields(connection, table, column)) {
-        const Field* field = fieldNamed(fields, name);
-        if (field && !field->Required && !(field->Attributes & dbAutoIncrField) &&
-            nullFields.size() < 8)
-            nullFields << field->Name;
+        if (notNull.value(name.toLower(), false))
+            neverNull << name;
+        else if (nullFields.size() < 8)
+            nullFields << name;
     }
     OrderMap map;
+    map.m_neverNull = neverNull;
     map.m_table = table;
     map.m_column = column;
     map.m_nullFields = nullFields;
@@ -118,6 +126,10 @@ std::vector<qint64> OrderMap::ordered(const std::vector<qint64>& rowids) const {
         if (wanted[size_t(rowid)])
             out.push_back(rowid);
     return out;
+}
+
+bool OrderMap::knowsNulls(const QString& field) const {
+    return m_nullFields.contains(field) || m_neverNull.contains(field);
 }
 
 bool OrderMap::isNull(qint64 rowid, const QString& field) const {

@@ -46,7 +46,10 @@ public:
 
     // The rows in the order; a rowid that is not a row of the table is left out.
     std::vector<qint64> ordered(const std::vector<qint64>& rowids) const;
-    // Whether the row holds Null in `field`, which must be one of nullFields().
+    // Whether the map tells if a row holds Null in `field`: a field of the order index that
+    // has its flags, or that the table lets hold no Null at all.
+    bool knowsNulls(const QString& field) const;
+    // Whether the row holds Null in `field`, one the map knows of.
     bool isNull(qint64 rowid, const QString& field) const;
 
     // The row's place, after the row before it in the order (none: it comes first).
@@ -60,6 +63,7 @@ private:
     QString m_table;
     QString m_column;
     QStringList m_nullFields;
+    QStringList m_neverNull; // fields of the order index the table keeps from Null
     qint64 m_counter = -1;
     std::vector<qint64> m_order;       // rowids by place
     std::vector<std::uint32_t> m_rank; // places by rowid; `none` for no row
