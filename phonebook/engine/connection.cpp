@@ -147,15 +147,29 @@ void Statement::bind(int index, const QVariant& value) {
     case QMetaType::Bool:
         sqlite3_bind_int64(m_statement, index, value.toLongLong());
         return;
-    default: {
-        const QByteArray utf8 = value.toString().toUtf8();
-        sqlite3_bind_text(m_statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-    }
+    default:
+        bindUtf8(index, value.toString().toUtf8());
     }
 }
 
+namespace {
+
+// A text without a NUL inside is bound as ending in one: SQLite then knows the terminator is
+// there, and does not copy the text again for each function that reads it (a field's length
+// check, the search index's tokenizer).
+void bindText(sqlite3_stmt* statement, int index, const QByteArray& text, void (*keeping)(void*)) {
+    const int size = text.contains('\0') ? int(text.size()) : -1;
+    sqlite3_bind_text(statement, index, text.constData(), size, keeping);
+}
+
+} // namespace
+
 void Statement::bindUtf8(int index, const QByteArray& text) {
-    sqlite3_bind_text(m_statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    bindText(m_statement, index, text, SQLITE_TRANSIENT);
+}
+
+void Statement::bindKeptUtf8(int index, const QByteArray& text) {
+    bindText(m_statement, index, text, SQLITE_STATIC);
 }
 
 void Statement::bindNamed(const QString& name, const QVariant& value) {
@@ -300,6 +314,11 @@ std::shared_ptr<Connection> Connection::open(const QString& name, bool exclusive
 }
 
 void Connection::attach(int flags) {
+    // SQLite counts the memory it holds under a lock taken at every allocation, a few
+    // hundred thousand times a second in a bulk load; nothing reads the count. Set before
+    // SQLite's first use in the process, or ignored.
+    static const int uncounted = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    Q_UNUSED(uncounted);
     // One thread uses a connection, so SQLite's own locking of it is pure cost.
     const int rc = sqlite3_open_v2(nativePath(m_path).constData(), &m_db,
                                    flags | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX, nullptr);

@@ -109,6 +109,8 @@ void Dynaset::describeColumns() {
         m_fieldNames << column.name;
         m_columns << column;
     }
+    for (const Column& column : std::as_const(m_columns))
+        m_columnBySpelling.insert(column.name, m_columnByName.value(column.name.toLower()));
 }
 
 // A set of every row of a table, ordered by a field that is never Null and has its order
@@ -577,6 +579,9 @@ void Dynaset::setBookmark(const QByteArray& bookmark) {
 }
 
 int Dynaset::columnOf(const QString& field) const {
+    if (const auto spelled = m_columnBySpelling.constFind(field);
+        spelled != m_columnBySpelling.constEnd())
+        return *spelled;
     const auto it = m_columnByName.constFind(field.toLower());
     if (it == m_columnByName.constEnd())
         fail(Err::ItemNotFound,
@@ -601,8 +606,9 @@ void Dynaset::Edit() {
 }
 
 void Dynaset::AddNew() {
-    m_pending = QVariantList(m_columns.size());
-    m_changed = QList<bool>(m_columns.size(), false);
+    // Filled in place: a bulk load adds row after row.
+    m_pending.fill(QVariant(), m_columns.size());
+    m_changed.fill(false, m_columns.size());
     m_mode = EditState::Add;
 }
 
@@ -634,20 +640,21 @@ void Dynaset::checkRules(int column) const {
     const std::optional<Field>& field = m_columns[column].field;
     if (!field || (field->Attributes & dbAutoIncrField))
         return;
-    const QString name = m_query.table + '.' + field->Name;
+    // Named only for a failure: a bulk load checks every field of every row.
+    const auto name = [&] { return m_query.table + '.' + field->Name; };
     const QVariant& value = m_pending[column];
     if (!value.isValid()) {
         if (field->Required)
-            failRequired(name);
+            failRequired(name());
         return;
     }
     if (field->Type != dbText)
         return;
     const QString text = value.toString();
     if (text.isEmpty() && !field->AllowZeroLength)
-        failZeroLength(name);
+        failZeroLength(name());
     if (characterCount(text) > field->Size)
-        failTooLong(name);
+        failTooLong(name());
 }
 
 // A write of a row with its index upkeep, committed whole or not at all. Inside a transaction
@@ -679,14 +686,29 @@ void Dynaset::insertPending() {
                                 : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                       .arg(table, columns.join(", "), values.join(", "));
     }
+    // Each text is made UTF-8 once, for the row and for the search index's entry of it, and
+    // kept until the row is written.
+    WrittenTexts texts;
+    texts.reserve(written.size());
     Statement insert = m_connection->prepare(sql);
-    for (int i = 0; i < written.size(); ++i)
-        insert.bind(i + 1, m_pending[written[i]]);
+    for (int i = 0; i < written.size(); ++i) {
+        const QVariant& value = m_pending[written[i]];
+        if (m_columns[written[i]].field->Type != dbText) {
+            insert.bind(i + 1, value);
+            continue;
+        }
+        texts.append({m_columns[written[i]].field->Name, value.toString().toUtf8()});
+        if (value.isNull())
+            insert.bind(i + 1, value);
+        else
+            insert.bindKeptUtf8(i + 1, texts.last().second);
+    }
     qint64 key = 0;
     writeIndexed([&] {
         insert.run();
         key = m_connection->lastInsertRowId();
-        reindexRow(*m_connection, m_query.table, key, {});
+        reindexRow(*m_connection, m_query.table, key, {},
+                   writtenRow(*m_connection, m_query.table, texts));
         keepOrderMap(*m_connection, m_query.table, key);
     });
     // The new row joins the end of the set; the current row stays current (and Eof stays

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "greek.h"
 
+#include "primaryranks.h"
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <sqlite3.h>
 #include <unicode/ucol.h>
 
@@ -35,8 +38,21 @@ UCollator* keyCollator() {
     return collator.get();
 }
 
+// A bulk load compares each new entry's name and telephone number some forty times.
+const PrimaryRanks& greekRanks() {
+    static const PrimaryRanks ranks(openGreek(UCOL_PRIMARY).get());
+    return ranks;
+}
+
 int collate(UCollator* collator, int length1, const void* text1, int length2,
             const void* text2) noexcept {
+    // Equal texts are equal at every strength; a bulk load compares many equal names.
+    if (length1 == length2 && (length1 == 0 || std::memcmp(text1, text2, size_t(length1)) == 0))
+        return 0;
+    if (const std::optional<int> order =
+            greekRanks().compare(length1, static_cast<const unsigned char*>(text1), length2,
+                                 static_cast<const unsigned char*>(text2)))
+        return *order;
     UErrorCode status = U_ZERO_ERROR;
     return ucol_strcollUTF8(collator, static_cast<const char*>(text1), length1,
                             static_cast<const char*>(text2), length2, &status);

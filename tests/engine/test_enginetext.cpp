@@ -4,7 +4,12 @@
 
 #include "bookfixture.h"
 #include "fold.h"
+#include "greek.h"
 #include "pattern.h"
+
+#include <random>
+#include <sqlite3.h>
+#include <unicode/ucol.h>
 
 using namespace engine;
 
@@ -44,6 +49,117 @@ private slots:
                                       "Ωμέγα/1", "Muller/6", "Müller/3", "Zeta/0"}));
             }
         }
+    }
+
+    // Telephone numbers and names compare as ICU compares them, in both collations: texts
+    // that differ first at a letter, a digit or a mark, with accents, case, final sigma,
+    // contractions and characters out of the ranked ones, and random texts of such pieces.
+    void textsInTheGreekOrder() {
+        QList<QByteArray> texts = {"",
+                                   "0",
+                                   "9",
+                                   "21",
+                                   "210",
+                                   "2101",
+                                   "210 1",
+                                   "210-1",
+                                   "210.1",
+                                   "210/1",
+                                   "(210) 1",
+                                   "+30 210",
+                                   "210 12a",
+                                   "210 12A",
+                                   "69 12",
+                                   "69-12",
+                                   "69(1",
+                                   "ΑΒΓ 1",
+                                   "αβγ 1",
+                                   "ά 1",
+                                   "abc-1",
+                                   "ABC-1",
+                                   "2101 ",
+                                   " 2101",
+                                   QByteArray("210\0 1", 6),
+                                   "210 ½",
+                                   "210 1٣",
+                                   "69)1",
+                                   "Παπαδόπουλος",
+                                   "ΠΑΠΑΔΟΠΟΥΛΟΣ",
+                                   "Παπαδάκης",
+                                   "Παπαδοπούλου",
+                                   "Ζαχαρίου",
+                                   "Άλφα",
+                                   "Αλφα",
+                                   "Ελληνικός",
+                                   "Ελληνικοσ",
+                                   "ΐ",
+                                   "ϊ",
+                                   "ι\u0308",
+                                   "Müller",
+                                   "Mueller",
+                                   "Muller",
+                                   "Lluís",
+                                   "L·l",
+                                   "Ll",
+                                   "æ",
+                                   "ae",
+                                   "af",
+                                   "Straße",
+                                   "Strasse",
+                                   "Øre",
+                                   "Ore",
+                                   "и\u0306",
+                                   "й"};
+        const QList<QByteArray> pieces = {
+            "α",      "ά", "Α", "Ά", "ο", "ό", "σ", "ς", "Σ",      "ι", "ϊ", "ΐ", "\u0301",
+            "\u0308", "ω", "ώ", "a", "A", "e", "é", "l", "L",      "·", "æ", "ß", "o",
+            "ö",      " ", "-", "1", "9", "½", "€", "и", "\u0306", "٣", "ḁ", "z"};
+        std::mt19937 random(20261218);
+        for (int i = 0; i < 300; ++i) {
+            QByteArray text;
+            for (int n = int(random() % 6); n > 0; --n)
+                text += pieces[int(random() % pieces.size())];
+            texts << text;
+        }
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(":memory:", &db), SQLITE_OK);
+        registerGreekCollations(db);
+        sqlite3_stmt* compare = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(db,
+                                    "SELECT (?1 > ?2 COLLATE greek) - (?1 < ?2 COLLATE greek), "
+                                    "(?1 > ?2 COLLATE greek_key) - (?1 < ?2 COLLATE greek_key)",
+                                    -1, &compare, nullptr),
+                 SQLITE_OK);
+        UErrorCode status = U_ZERO_ERROR;
+        UCollator* tertiary = ucol_open("el", &status);
+        UCollator* secondary = ucol_open("el", &status);
+        ucol_setStrength(secondary, UCOL_SECONDARY);
+        const auto icuOrder = [&](UCollator* collator, const QByteArray& a, const QByteArray& b) {
+            return ucol_strcollUTF8(collator, a.constData(), int(a.size()), b.constData(),
+                                    int(b.size()), &status);
+        };
+        const auto sign = [](int n) { return (n > 0) - (n < 0); };
+        for (const QByteArray& a : std::as_const(texts)) {
+            for (const QByteArray& b : std::as_const(texts)) {
+                sqlite3_bind_text(compare, 1, a.constData(), int(a.size()), SQLITE_STATIC);
+                sqlite3_bind_text(compare, 2, b.constData(), int(b.size()), SQLITE_STATIC);
+                QCOMPARE(sqlite3_step(compare), SQLITE_ROW);
+                int order = icuOrder(tertiary, a, b);
+                if (order == 0)
+                    order = a == b ? 0 : (a < b ? -1 : 1);
+                const QByteArray pair = "'" + a + "' against '" + b + "'";
+                QVERIFY2(sqlite3_column_int(compare, 0) == sign(order), pair.constData());
+                QVERIFY2(sqlite3_column_int(compare, 1) == sign(icuOrder(secondary, a, b)),
+                         pair.constData());
+                QVERIFY2(sign(compareGreekOrder(a.toStdString(), b.toStdString())) == sign(order),
+                         pair.constData());
+                sqlite3_reset(compare);
+            }
+        }
+        ucol_close(secondary);
+        ucol_close(tertiary);
+        sqlite3_finalize(compare);
+        sqlite3_close(db);
     }
 
     void fold_data() {

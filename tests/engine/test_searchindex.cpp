@@ -209,6 +209,20 @@ private slots:
         QCOMPARE(found(*m_db, "*mül*", "*"), scanned(*m_db, "*mül*", "*"));
     }
 
+    // A new row's entry is made from the texts written, unless its column stores them
+    // otherwise: declared by another program with a number's type, it keeps "1e3" as 1000.
+    void newRowAsStored() {
+        m_db.reset();
+        writeOutside(m_book.file, "PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql = "
+                                  "replace(sql, '\"FirstName\" TEXT', '\"FirstName\" INTEGER') "
+                                  "WHERE name = 'People'");
+        m_db = m_book.openShared();
+        m_db->updateSearchIndex({});
+        BookFixture::add(*m_db, "Ζαχαρίου", "7", "1e3");
+        QCOMPARE(found(*m_db, "*", "*000*"), QStringList{"Ζαχαρίου 7"});
+        QCOMPARE(found(*m_db, "*", "*1e3*"), QStringList());
+    }
+
     // Writes after a search has read the book's order: each later search still gives the
     // rows and the order of a scan, whether the order followed the write or was read anew.
     void orderFollowsWrites_data() {

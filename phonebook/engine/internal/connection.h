@@ -37,6 +37,8 @@ public:
 
     void bind(int index, const QVariant& value); // an invalid QVariant binds Null
     void bindUtf8(int index, const QByteArray& text);
+    // Not copied, for the texts of a bulk load: `text` must stay as it is until the run ends.
+    void bindKeptUtf8(int index, const QByteArray& text);
     void bindNamed(const QString& name, const QVariant& value); // ignored if not used
     bool next();                                                // false when done
     void run() {

@@ -108,6 +108,8 @@ private:
     QList<Column> m_columns;
     QStringList m_fieldNames;
     QHash<QString, int> m_columnByName; // lower-case name
+    // The same by each column's own spelling, which callers mostly use: no lower-casing.
+    QHash<QString, int> m_columnBySpelling;
 
     KeyPages m_keys;
     qsizetype m_position = -1; // -1: Bof; size: Eof

@@ -70,8 +70,15 @@ struct IndexedRow {
     std::vector<QByteArray> folded; // empty: not indexed
 };
 IndexedRow indexedRow(Connection& connection, const QString& table, qint64 rowid);
+// A new row's entry made from the texts written into it (each written field's UTF-8, a Null
+// one empty) instead of reading the row back: nullopt when they cannot tell it (a field the
+// index holds was not written, or its column may store a text otherwise). reindexRow takes it
+// as `written`; without it, it reads the row.
+using WrittenTexts = QList<std::pair<QString, QByteArray>>;
+std::optional<IndexedRow> writtenRow(Connection& connection, const QString& table,
+                                     const WrittenTexts& texts);
 void reindexRow(Connection& connection, const QString& table, qint64 rowid,
-                const IndexedRow& before);
+                const IndexedRow& before, const std::optional<IndexedRow>& written = {});
 void noteWrite(Connection& connection);
 
 // Whether the rows the index names for `pattern` are exactly the values it matches: a
