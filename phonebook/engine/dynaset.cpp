@@ -368,9 +368,6 @@ KeyPages Dynaset::loadKeys() {
                 },
                 count.integer(0));
         });
-        // The first search of a large book finds the order read meanwhile.
-        if (keys.size() >= orderMapAheadRows)
-            readOrderMapAhead(*m_connection, m_query);
         return keys;
     }
     // The index is brought up to date first; the candidates and their test then come from one
@@ -409,6 +406,10 @@ void Dynaset::Requery() {
     m_keys = loadKeys();
     if (!m_keys.empty())
         settle(0, 1);
+    // The first search of a large book finds its order read meanwhile; started once the first
+    // row is read, which a book not yet in the system's cache would otherwise wait for.
+    if (m_query.where.isEmpty() && m_keys.size() >= orderMapAheadRows)
+        readOrderMapAhead(*m_connection, m_query);
 }
 
 bool Dynaset::onRow() const {
