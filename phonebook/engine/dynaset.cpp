@@ -7,15 +7,14 @@
 #include "connection.h"
 #include "failure.h"
 #include "fold.h"
-#include "greek.h"
 #include "ordermap.h"
 #include "parallelscan.h"
 #include "pattern.h"
 #include "tableshape.h"
+#include "textorder.h"
 
 #include <QRegularExpression>
 #include <algorithm>
-#include <unordered_map>
 
 namespace engine {
 
@@ -317,31 +316,14 @@ std::optional<KeyPages> Dynaset::searchKeys() {
 }
 
 KeyPages Dynaset::groupedKeys(const QString& candidates) {
-    std::vector<qint64> nulls; // Null sorts first
-    std::unordered_map<std::string, std::vector<qint64>> groups;
+    TextOrder order;
     Statement statement = m_connection->prepareQuery(m_groupedSql);
     bindParameters(statement);
     statement.bindNamed(candidatesParameter, candidates);
-    while (statement.next()) {
-        if (statement.value(1).isNull())
-            nulls.push_back(statement.integer(0));
-        else
-            groups[std::string(statement.utf8(1))].push_back(statement.integer(0));
-    }
-    std::vector<const std::pair<const std::string, std::vector<qint64>>*> sorted;
-    for (const auto& group : groups)
-        sorted.push_back(&group);
-    std::sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) {
-        return compareGreekOrder(a->first, b->first) < 0;
-    });
-    std::sort(nulls.begin(), nulls.end());
-    std::vector<qint64> keys = std::move(nulls);
-    for (const auto* group : sorted) {
-        const size_t first = keys.size();
-        keys.insert(keys.end(), group->second.begin(), group->second.end());
-        std::sort(keys.begin() + qsizetype(first), keys.end());
-    }
-    return KeyPages(std::move(keys));
+    while (statement.next())
+        order.add(statement.integer(0),
+                  statement.value(1).isNull() ? std::nullopt : std::optional(statement.utf8(1)));
+    return KeyPages(order.keys());
 }
 
 KeyPages Dynaset::loadKeys() {
@@ -384,17 +366,27 @@ KeyPages Dynaset::loadKeys() {
 }
 
 // The keys of a condition that every row is tested for, by threads at once, put in the
-// query's order by the order map; nullopt when no map gives the order (or it is still being
-// read) or the threads cannot read (parallelscan.h).
+// query's order by the order map; until the map is read, by the text of its order field, which
+// the threads read with the rows (a query ordered by that field alone). Nullopt when neither
+// gives the order, or the threads cannot read (parallelscan.h).
 std::optional<KeyPages> Dynaset::parallelKeys() {
-    const OrderMap* map = m_query.where.isEmpty() ? nullptr : queryOrderMap(*m_connection, m_query);
-    if (!map)
+    if (m_query.where.isEmpty())
         return std::nullopt;
-    const std::optional<std::vector<qint64>> found =
-        scanInParallel(*m_connection, m_query.table, m_query.where, m_parameters);
+    if (const OrderMap* map = queryOrderMap(*m_connection, m_query)) {
+        const std::optional<std::vector<qint64>> found =
+            scanInParallel(*m_connection, m_query.table, m_query.where, m_parameters);
+        return found ? std::optional(KeyPages(map->ordered(*found))) : std::nullopt;
+    }
+    if (m_groupedSql.isEmpty())
+        return std::nullopt;
+    const std::optional<std::vector<FoundRow>> found = scanInParallelWithText(
+        *m_connection, m_query.table, m_query.where, m_parameters, m_query.orderColumn);
     if (!found)
         return std::nullopt;
-    return KeyPages(map->ordered(*found));
+    TextOrder order;
+    for (const FoundRow& row : *found)
+        order.add(row.rowid, row.text);
+    return KeyPages(order.keys());
 }
 
 void Dynaset::Requery() {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -72,10 +73,10 @@ public:
     SharedScan(QString sql, const QHash<QString, QVariant>& parameters, std::vector<Share> shares)
         : m_sql(std::move(sql)), m_parameters(parameters), m_shares(std::move(shares)) {}
 
-    // One thread's share, on its own connection.
-    void run(Connection& connection, std::vector<qint64>& found) noexcept {
+    // One thread's share, on its own connection; `take` keeps each row found.
+    void run(Connection& connection, const std::function<void(Statement&)>& take) noexcept {
         try {
-            connection.asOneRun([&] { scanRanges(connection, found); });
+            connection.asOneRun([&] { scanRanges(connection, take); });
         } catch (const EngineError& failure) {
             stop(failure.record(), nullptr);
         } catch (...) {
@@ -94,7 +95,7 @@ public:
     }
 
 private:
-    void scanRanges(Connection& connection, std::vector<qint64>& found) {
+    void scanRanges(Connection& connection, const std::function<void(Statement&)>& take) {
         Statement statement = connection.prepareQuery(m_sql);
         for (auto it = m_parameters.begin(); it != m_parameters.end(); ++it)
             statement.bindNamed(it.key(), it.value());
@@ -102,7 +103,7 @@ private:
             for (int i = 0; i < m_shares[next].size(); ++i)
                 statement.bind(i + 1, m_shares[next][i]);
             while (statement.next())
-                found.push_back(statement.integer(0));
+                take(statement);
         }
     }
 
@@ -181,11 +182,13 @@ bool readsEveryRow(Connection& connection, const QString& table, const QString& 
 
 namespace {
 
-// Runs `sql` once for each share, on this connection and on readers of its own at once.
-std::optional<std::vector<qint64>> runShared(Connection& connection, unsigned threads,
-                                             const QString& sql,
-                                             const QHash<QString, QVariant>& parameters,
-                                             std::vector<Share> shares) {
+// Runs `sql` once for each share, on this connection and on readers of its own at once; `read`
+// makes a row found of each row of its result.
+template <typename Row>
+std::optional<std::vector<Row>> runShared(Connection& connection, unsigned threads,
+                                          const QString& sql,
+                                          const QHash<QString, QVariant>& parameters,
+                                          std::vector<Share> shares, Row (*read)(Statement&)) {
     std::vector<Connection*> readers;
     try {
         readers = connection.readers(threads - 1);
@@ -193,36 +196,52 @@ std::optional<std::vector<qint64>> runShared(Connection& connection, unsigned th
         return std::nullopt; // the scan alone does without them
     }
     SharedScan scan(sql, parameters, std::move(shares));
-    std::vector<std::vector<qint64>> found(threads);
+    std::vector<std::vector<Row>> found(threads);
+    const auto keeper = [&](std::vector<Row>& rows) {
+        return [&rows, read](Statement& statement) { rows.push_back(read(statement)); };
+    };
     std::vector<std::thread> started;
     for (size_t i = 0; i < readers.size(); ++i) {
         try {
-            started.emplace_back(
-                [&scan, reader = readers[i], &share = found[i + 1]] { scan.run(*reader, share); });
+            started.emplace_back([&scan, reader = readers[i], take = keeper(found[i + 1])] {
+                scan.run(*reader, take);
+            });
         } catch (const std::system_error&) {
             break; // the threads there are share the ranges
         }
     }
-    scan.run(connection, found[0]);
+    scan.run(connection, keeper(found[0]));
     for (std::thread& thread : started)
         thread.join();
     if (!scan.finish())
         return std::nullopt;
-    std::vector<qint64> rows = std::move(found[0]);
+    std::vector<Row> rows = std::move(found[0]);
     for (size_t i = 1; i < found.size(); ++i)
-        rows.insert(rows.end(), found[i].begin(), found[i].end());
+        rows.insert(rows.end(), std::make_move_iterator(found[i].begin()),
+                    std::make_move_iterator(found[i].end()));
     return rows;
+}
+
+qint64 rowidOf(Statement& statement) {
+    return statement.integer(0);
+}
+
+FoundRow rowWithText(Statement& statement) {
+    return {statement.integer(0), statement.value(1).isNull()
+                                      ? std::nullopt
+                                      : std::optional(std::string(statement.utf8(1)))};
 }
 
 unsigned threadCount() {
     return std::min(std::thread::hardware_concurrency(), mostThreads);
 }
 
-} // namespace
-
-std::optional<std::vector<qint64>> scanInParallel(Connection& connection, const QString& table,
-                                                  const QString& where,
-                                                  const QHash<QString, QVariant>& parameters) {
+// The rows of the table's scan in ranges of rowids; with `text`, each with that field's value.
+template <typename Row>
+std::optional<std::vector<Row>> scanRowids(Connection& connection, const QString& table,
+                                           const QString& where,
+                                           const QHash<QString, QVariant>& parameters,
+                                           const QString& text, Row (*read)(Statement&)) {
     const unsigned threads = threadCount();
     if (threads < 2 || !othersReadAlike(connection))
         return std::nullopt;
@@ -232,12 +251,26 @@ std::optional<std::vector<qint64>> scanInParallel(Connection& connection, const 
         return std::nullopt;
     // NOT INDEXED: each range is read from the table by its rowids, never by a walk of a whole
     // index that holds the fields the condition tests.
-    return runShared(connection, threads,
-                     QStringLiteral("SELECT %1.rowid FROM %1 NOT INDEXED WHERE %1.rowid BETWEEN "
-                                    "?1 AND ?2 AND (%2)")
-                         .arg(quoted, where),
-                     parameters,
-                     splitRowids(rowids->first, rowids->last, int(threads) * rangesPerThread));
+    return runShared(
+        connection, threads,
+        QStringLiteral("SELECT %1.rowid%3 FROM %1 NOT INDEXED WHERE %1.rowid BETWEEN ?1 AND ?2 "
+                       "AND (%2)")
+            .arg(quoted, where, text.isEmpty() ? QString() : ", " + quoteIdentifier(text)),
+        parameters, splitRowids(rowids->first, rowids->last, int(threads) * rangesPerThread), read);
+}
+
+} // namespace
+
+std::optional<std::vector<qint64>> scanInParallel(Connection& connection, const QString& table,
+                                                  const QString& where,
+                                                  const QHash<QString, QVariant>& parameters) {
+    return scanRowids(connection, table, where, parameters, {}, rowidOf);
+}
+
+std::optional<std::vector<FoundRow>>
+scanInParallelWithText(Connection& connection, const QString& table, const QString& where,
+                       const QHash<QString, QVariant>& parameters, const QString& field) {
+    return scanRowids(connection, table, where, parameters, field, rowWithText);
 }
 
 std::optional<std::vector<qint64>> testInParallel(Connection& connection, const QString& table,
@@ -251,7 +284,7 @@ std::optional<std::vector<qint64>> testInParallel(Connection& connection, const 
                      QStringLiteral("SELECT %1.rowid FROM %1 WHERE %1.rowid IN (SELECT value "
                                     "FROM json_each(?1)) AND (%2)")
                          .arg(quoteIdentifier(table), where),
-                     parameters, splitRows(rows, int(threads) * rangesPerThread));
+                     parameters, splitRows(rows, int(threads) * rangesPerThread), rowidOf);
 }
 
 } // namespace engine

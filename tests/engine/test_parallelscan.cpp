@@ -186,12 +186,16 @@ private slots:
     void searchInTheQueryOrder_data() {
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("first");
-        QTest::newRow("two short criteria") << "*o*"
-                                            << "*a*";
-        QTest::newRow("Greek") << "*ου*"
-                               << "*ι*";
-        QTest::newRow("every first name") << "*"
-                                          << "*?*";
+        QTest::addColumn<bool>("mapRead"); // else the rows are sorted by their last names
+        for (const bool mapRead : {true, false}) {
+            const char* how = mapRead ? "by the order map" : "before the map is read";
+            QTest::addRow("two short criteria, %s", how) << "*o*"
+                                                         << "*a*" << mapRead;
+            QTest::addRow("Greek, %s", how) << "*ου*"
+                                            << "*ι*" << mapRead;
+            QTest::addRow("every first name, %s", how) << "*"
+                                                       << "*?*" << mapRead;
+        }
     }
     void searchInTheQueryOrder() {
         QFETCH(QString, last);
@@ -209,13 +213,19 @@ private slots:
         QList<QByteArray> expected;
         while (ordered.next())
             expected << QByteArray::number(ordered.integer(0));
-        // What the set stands on: the order map, read, serves it, and the threads read.
-        readOrderMapAhead(*connection, find);
-        connection->orderMapReading()->map.wait();
+        // What the set stands on: the order map, read, serves it, and the threads read. Without
+        // it, the set's own first look at the map starts reading it and finds none yet.
+        QFETCH(bool, mapRead);
+        if (mapRead) {
+            readOrderMapAhead(*connection, find);
+            connection->orderMapReading()->map.wait();
+        }
         connection->atomically([&] {
-            QVERIFY(queryOrderMap(*connection, find));
+            if (mapRead)
+                QVERIFY(queryOrderMap(*connection, find));
             QVERIFY(scanInParallel(*connection, "People", find.where, parameters));
         });
+        QCOMPARE(bool(connection->orderMap()), mapRead);
         Dynaset rows(connection, find, parameters);
         QList<QByteArray> found;
         for (; !rows.Eof(); rows.MoveNext())

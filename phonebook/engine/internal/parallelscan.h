@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -24,6 +25,18 @@ class Connection;
 std::optional<std::vector<qint64>> scanInParallel(Connection& connection, const QString& table,
                                                   const QString& where,
                                                   const QHash<QString, QVariant>& parameters);
+
+// A row a scan found, with the text of one of its fields (none: Null).
+struct FoundRow {
+    qint64 rowid;
+    std::optional<std::string> text;
+};
+
+// The same, each row with its value of the text field `field`, for putting them in that
+// field's order without the order map.
+std::optional<std::vector<FoundRow>>
+scanInParallelWithText(Connection& connection, const QString& table, const QString& where,
+                       const QHash<QString, QVariant>& parameters, const QString& field);
 
 // The same for the rows among `rows` (rowids, from the search index) that meet `where`, each
 // connection testing a share of them; nullopt for fewer than ten thousand rows and in the
