@@ -385,6 +385,15 @@ void Connection::configure(int busyTimeoutMs) {
 // A search reads the index's candidates through json_each. SQLite sets up such a built-in
 // table on its first use by a connection, in steps that a file query's authorizer would
 // refuse; done here, it is ready before any.
+QString jsonRowids(std::span<const qint64> rows) {
+    QByteArray list = "[";
+    for (const qint64 rowid : rows)
+        list += QByteArray::number(rowid) + ',';
+    if (list.size() > 1)
+        list.chop(1);
+    return QString::fromLatin1(list + ']');
+}
+
 void Connection::prepareJsonEach() {
     exec(QStringLiteral("SELECT value FROM json_each('[]')"));
 }
@@ -399,15 +408,18 @@ void Connection::configureReader() {
     exec(QStringLiteral("PRAGMA cache_size=-%1").arg(readerCacheKiB));
 }
 
-std::vector<Connection*> Connection::readers(size_t count) {
+std::shared_ptr<Connection> Connection::openReader() const {
     requireOpen();
-    while (m_readers.size() < count) {
-        std::unique_ptr<Connection> reader(new Connection(m_name));
-        reader->attach(SQLITE_OPEN_READONLY);
-        reader->configureReader();
-        reader->m_collationChecked = true; // by this connection
-        m_readers.push_back(std::move(reader));
-    }
+    std::shared_ptr<Connection> reader(new Connection(m_name));
+    reader->attach(SQLITE_OPEN_READONLY);
+    reader->configureReader();
+    reader->m_collationChecked = true; // by this connection
+    return reader;
+}
+
+std::vector<Connection*> Connection::readers(size_t count) {
+    while (m_readers.size() < count)
+        m_readers.push_back(openReader());
     std::vector<Connection*> opened;
     for (size_t i = 0; i < count; ++i)
         opened.push_back(m_readers[i].get());
@@ -538,6 +550,12 @@ qint64 Connection::dataVersion() {
 
 std::unique_ptr<ReadAhead> Connection::readAhead() const {
     return std::make_unique<ReadAhead>(m_presence ? m_presence->descriptor() : -1);
+}
+
+bool Connection::inExclusiveMode() {
+    Statement mode = prepare(QStringLiteral("PRAGMA main.locking_mode"));
+    return !mode.next() ||
+           mode.text(0).compare(QLatin1String("exclusive"), Qt::CaseInsensitive) == 0;
 }
 
 bool Connection::inWriteAheadMode() {

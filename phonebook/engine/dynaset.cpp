@@ -304,15 +304,10 @@ std::optional<KeyPages> Dynaset::searchKeys() {
         return exact;
     if (std::optional<KeyPages> tested = testedKeys(*found))
         return tested;
-    QByteArray list = "[";
-    for (const qint64 key : *found)
-        list += QByteArray::number(key) + ',';
-    if (list.size() > 1)
-        list.chop(1);
-    list += ']';
+    const QString list = jsonRowids(*found);
     if (m_groupedSql.isEmpty())
-        return scanKeys(m_candidateSql, QString::fromLatin1(list));
-    return groupedKeys(QString::fromLatin1(list));
+        return scanKeys(m_candidateSql, list);
+    return groupedKeys(list);
 }
 
 KeyPages Dynaset::groupedKeys(const QString& candidates) {

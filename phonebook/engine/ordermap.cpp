@@ -27,11 +27,12 @@ QString nullTests(const QStringList& fields) {
     return tests;
 }
 
-std::vector<bool> nullsOf(Statement& row, int first, qsizetype count) {
-    std::vector<bool> nulls;
+// The Null flags of the row, from the results of nullTests() in its columns from `first` on.
+std::uint8_t nullsOf(Statement& row, int first, qsizetype count) {
+    std::uint8_t bits = 0;
     for (int i = 0; i < count; ++i)
-        nulls.push_back(row.integer(first + i) != 0);
-    return nulls;
+        bits |= std::uint8_t(row.integer(first + i) != 0) << i;
+    return bits;
 }
 
 } // namespace
@@ -77,10 +78,7 @@ std::optional<OrderMap> OrderMap::read(Connection& connection, const QString& ta
             return std::nullopt;
         largest = std::max(largest, rowid);
         map.m_order.push_back(rowid);
-        std::uint8_t bits = 0;
-        for (int i = 0; i < nullFields.size(); ++i)
-            bits |= std::uint8_t(walk.integer(i + 1) != 0) << i;
-        nullsByPlace.push_back(bits);
+        nullsByPlace.push_back(nullsOf(walk, 1, nullFields.size()));
     }
     if (!fits(largest, map.m_order.size()) || map.m_order.size() >= none)
         return std::nullopt;
@@ -147,7 +145,7 @@ void OrderMap::remove(qint64 rowid) {
         rank -= rank != none && rank > place;
 }
 
-void OrderMap::place(qint64 rowid, std::optional<qint64> after, const std::vector<bool>& nulls) {
+void OrderMap::place(qint64 rowid, std::optional<qint64> after, std::uint8_t nulls) {
     remove(rowid);
     if (rowid >= qint64(m_rank.size())) {
         m_rank.resize(size_t(rowid + 1), none);
@@ -158,10 +156,7 @@ void OrderMap::place(qint64 rowid, std::optional<qint64> after, const std::vecto
         rank += rank != none && rank >= place;
     m_order.insert(m_order.begin() + place, rowid);
     m_rank[size_t(rowid)] = place;
-    std::uint8_t bits = 0;
-    for (size_t i = 0; i < nulls.size(); ++i)
-        bits |= std::uint8_t(nulls[i]) << i;
-    m_nulls[size_t(rowid)] = bits;
+    m_nulls[size_t(rowid)] = nulls;
 }
 
 namespace {
@@ -174,18 +169,11 @@ bool inStep(Connection& connection, const OrderMap& map) {
 // Reads the map in a thread, on a read-only connection of its own.
 void startReading(Connection& connection, const QString& table, const QString& column) {
     std::shared_ptr<OrderMapReading>& reading = connection.orderMapReading();
-    if (reading || connection.inWriteAheadMode())
+    if (reading || connection.inWriteAheadMode() || connection.inExclusiveMode())
         return;
-    // A file open exclusively here keeps its lock: a second connection would only wait.
-    Statement mode = connection.prepare(QStringLiteral("PRAGMA locking_mode"));
-    if (!mode.next() || mode.text(0).compare(QLatin1String("normal"), Qt::CaseInsensitive) != 0)
-        return;
-    mode.reset();
     auto ahead = std::make_shared<OrderMapReading>();
     try {
-        ahead->reader = Connection::open(connection.name(), false, true);
-        // Its pages are read once: a mapping of its own would count them again in memory.
-        ahead->reader->exec(QStringLiteral("PRAGMA mmap_size=0"));
+        ahead->reader = connection.openReader();
     } catch (const EngineError&) {
         return; // the first search reads the map itself
     }
@@ -320,7 +308,7 @@ void keepOrderMap(Connection& connection, const QString& table, qint64 rowid) {
         return;
     }
     const QVariant order = row.value(0);
-    const std::vector<bool> nulls = nullsOf(row, 1, map.nullFields().size());
+    const std::uint8_t nulls = nullsOf(row, 1, map.nullFields().size());
     row.reset();
     if (order.isNull() || !OrderMap::fits(rowid, map.size())) {
         held.reset(); // Null sorts first without a place to read; a rowid far off fits no map

@@ -56,13 +56,9 @@ std::vector<Share> splitRowids(qint64 first, qint64 last, int count) {
 std::vector<Share> splitRows(const std::vector<qint64>& rows, int count) {
     const size_t step = rows.size() / size_t(count) + 1;
     std::vector<Share> lists;
-    for (size_t first = 0; first < rows.size(); first += step) {
-        QByteArray list = "[";
-        for (size_t i = first; i < std::min(rows.size(), first + step); ++i)
-            list += QByteArray::number(rows[i]) + ',';
-        list.back() = ']';
-        lists.push_back({QString::fromLatin1(list)});
-    }
+    for (size_t first = 0; first < rows.size(); first += step)
+        lists.push_back(
+            {jsonRowids(std::span(rows).subspan(first, std::min(step, rows.size() - first)))});
     return lists;
 }
 
@@ -140,10 +136,7 @@ bool othersReadAlike(Connection& connection) {
     if (!connection.inTransaction() || connection.inWriteTransaction() ||
         connection.inWriteAheadMode())
         return false;
-    // An exclusive connection never gives its lock back, so no reader would get one.
-    Statement locking = connection.prepare(QStringLiteral("PRAGMA main.locking_mode"));
-    return locking.next() &&
-           locking.text(0).compare(QLatin1String("exclusive"), Qt::CaseInsensitive) != 0;
+    return !connection.inExclusiveMode();
 }
 
 // The first and last rowid of a table worth splitting; the read takes the transaction's lock.

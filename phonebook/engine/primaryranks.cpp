@@ -9,6 +9,7 @@
 #include <unicode/unorm2.h>
 #include <unicode/uset.h>
 #include <unicode/utf16.h>
+#include <unicode/utf8.h>
 #include <vector>
 
 namespace engine {
@@ -134,12 +135,12 @@ namespace {
 // The code point at `at` of a UTF-8 text, and its length in bytes; a length of 0 for one of
 // three bytes or more, or a malformed one.
 std::pair<char32_t, int> decode(const unsigned char* text, int length, int at) {
-    const unsigned char lead = text[at];
-    if (lead < 0x80)
-        return {lead, 1};
-    if (lead >= 0xC2 && lead <= 0xDF && at + 1 < length && (text[at + 1] & 0xC0) == 0x80)
-        return {char32_t((lead & 0x1F) << 6 | (text[at + 1] & 0x3F)), 2};
-    return {0, 0};
+    const int start = at;
+    UChar32 c = 0;
+    U8_NEXT(text, at, length, c);
+    if (c < 0 || char32_t(c) >= PrimaryRanks::tableSize)
+        return {0, 0};
+    return {char32_t(c), at - start};
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <set>
 #include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 namespace engine {
 
@@ -51,28 +52,14 @@ QString foldVersion() {
 QByteArray utf8Of(const fold::Folded& folded) {
     // Written through a pointer into room for the longest encoding, then cut to size: the
     // index of a bulk load encodes every field of every row.
-    QByteArray out(qsizetype(folded.size()) * 4, Qt::Uninitialized);
-    char* at = out.data();
+    QByteArray out(qsizetype(folded.size()) * U8_MAX_LENGTH, Qt::Uninitialized);
+    qsizetype at = 0;
     for (char32_t c : folded) {
-        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        if (c > 0x10FFFF || U_IS_SURROGATE(c))
             c = 0xFFFD; // the same for a text and a pattern, and candidates are tested anyway
-        if (c < 0x80) {
-            *at++ = char(c);
-        } else if (c < 0x800) {
-            *at++ = char(0xC0 | (c >> 6));
-            *at++ = char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            *at++ = char(0xE0 | (c >> 12));
-            *at++ = char(0x80 | ((c >> 6) & 0x3F));
-            *at++ = char(0x80 | (c & 0x3F));
-        } else {
-            *at++ = char(0xF0 | (c >> 18));
-            *at++ = char(0x80 | ((c >> 12) & 0x3F));
-            *at++ = char(0x80 | ((c >> 6) & 0x3F));
-            *at++ = char(0x80 | (c & 0x3F));
-        }
+        U8_APPEND_UNSAFE(out.data(), at, c);
     }
-    out.truncate(at - out.constData());
+    out.truncate(at);
     return out;
 }
 

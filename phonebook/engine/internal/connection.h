@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
+
+// Rowids as the JSON array that json_each reads: how a statement takes a list of rows.
+QString jsonRowids(std::span<const qint64> rows);
 
 class Connection;
 class OrderMap;
@@ -92,6 +96,8 @@ public:
     // with this one. They are this connection's own: they claim no presence of their own and
     // hold no lock between their statements, and each is used by one thread at a time.
     std::vector<Connection*> readers(size_t count);
+    // One more such connection, for the caller to keep (and close) on its own.
+    std::shared_ptr<Connection> openReader() const;
 
     Statement prepare(const QString& sql); // cached for the life of the connection
     // A statement made from a query text of the file (a stored query or a record source). A
@@ -130,6 +136,8 @@ public:
     qint64 dataVersion(); // changes with every commit to the file, this connection's too
     // Set by another program: a commit there leaves the file's change counter as it was.
     bool inWriteAheadMode();
+    // Opened exclusively: it never gives its lock back, so no other connection gets one.
+    bool inExclusiveMode();
     // The order of a table held in memory (ordermap.h); a rollback drops it.
     std::shared_ptr<OrderMap>& orderMap() { return m_orderMap; }
     std::shared_ptr<OrderMapReading>& orderMapReading() { return m_orderMapReading; }
@@ -159,7 +167,7 @@ private:
     std::shared_ptr<OrderMap> m_orderMap;
     std::shared_ptr<OrderMapReading> m_orderMapReading;
     std::unique_ptr<Presence> m_presence; // given up once the SQLite handle is closed
-    std::vector<std::unique_ptr<Connection>> m_readers;
+    std::vector<std::shared_ptr<Connection>> m_readers;
     ConnectionGuard m_guard;
 };
 

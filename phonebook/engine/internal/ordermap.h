@@ -52,8 +52,9 @@ public:
     // Whether the row holds Null in `field`, one the map knows of.
     bool isNull(qint64 rowid, const QString& field) const;
 
-    // The row's place, after the row before it in the order (none: it comes first).
-    void place(qint64 rowid, std::optional<qint64> after, const std::vector<bool>& nulls);
+    // The row's place, after the row before it in the order (none: it comes first), with its
+    // Null flags (bit i for nullFields()[i]).
+    void place(qint64 rowid, std::optional<qint64> after, std::uint8_t nulls);
     void remove(qint64 rowid);
     bool holds(qint64 rowid) const;
 
