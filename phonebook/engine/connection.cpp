@@ -152,6 +152,11 @@ void Statement::bind(int index, const QVariant& value) {
     }
 }
 
+void Statement::bindBlob(int index, const QByteArray& bytes) {
+    sqlite3_bind_blob64(m_statement, index, bytes.constData(), sqlite3_uint64(bytes.size()),
+                        SQLITE_TRANSIENT);
+}
+
 namespace {
 
 // A text without a NUL inside is bound as ending in one: SQLite then knows the terminator is
@@ -219,6 +224,11 @@ QVariant Statement::value(int column) const {
 
 qint64 Statement::integer(int column) const {
     return sqlite3_column_int64(m_statement, column);
+}
+
+QByteArray Statement::blob(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
+    return QByteArray(bytes, bytes ? sqlite3_column_bytes(m_statement, column) : 0);
 }
 
 std::string_view Statement::utf8(int column) const {
@@ -430,6 +440,7 @@ void Connection::close() {
     m_readers.clear(); // before the presence that holds the file for them too
     if (!m_db)
         return;
+    storeOrderForNextOpening(*this);
     m_orderMapReading.reset();
     m_orderMap.reset();
     for (sqlite3_stmt* statement : std::as_const(m_statements))

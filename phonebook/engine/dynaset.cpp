@@ -10,6 +10,7 @@
 #include "ordermap.h"
 #include "parallelscan.h"
 #include "pattern.h"
+#include "storedorder.h"
 #include "tableshape.h"
 #include "textorder.h"
 
@@ -321,6 +322,22 @@ KeyPages Dynaset::groupedKeys(const QString& candidates) {
     return KeyPages(order.keys());
 }
 
+// The rows of the whole set, inside a read transaction: as the stored order counted them when
+// it is in step with the file; else a bare count(*), which counts the pages of the smallest
+// index without reading rows (a book not in the system's cache waits for those pages).
+qint64 Dynaset::rowCount() {
+    if (m_pageFilter.isEmpty())
+        if (const std::optional<qint64> stored = storedRowCount(*m_connection, m_query.table))
+            return *stored;
+    Statement count = m_connection->prepare(
+        m_pageFilter.isEmpty()
+            ? QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(m_query.table))
+            : QStringLiteral("SELECT count(*) FROM %1 WHERE 1%2")
+                  .arg(quoteIdentifier(m_query.table), m_pageFilter));
+    count.next();
+    return count.integer(0);
+}
+
 KeyPages Dynaset::loadKeys() {
     if (!m_pageSql[0][0].isEmpty() && matchesAnything()) {
         const QString table = quoteIdentifier(m_query.table);
@@ -332,18 +349,12 @@ KeyPages Dynaset::loadKeys() {
             last.next();
             m_lastKey = last.integer(0);
             last.reset();
-            // A bare count(*) counts the pages of the smallest index without reading rows.
-            Statement count = m_connection->prepare(
-                m_pageFilter.isEmpty()
-                    ? QStringLiteral("SELECT count(*) FROM %1").arg(table)
-                    : QStringLiteral("SELECT count(*) FROM %1 WHERE 1%2").arg(table, m_pageFilter));
-            count.next();
             keys = KeyPages(
                 [this](const OrderedKey* from, bool backward, qsizetype skip, qsizetype limit,
                        qsizetype every, std::vector<OrderedKey>& passed) {
                     return readPage(from, backward, skip, limit, every, passed);
                 },
-                count.integer(0));
+                rowCount());
         });
         return keys;
     }

@@ -7,6 +7,8 @@
 #include "constants.h"
 #include "dialect.h"
 #include "errors.h"
+#include "searchindex.h"
+#include "storedorder.h"
 
 #include <algorithm>
 
@@ -37,14 +39,11 @@ std::uint8_t nullsOf(Statement& row, int first, qsizetype count) {
 
 } // namespace
 
-std::optional<OrderMap> OrderMap::read(Connection& connection, const QString& table,
-                                       const QString& column, const std::atomic<bool>* stop) {
-    if (connection.inWriteAheadMode())
-        return std::nullopt;
+OrderMap::Shape OrderMap::shapeOf(Connection& connection, const QString& table,
+                                  const QString& column) {
     // Flags only for fields the table lets be Null (each costs the walk a third of its
     // time); the others hold no Null, which the open step's check of the file makes sure of.
-    QStringList nullFields;
-    QStringList neverNull;
+    Shape shape{table, column, {}, {}};
     Statement columns = connection.prepare(QStringLiteral("SELECT name, \"notnull\" OR pk FROM "
                                                           "pragma_table_info(?1)"));
     columns.bind(1, table);
@@ -53,39 +52,57 @@ std::optional<OrderMap> OrderMap::read(Connection& connection, const QString& ta
         notNull.insert(columns.text(0).toLower(), columns.integer(1) != 0);
     for (const QString& name : orderIndexFields(connection, table, column)) {
         if (notNull.value(name.toLower(), false))
-            neverNull << name;
-        else if (nullFields.size() < 8)
-            nullFields << name;
+            shape.neverNull << name;
+        else if (shape.nullFields.size() < 8)
+            shape.nullFields << name;
     }
-    OrderMap map;
-    map.m_neverNull = neverNull;
-    map.m_table = table;
-    map.m_column = column;
-    map.m_nullFields = nullFields;
-    map.m_counter = connection.fileChangeCounter();
+    return shape;
+}
+
+std::optional<OrderMap> OrderMap::read(Connection& connection, const QString& table,
+                                       const QString& column, const std::atomic<bool>* stop) {
+    if (connection.inWriteAheadMode())
+        return std::nullopt;
+    Shape shape = shapeOf(connection, table, column);
+    const qint64 counter = connection.fileChangeCounter();
     // The order index holds the order field, the rowid and the fields a search tests: this
     // walks it alone.
     Statement walk = connection.prepare(
         QStringLiteral("SELECT rowid%1 FROM %2 ORDER BY %3, rowid")
-            .arg(nullTests(nullFields), quoteIdentifier(table), quoteIdentifier(column)));
+            .arg(nullTests(shape.nullFields), quoteIdentifier(table), quoteIdentifier(column)));
+    std::vector<qint64> order;
     std::vector<std::uint8_t> nullsByPlace;
-    qint64 largest = 0;
     while (walk.next()) {
-        if (stop && map.m_order.size() % 4096 == 0 && stop->load(std::memory_order_relaxed))
+        if (stop && order.size() % 4096 == 0 && stop->load(std::memory_order_relaxed))
             return std::nullopt;
-        const qint64 rowid = walk.integer(0);
-        if (rowid < 0)
-            return std::nullopt;
-        largest = std::max(largest, rowid);
-        map.m_order.push_back(rowid);
-        nullsByPlace.push_back(nullsOf(walk, 1, nullFields.size()));
+        order.push_back(walk.integer(0));
+        nullsByPlace.push_back(nullsOf(walk, 1, shape.nullFields.size()));
     }
-    if (!fits(largest, map.m_order.size()) || map.m_order.size() >= none)
+    return fromPlaces(std::move(shape), counter, std::move(order), nullsByPlace);
+}
+
+std::optional<OrderMap> OrderMap::fromPlaces(Shape shape, qint64 counter, std::vector<qint64> order,
+                                             const std::vector<std::uint8_t>& nullsByPlace) {
+    if (order.size() >= none || nullsByPlace.size() != order.size())
         return std::nullopt;
-    map.m_rank.assign(size_t(largest + 1), none);
-    map.m_nulls.assign(size_t(largest + 1), 0);
+    const auto [smallest, largest] = std::minmax_element(order.begin(), order.end());
+    const qint64 top = order.empty() ? -1 : *largest;
+    if (!order.empty() && (*smallest < 0 || !fits(top, order.size())))
+        return std::nullopt;
+    OrderMap map;
+    map.m_table = std::move(shape.table);
+    map.m_column = std::move(shape.column);
+    map.m_nullFields = std::move(shape.nullFields);
+    map.m_neverNull = std::move(shape.neverNull);
+    map.m_counter = counter;
+    map.m_order = std::move(order);
+    map.m_rank.assign(size_t(top + 1), none);
+    map.m_nulls.assign(map.m_rank.size(), 0);
     for (size_t place = 0; place < map.m_order.size(); ++place) {
-        map.m_rank[size_t(map.m_order[place])] = std::uint32_t(place);
+        std::uint32_t& rank = map.m_rank[size_t(map.m_order[place])];
+        if (rank != none)
+            return std::nullopt; // one row in two places
+        rank = std::uint32_t(place);
         map.m_nulls[size_t(map.m_order[place])] = nullsByPlace[place];
     }
     return map;
@@ -179,12 +196,19 @@ void startReading(Connection& connection, const QString& table, const QString& c
     }
     ahead->table = table;
     ahead->column = column;
-    ahead->map = std::async(
-        std::launch::async, [reader = ahead->reader, stop = &ahead->stop, table, column] {
-            std::optional<OrderMap> map;
-            reader->atomically([&] { map = OrderMap::read(*reader, table, column, stop); });
-            return map;
+    ahead->stored = storedOrderInStep(connection, table, column);
+    ahead->map = std::async(std::launch::async, [reader = ahead->reader, stop = &ahead->stop,
+                                                 stored = ahead->stored, table, column] {
+        std::optional<OrderMap> map;
+        reader->atomically([&] {
+            if (stored)
+                map = readStoredOrder(*reader, table, column, stop);
+            // Stale by now, or damaged: walked for instead.
+            if (!map)
+                map = OrderMap::read(*reader, table, column, stop);
         });
+        return map;
+    });
     reading = std::move(ahead);
 }
 
@@ -202,7 +226,9 @@ std::optional<OrderMap> takeReadAhead(Connection& connection, const QString& tab
             reading.reset(); // of another order, wanted no more
         return std::nullopt;
     }
-    if (!ended) {
+    if (!ended && reading->stored) {
+        reading->map.wait();
+    } else if (!ended) {
         stillReading = true;
         return std::nullopt;
     }
@@ -329,6 +355,35 @@ void keepOrderMap(Connection& connection, const QString& table, qint64 rowid) {
         return;
     }
     held->place(rowid, after, nulls);
+}
+
+void storeOrderForNextOpening(Connection& connection) {
+    try {
+        if (connection.isReadOnly() || connection.inTransaction())
+            return;
+        std::shared_ptr<OrderMap> map = connection.orderMap();
+        if (!map) {
+            const std::shared_ptr<OrderMapReading>& reading = connection.orderMapReading();
+            if (!reading ||
+                reading->map.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                return; // not waited for: the next opening walks the order instead
+            bool stillReading = false;
+            std::optional<OrderMap> read =
+                takeReadAhead(connection, reading->table, reading->column, stillReading);
+            if (!read)
+                return;
+            map = std::make_shared<OrderMap>(std::move(*read));
+        }
+        connection.atomically([&] {
+            if (!inStep(connection, *map) ||
+                storedOrderInStep(connection, map->table(), map->column()))
+                return;
+            storeOrder(connection, *map);
+            noteWrite(connection);
+        });
+    } catch (const std::exception&) {
+        // Left unstored: the next opening walks the order index as it would without it.
+    }
 }
 
 } // namespace engine

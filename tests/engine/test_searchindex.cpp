@@ -9,7 +9,9 @@
 #include "dialect.h"
 #include "ordermap.h"
 #include "searchindex.h"
+#include "storedorder.h"
 
+#include <QtEndian>
 #include <sqlite3.h>
 
 using namespace engine;
@@ -63,6 +65,52 @@ bool hasIndexTable(const QString& file) {
     sqlite3_finalize(statement);
     sqlite3_close(db);
     return found;
+}
+
+// One value of the engine's properties, read as another program would.
+QByteArray propertyOutside(const QString& file, const QByteArray& name) {
+    sqlite3* db = openOutside(file);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT Value FROM zd_properties WHERE Name = ?1", -1, &statement,
+                       nullptr);
+    sqlite3_bind_text(statement, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    QByteArray value;
+    if (sqlite3_step(statement) == SQLITE_ROW)
+        value = QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, 0)),
+                           sqlite3_column_bytes(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return value;
+}
+
+// The file's change counter, big-endian at offset 24 of its header.
+qint64 changeCounterOf(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray header = f.read(28);
+    return header.size() < 28 ? -1 : qint64(qFromBigEndian<quint32>(header.constData() + 24));
+}
+
+// A first piece of the stored order changed as a damaged or hostile file would have it, with
+// its heading put in step with the file again.
+void damageStoredOrder(const QString& file, const QString& damage) {
+    QByteArray piece = propertyOutside(file, "StoredOrder 0");
+    QList<QByteArray> heading = propertyOutside(file, "StoredOrder").split('\n');
+    QVERIFY(piece.size() > 8 && heading.size() > 2);
+    if (damage == "twice")
+        piece.replace(4, 4, piece.mid(0, 4));
+    else if (damage == "short")
+        piece.chop(5);
+    else if (damage == "far")
+        piece.replace(0, 4, QByteArray("\xff\xff\xff\x7f"));
+    else if (damage == "more rows")
+        heading[2] = QByteArray::number(heading[2].toLongLong() + 70'000);
+    // One transaction: its commit raises the counter by one.
+    heading[1] = QByteArray::number(changeCounterOf(file) + 1);
+    writeOutside(file, "BEGIN; UPDATE zd_properties SET Value = x'" + piece.toHex() +
+                           "' WHERE Name = 'StoredOrder 0'; UPDATE zd_properties SET Value = '" +
+                           heading.join('\n') + "' WHERE Name = 'StoredOrder'; COMMIT");
 }
 
 } // namespace
@@ -308,6 +356,61 @@ private slots:
         while (walk.next())
             scanned.push_back(walk.integer(0));
         QCOMPARE(ordered, scanned);
+    }
+
+    // The order a connection held when it closed is what the next opening finds stored, while
+    // nothing has written to the file since; a stored order made stale, damaged or hostile is
+    // not used, and searches and counts stay those of the file.
+    void orderStoredForNextOpening_data() {
+        QTest::addColumn<QString>("since");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("nothing") << "" << true;
+        QTest::newRow("another program's write") << "outside" << false;
+        QTest::newRow("the engine's write") << "engine" << false;
+        QTest::newRow("a row in two places") << "twice" << false;
+        QTest::newRow("a piece cut short") << "short" << false;
+        QTest::newRow("a rowid far off") << "far" << false;
+        QTest::newRow("more rows than pieces") << "more rows" << false;
+    }
+    void orderStoredForNextOpening() {
+        QFETCH(QString, since);
+        QFETCH(bool, used);
+        QVERIFY(!found(*m_db, "*ουλο*", "*").isEmpty()); // the search reads the map
+        m_db.reset();
+        if (since == "outside")
+            writeOutside(m_book.file, "UPDATE People SET LastName = 'Ωμέγα' WHERE rowid = 3");
+        else if (since == "engine")
+            BookFixture::add(*m_book.openShared(), "Αα", "7006");
+        else if (!since.isEmpty())
+            damageStoredOrder(m_book.file, since);
+        const auto connection = Connection::open(m_book.file, false, false);
+        std::optional<OrderMap> stored;
+        std::optional<qint64> count;
+        connection->atomically([&] {
+            stored = readStoredOrder(*connection, "People", "LastName");
+            count = storedRowCount(*connection, "People");
+        });
+        QCOMPARE(stored.has_value(), used);
+        std::vector<qint64> walked;
+        {
+            Statement walk =
+                connection->prepare("SELECT rowid FROM People ORDER BY LastName, rowid");
+            while (walk.next())
+                walked.push_back(walk.integer(0));
+        }
+        if (used) {
+            std::vector<qint64> places;
+            for (size_t place = 0; place < stored->size(); ++place)
+                places.push_back(stored->rowidAt(place));
+            QCOMPARE(places, walked);
+            QCOMPARE(count, std::optional<qint64>(200));
+        }
+        connection->close();
+        m_db = m_book.openShared();
+        for (const char* last : {"*ουλο*", "*ωμεγ*", "*αα*"})
+            QCOMPARE(found(*m_db, last, "*"), scanned(*m_db, last, "*"));
+        if (since != "more rows") // a hostile count is taken as it is, until the end is read
+            QCOMPARE(m_db->OpenRecordset(peopleSource)->RecordCount(), int(walked.size()));
     }
 
     // A write of another program, while the book is open or closed, is noticed before the

@@ -44,7 +44,8 @@ public:
     // Not copied, for the texts of a bulk load: `text` must stay as it is until the run ends.
     void bindKeptUtf8(int index, const QByteArray& text);
     void bindNamed(const QString& name, const QVariant& value); // ignored if not used
-    bool next();                                                // false when done
+    void bindBlob(int index, const QByteArray& bytes);
+    bool next(); // false when done
     void run() {
         while (next()) {
         }
@@ -57,6 +58,7 @@ public:
     qint64 integer(int column) const;
     QString text(int column) const;
     std::string_view utf8(int column) const; // valid until the next step
+    QByteArray blob(int column) const;       // a text's bytes as well
 
 private:
     Connection& m_connection;

@@ -63,6 +63,7 @@ private:
     void describePaging();
     bool matchesAnything() const;
     KeyPages loadKeys();
+    qint64 rowCount();
     KeyPages scanKeys(const QString& sql, const QString& candidates = {});
     std::optional<KeyPages> searchKeys();
     std::optional<KeyPages> parallelKeys();

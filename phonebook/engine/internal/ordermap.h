@@ -28,11 +28,26 @@ struct Translation;
 // table whose rowids are spread far apart gets no map.
 class OrderMap {
 public:
+    // What a map of the table by the column is of: the fields it has Null flags for, and the
+    // fields of the order index that the table keeps from Null.
+    struct Shape {
+        QString table;
+        QString column;
+        QStringList nullFields;
+        QStringList neverNull;
+    };
+    static Shape shapeOf(Connection& connection, const QString& table, const QString& column);
+
     // Read from the table's order index, inside the caller's read transaction; nullopt too
     // when `stop` is set meanwhile.
     static std::optional<OrderMap> read(Connection& connection, const QString& table,
                                         const QString& column,
                                         const std::atomic<bool>* stop = nullptr);
+    // The map of the rowids by place, with the Null flags by place, as read at the change
+    // counter `counter`; nullopt when they are no order of rows (a rowid twice, or too far).
+    static std::optional<OrderMap> fromPlaces(Shape shape, qint64 counter,
+                                              std::vector<qint64> order,
+                                              const std::vector<std::uint8_t>& nullsByPlace);
 
     bool serves(const QString& table, const QString& column) const;
     qint64 counter() const { return m_counter; }
@@ -41,6 +56,8 @@ public:
     const QString& column() const { return m_column; }
     const QStringList& nullFields() const { return m_nullFields; }
     size_t size() const { return m_order.size(); }
+    qint64 rowidAt(size_t place) const { return m_order[place]; }
+    std::uint8_t nullFlags(qint64 rowid) const { return m_nulls[size_t(rowid)]; }
     // Whether a map of `rows` rows can hold this rowid.
     static bool fits(qint64 rowid, size_t rows);
 
@@ -82,6 +99,7 @@ struct OrderMapReading {
     }
     QString table;
     QString column;
+    bool stored = false; // read from the order stored in the file (storedorder.h), in moments
     std::shared_ptr<Connection> reader;
     std::atomic<bool> stop{false};
     std::future<std::optional<OrderMap>> map;
@@ -93,7 +111,8 @@ inline constexpr qint64 orderMapAheadRows = 50'000;
 // Before the map is used, inside a read transaction: the connection's map of `table` by
 // `column`, in step with the file (taken from its reading ahead, or read anew); nullptr when
 // the table gets none (rowids spread far apart, the file in write-ahead mode) and while the
-// map of a large table is still being read in a thread (started here when it is not).
+// map of a large table is still being walked in a thread (started here when it is not). A map
+// being read from the file's stored order is waited for.
 const OrderMap* currentOrderMap(Connection& connection, const QString& table,
                                 const QString& column);
 
@@ -114,5 +133,10 @@ void readOrderMapAhead(Connection& connection, const Translation& query);
 // row, to hold when that transaction commits. A second write in the same transaction (a bulk
 // load) drops it instead, and any write made otherwise leaves it to be read anew.
 void keepOrderMap(Connection& connection, const QString& table, qint64 rowid);
+
+// As the connection closes: its map, when in step with the file, is stored in it for the next
+// opening (storedorder.h), unless the stored one is in step already. A file that may not be
+// written, or that refuses the write, is left as it is: the map is only ever a shortcut.
+void storeOrderForNextOpening(Connection& connection);
 
 } // namespace engine

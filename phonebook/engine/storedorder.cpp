@@ -1,0 +1,149 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
+#include "storedorder.h"
+
+#include "catalog.h"
+#include "connection.h"
+
+#include <QtEndian>
+
+namespace engine {
+
+namespace {
+
+const QString headingKey = QStringLiteral("StoredOrder");
+// The pieces are named after the heading and a space, and only they: "StoredOrder 0", ...
+const QString pieceKey = QStringLiteral("StoredOrder %1");
+const QString pastPieces = QStringLiteral("StoredOrder!");
+const QString layout = QStringLiteral("1");
+// Rows to a piece: small enough that a reading told to stop ends soon.
+constexpr qint64 pieceRows = 65536;
+
+struct Heading {
+    qint64 counter = -1;
+    qint64 rows = 0;
+    QString table;
+    QString column;
+    QStringList nullFields;
+};
+
+QString headingText(const Heading& heading) {
+    return (QStringList{layout, QString::number(heading.counter), QString::number(heading.rows),
+                        heading.table, heading.column} +
+            heading.nullFields)
+        .join('\n');
+}
+
+// The heading, when it is in step with the file.
+std::optional<Heading> currentHeading(Connection& connection) {
+    if (connection.inWriteAheadMode()) // whose commits leave the counter as it was
+        return std::nullopt;
+    const std::optional<QString> text = property(connection, headingKey);
+    if (!text)
+        return std::nullopt;
+    const QStringList lines = text->split('\n');
+    bool counterRead = false;
+    bool rowsRead = false;
+    if (lines.size() < 5 || lines[0] != layout)
+        return std::nullopt;
+    Heading heading{lines[1].toLongLong(&counterRead), lines[2].toLongLong(&rowsRead), lines[3],
+                    lines[4], lines.mid(5)};
+    if (!counterRead || !rowsRead || heading.rows < 0 || heading.counter < 0 ||
+        heading.counter != connection.fileChangeCounter())
+        return std::nullopt;
+    return heading;
+}
+
+std::optional<Heading> currentHeading(Connection& connection, const QString& table,
+                                      const QString& column) {
+    std::optional<Heading> heading = currentHeading(connection);
+    if (heading && (heading->table != table || heading->column != column))
+        return std::nullopt;
+    return heading;
+}
+
+QByteArray pieceBytes(const OrderMap& map, size_t first, size_t count) {
+    const bool flags = !map.nullFields().isEmpty();
+    QByteArray bytes(qsizetype(count * (flags ? 5 : 4)), Qt::Uninitialized);
+    auto* out = reinterpret_cast<uchar*>(bytes.data());
+    for (size_t i = 0; i < count; ++i) {
+        const qint64 rowid = map.rowidAt(first + i);
+        qToLittleEndian(quint32(rowid), out + 4 * i);
+        if (flags)
+            out[4 * count + i] = map.nullFlags(rowid);
+    }
+    return bytes;
+}
+
+} // namespace
+
+std::optional<qint64> storedRowCount(Connection& connection, const QString& table) {
+    const std::optional<Heading> heading = currentHeading(connection);
+    if (!heading || heading->table.compare(table, Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return heading->rows;
+}
+
+bool storedOrderInStep(Connection& connection, const QString& table, const QString& column) {
+    return currentHeading(connection, table, column).has_value();
+}
+
+std::optional<OrderMap> readStoredOrder(Connection& connection, const QString& table,
+                                        const QString& column, const std::atomic<bool>* stop) {
+    const std::optional<Heading> heading = currentHeading(connection, table, column);
+    if (!heading)
+        return std::nullopt;
+    OrderMap::Shape shape = OrderMap::shapeOf(connection, table, column);
+    if (shape.nullFields != heading->nullFields)
+        return std::nullopt; // the table's fields changed since
+    const bool flags = !shape.nullFields.isEmpty();
+    std::vector<qint64> order;
+    std::vector<std::uint8_t> nulls;
+    order.reserve(size_t(std::min<qint64>(heading->rows, qint64(1) << 24)));
+    Statement piece =
+        connection.prepare(QStringLiteral("SELECT Value FROM zd_properties WHERE Name = ?1"));
+    for (qint64 first = 0; first < heading->rows; first += pieceRows) {
+        if (stop && stop->load(std::memory_order_relaxed))
+            return std::nullopt;
+        piece.bind(1, pieceKey.arg(first / pieceRows));
+        if (!piece.next())
+            return std::nullopt;
+        const QByteArray bytes = piece.blob(0);
+        piece.reset();
+        const qint64 count = std::min(pieceRows, heading->rows - first);
+        if (bytes.size() != count * (flags ? 5 : 4))
+            return std::nullopt;
+        const auto* in = reinterpret_cast<const uchar*>(bytes.constData());
+        for (qint64 i = 0; i < count; ++i) {
+            order.push_back(qFromLittleEndian<quint32>(in + 4 * i));
+            nulls.push_back(flags ? in[4 * count + i] : 0);
+        }
+    }
+    return OrderMap::fromPlaces(std::move(shape), heading->counter, std::move(order), nulls);
+}
+
+void storeOrder(Connection& connection, const OrderMap& map) {
+    // Four bytes hold every rowid of a map of fewer rows than this (OrderMap::fits).
+    if (map.size() >= size_t(1) << 29)
+        return;
+    Statement clear = connection.prepare(
+        QStringLiteral("DELETE FROM zd_properties WHERE Name > ?1 AND Name < ?2"));
+    clear.bind(1, headingKey);
+    clear.bind(2, pastPieces);
+    clear.run();
+    Statement piece = connection.prepare(
+        QStringLiteral("INSERT OR REPLACE INTO zd_properties (Name, Value) VALUES (?1, ?2)"));
+    const size_t rows = map.size();
+    for (size_t first = 0; first < rows; first += size_t(pieceRows)) {
+        piece.bind(1, pieceKey.arg(first / size_t(pieceRows)));
+        piece.bindBlob(2, pieceBytes(map, first, std::min(size_t(pieceRows), rows - first)));
+        piece.run();
+        piece.reset();
+    }
+    // The commit that ends this transaction raises the counter by one.
+    setProperty(connection, headingKey,
+                headingText({connection.fileChangeCounter() + 1, qint64(rows), map.table(),
+                             map.column(), map.nullFields()}));
+}
+
+} // namespace engine
