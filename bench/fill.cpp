@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "fill.h"
 
+#include "database.h"
 #include "format.h"
 #include "names.h"
 #include "phonebookbuilder.h"
+
+#include <QThread>
+#include <sqlite3.h>
 
 void fillDirectory(engine::Database& db, int entries) {
     benchdata::EntryGenerator generator(20240611);
@@ -20,4 +24,26 @@ void fillDirectory(engine::Database& db, int entries) {
             fields.insert(phonebook::field::email, e.email);
         return fields;
     });
+}
+
+bool firstSession(const QString& file) {
+    {
+        const auto db = engine::Database::OpenDatabase(file, false);
+        const auto list = db->OpenRecordset(phonebook::fullListSource);
+        if (!list->Eof())
+            list->Value(phonebook::field::lastName);
+        QThread::msleep(1000);
+    }
+    sqlite3* db = nullptr;
+    bool kept = false;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT 1 FROM zd_properties WHERE Name = 'StoredOrder'", -1,
+                           &statement, nullptr);
+        kept = statement && sqlite3_step(statement) == SQLITE_ROW;
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return kept;
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+class QString;
+
 namespace engine {
 class Database;
 }
@@ -10,3 +12,8 @@ class Database;
 // generator gives) to the phone book through the shared builder: AddNew/Update, all of them
 // in one transaction, a bulk load rather than a commit per entry.
 void fillDirectory(engine::Database& db, int entries);
+
+// The book opened once more as a user opens it after filling it: the full list shown, a pause,
+// closed. What the engine keeps in the file for the next opening (the order of the entries) is
+// there then, as after any session of the program; returns whether it is.
+bool firstSession(const QString& file);

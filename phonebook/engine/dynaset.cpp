@@ -338,6 +338,29 @@ qint64 Dynaset::rowCount() {
     return count.integer(0);
 }
 
+// The key at a position of the whole table's order, from the order map, while the file is as
+// it was when its `rows` rows were counted (at change counter `counter`).
+std::optional<OrderedKey> Dynaset::locate(qsizetype position, qint64 rows, qint64 counter) {
+    std::optional<OrderedKey> key;
+    if (m_connection->inWriteTransaction())
+        return key; // its changes are not in the counter yet
+    m_connection->atomically([&] {
+        if (m_connection->fileChangeCounter() != counter)
+            return;
+        const OrderMap* map = queryOrderMap(*m_connection, m_query);
+        if (!map || qint64(map->size()) != rows || position >= rows)
+            return;
+        const qint64 rowid = map->rowidAt(size_t(position));
+        Statement order = m_connection->prepare(
+            QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1")
+                .arg(quoteIdentifier(map->column()), quoteIdentifier(m_query.table)));
+        order.bind(1, rowid);
+        if (order.next())
+            key = OrderedKey{rowid, order.value(0)};
+    });
+    return key;
+}
+
 KeyPages Dynaset::loadKeys() {
     if (!m_pageSql[0][0].isEmpty() && matchesAnything()) {
         const QString table = quoteIdentifier(m_query.table);
@@ -349,12 +372,18 @@ KeyPages Dynaset::loadKeys() {
             last.next();
             m_lastKey = last.integer(0);
             last.reset();
+            const qint64 rows = rowCount();
             keys = KeyPages(
                 [this](const OrderedKey* from, bool backward, qsizetype skip, qsizetype limit,
                        qsizetype every, std::vector<OrderedKey>& passed) {
                     return readPage(from, backward, skip, limit, every, passed);
                 },
-                rowCount());
+                rows);
+            if (m_pageFilter.isEmpty())
+                keys.setLocator(
+                    [this, rows, counter = m_connection->fileChangeCounter()](qsizetype position) {
+                        return locate(position, rows, counter);
+                    });
         });
         return keys;
     }

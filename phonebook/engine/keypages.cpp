@@ -44,6 +44,11 @@ void KeyPages::read(qsizetype position) {
     const qsizetype gapStart =
         previous == m_runs.end() ? 0 : previous->first + qsizetype(previous->second.size());
     const qsizetype gapEnd = next == m_runs.end() ? m_ordered : next->first;
+    if (m_locate && std::min(position - gapStart, gapEnd - 1 - position) > pageSize)
+        if (std::optional<OrderedKey> key = m_locate(position)) {
+            store(position, {std::move(*key)});
+            return;
+        }
     if (gapEnd - position <= position - gapStart) {
         const OrderedKey* from = next == m_runs.end() ? nullptr : &next->second.front();
         const OrderedKey* meets = previous == m_runs.end() ? nullptr : &previous->second.back();
@@ -133,6 +138,7 @@ void KeyPages::storePassed(qsizetype first, bool backward, std::vector<OrderedKe
 }
 
 void KeyPages::erase(qsizetype position) {
+    m_locate = nullptr; // its positions are the file's, no longer the set's
     if (position >= m_ordered) {
         m_added.erase(m_added.begin() + (position - m_ordered));
         return;
@@ -151,6 +157,7 @@ void KeyPages::erase(qsizetype position) {
 }
 
 void KeyPages::append(qint64 rowid) {
+    m_locate = nullptr;
     m_added.push_back(rowid);
 }
 

@@ -204,7 +204,7 @@ void startReading(Connection& connection, const QString& table, const QString& c
             if (stored)
                 map = readStoredOrder(*reader, table, column, stop);
             // Stale by now, or damaged: walked for instead.
-            if (!map)
+            if (!map && !stop->load())
                 map = OrderMap::read(*reader, table, column, stop);
         });
         return map;

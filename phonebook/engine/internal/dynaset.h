@@ -64,6 +64,7 @@ private:
     bool matchesAnything() const;
     KeyPages loadKeys();
     qint64 rowCount();
+    std::optional<OrderedKey> locate(qsizetype position, qint64 rows, qint64 counter);
     KeyPages scanKeys(const QString& sql, const QString& candidates = {});
     std::optional<KeyPages> searchKeys();
     std::optional<KeyPages> parallelKeys();

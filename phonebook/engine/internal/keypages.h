@@ -31,6 +31,10 @@ public:
         const OrderedKey* from, bool backward, qsizetype skip, qsizetype limit, qsizetype every,
         std::vector<OrderedKey>& passed)>;
 
+    // The key at a position of the order found at once (from the order held in memory), for
+    // a position far from every key read; nullopt when it cannot be told.
+    using Locator = std::function<std::optional<OrderedKey>(qsizetype position)>;
+
     KeyPages() = default;
     explicit KeyPages(std::vector<qint64> keys); // all of them
     KeyPages(Reader reader, qsizetype ordered);  // `ordered` keys in the order, read as needed
@@ -40,6 +44,8 @@ public:
     // Reads the page that holds it when needed; nullopt when the order turns out to end
     // before `position` (rows deleted meanwhile), which makes the set that much shorter.
     std::optional<qint64> at(qsizetype position);
+    // Asked before a long way through the order; forgotten once the set changes itself.
+    void setLocator(Locator locator) { m_locate = std::move(locator); }
     void erase(qsizetype position); // a position that at() has read
     void append(qint64 rowid);
 
@@ -56,6 +62,7 @@ private:
     void storePassed(qsizetype first, bool backward, std::vector<OrderedKey> passed);
 
     Reader m_reader;
+    Locator m_locate;
     qsizetype m_ordered = 0;
     std::map<qsizetype, Run> m_runs; // runs of keys read, by their first position; none touch
     std::vector<qint64> m_added;
