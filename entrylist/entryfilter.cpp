@@ -7,6 +7,8 @@
 #include "recordsetpages.h"
 #include "searchquery.h"
 
+#include <algorithm>
+
 namespace {
 
 QString termParameter(qsizetype index) {
@@ -83,7 +85,11 @@ std::unique_ptr<EntryPages> openEntries(engine::Database& db, const QString& fil
 std::unique_ptr<EntryPages> openFirstEntries(engine::Database& db, const QString& filter,
                                              EntryPages& everything, int reach, int enough) {
     const QStringList terms = filterTerms(filter);
-    if (terms.isEmpty() || everything.count() <= 4 * reach)
+    const auto looksUp = [](const QString& term) {
+        return engine::Database::searchIndexNarrows(phonebook::containing(term));
+    };
+    if (terms.isEmpty() || everything.count() <= 4 * reach ||
+        std::any_of(terms.begin(), terms.end(), looksUp))
         return nullptr;
     const QList<ListEntry> bound = everything.read(reach, 1);
     if (bound.isEmpty())

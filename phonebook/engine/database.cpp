@@ -175,6 +175,10 @@ void Database::updateSearchIndex(const std::function<void(qint64, qint64)>& prog
         prepareSearchIndex(*d->connection, progress);
 }
 
+bool Database::searchIndexNarrows(const QString& pattern) {
+    return indexNarrows(pattern);
+}
+
 void Database::BeginTrans() {
     d->connection->exec(QStringLiteral("BEGIN IMMEDIATE"));
     d->connection->setBulkLoad(true);

@@ -57,6 +57,9 @@ public:
     // the rows in all now and then. A search does the same when it is not done; a file opened
     // read-only searches by scanning instead.
     void updateSearchIndex(const std::function<void(qint64 done, qint64 total)>& progress);
+    // Whether a search for values matching `pattern` is narrowed by the search index (the
+    // pattern holds a run of three plain characters or more), instead of testing every row.
+    static bool searchIndexNarrows(const QString& pattern);
 
     // Groups many changes into one commit (a bulk load). Without them every Update and Delete
     // is committed on its own; Close rolls back a transaction left open.

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <map>
 #include <set>
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -490,18 +491,21 @@ bool unsafeInPhrase(char32_t c) {
     return c < 0x20 || c == 0xFFFD || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF);
 }
 
-// The index's conditions that a row matching `pattern` in `field` meets: each run of three
-// plain characters or more of the pattern, as a phrase in that field's column. None when the
-// index cannot narrow it.
-QStringList phraseConditions(const IndexState& state, const QString& field,
-                             const QString& pattern) {
-    QStringList conditions;
-    const auto column =
-        std::find_if(state.fields.begin(), state.fields.end(),
-                     [&](const QString& f) { return f.compare(field, Qt::CaseInsensitive) == 0; });
+// A field's column in the index; nullopt for a field it does not hold.
+std::optional<qsizetype> columnOf(const IndexState& state, const QString& field) {
+    for (qsizetype i = 0; i < state.fields.size(); ++i)
+        if (state.fields[i].compare(field, Qt::CaseInsensitive) == 0)
+            return i;
+    return std::nullopt;
+}
+
+// The phrases that a value matching `pattern` holds: each run of three plain characters or
+// more of it, quoted for the index, in a sorted order. None when the index cannot narrow it.
+QStringList phrasesOf(const QString& pattern) {
+    QStringList quoted;
     const std::optional<LikePattern> compiled = LikePattern::compile(fold::fold(pattern), nullptr);
-    if (column == state.fields.end() || !compiled)
-        return conditions; // a malformed pattern fails in the real LIKE
+    if (!compiled)
+        return quoted; // a malformed pattern fails in the real LIKE
     std::set<QString> phrases;
     for (const std::u32string& run : compiled->literalRuns()) {
         std::u32string piece;
@@ -516,10 +520,21 @@ QStringList phraseConditions(const IndexState& state, const QString& field,
         }
     }
     for (const QString& phrase : phrases)
-        conditions << QStringLiteral("c%1 : %2")
-                          .arg(column - state.fields.begin())
-                          .arg(quotedToken(phrase));
-    return conditions;
+        quoted << quotedToken(phrase);
+    return quoted;
+}
+
+// The condition that every phrase is in one of the columns. Asked of every column, the index
+// reads each phrase's list of rows once, without sorting it out by column.
+QString inColumns(const IndexState& state, const std::set<qsizetype>& columns,
+                  const QStringList& phrases) {
+    const QString all = '(' + phrases.join(QStringLiteral(" AND ")) + ')';
+    if (qsizetype(columns.size()) == state.fields.size())
+        return all;
+    QStringList names;
+    for (const qsizetype column : columns)
+        names << QStringLiteral("c%1").arg(column);
+    return QStringLiteral("({%1} : %2)").arg(names.join(' '), all);
 }
 
 std::vector<qint64> matchingRows(Connection& connection, const QString& match) {
@@ -534,6 +549,10 @@ std::vector<qint64> matchingRows(Connection& connection, const QString& match) {
 
 } // namespace
 
+bool indexNarrows(const QString& pattern) {
+    return !phrasesOf(pattern).isEmpty();
+}
+
 bool indexFindsExactly(const QString& pattern) {
     const std::optional<LikePattern> compiled = LikePattern::compile(fold::fold(pattern), nullptr);
     const std::optional<std::u32string> text = compiled ? compiled->containedText() : std::nullopt;
@@ -547,8 +566,12 @@ searchCandidates(Connection& connection, const QString& table,
     if (!indexes(state, table))
         return std::nullopt;
     QStringList conditions;
-    for (const auto& [field, pattern] : fieldPatterns)
-        conditions << phraseConditions(state, field, pattern);
+    for (const auto& [field, pattern] : fieldPatterns) {
+        const std::optional<qsizetype> column = columnOf(state, field);
+        const QStringList phrases = column ? phrasesOf(pattern) : QStringList();
+        if (!phrases.isEmpty())
+            conditions << inColumns(state, {*column}, phrases);
+    }
     if (conditions.isEmpty())
         return std::nullopt;
     return matchingRows(connection, conditions.join(QStringLiteral(" AND ")));
@@ -562,15 +585,23 @@ std::optional<std::vector<qint64>> groupedSearchCandidates(Connection& connectio
         return std::nullopt;
     QStringList narrowing;
     for (const FieldPatterns& group : groups) {
-        QStringList alternatives;
+        // The fields of the group that one pattern is tested in (as a filter word tests the
+        // last name, the first name and the telephone) share one condition. With several
+        // phrases it asks less than each field would: a row with them spread over the fields
+        // is named too, and tested, as a pattern of several phrases always is.
+        std::map<QStringList, std::set<qsizetype>> columnsByPhrases;
         for (const auto& [field, pattern] : group) {
-            const QStringList conditions = phraseConditions(state, field, pattern);
-            if (conditions.isEmpty()) {
-                alternatives.clear(); // this group may match any row
+            const std::optional<qsizetype> column = columnOf(state, field);
+            const QStringList phrases = column ? phrasesOf(pattern) : QStringList();
+            if (phrases.isEmpty()) {
+                columnsByPhrases.clear(); // this group may match any row
                 break;
             }
-            alternatives << '(' + conditions.join(QStringLiteral(" AND ")) + ')';
+            columnsByPhrases[phrases].insert(*column);
         }
+        QStringList alternatives;
+        for (const auto& [phrases, columns] : columnsByPhrases)
+            alternatives << inColumns(state, columns, phrases);
         if (!alternatives.isEmpty())
             narrowing << '(' + alternatives.join(QStringLiteral(" OR ")) + ')';
     }

@@ -186,6 +186,8 @@ private slots:
                                    << "*γιωρ*";
         QTest::newRow("one word too short to narrow") << "*ou*"
                                                       << "*ανλη*";
+        QTest::newRow("its runs spread over the fields") << "*παπ*γιω*"
+                                                         << "*";
         QTest::newRow("nothing") << "*zzz*"
                                  << "*";
     }

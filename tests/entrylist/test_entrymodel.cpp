@@ -236,9 +236,11 @@ QTEST_GUILESS_MAIN(TestEntryModel)
 
 void TestEntryModel::firstEntriesStartTheFilter_data() {
     QTest::addColumn<QString>("filter");
-    QTest::addColumn<bool>("shown"); // enough of them among the first entries
+    // Enough of them among the first entries, for a filter the search index does not narrow.
+    QTest::addColumn<bool>("shown");
     QTest::newRow("a letter of many names") << "α" << true;
-    QTest::newRow("a first name") << "ΜΑΡΙΑ" << true;
+    QTest::newRow("part of a first name") << "ΜΑ" << true;
+    QTest::newRow("a word the search index looks up") << "ΜΑΡΙΑ" << false;
     QTest::newRow("part of a number") << "69" << true;
     QTest::newRow("two words") << "ου 1" << true;
     QTest::newRow("names late in the order only") << "Brown" << false;

@@ -81,6 +81,9 @@ void reindexRow(Connection& connection, const QString& table, qint64 rowid,
                 const IndexedRow& before, const std::optional<IndexedRow>& written = {});
 void noteWrite(Connection& connection);
 
+// Whether the index narrows a search for `pattern`: it holds a run that the index can look up.
+bool indexNarrows(const QString& pattern);
+
 // Whether the rows the index names for `pattern` are exactly the values it matches: a
 // "*text*" pattern of three characters or more that the index looks up as it stands. (A row
 // whose field is Null matches no pattern and is named by none.)
