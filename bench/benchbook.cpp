@@ -39,5 +39,5 @@ void ensureFilledPhoneBook(const QString& dir, const QString& name, int entries)
     });
     reportFigure("making the phone book (one transaction; not a target)", ms, "ms");
     std::printf("  opened once and closed: its order %s\n",
-                firstSession(path) ? "is kept for the next opening" : "was NOT kept");
+                firstSession(path).kept ? "is kept for the next opening" : "was NOT kept");
 }

@@ -4,6 +4,7 @@
 
 #include "database.h"
 #include "format.h"
+#include "measure.h"
 #include "names.h"
 #include "phonebookbuilder.h"
 
@@ -26,24 +27,27 @@ void fillDirectory(engine::Database& db, int entries) {
     });
 }
 
-bool firstSession(const QString& file) {
+FirstSession firstSession(const QString& file) {
+    FirstSession session;
     {
         const auto db = engine::Database::OpenDatabase(file, false);
-        const auto list = db->OpenRecordset(phonebook::fullListSource);
-        if (!list->Eof())
-            list->Value(phonebook::field::lastName);
-        QThread::msleep(1000);
+        {
+            const auto list = db->OpenRecordset(phonebook::fullListSource);
+            if (!list->Eof())
+                list->Value(phonebook::field::lastName);
+            QThread::msleep(1000);
+        }
+        session.closeMs = millisecondsOf([&] { db->Close(); });
     }
     sqlite3* db = nullptr;
-    bool kept = false;
     if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
         SQLITE_OK) {
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(db, "SELECT 1 FROM zd_properties WHERE Name = 'StoredOrder'", -1,
                            &statement, nullptr);
-        kept = statement && sqlite3_step(statement) == SQLITE_ROW;
+        session.kept = statement && sqlite3_step(statement) == SQLITE_ROW;
         sqlite3_finalize(statement);
     }
     sqlite3_close(db);
-    return kept;
+    return session;
 }
