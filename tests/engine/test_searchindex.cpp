@@ -328,13 +328,19 @@ private slots:
         QTest::newRow("nothing") << "";
         QTest::newRow("a write") << "write";
         QTest::newRow("closed") << "close";
+        QTest::newRow("kept in the file") << "stored";
     }
     void orderReadAhead() {
         QFETCH(QString, meanwhile);
+        if (meanwhile == "stored") { // by the last connection's closing
+            QVERIFY(!found(*m_db, "*ουλο*", "*").isEmpty());
+            m_db = m_book.openShared();
+        }
         const auto connection = Connection::open(m_book.file, false, false);
         const Translation query = translate(peopleSource);
         readOrderMapAhead(*connection, query);
         QVERIFY(connection->orderMapReading());
+        QCOMPARE(connection->orderMapReading()->stored, meanwhile == "stored");
         if (meanwhile == "close") {
             connection->close();
             QVERIFY(!connection->orderMapReading());
