@@ -378,7 +378,7 @@ private slots:
         QTest::newRow("a row in two places") << "twice" << false;
         QTest::newRow("a piece cut short") << "short" << false;
         QTest::newRow("a rowid far off") << "far" << false;
-        QTest::newRow("more rows than pieces") << "more rows" << false;
+        QTest::newRow("more rows than the table can hold") << "more rows" << false;
     }
     void orderStoredForNextOpening() {
         QFETCH(QString, since);
@@ -417,8 +417,7 @@ private slots:
         m_db = m_book.openShared();
         for (const char* last : {"*ουλο*", "*ωμεγ*", "*αα*"})
             QCOMPARE(found(*m_db, last, "*"), scanned(*m_db, last, "*"));
-        if (since != "more rows") // a hostile count is taken as it is, until the end is read
-            QCOMPARE(m_db->OpenRecordset(peopleSource)->RecordCount(), int(walked.size()));
+        QCOMPARE(m_db->OpenRecordset(peopleSource)->RecordCount(), int(walked.size()));
     }
 
     // A write of another program, while the book is open or closed, is noticed before the
