@@ -126,23 +126,26 @@ void storeOrder(Connection& connection, const OrderMap& map) {
     // Four bytes hold every rowid of a map of fewer rows than this (OrderMap::fits).
     if (map.size() >= size_t(1) << 29)
         return;
-    Statement clear = connection.prepare(
-        QStringLiteral("DELETE FROM zd_properties WHERE Name > ?1 AND Name < ?2"));
-    clear.bind(1, headingKey);
-    clear.bind(2, pastPieces);
-    clear.run();
-    Statement piece = connection.prepare(
-        QStringLiteral("INSERT OR REPLACE INTO zd_properties (Name, Value) VALUES (?1, ?2)"));
-    const size_t rows = map.size();
-    for (size_t first = 0; first < rows; first += size_t(pieceRows)) {
-        piece.bind(1, pieceKey.arg(first / size_t(pieceRows)));
-        piece.bindBlob(2, pieceBytes(map, first, std::min(size_t(pieceRows), rows - first)));
-        piece.run();
-        piece.reset();
+    {
+        // Ended before setProperty, which runs the same cached statement as `piece`.
+        Statement clear = connection.prepare(
+            QStringLiteral("DELETE FROM zd_properties WHERE Name > ?1 AND Name < ?2"));
+        clear.bind(1, headingKey);
+        clear.bind(2, pastPieces);
+        clear.run();
+        Statement piece = connection.prepare(
+            QStringLiteral("INSERT OR REPLACE INTO zd_properties (Name, Value) VALUES (?1, ?2)"));
+        const size_t rows = map.size();
+        for (size_t first = 0; first < rows; first += size_t(pieceRows)) {
+            piece.bind(1, pieceKey.arg(first / size_t(pieceRows)));
+            piece.bindBlob(2, pieceBytes(map, first, std::min(size_t(pieceRows), rows - first)));
+            piece.run();
+            piece.reset();
+        }
     }
     // The commit that ends this transaction raises the counter by one.
     setProperty(connection, headingKey,
-                headingText({connection.fileChangeCounter() + 1, qint64(rows), map.table(),
+                headingText({connection.fileChangeCounter() + 1, qint64(map.size()), map.table(),
                              map.column(), map.nullFields()}));
 }
 
