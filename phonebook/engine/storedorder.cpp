@@ -99,7 +99,8 @@ std::optional<OrderMap> readStoredOrder(Connection& connection, const QString& t
     const bool flags = !shape.nullFields.isEmpty();
     std::vector<qint64> order;
     std::vector<std::uint8_t> nulls;
-    order.reserve(size_t(std::min<qint64>(heading->rows, qint64(1) << 24)));
+    // Grown piece by piece: a heading from anyone may name far more rows than there are.
+    order.reserve(size_t(std::min(heading->rows, pieceRows)));
     Statement piece =
         connection.prepare(QStringLiteral("SELECT Value FROM zd_properties WHERE Name = ?1"));
     for (qint64 first = 0; first < heading->rows; first += pieceRows) {
