@@ -374,6 +374,8 @@ void storeOrderForNextOpening(Connection& connection) {
                 return;
             map = std::make_shared<OrderMap>(std::move(*read));
         }
+        // A reading still under way would hold its read lock against this write.
+        connection.orderMapReading().reset();
         connection.atomically([&] {
             if (!inStep(connection, *map) ||
                 storedOrderInStep(connection, map->table(), map->column()))
