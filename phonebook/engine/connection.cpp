@@ -226,9 +226,9 @@ qint64 Statement::integer(int column) const {
     return sqlite3_column_int64(m_statement, column);
 }
 
-QByteArray Statement::blob(int column) const {
+std::string_view Statement::bytes(int column) const {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
-    return QByteArray(bytes, bytes ? sqlite3_column_bytes(m_statement, column) : 0);
+    return {bytes ? bytes : "", bytes ? size_t(sqlite3_column_bytes(m_statement, column)) : 0};
 }
 
 std::string_view Statement::utf8(int column) const {

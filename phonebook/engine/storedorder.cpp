@@ -97,10 +97,17 @@ std::optional<OrderMap> readStoredOrder(Connection& connection, const QString& t
     if (shape.nullFields != heading->nullFields)
         return std::nullopt; // the table's fields changed since
     const bool flags = !shape.nullFields.isEmpty();
-    std::vector<qint64> order;
-    std::vector<std::uint8_t> nulls;
-    // Grown piece by piece: a heading from anyone may name far more rows than there are.
-    order.reserve(size_t(std::min(heading->rows, pieceRows)));
+    // A heading from anyone may name far more rows than there are: the pieces in the file must
+    // hold them before room is made for them.
+    Statement pieces = connection.prepare(
+        QStringLiteral("SELECT count(*) FROM zd_properties WHERE Name > ?1 AND Name < ?2"));
+    pieces.bind(1, headingKey);
+    pieces.bind(2, pastPieces);
+    if (!pieces.next() || heading->rows > pieces.integer(0) * pieceRows)
+        return std::nullopt;
+    pieces.reset();
+    std::vector<qint64> order(size_t(heading->rows));
+    std::vector<std::uint8_t> nulls(size_t(heading->rows));
     Statement piece =
         connection.prepare(QStringLiteral("SELECT Value FROM zd_properties WHERE Name = ?1"));
     for (qint64 first = 0; first < heading->rows; first += pieceRows) {
@@ -109,16 +116,16 @@ std::optional<OrderMap> readStoredOrder(Connection& connection, const QString& t
         piece.bind(1, pieceKey.arg(first / pieceRows));
         if (!piece.next())
             return std::nullopt;
-        const QByteArray bytes = piece.blob(0);
-        piece.reset();
+        const std::string_view bytes = piece.bytes(0);
         const qint64 count = std::min(pieceRows, heading->rows - first);
-        if (bytes.size() != count * (flags ? 5 : 4))
+        if (qint64(bytes.size()) != count * (flags ? 5 : 4))
             return std::nullopt;
-        const auto* in = reinterpret_cast<const uchar*>(bytes.constData());
-        for (qint64 i = 0; i < count; ++i) {
-            order.push_back(qFromLittleEndian<quint32>(in + 4 * i));
-            nulls.push_back(flags ? in[4 * count + i] : 0);
-        }
+        const auto* in = reinterpret_cast<const uchar*>(bytes.data());
+        for (qint64 i = 0; i < count; ++i)
+            order[size_t(first + i)] = qFromLittleEndian<quint32>(in + 4 * i);
+        if (flags)
+            std::copy(in + 4 * count, in + 5 * count, nulls.begin() + first);
+        piece.reset();
     }
     return OrderMap::fromPlaces(std::move(shape), heading->counter, std::move(order), nulls);
 }

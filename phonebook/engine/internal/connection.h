@@ -57,8 +57,8 @@ public:
     QVariant value(int column) const;
     qint64 integer(int column) const;
     QString text(int column) const;
-    std::string_view utf8(int column) const; // valid until the next step
-    QByteArray blob(int column) const;       // a text's bytes as well
+    std::string_view utf8(int column) const;  // valid until the next step
+    std::string_view bytes(int column) const; // a blob's or a text's, valid until the next step
 
 private:
     Connection& m_connection;
