@@ -242,6 +242,19 @@ std::optional<OrderMap> takeReadAhead(Connection& connection, const QString& tab
     return map;
 }
 
+// A map read ahead and not yet used becomes the connection's map, when it is in step: so that
+// a write kept in step with it does not leave it to be read again.
+void adoptReadAhead(Connection& connection) {
+    const std::shared_ptr<OrderMapReading>& reading = connection.orderMapReading();
+    if (!reading || reading->map.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    bool stillReading = false;
+    std::optional<OrderMap> map =
+        takeReadAhead(connection, reading->table, reading->column, stillReading);
+    if (map && inStep(connection, *map))
+        connection.orderMap() = std::make_shared<OrderMap>(std::move(*map));
+}
+
 // Whether the table is large enough to have its map read in a thread.
 bool readInThread(Connection& connection, const QString& table) {
     Statement last =
@@ -313,6 +326,8 @@ void readOrderMapAhead(Connection& connection, const Translation& query) {
 void keepOrderMap(Connection& connection, const QString& table, qint64 rowid) {
     std::shared_ptr<OrderMap>& held = connection.orderMap();
     if (!held)
+        adoptReadAhead(connection);
+    if (!held)
         return; // a bulk load has dropped it at its second row
     const qint64 counter = connection.fileChangeCounter();
     if (counter < 0 || held->counter() != counter) {
@@ -361,19 +376,12 @@ void storeOrderForNextOpening(Connection& connection) {
     try {
         if (connection.isReadOnly() || connection.inTransaction())
             return;
-        std::shared_ptr<OrderMap> map = connection.orderMap();
-        if (!map) {
-            const std::shared_ptr<OrderMapReading>& reading = connection.orderMapReading();
-            if (!reading ||
-                reading->map.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-                return; // not waited for: the next opening walks the order instead
-            bool stillReading = false;
-            std::optional<OrderMap> read =
-                takeReadAhead(connection, reading->table, reading->column, stillReading);
-            if (!read)
-                return;
-            map = std::make_shared<OrderMap>(std::move(*read));
-        }
+        // A reading not ended is not waited for: the next opening walks the order instead.
+        if (!connection.orderMap())
+            adoptReadAhead(connection);
+        const std::shared_ptr<OrderMap> map = connection.orderMap();
+        if (!map)
+            return;
         // A reading still under way would hold its read lock against this write.
         connection.orderMapReading().reset();
         connection.atomically([&] {

@@ -322,13 +322,15 @@ private slots:
     }
 
     // The order read ahead in a thread is the book's order when it is taken, also after a
-    // write made since; a connection closed while it is read does not wait for it.
+    // write made since (a write of the connection's own keeps it in step); a connection closed
+    // while it is read does not wait for it.
     void orderReadAhead_data() {
         QTest::addColumn<QString>("meanwhile");
         QTest::newRow("nothing") << "";
         QTest::newRow("a write") << "write";
         QTest::newRow("closed") << "close";
         QTest::newRow("kept in the file") << "stored";
+        QTest::newRow("a write of its own, kept in step") << "own write";
     }
     void orderReadAhead() {
         QFETCH(QString, meanwhile);
@@ -349,6 +351,13 @@ private slots:
         connection->orderMapReading()->map.wait();
         if (meanwhile == "write")
             BookFixture::add(*m_db, "Αα", "7005");
+        if (meanwhile == "own write") {
+            connection->atomically([&] {
+                connection->exec("INSERT INTO People (LastName, Telephone) VALUES ('Αα', '7006')");
+                keepOrderMap(*connection, "People", connection->lastInsertRowId());
+            });
+            QVERIFY(connection->orderMap()); // followed the row, not left to be read again
+        }
         std::vector<qint64> ordered;
         connection->atomically([&] {
             const OrderMap* map = queryOrderMap(*connection, query);
