@@ -85,12 +85,21 @@ std::unique_ptr<EntryPages> openEntries(engine::Database& db, const QString& fil
 std::unique_ptr<EntryPages> openFirstEntries(engine::Database& db, const QString& filter,
                                              EntryPages& everything, int reach, int enough) {
     const QStringList terms = filterTerms(filter);
+    if (terms.isEmpty() || everything.count() <= 4 * reach)
+        return nullptr;
     const auto looksUp = [](const QString& term) {
         return engine::Database::searchIndexNarrows(phonebook::containing(term));
     };
-    if (terms.isEmpty() || everything.count() <= 4 * reach ||
-        std::any_of(terms.begin(), terms.end(), looksUp))
-        return nullptr;
+    const qsizetype lookedUp = std::count_if(terms.begin(), terms.end(), looksUp);
+    if (lookedUp == terms.size())
+        return nullptr; // the index answers the whole filter about as quickly
+    if (lookedUp > 0) {
+        // The index names the entries of some words; the others are tested on those, in the
+        // filter's order, until there are enough.
+        auto first = std::make_unique<RecordsetPages>(
+            filterQueryDef(db, terms, false)->openFirstRows(enough));
+        return first->count() >= enough ? std::move(first) : nullptr;
+    }
     const QList<ListEntry> bound = everything.read(reach, 1);
     if (bound.isEmpty())
         return nullptr;

@@ -23,8 +23,9 @@ std::unique_ptr<EntryPages> openEntries(engine::Database& db, const QString& fil
 
 // The start of `filter`'s entries, quickly: those among the first `reach` entries of
 // `everything` (the whole book in its order) and the ones after them with the same last name,
-// which the filter's own order lists first. Nothing when fewer than `enough` of them match,
-// the book is not much longer than `reach`, or a word of the filter is looked up in the search
-// index: then the whole filter is about as quick.
+// which the filter's own order lists first. When some of its words are looked up in the search
+// index, the first `enough` entries the others match among theirs instead. Nothing when fewer
+// than `enough` of them match, the book is not much longer than `reach`, or every word is
+// looked up in the index: then the whole filter is about as quick.
 std::unique_ptr<EntryPages> openFirstEntries(engine::Database& db, const QString& filter,
                                              EntryPages& everything, int reach, int enough);

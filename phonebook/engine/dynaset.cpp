@@ -44,9 +44,9 @@ qsizetype characterCount(const QString& text) {
 } // namespace
 
 Dynaset::Dynaset(std::shared_ptr<Connection> connection, Translation query,
-                 QHash<QString, QVariant> parameters)
+                 QHash<QString, QVariant> parameters, qsizetype firstRows)
     : m_connection(std::move(connection)), m_query(std::move(query)),
-      m_parameters(std::move(parameters)) {
+      m_parameters(std::move(parameters)), m_firstRows(firstRows) {
     const QString table = quoteIdentifier(m_query.table);
     m_connection->ensureCurrentCollation();
     // Every statement below reaches a row by "rowid": it must name the row key.
@@ -196,6 +196,10 @@ std::vector<OrderedKey> Dynaset::readPage(const OrderedKey* from, bool backward,
 }
 
 KeyPages Dynaset::scanKeys(const QString& sql, const QString& candidates) {
+    return KeyPages(scannedKeys(sql, candidates));
+}
+
+std::vector<qint64> Dynaset::scannedKeys(const QString& sql, const QString& candidates) {
     std::vector<qint64> keys;
     Statement statement = m_connection->prepareQuery(sql);
     bindParameters(statement);
@@ -203,7 +207,7 @@ KeyPages Dynaset::scanKeys(const QString& sql, const QString& candidates) {
         statement.bindNamed(candidatesParameter, candidates);
     while (statement.next())
         keys.push_back(statement.integer(0));
-    return KeyPages(std::move(keys));
+    return keys;
 }
 
 // The term's pattern: its parameter's value, none when that is Null (no row matches then).
@@ -293,6 +297,27 @@ std::optional<KeyPages> Dynaset::testedKeys(const std::vector<qint64>& found) {
     return KeyPages(map->ordered(*rows));
 }
 
+// The start of the result, for a set that holds only its first rows: the rows the index names,
+// in the order of the order map, tested a stretch at a time (from twice the rows wanted, each
+// twice the one before) until enough of them match. The stretches follow one another in the order,
+// so their rows do too. Nullopt when no map gives the order.
+std::optional<KeyPages> Dynaset::firstTestedKeys(const std::vector<qint64>& found) {
+    const OrderMap* map = queryOrderMap(*m_connection, m_query);
+    if (!map)
+        return std::nullopt;
+    const std::vector<qint64> ordered = map->ordered(found);
+    std::vector<qint64> keys;
+    size_t stretch = std::max(size_t(m_firstRows) * 2, size_t(64));
+    for (size_t first = 0; first < ordered.size() && qsizetype(keys.size()) < m_firstRows;
+         first += stretch, stretch *= 2) {
+        const std::vector<qint64> tested =
+            scannedKeys(m_candidateSql, jsonRowids(std::span(ordered).subspan(
+                                            first, std::min(stretch, ordered.size() - first))));
+        keys.insert(keys.end(), tested.begin(), tested.end());
+    }
+    return KeyPages(std::move(keys));
+}
+
 // The keys of a search that the index narrows: the rows it names, tested with the real
 // condition; nullopt when the index cannot narrow this one.
 std::optional<KeyPages> Dynaset::searchKeys() {
@@ -303,6 +328,8 @@ std::optional<KeyPages> Dynaset::searchKeys() {
         return std::nullopt;
     if (std::optional<KeyPages> exact = exactKeys(*found))
         return exact;
+    if (std::optional<KeyPages> first = m_firstRows > 0 ? firstTestedKeys(*found) : std::nullopt)
+        return first;
     if (std::optional<KeyPages> tested = testedKeys(*found))
         return tested;
     const QString list = jsonRowids(*found);

@@ -5,6 +5,8 @@
 #include "dynaset.h"
 #include "failure.h"
 
+#include <algorithm>
+
 namespace engine {
 
 StoredQuery::StoredQuery(std::shared_ptr<Connection> connection, QString name, QString text)
@@ -27,6 +29,10 @@ void StoredQuery::SetParameter(const QString& name, const QVariant& value) {
 std::unique_ptr<Recordset> StoredQuery::OpenRecordset(int type) {
     requireDynaset(type);
     return std::make_unique<Dynaset>(m_connection, m_query, m_values);
+}
+
+std::unique_ptr<Recordset> StoredQuery::openFirstRows(int rows) {
+    return std::make_unique<Dynaset>(m_connection, m_query, m_values, std::max(rows, 1));
 }
 
 } // namespace engine

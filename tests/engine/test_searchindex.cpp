@@ -45,6 +45,15 @@ QStringList found(Database& db, const QString& last, const QString& first) {
     return names;
 }
 
+// The start of what "Find" gives for the two patterns, at least `rows` of it.
+QStringList foundFirst(Database& db, const QString& last, const QString& first, int rows) {
+    const auto query = db.QueryDefs("Find");
+    query->SetParameter("Last", last);
+    query->SetParameter("First", first);
+    const auto set = query->openFirstRows(rows);
+    return rowsOf(*set);
+}
+
 // The same condition as a scan: a condition with texts in it is no LIKE of parameters, so
 // the index is not asked.
 QStringList scanned(Database& db, const QString& last, const QString& first) {
@@ -168,11 +177,17 @@ private slots:
         QTest::newRow("found exactly, in both fields") << "*ουλος*"
                                                        << "*ργο*";
     }
+    // The start of the result alone is the result's start, of at least the rows asked for.
     void sameAsScan() {
         QFETCH(QString, last);
         QFETCH(QString, first);
         const QStringList expected = scanned(*m_db, last, first);
         QCOMPARE(found(*m_db, last, first), expected);
+        for (const int rows : {1, 7}) {
+            const QStringList start = foundFirst(*m_db, last, first, rows);
+            QVERIFY(start.size() >= std::min(qsizetype(rows), expected.size()));
+            QCOMPARE(start, expected.mid(0, start.size()));
+        }
     }
 
     // Words that may stand in either field, as the list of entries filters: the same rows as

@@ -235,23 +235,27 @@ QTEST_GUILESS_MAIN(TestEntryModel)
 #include "test_entrymodel.moc"
 
 void TestEntryModel::firstEntriesStartTheFilter_data() {
-    QTest::addColumn<QString>("filter");
     // Enough of them among the first entries, for a filter the search index does not narrow.
+    QTest::addColumn<QString>("filter");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("a letter of many names") << "α" << true;
-    QTest::newRow("part of a first name") << "ΜΑ" << true;
-    QTest::newRow("a word the search index looks up") << "ΜΑΡΙΑ" << false;
-    QTest::newRow("part of a number") << "69" << true;
-    QTest::newRow("two words") << "ου 1" << true;
-    QTest::newRow("names late in the order only") << "Brown" << false;
-    QTest::newRow("nothing matches") << "xyz" << false;
+    QTest::addColumn<bool>("lookedUp"); // found among the entries of a word the index looks up
+    QTest::newRow("a letter of many names") << "α" << true << false;
+    QTest::newRow("part of a first name") << "ΜΑ" << true << false;
+    QTest::newRow("part of a number") << "69" << true << false;
+    QTest::newRow("two words") << "ου 1" << true << false;
+    QTest::newRow("names late in the order only") << "Brown" << false << false;
+    QTest::newRow("nothing matches") << "xyz" << false << false;
+    QTest::newRow("a word the search index looks up") << "ΜΑΡΙΑ" << false << false;
+    QTest::newRow("a word it looks up and one it does not") << "πουλ 69" << true << true;
 }
 
 // The first entries of a filter, found among the book's first ones and the rest of the last
-// name there, are the start of the whole filter's entries, row for row.
+// name there, or among those of a word the search index looks up, are the start of the whole
+// filter's entries, row for row.
 void TestEntryModel::firstEntriesStartTheFilter() {
     QFETCH(QString, filter);
     QFETCH(bool, shown);
+    QFETCH(bool, lookedUp);
     const QStringList lastNames = {"Παπαδόπουλος", "Αγγέλου", "Brown", "Κωστόπουλος", "Ανδρέου"};
     const QStringList firstNames = {"Μαρία", "Γιώργος", "Ann", "Νίκος"};
     QList<Entry> entries;
@@ -275,7 +279,7 @@ void TestEntryModel::firstEntriesStartTheFilter() {
     QVERIFY(first->count() >= 5 && first->count() < all->count());
     QCOMPARE(bookmarks(*first, first->count()), bookmarks(*all, first->count()));
     // The bound's last name is there whole: the next entry has another last name.
-    QVERIFY(first->read(first->count() - 1, 1).first().lastName !=
-            all->read(first->count(), 1).first().lastName);
+    QVERIFY(lookedUp || first->read(first->count() - 1, 1).first().lastName !=
+                            all->read(first->count(), 1).first().lastName);
     QVERIFY(!openFirstEntries(*db, filter, *everything, 50, 5)); // a book not much longer
 }

@@ -24,8 +24,9 @@ class Connection;
 // skipped.
 class Dynaset final : public Recordset {
 public:
+    // With `firstRows`, only the start of the result (QueryDef::openFirstRows).
     Dynaset(std::shared_ptr<Connection> connection, Translation query,
-            QHash<QString, QVariant> parameters);
+            QHash<QString, QVariant> parameters, qsizetype firstRows = 0);
 
     int RecordCount() const override { return int(m_keys.size()); }
     int absolutePosition() const override;
@@ -66,6 +67,8 @@ private:
     qint64 rowCount();
     std::optional<OrderedKey> locate(qsizetype position, qint64 rows, qint64 counter);
     KeyPages scanKeys(const QString& sql, const QString& candidates = {});
+    std::vector<qint64> scannedKeys(const QString& sql, const QString& candidates);
+    std::optional<KeyPages> firstTestedKeys(const std::vector<qint64>& found);
     std::optional<KeyPages> searchKeys();
     std::optional<KeyPages> parallelKeys();
     std::optional<QString> patternOf(const LikeTerm& term) const;
@@ -98,6 +101,7 @@ private:
     std::shared_ptr<Connection> m_connection;
     Translation m_query;
     QHash<QString, QVariant> m_parameters;
+    qsizetype m_firstRows = 0; // > 0: the set holds the start of the result only
     QString m_keySql;
     QString m_rowSql;
     QString m_candidateSql; // the condition on candidates from the index

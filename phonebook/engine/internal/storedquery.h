@@ -20,6 +20,7 @@ public:
     QStringList ParameterNames() const override { return m_query.parameters; }
     void SetParameter(const QString& name, const QVariant& value) override;
     std::unique_ptr<Recordset> OpenRecordset(int type = dbOpenDynaset) override;
+    std::unique_ptr<Recordset> openFirstRows(int rows) override;
 
 private:
     std::shared_ptr<Connection> m_connection;
