@@ -349,14 +349,12 @@ KeyPages Dynaset::groupedKeys(const QString& candidates) {
     return KeyPages(order.keys());
 }
 
-// The rows of the whole set, inside a read transaction, once m_lastKey is read: as the stored
-// order counted them when it is in step with the file (and could hold that many rows, whatever
-// a file says); else a bare count(*), which counts the pages of the smallest index without
-// reading rows (a book not in the system's cache waits for those pages).
+// The rows of the whole set, inside a read transaction: as the stored order counted them when
+// it is in step with the file; else a bare count(*), which counts the pages of the smallest
+// index without reading rows (a book not in the system's cache waits for those pages).
 qint64 Dynaset::rowCount() {
     if (m_pageFilter.isEmpty())
-        if (const std::optional<qint64> stored = storedRowCount(*m_connection, m_query.table);
-            stored && *stored <= m_lastKey)
+        if (const std::optional<qint64> stored = storedRowCount(*m_connection, m_query.table))
             return *stored;
     Statement count = m_connection->prepare(
         m_pageFilter.isEmpty()

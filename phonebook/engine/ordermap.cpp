@@ -248,9 +248,11 @@ void adoptReadAhead(Connection& connection) {
     const std::shared_ptr<OrderMapReading>& reading = connection.orderMapReading();
     if (!reading || reading->map.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return;
+    // Copied: taking the map ends the reading that holds them.
+    const QString table = reading->table;
+    const QString column = reading->column;
     bool stillReading = false;
-    std::optional<OrderMap> map =
-        takeReadAhead(connection, reading->table, reading->column, stillReading);
+    std::optional<OrderMap> map = takeReadAhead(connection, table, column, stillReading);
     if (map && inStep(connection, *map))
         connection.orderMap() = std::make_shared<OrderMap>(std::move(*map));
 }

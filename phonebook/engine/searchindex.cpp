@@ -491,14 +491,6 @@ bool unsafeInPhrase(char32_t c) {
     return c < 0x20 || c == 0xFFFD || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF);
 }
 
-// A field's column in the index; nullopt for a field it does not hold.
-std::optional<qsizetype> columnOf(const IndexState& state, const QString& field) {
-    for (qsizetype i = 0; i < state.fields.size(); ++i)
-        if (state.fields[i].compare(field, Qt::CaseInsensitive) == 0)
-            return i;
-    return std::nullopt;
-}
-
 // The phrases that a value matching `pattern` holds: each run of three plain characters or
 // more of it, quoted for the index, in a sorted order. None when the index cannot narrow it.
 QStringList phrasesOf(const QString& pattern) {
@@ -522,6 +514,22 @@ QStringList phrasesOf(const QString& pattern) {
     for (const QString& phrase : phrases)
         quoted << quotedToken(phrase);
     return quoted;
+}
+
+// What the index looks up for `pattern` in `field`: the field's column and the pattern's
+// phrases; nullopt when the index holds no such field or the pattern no phrase.
+struct Lookup {
+    qsizetype column;
+    QStringList phrases;
+};
+std::optional<Lookup> lookupOf(const IndexState& state, const QString& field,
+                               const QString& pattern) {
+    for (qsizetype i = 0; i < state.fields.size(); ++i)
+        if (state.fields[i].compare(field, Qt::CaseInsensitive) == 0) {
+            QStringList phrases = phrasesOf(pattern);
+            return phrases.isEmpty() ? std::nullopt : std::optional(Lookup{i, std::move(phrases)});
+        }
+    return std::nullopt;
 }
 
 // The condition that every phrase is in one of the columns. Asked of every column, the index
@@ -566,12 +574,9 @@ searchCandidates(Connection& connection, const QString& table,
     if (!indexes(state, table))
         return std::nullopt;
     QStringList conditions;
-    for (const auto& [field, pattern] : fieldPatterns) {
-        const std::optional<qsizetype> column = columnOf(state, field);
-        const QStringList phrases = column ? phrasesOf(pattern) : QStringList();
-        if (!phrases.isEmpty())
-            conditions << inColumns(state, {*column}, phrases);
-    }
+    for (const auto& [field, pattern] : fieldPatterns)
+        if (const std::optional<Lookup> lookup = lookupOf(state, field, pattern))
+            conditions << inColumns(state, {lookup->column}, lookup->phrases);
     if (conditions.isEmpty())
         return std::nullopt;
     return matchingRows(connection, conditions.join(QStringLiteral(" AND ")));
@@ -591,13 +596,12 @@ std::optional<std::vector<qint64>> groupedSearchCandidates(Connection& connectio
         // is named too, and tested, as a pattern of several phrases always is.
         std::map<QStringList, std::set<qsizetype>> columnsByPhrases;
         for (const auto& [field, pattern] : group) {
-            const std::optional<qsizetype> column = columnOf(state, field);
-            const QStringList phrases = column ? phrasesOf(pattern) : QStringList();
-            if (phrases.isEmpty()) {
+            const std::optional<Lookup> lookup = lookupOf(state, field, pattern);
+            if (!lookup) {
                 columnsByPhrases.clear(); // this group may match any row
                 break;
             }
-            columnsByPhrases[phrases].insert(*column);
+            columnsByPhrases[lookup->phrases].insert(lookup->column);
         }
         QStringList alternatives;
         for (const auto& [phrases, columns] : columnsByPhrases)

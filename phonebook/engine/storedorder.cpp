@@ -4,6 +4,7 @@
 
 #include "catalog.h"
 #include "connection.h"
+#include "dialect.h"
 
 #include <QtEndian>
 
@@ -80,6 +81,11 @@ QByteArray pieceBytes(const OrderMap& map, size_t first, size_t count) {
 std::optional<qint64> storedRowCount(Connection& connection, const QString& table) {
     const std::optional<Heading> heading = currentHeading(connection);
     if (!heading || heading->table.compare(table, Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    // Whatever a file says, a table holds no more rows than its largest rowid.
+    Statement last =
+        connection.prepare(QStringLiteral("SELECT max(rowid) FROM %1").arg(quoteIdentifier(table)));
+    if (!last.next() || heading->rows > last.integer(0))
         return std::nullopt;
     return heading->rows;
 }

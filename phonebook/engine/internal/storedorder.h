@@ -21,7 +21,7 @@ class Connection;
 // back is checked to be an order of rows before it is used.
 
 // Inside the caller's read transaction: the number of rows of `table`, when the stored order
-// of it is in step with the file.
+// of it is in step with the file and the table could hold that many.
 std::optional<qint64> storedRowCount(Connection& connection, const QString& table);
 
 // Whether the stored order of `table` by `column` is in step with the file.
