@@ -123,9 +123,10 @@ void fill(const QString& file, const QString& dir, int entries) {
     Report::figure("bulk insert, whole book (one run)", entries / (ms / 1000.0), "entries/s",
                    60'000.0, true);
     const FirstSession session = firstSession(file);
-    Report::line(session.kept ? QStringLiteral("opened once and closed: its order is kept for "
-                                               "the next opening")
-                              : QStringLiteral("opened once and closed: its order was NOT kept"));
+    Report::line(session.kept ? QStringLiteral("opened once and closed: its order and its rows' "
+                                               "letters are kept for the next opening")
+                              : QStringLiteral("opened once and closed: its order and letters "
+                                               "were NOT kept"));
     Report::figure("closing, with the order written (not a target)", session.closeMs, "ms");
     // Repeated on a scratch book of its own, for figures with a median; the first run warms up.
     const QString scratch = dir + QStringLiteral("/bench-bulk.zdx");

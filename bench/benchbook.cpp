@@ -38,6 +38,6 @@ void ensureFilledPhoneBook(const QString& dir, const QString& name, int entries)
         db->Close();
     });
     reportFigure("making the phone book (one transaction; not a target)", ms, "ms");
-    std::printf("  opened once and closed: its order %s\n",
-                firstSession(path).kept ? "is kept for the next opening" : "was NOT kept");
+    std::printf("  opened once and closed: its order and its rows' letters %s\n",
+                firstSession(path).kept ? "are kept for the next opening" : "were NOT kept");
 }

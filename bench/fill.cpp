@@ -43,9 +43,12 @@ FirstSession firstSession(const QString& file) {
     if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
         SQLITE_OK) {
         sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "SELECT 1 FROM zd_properties WHERE Name = 'StoredOrder'", -1,
-                           &statement, nullptr);
-        session.kept = statement && sqlite3_step(statement) == SQLITE_ROW;
+        sqlite3_prepare_v2(db,
+                           "SELECT count(*) = 2 FROM zd_properties WHERE Name IN ('StoredOrder', "
+                           "'StoredLetters')",
+                           -1, &statement, nullptr);
+        session.kept = statement && sqlite3_step(statement) == SQLITE_ROW &&
+                       sqlite3_column_int(statement, 0) != 0;
         sqlite3_finalize(statement);
     }
     sqlite3_close(db);

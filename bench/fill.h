@@ -14,9 +14,9 @@ class Database;
 void fillDirectory(engine::Database& db, int entries);
 
 // The book opened once more as a user opens it after filling it: the full list shown, a pause,
-// closed. What the engine keeps in the file for the next opening (the order of the entries) is
-// there then, as after any session of the program: `kept` says whether it is, `closeMs` how
-// long the closing took with it.
+// closed. What the engine keeps in the file for the next opening (the order of the entries and
+// the letters each holds) is there then, as after any session of the program: `kept` says
+// whether it is, `closeMs` how long the closing took with it.
 struct FirstSession {
     bool kept = false;
     double closeMs = 0;

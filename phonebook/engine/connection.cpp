@@ -4,6 +4,7 @@
 
 #include "ordermap.h"
 #include "readahead.h"
+#include "rowlettersreading.h"
 #include <QCoreApplication>
 
 #include "catalog.h"
@@ -226,6 +227,10 @@ qint64 Statement::integer(int column) const {
     return sqlite3_column_int64(m_statement, column);
 }
 
+bool Statement::isNull(int column) const {
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
 std::string_view Statement::bytes(int column) const {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
     return {bytes ? bytes : "", bytes ? size_t(sqlite3_column_bytes(m_statement, column)) : 0};
@@ -441,6 +446,7 @@ void Connection::close() {
     if (!m_db)
         return;
     storeOrderForNextOpening(*this);
+    m_rowLettersReading.reset();
     m_orderMapReading.reset();
     m_orderMap.reset();
     for (sqlite3_stmt* statement : std::as_const(m_statements))

@@ -10,6 +10,7 @@
 #include "ordermap.h"
 #include "parallelscan.h"
 #include "pattern.h"
+#include "rowlettersreading.h"
 #include "storedorder.h"
 #include "tableshape.h"
 #include "textorder.h"
@@ -328,14 +329,89 @@ std::optional<KeyPages> Dynaset::searchKeys() {
         return std::nullopt;
     if (std::optional<KeyPages> exact = exactKeys(*found))
         return exact;
-    if (std::optional<KeyPages> first = m_firstRows > 0 ? firstTestedKeys(*found) : std::nullopt)
-        return first;
-    if (std::optional<KeyPages> tested = testedKeys(*found))
-        return tested;
-    const QString list = jsonRowids(*found);
+    return testedCandidateKeys(*found);
+}
+
+// The keys of the rows among `found` that meet the condition.
+KeyPages Dynaset::testedCandidateKeys(const std::vector<qint64>& found) {
+    if (std::optional<KeyPages> first = m_firstRows > 0 ? firstTestedKeys(found) : std::nullopt)
+        return std::move(*first);
+    if (std::optional<KeyPages> tested = testedKeys(found))
+        return std::move(*tested);
+    const QString list = jsonRowids(found);
     if (m_groupedSql.isEmpty())
         return scanKeys(m_candidateSql, list);
     return groupedKeys(list);
+}
+
+// What every row of the result holds of the letters (rowletters.h) of `letterFields`, and
+// whether holding it is enough: when every group asks one character of every letter field.
+// Nullopt when the condition asks none of them, and for a malformed pattern, which the scan
+// then reports.
+std::optional<LetterNeed> Dynaset::conditionLetters(const QStringList& letterFields) const {
+    LikeGroups groups;
+    if (m_likeTerms)
+        for (const LikeTerm& term : std::as_const(*m_likeTerms))
+            groups.append({term});
+    else
+        groups = *m_likeGroups;
+    LetterNeed need{0, true};
+    for (const QList<LikeTerm>& group : std::as_const(groups)) {
+        std::optional<LetterNeed> anyOf; // what a row holds that matches one of the terms
+        std::optional<QString> first;
+        bool alike = true; // every term tests the same pattern
+        bool narrows = true;
+        QStringList fields;
+        for (const LikeTerm& term : group) {
+            const std::optional<QString> pattern = patternOf(term);
+            if (!pattern)
+                continue; // a term without a value matches no row
+            const std::optional<LetterNeed> termNeed = letterNeed(*pattern);
+            if (!termNeed)
+                return std::nullopt;
+            narrows = narrows && letterFields.contains(term.field, Qt::CaseInsensitive);
+            first = first.value_or(*pattern);
+            alike = alike && *first == *pattern;
+            fields << term.field.toLower();
+            anyOf = anyOf ? LetterNeed{anyOf->letters & termNeed->letters,
+                                       anyOf->exact && termNeed->exact}
+                          : termNeed;
+        }
+        if (!anyOf)
+            return std::nullopt; // left to the scan
+        fields.removeDuplicates();
+        need.exact =
+            need.exact && narrows && alike && anyOf->exact && fields.size() == letterFields.size();
+        if (narrows)
+            need.letters |= anyOf->letters;
+    }
+    if (need.letters == 0)
+        return std::nullopt;
+    return need;
+}
+
+// The keys of a condition that the search index cannot narrow, from the letters of every row
+// (rowletters.h): the rows holding every letter its patterns ask, in the map's order. They are
+// the result when conditionLetters() says so, and are tested otherwise. Nullopt when the map
+// has no letters yet, or they leave more than an eighth of the rows, which a scan reads as
+// quickly.
+std::optional<KeyPages> Dynaset::letterKeys() {
+    if (!m_likeTerms && !m_likeGroups)
+        return std::nullopt;
+    const OrderMap* map = queryOrderMap(*m_connection, m_query);
+    if (!map || !withRowLetters(*m_connection))
+        return std::nullopt;
+    const std::optional<LetterNeed> need = conditionLetters(map->letterFields());
+    if (!need)
+        return std::nullopt;
+    if (need->exact)
+        return KeyPages(map->rowsWith(need->letters));
+    // By rowid, for the threads that test them to read the table in its own order; a row so
+    // tested costs several read by a scan.
+    const std::vector<qint64> rows = map->rowsWith(need->letters, m_firstRows > 0);
+    if (rows.size() * 8 > map->size())
+        return std::nullopt;
+    return testedCandidateKeys(rows);
 }
 
 KeyPages Dynaset::groupedKeys(const QString& candidates) {
@@ -421,6 +497,8 @@ KeyPages Dynaset::loadKeys() {
     std::optional<KeyPages> found;
     m_connection->atomically([&] {
         found = searchKeys();
+        if (!found)
+            found = letterKeys();
         if (!found)
             found = parallelKeys();
     });

@@ -7,7 +7,9 @@
 #include "constants.h"
 #include "dialect.h"
 #include "errors.h"
+#include "rowlettersreading.h"
 #include "searchindex.h"
+#include "storedletters.h"
 #include "storedorder.h"
 
 #include <algorithm>
@@ -43,14 +45,19 @@ OrderMap::Shape OrderMap::shapeOf(Connection& connection, const QString& table,
                                   const QString& column) {
     // Flags only for fields the table lets be Null (each costs the walk a third of its
     // time); the others hold no Null, which the open step's check of the file makes sure of.
-    Shape shape{table, column, {}, {}};
+    Shape shape{table, column, {}, {}, {}};
     Statement columns = connection.prepare(QStringLiteral("SELECT name, \"notnull\" OR pk FROM "
                                                           "pragma_table_info(?1)"));
     columns.bind(1, table);
     QHash<QString, bool> notNull;
     while (columns.next())
         notNull.insert(columns.text(0).toLower(), columns.integer(1) != 0);
-    for (const QString& name : orderIndexFields(connection, table, column)) {
+    const QList<Field> fields = storedFields(connection, table);
+    const QStringList indexed = orderIndexFields(connection, table, column);
+    for (const QString& name : QStringList{column} + indexed)
+        if (const Field* field = fieldNamed(fields, name); field && field->Type == dbText)
+            shape.letterFields << field->Name;
+    for (const QString& name : indexed) {
         if (notNull.value(name.toLower(), false))
             shape.neverNull << name;
         else if (shape.nullFields.size() < 8)
@@ -94,6 +101,7 @@ std::optional<OrderMap> OrderMap::fromPlaces(Shape shape, qint64 counter, std::v
     map.m_column = std::move(shape.column);
     map.m_nullFields = std::move(shape.nullFields);
     map.m_neverNull = std::move(shape.neverNull);
+    map.m_letterFields = std::move(shape.letterFields);
     map.m_counter = counter;
     map.m_order = std::move(order);
     map.m_rank.assign(size_t(top + 1), none);
@@ -162,11 +170,34 @@ void OrderMap::remove(qint64 rowid) {
         rank -= rank != none && rank > place;
 }
 
-void OrderMap::place(qint64 rowid, std::optional<qint64> after, std::uint8_t nulls) {
+void OrderMap::setLetters(std::vector<Letters> byRowid) {
+    byRowid.resize(m_rank.size(), 0); // rowids past the last row's are no rows
+    m_letters = std::move(byRowid);
+    m_lettersKnown = true;
+}
+
+std::vector<qint64> OrderMap::rowsWith(Letters letters, bool inOrder) const {
+    std::vector<qint64> rows;
+    if (inOrder) {
+        for (const qint64 rowid : m_order)
+            if ((m_letters[size_t(rowid)] & letters) == letters)
+                rows.push_back(rowid);
+        return rows;
+    }
+    for (size_t rowid = 0; rowid < m_letters.size(); ++rowid)
+        if ((m_letters[rowid] & letters) == letters && m_rank[rowid] != none)
+            rows.push_back(qint64(rowid));
+    return rows;
+}
+
+void OrderMap::place(qint64 rowid, std::optional<qint64> after, std::uint8_t nulls,
+                     Letters letters) {
     remove(rowid);
     if (rowid >= qint64(m_rank.size())) {
         m_rank.resize(size_t(rowid + 1), none);
         m_nulls.resize(size_t(rowid + 1), 0);
+        if (m_lettersKnown)
+            m_letters.resize(size_t(rowid + 1), 0);
     }
     const std::uint32_t place = after && holds(*after) ? m_rank[size_t(*after)] + 1 : 0;
     for (std::uint32_t& rank : m_rank)
@@ -174,6 +205,8 @@ void OrderMap::place(qint64 rowid, std::optional<qint64> after, std::uint8_t nul
     m_order.insert(m_order.begin() + place, rowid);
     m_rank[size_t(rowid)] = place;
     m_nulls[size_t(rowid)] = nulls;
+    if (m_lettersKnown)
+        m_letters[size_t(rowid)] = letters;
 }
 
 namespace {
@@ -321,14 +354,19 @@ std::optional<std::vector<qint64>> inQueryOrder(Connection& connection, const Tr
 void readOrderMapAhead(Connection& connection, const Translation& query) {
     const std::shared_ptr<OrderMap>& held = connection.orderMap();
     const std::optional<QString> column = mappedColumn(connection, query);
-    if (column && !(held && held->serves(query.table, *column)))
+    if (!column || (held && held->serves(query.table, *column) && held->hasLetters()))
+        return;
+    if (!(held && held->serves(query.table, *column)))
         startReading(connection, query.table, *column);
+    readRowLettersAhead(connection, query.table,
+                        OrderMap::shapeOf(connection, query.table, *column).letterFields);
 }
 
 void keepOrderMap(Connection& connection, const QString& table, qint64 rowid) {
     std::shared_ptr<OrderMap>& held = connection.orderMap();
     if (!held)
         adoptReadAhead(connection);
+    settleRowLettersReading(connection);
     if (!held)
         return; // a bulk load has dropped it at its second row
     const qint64 counter = connection.fileChangeCounter();
@@ -341,17 +379,25 @@ void keepOrderMap(Connection& connection, const QString& table, qint64 rowid) {
     if (held->table().compare(table, Qt::CaseInsensitive) != 0)
         return;
     const OrderMap& map = *held;
+    QString letterColumns;
+    for (const QString& field : map.letterFields())
+        letterColumns += ", " + quoteIdentifier(field);
     Statement row =
-        connection.prepare(QStringLiteral("SELECT %1%2 FROM %3 WHERE rowid = ?1")
+        connection.prepare(QStringLiteral("SELECT %1%2%3 FROM %4 WHERE rowid = ?1")
                                .arg(quoteIdentifier(map.column()), nullTests(map.nullFields()),
-                                    quoteIdentifier(table)));
+                                    letterColumns, quoteIdentifier(table)));
     row.bind(1, rowid);
     if (!row.next()) {
         held->remove(rowid);
         return;
     }
     const QVariant order = row.value(0);
+    const int firstLetterColumn = 1 + int(map.nullFields().size());
     const std::uint8_t nulls = nullsOf(row, 1, map.nullFields().size());
+    Letters letters = 0;
+    for (int i = 0; i < map.letterFields().size(); ++i)
+        if (!row.isNull(firstLetterColumn + i))
+            letters |= lettersOfText(row.utf8(firstLetterColumn + i));
     row.reset();
     if (order.isNull() || !OrderMap::fits(rowid, map.size())) {
         held.reset(); // Null sorts first without a place to read; a rowid far off fits no map
@@ -371,7 +417,7 @@ void keepOrderMap(Connection& connection, const QString& table, qint64 rowid) {
         held.reset(); // not to be: the map and the file part ways
         return;
     }
-    held->place(rowid, after, nulls);
+    held->place(rowid, after, nulls, letters);
 }
 
 void storeOrderForNextOpening(Connection& connection) {
@@ -381,16 +427,23 @@ void storeOrderForNextOpening(Connection& connection) {
         // A reading not ended is not waited for: the next opening walks the order instead.
         if (!connection.orderMap())
             adoptReadAhead(connection);
+        settleRowLettersReading(connection);
         const std::shared_ptr<OrderMap> map = connection.orderMap();
         if (!map)
             return;
         // A reading still under way would hold its read lock against this write.
         connection.orderMapReading().reset();
         connection.atomically([&] {
-            if (!inStep(connection, *map) ||
-                storedOrderInStep(connection, map->table(), map->column()))
+            const bool orderStored = storedOrderInStep(connection, map->table(), map->column());
+            const bool lettersStored =
+                !map->hasLetters() ||
+                storedLettersInStep(connection, map->table(), map->letterFields());
+            if (!inStep(connection, *map) || (orderStored && lettersStored))
                 return;
+            // Both, since this write leaves what was stored before stale.
             storeOrder(connection, *map);
+            if (map->hasLetters())
+                storeLetters(connection, *map);
             noteWrite(connection);
         });
     } catch (const std::exception&) {

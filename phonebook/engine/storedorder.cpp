@@ -5,6 +5,7 @@
 #include "catalog.h"
 #include "connection.h"
 #include "dialect.h"
+#include "storedpieces.h"
 
 #include <QtEndian>
 
@@ -13,12 +14,7 @@ namespace engine {
 namespace {
 
 const QString headingKey = QStringLiteral("StoredOrder");
-// The pieces are named after the heading and a space, and only they: "StoredOrder 0", ...
-const QString pieceKey = QStringLiteral("StoredOrder %1");
-const QString pastPieces = QStringLiteral("StoredOrder!");
 const QString layout = QStringLiteral("1");
-// Rows to a piece: small enough that a reading told to stop ends soon.
-constexpr qint64 pieceRows = 65536;
 
 struct Heading {
     qint64 counter = -1;
@@ -63,12 +59,12 @@ std::optional<Heading> currentHeading(Connection& connection, const QString& tab
     return heading;
 }
 
-QByteArray pieceBytes(const OrderMap& map, size_t first, size_t count) {
+QByteArray pieceBytes(const OrderMap& map, qint64 first, qint64 count) {
     const bool flags = !map.nullFields().isEmpty();
     QByteArray bytes(qsizetype(count * (flags ? 5 : 4)), Qt::Uninitialized);
     auto* out = reinterpret_cast<uchar*>(bytes.data());
-    for (size_t i = 0; i < count; ++i) {
-        const qint64 rowid = map.rowidAt(first + i);
+    for (qint64 i = 0; i < count; ++i) {
+        const qint64 rowid = map.rowidAt(size_t(first + i));
         qToLittleEndian(quint32(rowid), out + 4 * i);
         if (flags)
             out[4 * count + i] = map.nullFlags(rowid);
@@ -103,36 +99,19 @@ std::optional<OrderMap> readStoredOrder(Connection& connection, const QString& t
     if (shape.nullFields != heading->nullFields)
         return std::nullopt; // the table's fields changed since
     const bool flags = !shape.nullFields.isEmpty();
-    // A heading from anyone may name far more rows than there are: the pieces in the file must
-    // hold them before room is made for them.
-    Statement pieces = connection.prepare(
-        QStringLiteral("SELECT count(*) FROM zd_properties WHERE Name > ?1 AND Name < ?2"));
-    pieces.bind(1, headingKey);
-    pieces.bind(2, pastPieces);
-    if (!pieces.next() || heading->rows > pieces.integer(0) * pieceRows)
+    // A heading from anyone may name far more rows than there are.
+    if (!piecesCanHold(connection, headingKey, heading->rows))
         return std::nullopt;
-    pieces.reset();
     std::vector<qint64> order(size_t(heading->rows));
     std::vector<std::uint8_t> nulls(size_t(heading->rows));
-    Statement piece =
-        connection.prepare(QStringLiteral("SELECT Value FROM zd_properties WHERE Name = ?1"));
-    for (qint64 first = 0; first < heading->rows; first += pieceRows) {
-        if (stop && stop->load(std::memory_order_relaxed))
-            return std::nullopt;
-        piece.bind(1, pieceKey.arg(first / pieceRows));
-        if (!piece.next())
-            return std::nullopt;
-        const std::string_view bytes = piece.bytes(0);
-        const qint64 count = std::min(pieceRows, heading->rows - first);
-        if (qint64(bytes.size()) != count * (flags ? 5 : 4))
-            return std::nullopt;
-        const auto* in = reinterpret_cast<const uchar*>(bytes.data());
+    const auto take = [&](qint64 first, qint64 count, const uchar* in) {
         for (qint64 i = 0; i < count; ++i)
             order[size_t(first + i)] = qFromLittleEndian<quint32>(in + 4 * i);
         if (flags)
             std::copy(in + 4 * count, in + 5 * count, nulls.begin() + first);
-        piece.reset();
-    }
+    };
+    if (!readPieces(connection, headingKey, heading->rows, flags ? 5 : 4, take, stop))
+        return std::nullopt;
     return OrderMap::fromPlaces(std::move(shape), heading->counter, std::move(order), nulls);
 }
 
@@ -140,23 +119,8 @@ void storeOrder(Connection& connection, const OrderMap& map) {
     // Four bytes hold every rowid of a map of fewer rows than this (OrderMap::fits).
     if (map.size() >= size_t(1) << 29)
         return;
-    {
-        // Ended before setProperty, which runs the same cached statement as `piece`.
-        Statement clear = connection.prepare(
-            QStringLiteral("DELETE FROM zd_properties WHERE Name > ?1 AND Name < ?2"));
-        clear.bind(1, headingKey);
-        clear.bind(2, pastPieces);
-        clear.run();
-        Statement piece = connection.prepare(
-            QStringLiteral("INSERT OR REPLACE INTO zd_properties (Name, Value) VALUES (?1, ?2)"));
-        const size_t rows = map.size();
-        for (size_t first = 0; first < rows; first += size_t(pieceRows)) {
-            piece.bind(1, pieceKey.arg(first / size_t(pieceRows)));
-            piece.bindBlob(2, pieceBytes(map, first, std::min(size_t(pieceRows), rows - first)));
-            piece.run();
-            piece.reset();
-        }
-    }
+    storePieces(connection, headingKey, qint64(map.size()),
+                [&](qint64 first, qint64 count) { return pieceBytes(map, first, count); });
     // The commit that ends this transaction raises the counter by one.
     setProperty(connection, headingKey,
                 headingText({connection.fileChangeCounter() + 1, qint64(map.size()), map.table(),

@@ -8,7 +8,10 @@
 #include "connection.h"
 #include "dialect.h"
 #include "ordermap.h"
+#include "rowletters.h"
+#include "rowlettersreading.h"
 #include "searchindex.h"
+#include "storedletters.h"
 #include "storedorder.h"
 
 #include <QtEndian>
@@ -64,6 +67,33 @@ QStringList scanned(Database& db, const QString& last, const QString& first) {
     return rowsOf(*rows);
 }
 
+// A word in either name, as the list of entries filters: through the engine's search, and as a
+// scan (a condition with texts in it is no LIKE of parameters).
+const QString eitherName = QStringLiteral(
+    "(LastName LIKE %1 OR FirstName LIKE %1) AND (LastName LIKE %2 OR FirstName LIKE %2)");
+
+QStringList namesOf(std::unique_ptr<Recordset> rows) {
+    QStringList found;
+    for (; !rows->Eof(); rows->MoveNext())
+        found << rows->Value("LastName").toString() + ' ' + rows->Value("FirstName").toString();
+    return found;
+}
+
+QStringList foundInEither(Database& db, const QString& word, const QString& other = "*") {
+    const auto query =
+        db.temporaryQueryDef("PARAMETERS W TEXT, V TEXT; SELECT * FROM People WHERE " +
+                             eitherName.arg("W", "V") + " ORDER BY LastName");
+    query->SetParameter("W", word);
+    query->SetParameter("V", other);
+    return namesOf(query->OpenRecordset());
+}
+
+QStringList scannedInEither(Database& db, const QString& word, const QString& other = "*") {
+    return namesOf(db.OpenRecordset("SELECT * FROM People WHERE " +
+                                    eitherName.arg('"' + word + '"', '"' + other + '"') +
+                                    " ORDER BY LastName"));
+}
+
 bool hasIndexTable(const QString& file) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
@@ -101,25 +131,33 @@ qint64 changeCounterOf(const QString& file) {
     return header.size() < 28 ? -1 : qint64(qFromBigEndian<quint32>(header.constData() + 24));
 }
 
-// A first piece of the stored order changed as a damaged or hostile file would have it, with
-// its heading put in step with the file again.
-void damageStoredOrder(const QString& file, const QString& damage) {
-    QByteArray piece = propertyOutside(file, "StoredOrder 0");
-    QList<QByteArray> heading = propertyOutside(file, "StoredOrder").split('\n');
-    QVERIFY(piece.size() > 8 && heading.size() > 2);
+// A first piece of the stored order or letters changed as a damaged or hostile file would have
+// it, with both headings put in step with the file again.
+void damageStored(const QString& file, const QString& damage) {
+    const QByteArray name = damage.startsWith("letters") ? "StoredLetters" : "StoredOrder";
+    QByteArray piece = propertyOutside(file, name + " 0");
+    QList<QByteArray> heading = propertyOutside(file, name).split('\n');
+    QList<QByteArray> other =
+        propertyOutside(file, name == "StoredOrder" ? "StoredLetters" : "StoredOrder").split('\n');
+    QVERIFY(piece.size() > 8 && heading.size() > 2 && other.size() > 2);
     if (damage == "twice")
         piece.replace(4, 4, piece.mid(0, 4));
-    else if (damage == "short")
+    else if (damage == "short" || damage == "letters short")
         piece.chop(5);
     else if (damage == "far")
         piece.replace(0, 4, QByteArray("\xff\xff\xff\x7f"));
     else if (damage == "more rows")
         heading[2] = QByteArray::number(heading[2].toLongLong() + 70'000);
+    else if (damage == "letters of fewer rows")
+        heading[2] = "1";
     // One transaction: its commit raises the counter by one.
-    heading[1] = QByteArray::number(changeCounterOf(file) + 1);
+    heading[1] = other[1] = QByteArray::number(changeCounterOf(file) + 1);
     writeOutside(file, "BEGIN; UPDATE zd_properties SET Value = x'" + piece.toHex() +
-                           "' WHERE Name = 'StoredOrder 0'; UPDATE zd_properties SET Value = '" +
-                           heading.join('\n') + "' WHERE Name = 'StoredOrder'; COMMIT");
+                           "' WHERE Name = '" + name + " 0'; UPDATE zd_properties SET Value = '" +
+                           heading.join('\n') + "' WHERE Name = '" + name +
+                           "'; UPDATE zd_properties SET Value = '" + other.join('\n') +
+                           "' WHERE Name = '" +
+                           (name == "StoredOrder" ? "StoredLetters" : "StoredOrder") + "'; COMMIT");
 }
 
 } // namespace
@@ -205,28 +243,74 @@ private slots:
                                                          << "*";
         QTest::newRow("nothing") << "*zzz*"
                                  << "*";
+        // Too short for the index: found by the letters each row holds.
+        QTest::newRow("one letter") << "*Π*"
+                                    << "*π*";
+        QTest::newRow("one letter in each word") << "*ά*"
+                                                 << "*ς*";
+        QTest::newRow("two letters") << "*ou*"
+                                     << "*";
+        QTest::newRow("one letter, with a pattern") << "*κ*"
+                                                    << "*[!ρ]*";
+        QTest::newRow("one letter no row holds") << "*β*"
+                                                 << "*";
     }
     void orGroupsSameAsScan() {
         QFETCH(QString, word);
         QFETCH(QString, other);
-        const QString condition = QStringLiteral(
-            "(LastName LIKE %1 OR FirstName LIKE %1) AND (LastName LIKE %2 OR FirstName LIKE %2)");
-        const auto names = [](std::unique_ptr<Recordset> rows) {
-            QStringList found;
-            for (; !rows->Eof(); rows->MoveNext())
-                found << rows->Value("LastName").toString() + ' ' +
-                             rows->Value("FirstName").toString();
-            return found;
-        };
-        const auto query =
-            m_db->temporaryQueryDef("PARAMETERS W TEXT, V TEXT; SELECT * FROM People WHERE " +
-                                    condition.arg("W", "V") + " ORDER BY LastName");
-        query->SetParameter("W", word);
-        query->SetParameter("V", other);
-        const QStringList expected = names(m_db->OpenRecordset(
-            "SELECT * FROM People WHERE " + condition.arg('"' + word + '"', '"' + other + '"') +
-            " ORDER BY LastName"));
-        QCOMPARE(names(query->OpenRecordset()), expected);
+        QCOMPARE(foundInEither(*m_db, word, other), scannedInEither(*m_db, word, other));
+    }
+
+    // What a value must hold to match a pattern, as the letters tell it: a row's letters are
+    // those of its folded text, so a pattern asks for its characters folded too.
+    void letterNeeds_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("holds"); // a value of just what it asks
+        QTest::addColumn<QString>("lacks"); // a value short of it
+        QTest::addColumn<bool>("exact");
+        QTest::newRow("a capital") << "*Π*"
+                                   << "π"
+                                   << "ρ" << true;
+        QTest::newRow("an accent") << "*Ά*"
+                                   << "α"
+                                   << "ο" << true;
+        QTest::newRow("final sigma") << "*ς*"
+                                     << "σ"
+                                     << "τ" << true;
+        QTest::newRow("a Latin letter with umlaut") << "*Ü*"
+                                                    << "u"
+                                                    << "y" << true;
+        QTest::newRow("a digit") << "*7*"
+                                 << "7"
+                                 << "1" << true;
+        QTest::newRow("two letters") << "*πα*"
+                                     << "απ"
+                                     << "π" << false;
+        QTest::newRow("folded to two letters") << "*ß*"
+                                               << "s"
+                                               << "z" << false;
+        QTest::newRow("runs between wildcards") << "κ?ρ*"
+                                                << "ρκ"
+                                                << "κ" << false;
+        QTest::newRow("a list asks nothing") << "*[αβ]*"
+                                             << ""
+                                             << "" << false;
+        QTest::newRow("a letter without a bit") << "*ø*"
+                                                << ""
+                                                << "" << false;
+    }
+    void letterNeeds() {
+        QFETCH(QString, pattern);
+        QFETCH(QString, holds);
+        QFETCH(QString, lacks);
+        QFETCH(bool, exact);
+        const std::optional<LetterNeed> need = letterNeed(pattern);
+        QVERIFY(need);
+        QCOMPARE(need->letters, lettersOfText(holds.toStdString()));
+        if (!lacks.isEmpty())
+            QVERIFY((lettersOfText(lacks.toStdString()) & need->letters) != need->letters);
+        QCOMPARE(need->exact, exact);
+        QVERIFY(!letterNeed("*[β*"));
     }
 
     void likeGroupsOfConditions_data() {
@@ -301,6 +385,7 @@ private slots:
     void orderFollowsWrites() {
         QFETCH(QString, writes);
         QVERIFY(!found(*m_db, "*ουλο*", "*").isEmpty());
+        QVERIFY(!foundInEither(*m_db, "*ω*", "*ω*").isEmpty()); // and the rows' letters
         const auto rows = m_db->OpenRecordset(peopleSource);
         const auto insert = [&](const QString& last, const QString& tele) {
             rows->AddNew();
@@ -332,8 +417,10 @@ private slots:
                 BookFixture::add(*other, "Δουλούλου", "7004");
             }
         }
-        for (const char* last : {"*ουλο*", "*πουλ*", "*αθα*", "*ουλ*"})
+        for (const char* last : {"*ουλο*", "*πουλ*", "*αθα*", "*ουλ*", "*ω*", "*θ*"})
             QCOMPARE(found(*m_db, last, "*"), scanned(*m_db, last, "*"));
+        for (const char* word : {"*ω*", "*β*", "*δ*", "*ε*"})
+            QCOMPARE(foundInEither(*m_db, word, word), scannedInEither(*m_db, word, word));
     }
 
     // The order read ahead in a thread is the book's order when it is taken, also after a
@@ -395,34 +482,45 @@ private slots:
     // not used, and searches and counts stay those of the file.
     void orderStoredForNextOpening_data() {
         QTest::addColumn<QString>("since");
-        QTest::addColumn<bool>("used");
-        QTest::newRow("nothing") << "" << true;
-        QTest::newRow("another program's write") << "outside" << false;
-        QTest::newRow("the engine's write") << "engine" << false;
-        QTest::newRow("a row in two places") << "twice" << false;
-        QTest::newRow("a piece cut short") << "short" << false;
-        QTest::newRow("a rowid far off") << "far" << false;
-        QTest::newRow("more rows than the table can hold") << "more rows" << false;
+        QTest::addColumn<bool>("orderUsed");
+        QTest::addColumn<bool>("lettersUsed");
+        QTest::newRow("nothing") << "" << true << true;
+        QTest::newRow("another program's write") << "outside" << false << false;
+        QTest::newRow("the engine's write") << "engine" << false << false;
+        QTest::newRow("a row in two places") << "twice" << false << true;
+        QTest::newRow("a piece cut short") << "short" << false << true;
+        QTest::newRow("a rowid far off") << "far" << false << true;
+        QTest::newRow("more rows than the table can hold") << "more rows" << false << true;
+        QTest::newRow("letters cut short") << "letters short" << true << false;
+        QTest::newRow("letters of fewer rows than the table's")
+            << "letters of fewer rows" << true << false;
     }
     void orderStoredForNextOpening() {
         QFETCH(QString, since);
-        QFETCH(bool, used);
-        QVERIFY(!found(*m_db, "*ουλο*", "*").isEmpty()); // the search reads the map
+        QFETCH(bool, orderUsed);
+        QFETCH(bool, lettersUsed);
+        // The searches read the map and the rows' letters.
+        QVERIFY(!found(*m_db, "*ουλο*", "*").isEmpty());
+        QVERIFY(!foundInEither(*m_db, "*ω*", "*ω*").isEmpty());
         m_db.reset();
         if (since == "outside")
             writeOutside(m_book.file, "UPDATE People SET LastName = 'Ωμέγα' WHERE rowid = 3");
         else if (since == "engine")
             BookFixture::add(*m_book.openShared(), "Αα", "7006");
         else if (!since.isEmpty())
-            damageStoredOrder(m_book.file, since);
+            damageStored(m_book.file, since);
         const auto connection = Connection::open(m_book.file, false, false);
         std::optional<OrderMap> stored;
         std::optional<qint64> count;
+        std::optional<std::vector<Letters>> letters, walkedLetters;
         connection->atomically([&] {
             stored = readStoredOrder(*connection, "People", "LastName");
             count = storedRowCount(*connection, "People");
+            letters = readStoredLetters(*connection, "People", {"LastName", "FirstName"});
+            walkedLetters = readRowLetters(*connection, "People", {"LastName", "FirstName"});
         });
-        QCOMPARE(stored.has_value(), used);
+        QCOMPARE(stored.has_value(), orderUsed);
+        QCOMPARE(letters.has_value(), lettersUsed);
         std::vector<qint64> walked;
         {
             Statement walk =
@@ -430,17 +528,20 @@ private slots:
             while (walk.next())
                 walked.push_back(walk.integer(0));
         }
-        if (used) {
+        if (orderUsed) {
             std::vector<qint64> places;
             for (size_t place = 0; place < stored->size(); ++place)
                 places.push_back(stored->rowidAt(place));
             QCOMPARE(places, walked);
             QCOMPARE(count, std::optional<qint64>(200));
         }
+        if (lettersUsed)
+            QCOMPARE(*letters, *walkedLetters);
         connection->close();
         m_db = m_book.openShared();
-        for (const char* last : {"*ουλο*", "*ωμεγ*", "*αα*"})
+        for (const char* last : {"*ουλο*", "*ωμεγ*", "*αα*", "*ω*"})
             QCOMPARE(found(*m_db, last, "*"), scanned(*m_db, last, "*"));
+        QCOMPARE(foundInEither(*m_db, "*ω*", "*μ*"), scannedInEither(*m_db, "*ω*", "*μ*"));
         QCOMPARE(m_db->OpenRecordset(peopleSource)->RecordCount(), int(walked.size()));
     }
 

@@ -28,6 +28,7 @@ QString jsonRowids(std::span<const qint64> rows);
 class Connection;
 class OrderMap;
 struct OrderMapReading;
+struct RowLettersReading;
 class ReadAhead;
 
 // One run of a cached prepared statement. It is reset when it goes out of scope, so no
@@ -56,6 +57,7 @@ public:
     QString columnName(int column) const;
     QVariant value(int column) const;
     qint64 integer(int column) const;
+    bool isNull(int column) const;
     QString text(int column) const;
     std::string_view utf8(int column) const;  // valid until the next step
     std::string_view bytes(int column) const; // a blob's or a text's, valid until the next step
@@ -143,6 +145,8 @@ public:
     // The order of a table held in memory (ordermap.h); a rollback drops it.
     std::shared_ptr<OrderMap>& orderMap() { return m_orderMap; }
     std::shared_ptr<OrderMapReading>& orderMapReading() { return m_orderMapReading; }
+    // The letters of its rows being read ahead for that map (rowlettersreading.h).
+    std::shared_ptr<RowLettersReading>& rowLettersReading() { return m_rowLettersReading; }
 
     // Before the file's rows are used: the indexes follow the collator of this ICU (a
     // read-only file is left as it is).
@@ -168,6 +172,7 @@ private:
     IndexCache m_indexCache;
     std::shared_ptr<OrderMap> m_orderMap;
     std::shared_ptr<OrderMapReading> m_orderMapReading;
+    std::shared_ptr<RowLettersReading> m_rowLettersReading;
     std::unique_ptr<Presence> m_presence; // given up once the SQLite handle is closed
     std::vector<std::shared_ptr<Connection>> m_readers;
     ConnectionGuard m_guard;

@@ -7,6 +7,7 @@
 #include "field.h"
 #include "keypages.h"
 #include "recordset.h"
+#include "rowletters.h"
 #include "searchindex.h"
 
 #include <QHash>
@@ -70,6 +71,9 @@ private:
     std::vector<qint64> scannedKeys(const QString& sql, const QString& candidates);
     std::optional<KeyPages> firstTestedKeys(const std::vector<qint64>& found);
     std::optional<KeyPages> searchKeys();
+    KeyPages testedCandidateKeys(const std::vector<qint64>& found);
+    std::optional<LetterNeed> conditionLetters(const QStringList& letterFields) const;
+    std::optional<KeyPages> letterKeys();
     std::optional<KeyPages> parallelKeys();
     std::optional<QString> patternOf(const LikeTerm& term) const;
     std::optional<std::vector<qint64>> candidates();

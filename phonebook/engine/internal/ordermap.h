@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "rowletters.h"
+
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -20,7 +22,9 @@ struct Translation;
 // memory once read: rows found elsewhere (by the search index, by a scan) are put in that
 // order without reading them. It also knows which rows hold Null in the other fields of the
 // order index (at most eight), so that a search whose patterns the index answers exactly needs
-// to read no row at all.
+// to read no row at all. Once attached, it also holds the letters of each row (rowletters.h)
+// in its letter fields: the text fields of the order index, which hold the fields a search
+// tests.
 //
 // It holds while the file's change counter is the one it was read at (or that the engine's
 // own write of a row left, having kept the map in step): a write by anything else, a bulk load
@@ -35,6 +39,7 @@ public:
         QString column;
         QStringList nullFields;
         QStringList neverNull;
+        QStringList letterFields;
     };
     static Shape shapeOf(Connection& connection, const QString& table, const QString& column);
 
@@ -69,9 +74,18 @@ public:
     // Whether the row holds Null in `field`, one the map knows of.
     bool isNull(qint64 rowid, const QString& field) const;
 
+    const QStringList& letterFields() const { return m_letterFields; }
+    bool hasLetters() const { return m_lettersKnown; }
+    // The rows' letters by rowid, read at the map's change counter.
+    void setLetters(std::vector<Letters> byRowid);
+    Letters lettersAt(qint64 rowid) const { return m_letters[size_t(rowid)]; }
+    size_t letterRows() const { return m_letters.size(); }
+    // The rows that hold all of `letters`, in the order or by rowid.
+    std::vector<qint64> rowsWith(Letters letters, bool inOrder = true) const;
+
     // The row's place, after the row before it in the order (none: it comes first), with its
-    // Null flags (bit i for nullFields()[i]).
-    void place(qint64 rowid, std::optional<qint64> after, std::uint8_t nulls);
+    // Null flags (bit i for nullFields()[i]) and its letters.
+    void place(qint64 rowid, std::optional<qint64> after, std::uint8_t nulls, Letters letters);
     void remove(qint64 rowid);
     bool holds(qint64 rowid) const;
 
@@ -86,6 +100,9 @@ private:
     std::vector<qint64> m_order;       // rowids by place
     std::vector<std::uint32_t> m_rank; // places by rowid; `none` for no row
     std::vector<std::uint8_t> m_nulls; // by rowid: bit i set when nullFields[i] is Null
+    QStringList m_letterFields;
+    bool m_lettersKnown = false;
+    std::vector<Letters> m_letters; // by rowid, once known
 };
 
 // A map being read in a thread, on a read-only connection of its own to the same file. Its end

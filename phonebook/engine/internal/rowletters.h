@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Connection;
+
+// Which letters and digits a row holds: one bit for each of the Latin letters, the digits and
+// the Greek letters (sixty in all) that the folded text (fold.h) of any of its letter fields
+// holds. A search whose words are too short for the search index finds its rows by them: a
+// word of one such character is held by exactly the rows with its bit, a longer one by at most
+// the rows with the bits of all its characters.
+using Letters = std::uint64_t;
+
+// The bits of a field's UTF-8 text, folded as LIKE folds it.
+Letters lettersOfText(std::string_view utf8);
+
+// What a value must hold to match a LIKE pattern (its text as given): the bits of the plain
+// characters of the pattern; `exact` when holding them is also enough (a "*c*" pattern of one
+// character with a bit). Nullopt for a malformed pattern.
+struct LetterNeed {
+    Letters letters = 0;
+    bool exact = false;
+};
+std::optional<LetterNeed> letterNeed(const QString& pattern);
+
+// The letters of `fields` of every row of `table`, by rowid, inside the caller's read
+// transaction; nullopt when `stop` is set meanwhile.
+std::optional<std::vector<Letters>> readRowLetters(Connection& connection, const QString& table,
+                                                   const QStringList& fields,
+                                                   const std::atomic<bool>* stop = nullptr);
+
+} // namespace engine

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <atomic>
+#include <functional>
+
+namespace engine {
+
+class Connection;
+
+// A long value of rows kept in zd_properties as pieces named after its heading: "<heading> 0",
+// "<heading> 1", ..., each of `storedPieceRows` rows but the last. The file may come from
+// anyone, so what is read back is bounded by what the file holds before room is made for it.
+
+inline constexpr qint64 storedPieceRows = 65536; // small enough that a stopped reading ends soon
+
+// Inside the caller's write transaction: the pieces of `rows` rows in place of those stored
+// before, each made by `piece` of its first row and its number of rows.
+void storePieces(Connection& connection, const QString& heading, qint64 rows,
+                 const std::function<QByteArray(qint64 first, qint64 count)>& piece);
+
+// Whether the file holds pieces enough for `rows` rows, so that room may be made for them.
+bool piecesCanHold(Connection& connection, const QString& heading, qint64 rows);
+
+// Hands each piece of `rows` rows to `take` in turn, with its first row and its number of rows;
+// false when a piece is missing or not of `bytesPerRow` for each of its rows, or `stop` is set.
+bool readPieces(Connection& connection, const QString& heading, qint64 rows, qint64 bytesPerRow,
+                const std::function<void(qint64 first, qint64 count, const uchar* bytes)>& take,
+                const std::atomic<bool>* stop);
+
+} // namespace engine

@@ -1,0 +1,124 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
+#include "rowlettersreading.h"
+
+#include "connection.h"
+#include "ordermap.h"
+#include "storedletters.h"
+
+namespace engine {
+
+namespace {
+
+void startReading(Connection& connection, const QString& table, const QStringList& fields) {
+    std::shared_ptr<RowLettersReading>& reading = connection.rowLettersReading();
+    if (reading || fields.isEmpty() || connection.inWriteAheadMode() ||
+        connection.inExclusiveMode())
+        return;
+    auto ahead = std::make_shared<RowLettersReading>();
+    try {
+        ahead->reader = connection.openReader();
+    } catch (const EngineError&) {
+        return; // searches scan instead
+    }
+    ahead->table = table;
+    ahead->fields = fields;
+    ahead->stored = storedLettersInStep(connection, table, fields);
+    ahead->letters = std::async(std::launch::async, [reader = ahead->reader, stop = &ahead->stop,
+                                                     stored = ahead->stored, table, fields] {
+        std::optional<RowLettersReading::Read> read;
+        reader->atomically([&] {
+            std::optional<std::vector<Letters>> letters;
+            if (stored)
+                letters = readStoredLetters(*reader, table, fields, stop);
+            // Stale by now, or damaged: read from the rows instead.
+            if (!letters && !stop->load())
+                letters = readRowLetters(*reader, table, fields, stop);
+            if (letters)
+                read = RowLettersReading::Read{reader->fileChangeCounter(), std::move(*letters)};
+        });
+        return read;
+    });
+    reading = std::move(ahead);
+}
+
+// The letters read ahead for the map, once read (waited for when from the stored copy); nullopt
+// while they are still read from the rows, and when they could not be read. `stillReading`
+// tells the first.
+std::optional<RowLettersReading::Read> takeReading(Connection& connection, const OrderMap& map,
+                                                   bool wait, bool& stillReading) {
+    std::shared_ptr<RowLettersReading>& reading = connection.rowLettersReading();
+    stillReading = false;
+    if (!reading)
+        return std::nullopt;
+    const bool ended =
+        reading->letters.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (reading->table != map.table() || reading->fields != map.letterFields()) {
+        if (ended)
+            reading.reset(); // of another order, wanted no more
+        return std::nullopt;
+    }
+    if (!ended && (reading->stored && wait)) {
+        reading->letters.wait();
+    } else if (!ended) {
+        stillReading = true;
+        return std::nullopt;
+    }
+    std::optional<RowLettersReading::Read> read;
+    try {
+        read = reading->letters.get();
+    } catch (const std::exception&) {
+        // Searched without them: a scan tells the user of a failure.
+    }
+    reading.reset();
+    return read;
+}
+
+bool takeInto(OrderMap& map, std::optional<RowLettersReading::Read> read) {
+    if (!read || read->counter != map.counter())
+        return false;
+    map.setLetters(std::move(read->byRowid));
+    return true;
+}
+
+} // namespace
+
+void readRowLettersAhead(Connection& connection, const QString& table, const QStringList& fields) {
+    startReading(connection, table, fields);
+}
+
+bool withRowLetters(Connection& connection) {
+    const std::shared_ptr<OrderMap>& held = connection.orderMap();
+    if (!held || held->hasLetters())
+        return held != nullptr;
+    if (held->letterFields().isEmpty())
+        return false;
+    bool stillReading = false;
+    if (takeInto(*held, takeReading(connection, *held, true, stillReading)))
+        return true;
+    if (stillReading)
+        return false;
+    if (held->size() < size_t(orderMapAheadRows)) { // a few milliseconds
+        std::optional<std::vector<Letters>> letters;
+        try {
+            letters = readRowLetters(connection, held->table(), held->letterFields());
+        } catch (const std::bad_alloc&) {
+            return false; // a value too large to fold: the scan reports it
+        }
+        if (letters)
+            held->setLetters(std::move(*letters));
+        return letters.has_value();
+    }
+    startReading(connection, held->table(), held->letterFields());
+    return false;
+}
+
+void settleRowLettersReading(Connection& connection) {
+    const std::shared_ptr<OrderMap>& held = connection.orderMap();
+    bool stillReading = false;
+    if (held && !held->hasLetters())
+        takeInto(*held, takeReading(connection, *held, false, stillReading));
+    connection.rowLettersReading().reset();
+}
+
+} // namespace engine
