@@ -4,6 +4,7 @@
 
 #include "ordermap.h"
 #include "readahead.h"
+#include "rowletters.h"
 #include "rowlettersreading.h"
 #include <QCoreApplication>
 
@@ -78,9 +79,12 @@ void requireValidPath(const QString& name, const QFileInfo& info) {
 // condition on texts and numbers needs. Nothing that writes, attaches, runs pragmas or can
 // allocate without bound (randomblob, zeroblob, printf widths).
 int allowInFileQuery(int action, const char* first, const char* second) {
-    static const QSet<QByteArray> functions = {
-        "like",      "lower", "upper",   "length", "trim",  "ltrim",    "rtrim",  "substr",
-        "substring", "instr", "replace", "abs",    "round", "coalesce", "ifnull", "nullif"};
+    static const QSet<QByteArray> functions = {"like",          "lower",    "upper",   "length",
+                                               "trim",          "ltrim",    "rtrim",   "substr",
+                                               "substring",     "instr",    "replace", "abs",
+                                               "round",         "coalesce", "ifnull",  "nullif",
+                                               "zd_has_letters"}; // the scan's own, true without
+                                                                  // the engine's pointer
     switch (action) {
     case SQLITE_SELECT:
         return SQLITE_OK;
@@ -156,6 +160,10 @@ void Statement::bind(int index, const QVariant& value) {
 void Statement::bindBlob(int index, const QByteArray& bytes) {
     sqlite3_bind_blob64(m_statement, index, bytes.constData(), sqlite3_uint64(bytes.size()),
                         SQLITE_TRANSIENT);
+}
+
+void Statement::bindPointer(int index, const void* pointer, const char* type) {
+    sqlite3_bind_pointer(m_statement, index, const_cast<void*>(pointer), type, nullptr);
 }
 
 namespace {
@@ -370,6 +378,7 @@ void Connection::attach(int flags) {
         this);
     registerGreekCollations(m_db);
     registerLike(m_db, this);
+    registerLetterTest(m_db);
 }
 
 // A bulk load into a large book changes pages of four indexes all over the file: with the 2 MB

@@ -513,8 +513,15 @@ std::optional<KeyPages> Dynaset::parallelKeys() {
     if (m_query.where.isEmpty())
         return std::nullopt;
     if (const OrderMap* map = queryOrderMap(*m_connection, m_query)) {
-        const std::optional<std::vector<qint64>> found =
-            scanInParallel(*m_connection, m_query.table, m_query.where, m_parameters);
+        // The rows the letters tell to lack some of those asked are passed over.
+        std::optional<LetterTest> test;
+        if (const std::optional<LetterNeed> need =
+                (m_likeTerms || m_likeGroups) && map->hasLetters()
+                    ? conditionLetters(map->letterFields())
+                    : std::nullopt)
+            test = LetterTest{&map->letters(), need->letters};
+        const std::optional<std::vector<qint64>> found = scanInParallel(
+            *m_connection, m_query.table, m_query.where, m_parameters, test ? &*test : nullptr);
         return found ? std::optional(KeyPages(map->ordered(*found))) : std::nullopt;
     }
     if (m_groupedSql.isEmpty())

@@ -5,6 +5,7 @@
 #include "connection.h"
 #include "dialect.h"
 #include "failure.h"
+#include "rowletters.h"
 
 #include <algorithm>
 #include <atomic>
@@ -66,8 +67,10 @@ std::vector<Share> splitRows(const std::vector<qint64>& rows, int count) {
 // stops the others after their current range.
 class SharedScan {
 public:
-    SharedScan(QString sql, const QHash<QString, QVariant>& parameters, std::vector<Share> shares)
-        : m_sql(std::move(sql)), m_parameters(parameters), m_shares(std::move(shares)) {}
+    SharedScan(QString sql, const QHash<QString, QVariant>& parameters, std::vector<Share> shares,
+               const LetterTest* test)
+        : m_sql(std::move(sql)), m_parameters(parameters), m_shares(std::move(shares)),
+          m_test(test) {}
 
     // One thread's share, on its own connection; `take` keeps each row found.
     void run(Connection& connection, const std::function<void(Statement&)>& take) noexcept {
@@ -98,6 +101,8 @@ private:
         for (size_t next = 0; !m_stopped && (next = m_next++) < m_shares.size();) {
             for (int i = 0; i < m_shares[next].size(); ++i)
                 statement.bind(i + 1, m_shares[next][i]);
+            if (m_test) // bound after the share
+                statement.bindPointer(int(m_shares[next].size()) + 1, m_test, letterTestType);
             while (statement.next())
                 take(statement);
         }
@@ -121,6 +126,7 @@ private:
     const QString m_sql;
     const QHash<QString, QVariant>& m_parameters;
     const std::vector<Share> m_shares;
+    const LetterTest* m_test;
     std::atomic<size_t> m_next = 0;
     std::atomic<bool> m_stopped = false;
     std::mutex m_mutex;
@@ -178,17 +184,17 @@ namespace {
 // Runs `sql` once for each share, on this connection and on readers of its own at once; `read`
 // makes a row found of each row of its result.
 template <typename Row>
-std::optional<std::vector<Row>> runShared(Connection& connection, unsigned threads,
-                                          const QString& sql,
-                                          const QHash<QString, QVariant>& parameters,
-                                          std::vector<Share> shares, Row (*read)(Statement&)) {
+std::optional<std::vector<Row>>
+runShared(Connection& connection, unsigned threads, const QString& sql,
+          const QHash<QString, QVariant>& parameters, std::vector<Share> shares,
+          Row (*read)(Statement&), const LetterTest* test = nullptr) {
     std::vector<Connection*> readers;
     try {
         readers = connection.readers(threads - 1);
     } catch (const EngineError&) {
         return std::nullopt; // the scan alone does without them
     }
-    SharedScan scan(sql, parameters, std::move(shares));
+    SharedScan scan(sql, parameters, std::move(shares), test);
     std::vector<std::vector<Row>> found(threads);
     const auto keeper = [&](std::vector<Row>& rows) {
         return [&rows, read](Statement& statement) { rows.push_back(read(statement)); };
@@ -231,10 +237,10 @@ unsigned threadCount() {
 
 // The rows of the table's scan in ranges of rowids; with `text`, each with that field's value.
 template <typename Row>
-std::optional<std::vector<Row>> scanRowids(Connection& connection, const QString& table,
-                                           const QString& where,
-                                           const QHash<QString, QVariant>& parameters,
-                                           const QString& text, Row (*read)(Statement&)) {
+std::optional<std::vector<Row>>
+scanRowids(Connection& connection, const QString& table, const QString& where,
+           const QHash<QString, QVariant>& parameters, const QString& text, Row (*read)(Statement&),
+           const LetterTest* test = nullptr) {
     const unsigned threads = threadCount();
     if (threads < 2 || !othersReadAlike(connection))
         return std::nullopt;
@@ -247,17 +253,21 @@ std::optional<std::vector<Row>> scanRowids(Connection& connection, const QString
     return runShared(
         connection, threads,
         QStringLiteral("SELECT %1.rowid%3 FROM %1 NOT INDEXED WHERE %1.rowid BETWEEN ?1 AND ?2 "
-                       "AND (%2)")
-            .arg(quoted, where, text.isEmpty() ? QString() : ", " + quoteIdentifier(text)),
-        parameters, splitRowids(rowids->first, rowids->last, int(threads) * rangesPerThread), read);
+                       "%4AND (%2)")
+            .arg(quoted, where, text.isEmpty() ? QString() : ", " + quoteIdentifier(text),
+                 test ? QStringLiteral("AND zd_has_letters(?3, %1.rowid) ").arg(quoted)
+                      : QString()),
+        parameters, splitRowids(rowids->first, rowids->last, int(threads) * rangesPerThread), read,
+        test);
 }
 
 } // namespace
 
 std::optional<std::vector<qint64>> scanInParallel(Connection& connection, const QString& table,
                                                   const QString& where,
-                                                  const QHash<QString, QVariant>& parameters) {
-    return scanRowids(connection, table, where, parameters, {}, rowidOf);
+                                                  const QHash<QString, QVariant>& parameters,
+                                                  const LetterTest* test) {
+    return scanRowids(connection, table, where, parameters, {}, rowidOf, test);
 }
 
 std::optional<std::vector<FoundRow>>

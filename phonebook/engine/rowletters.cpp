@@ -8,6 +8,8 @@
 #include "ordermap.h"
 #include "pattern.h"
 
+#include <sqlite3.h>
+
 namespace engine {
 
 namespace {
@@ -88,6 +90,20 @@ std::optional<std::vector<Letters>> readRowLetters(Connection& connection, const
             byRowid[size_t(rowid)] = letters;
     }
     return byRowid;
+}
+
+void registerLetterTest(sqlite3* db) {
+    const auto hasLetters = [](sqlite3_context* context, int, sqlite3_value** argv) noexcept {
+        const auto* test =
+            static_cast<const LetterTest*>(sqlite3_value_pointer(argv[0], letterTestType));
+        const sqlite3_int64 rowid = sqlite3_value_int64(argv[1]);
+        const bool known = test && rowid >= 0 && rowid < sqlite3_int64(test->byRowid->size());
+        sqlite3_result_int(context, !known || ((*test->byRowid)[size_t(rowid)] & test->letters) ==
+                                                  test->letters);
+    };
+    sqlite3_create_function_v2(db, "zd_has_letters", 2,
+                               SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                               hasLetters, nullptr, nullptr, nullptr);
 }
 
 } // namespace engine

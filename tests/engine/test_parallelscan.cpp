@@ -11,6 +11,7 @@
 #include "dynaset.h"
 #include "ordermap.h"
 #include "parallelscan.h"
+#include "rowletters.h"
 
 #include <sqlite3.h>
 
@@ -159,6 +160,37 @@ private slots:
         std::set_intersection(alone.begin(), alone.end(), named.begin(), named.end(),
                               std::back_inserter(expected));
         QCOMPARE(*tested, expected);
+    }
+
+    // Rows the letters tell to lack what a pattern asks are passed over, and only they: a row
+    // past the letters known is tested as every row was.
+    void lettersPassOverRows_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<bool>("halfKnown");
+        QTest::newRow("two letters") << "*ου*" << false;
+        QTest::newRow("one letter, half the rows known") << "*γ*" << true;
+        QTest::newRow("runs between wildcards") << "*α?ξ*" << false;
+    }
+    void lettersPassOverRows() {
+        QFETCH(QString, pattern);
+        QFETCH(bool, halfKnown);
+        const auto dense = Connection::open(m_dense, false, false);
+        const Condition c =
+            condition(QStringLiteral("(LastName LIKE A OR FirstName LIKE A OR Telephone LIKE A)"),
+                      pattern, {});
+        std::optional<std::vector<Letters>> letters;
+        std::optional<std::vector<qint64>> rows;
+        ENGINE_OK(dense->atomically([&] {
+            letters = readRowLetters(*dense, "People", {"LastName", "FirstName", "Telephone"});
+            QVERIFY(letters);
+            if (halfKnown)
+                letters->resize(letters->size() / 2);
+            const LetterTest test{&*letters, letterNeed(pattern)->letters};
+            rows = scanInParallel(*dense, "People", c.where, c.parameters, &test);
+        }));
+        QVERIFY(rows);
+        std::sort(rows->begin(), rows->end());
+        QCOMPARE(*rows, scannedAlone(*dense, c));
     }
 
     void failsAsTheScanAlone() {

@@ -46,6 +46,8 @@ public:
     void bindKeptUtf8(int index, const QByteArray& text);
     void bindNamed(const QString& name, const QVariant& value); // ignored if not used
     void bindBlob(int index, const QByteArray& bytes);
+    // A pointer that only the engine's own SQL functions of that type can read.
+    void bindPointer(int index, const void* pointer, const char* type);
     bool next(); // false when done
     void run() {
         while (next()) {

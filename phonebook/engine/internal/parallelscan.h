@@ -12,6 +12,7 @@
 namespace engine {
 
 class Connection;
+struct LetterTest;
 
 // The rowids of the rows of `table` meeting `where` (the condition of a translated query, with
 // its parameters), read by several read-only connections at once, each over its own range of
@@ -22,9 +23,12 @@ class Connection;
 // it), in write-ahead mode (there readers do not hold writers off), on a connection that holds
 // the file exclusively, for a small table, for a condition that an index narrows (the scan
 // alone reads only those rows), or when another process is about to commit.
+// With `test`, a row it knows to lack the letters asked (rowletters.h) is passed over before the
+// condition is tested on it.
 std::optional<std::vector<qint64>> scanInParallel(Connection& connection, const QString& table,
                                                   const QString& where,
-                                                  const QHash<QString, QVariant>& parameters);
+                                                  const QHash<QString, QVariant>& parameters,
+                                                  const LetterTest* test = nullptr);
 
 // A row a scan found, with the text of one of its fields (none: Null).
 struct FoundRow {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+struct sqlite3;
+
 namespace engine {
 
 class Connection;
@@ -38,5 +40,16 @@ std::optional<LetterNeed> letterNeed(const QString& pattern);
 std::optional<std::vector<Letters>> readRowLetters(Connection& connection, const QString& table,
                                                    const QStringList& fields,
                                                    const std::atomic<bool>* stop = nullptr);
+
+// What a scan asks of each row before its condition is tested: zd_has_letters(test, rowid) is
+// false for a row known to lack some of `letters` (by rowid in `byRowid`), which spares the
+// condition's work on it. The test reaches SQL as a pointer bound to the statement (never from
+// a query's text, where the function finds none and answers true).
+struct LetterTest {
+    const std::vector<Letters>* byRowid = nullptr;
+    Letters letters = 0;
+};
+inline constexpr const char* letterTestType = "zd_letter_test";
+void registerLetterTest(sqlite3* db);
 
 } // namespace engine
