@@ -146,14 +146,17 @@ void fill(const QString& file, const QString& dir, int entries) {
     QFile::remove(scratch);
 }
 
+// Timed to the first entry shown; the closing that follows is not the user's wait.
 void openToFirstEntry(const QString& file, const Report& report) {
+    std::unique_ptr<engine::Database> db;
     const auto open = [&] {
-        const auto db = engine::Database::OpenDatabase(file, false);
+        db = engine::Database::OpenDatabase(file, false);
         const auto list = db->OpenRecordset(phonebook::fullListSource);
         readCurrent(*list);
     };
-    report.time("open to the first entry, warm", timeRepeated(open), 50.0);
-    if (const std::optional<Timing> cold = timeCold(file, open))
+    const auto close = [&] { db.reset(); };
+    report.time("open to the first entry, warm", timeRepeated(open, 7, 1, close), 50.0);
+    if (const std::optional<Timing> cold = timeCold(file, open, 5, close))
         report.time("open to the first entry, cold", *cold, 200.0);
     else
         Report::line(QStringLiteral("open to the first entry, cold: not measured here"));

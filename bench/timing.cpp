@@ -37,22 +37,31 @@ bool dropFromPageCache(const QString& file) {
 
 } // namespace
 
-Timing timeRepeated(const std::function<void()>& work, int repeats, int warmups) {
-    for (int i = 0; i < warmups; ++i)
+Timing timeRepeated(const std::function<void()>& work, int repeats, int warmups,
+                    const std::function<void()>& after) {
+    for (int i = 0; i < warmups; ++i) {
         work();
+        if (after)
+            after();
+    }
     std::vector<double> runs;
-    for (int i = 0; i < repeats; ++i)
+    for (int i = 0; i < repeats; ++i) {
         runs.push_back(millisecondsOf(work));
+        if (after)
+            after();
+    }
     return summary(std::move(runs));
 }
 
-std::optional<Timing> timeCold(const QString& file, const std::function<void()>& work,
-                               int repeats) {
+std::optional<Timing> timeCold(const QString& file, const std::function<void()>& work, int repeats,
+                               const std::function<void()>& after) {
     std::vector<double> runs;
     for (int i = 0; i < repeats; ++i) {
         if (!dropFromPageCache(file))
             return std::nullopt;
         runs.push_back(millisecondsOf(work));
+        if (after)
+            after();
     }
     return summary(std::move(runs));
 }

@@ -14,9 +14,11 @@ struct Timing {
     int runs = 0;
 };
 
-Timing timeRepeated(const std::function<void()>& work, int repeats = 7, int warmups = 1);
+// `after`, where given, ends each run outside its time: the closing of what it opened.
+Timing timeRepeated(const std::function<void()>& work, int repeats = 7, int warmups = 1,
+                    const std::function<void()>& after = {});
 
 // Each run starts with the pages of `file` dropped from the system's page cache, as after a
 // restart; nullopt where the platform cannot drop them.
 std::optional<Timing> timeCold(const QString& file, const std::function<void()>& work,
-                               int repeats = 5);
+                               int repeats = 5, const std::function<void()>& after = {});

@@ -16,26 +16,29 @@ void startReading(Connection& connection, const QString& table, const QStringLis
         connection.inExclusiveMode())
         return;
     auto ahead = std::make_shared<RowLettersReading>();
-    try {
-        ahead->reader = connection.openReader();
-    } catch (const EngineError&) {
-        return; // searches scan instead
-    }
     ahead->table = table;
     ahead->fields = fields;
-    ahead->stored = storedLettersInStep(connection, table, fields);
-    ahead->letters = std::async(std::launch::async, [reader = ahead->reader, stop = &ahead->stop,
-                                                     stored = ahead->stored, table, fields] {
+    // Opened in the thread, so that a book not yet in the system's cache shows its first row
+    // without waiting for this one's first reads.
+    ahead->letters = std::async(std::launch::async, [&connection, ahead = ahead.get()] {
         std::optional<RowLettersReading::Read> read;
-        reader->atomically([&] {
+        try {
+            ahead->reader = connection.openReader();
+        } catch (const EngineError&) {
+            return read; // searches scan instead
+        }
+        Connection& reader = *ahead->reader;
+        reader.atomically([&] {
             std::optional<std::vector<Letters>> letters;
-            if (stored)
-                letters = readStoredLetters(*reader, table, fields, stop);
+            if (storedLettersInStep(reader, ahead->table, ahead->fields)) {
+                ahead->stored = true;
+                letters = readStoredLetters(reader, ahead->table, ahead->fields, &ahead->stop);
+            }
             // Stale by now, or damaged: read from the rows instead.
-            if (!letters && !stop->load())
-                letters = readRowLetters(*reader, table, fields, stop);
+            if (!letters && !ahead->stop.load())
+                letters = readRowLetters(reader, ahead->table, ahead->fields, &ahead->stop);
             if (letters)
-                read = RowLettersReading::Read{reader->fileChangeCounter(), std::move(*letters)};
+                read = RowLettersReading::Read{reader.fileChangeCounter(), std::move(*letters)};
         });
         return read;
     });
@@ -58,7 +61,7 @@ std::optional<RowLettersReading::Read> takeReading(Connection& connection, const
             reading.reset(); // of another order, wanted no more
         return std::nullopt;
     }
-    if (!ended && (reading->stored && wait)) {
+    if (!ended && reading->stored && wait) {
         reading->letters.wait();
     } else if (!ended) {
         stillReading = true;

@@ -17,8 +17,9 @@ namespace engine {
 class Connection;
 
 // The rows' letters (rowletters.h) being read in a thread, on a read-only connection of its
-// own: from the file's stored copy (storedletters.h), in moments, or from every row. Its end
-// stops the reading and waits for the thread.
+// own that the thread opens: from the file's stored copy (storedletters.h), in moments, or from
+// every row. Its end stops the reading and waits for the thread; the connection it was read
+// for ends it before closing.
 struct RowLettersReading {
     ~RowLettersReading() {
         stop = true;
@@ -31,8 +32,8 @@ struct RowLettersReading {
     };
     QString table;
     QStringList fields;
-    bool stored = false;
-    std::shared_ptr<Connection> reader;
+    std::atomic<bool> stored{false};    // once the thread has found the stored copy in step
+    std::shared_ptr<Connection> reader; // set by the thread
     std::atomic<bool> stop{false};
     std::future<std::optional<Read>> letters;
 };
