@@ -445,12 +445,15 @@ private slots:
         readOrderMapAhead(*connection, query);
         QVERIFY(connection->orderMapReading());
         QCOMPARE(connection->orderMapReading()->stored, meanwhile == "stored");
+        QVERIFY(connection->rowLettersReading());
         if (meanwhile == "close") {
             connection->close();
             QVERIFY(!connection->orderMapReading());
+            QVERIFY(!connection->rowLettersReading());
             return;
         }
         connection->orderMapReading()->map.wait();
+        connection->rowLettersReading()->letters.wait();
         if (meanwhile == "write")
             BookFixture::add(*m_db, "Αα", "7005");
         if (meanwhile == "own write") {
@@ -460,7 +463,7 @@ private slots:
             });
             QVERIFY(connection->orderMap()); // followed the row, not left to be read again
         }
-        std::vector<qint64> ordered;
+        std::vector<qint64> ordered, withOmega;
         connection->atomically([&] {
             const OrderMap* map = queryOrderMap(*connection, query);
             QVERIFY(map);
@@ -468,13 +471,21 @@ private slots:
             for (qint64 rowid = 0; rowid < 1000; ++rowid)
                 all.push_back(rowid);
             ordered = map->ordered(all);
+            QVERIFY(withRowLetters(*connection));
+            withOmega = map->rowsWith(lettersOfText("ω"));
         });
         QVERIFY(!connection->orderMapReading());
-        std::vector<qint64> scanned;
-        Statement walk = connection->prepare("SELECT rowid FROM People ORDER BY LastName, rowid");
-        while (walk.next())
-            scanned.push_back(walk.integer(0));
-        QCOMPARE(ordered, scanned);
+        QVERIFY(!connection->rowLettersReading());
+        const auto rowsOf = [&](const char* sql) {
+            std::vector<qint64> rows;
+            Statement walk = connection->prepare(sql);
+            while (walk.next())
+                rows.push_back(walk.integer(0));
+            return rows;
+        };
+        QCOMPARE(ordered, rowsOf("SELECT rowid FROM People ORDER BY LastName, rowid"));
+        QCOMPARE(withOmega, rowsOf("SELECT rowid FROM People WHERE LastName LIKE '*ω*' OR "
+                                   "FirstName LIKE '*ω*' ORDER BY LastName, rowid"));
     }
 
     // The order a connection held when it closed is what the next opening finds stored, while
