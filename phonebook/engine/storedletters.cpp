@@ -57,7 +57,7 @@ std::optional<std::vector<Letters>> readStoredLetters(Connection& connection, co
                                                       const QStringList& fields,
                                                       const std::atomic<bool>* stop) {
     const std::optional<Heading> heading = currentHeading(connection, table, fields);
-    if (!heading || !piecesCanHold(connection, headingKey, heading->rows))
+    if (!heading || !piecesCanHold(connection, headingKey, heading->rows, bytesPerRow))
         return std::nullopt;
     Statement last =
         connection.prepare(QStringLiteral("SELECT max(rowid) FROM %1").arg(quoteIdentifier(table)));

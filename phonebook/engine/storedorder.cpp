@@ -100,7 +100,7 @@ std::optional<OrderMap> readStoredOrder(Connection& connection, const QString& t
         return std::nullopt; // the table's fields changed since
     const bool flags = !shape.nullFields.isEmpty();
     // A heading from anyone may name far more rows than there are.
-    if (!piecesCanHold(connection, headingKey, heading->rows))
+    if (!piecesCanHold(connection, headingKey, heading->rows, flags ? 5 : 4))
         return std::nullopt;
     std::vector<qint64> order(size_t(heading->rows));
     std::vector<std::uint8_t> nulls(size_t(heading->rows));

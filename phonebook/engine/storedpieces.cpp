@@ -36,12 +36,14 @@ void storePieces(Connection& connection, const QString& heading, qint64 rows,
     }
 }
 
-bool piecesCanHold(Connection& connection, const QString& heading, qint64 rows) {
-    Statement pieces = connection.prepare(
-        QStringLiteral("SELECT count(*) FROM zd_properties WHERE Name > ?1 AND Name < ?2"));
+bool piecesCanHold(Connection& connection, const QString& heading, qint64 rows,
+                   qint64 bytesPerRow) {
+    // SQLite tells a value's length without reading it.
+    Statement pieces = connection.prepare(QStringLiteral(
+        "SELECT total(length(Value)) FROM zd_properties WHERE Name > ?1 AND Name < ?2"));
     pieces.bind(1, heading);
     pieces.bind(2, pastPieces(heading));
-    return pieces.next() && rows <= pieces.integer(0) * storedPieceRows;
+    return pieces.next() && double(rows) * double(bytesPerRow) <= pieces.value(0).toDouble();
 }
 
 bool readPieces(Connection& connection, const QString& heading, qint64 rows, qint64 bytesPerRow,

@@ -150,6 +150,8 @@ void damageStored(const QString& file, const QString& damage) {
         heading[2] = QByteArray::number(heading[2].toLongLong() + 70'000);
     else if (damage == "letters of fewer rows")
         heading[2] = "1";
+    else if (damage == "letters of far more rows")
+        heading[2] = "1000000000000";
     // One transaction: its commit raises the counter by one.
     heading[1] = other[1] = QByteArray::number(changeCounterOf(file) + 1);
     writeOutside(file, "BEGIN; UPDATE zd_properties SET Value = x'" + piece.toHex() +
@@ -505,6 +507,8 @@ private slots:
         QTest::newRow("letters cut short") << "letters short" << true << false;
         QTest::newRow("letters of fewer rows than the table's")
             << "letters of fewer rows" << true << false;
+        QTest::newRow("letters of far more rows than stored")
+            << "letters of far more rows" << true << false;
     }
     void orderStoredForNextOpening() {
         QFETCH(QString, since);

@@ -23,8 +23,9 @@ inline constexpr qint64 storedPieceRows = 65536; // small enough that a stopped 
 void storePieces(Connection& connection, const QString& heading, qint64 rows,
                  const std::function<QByteArray(qint64 first, qint64 count)>& piece);
 
-// Whether the file holds pieces enough for `rows` rows, so that room may be made for them.
-bool piecesCanHold(Connection& connection, const QString& heading, qint64 rows);
+// Whether the file's pieces hold bytes enough for `rows` rows of `bytesPerRow`, so that room may
+// be made for them: what a heading claims cannot make the engine ask for more.
+bool piecesCanHold(Connection& connection, const QString& heading, qint64 rows, qint64 bytesPerRow);
 
 // Hands each piece of `rows` rows to `take` in turn, with its first row and its number of rows;
 // false when a piece is missing or not of `bytesPerRow` for each of its rows, or `stop` is set.
