@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "storedletters.h"
 
-#include "catalog.h"
 #include "connection.h"
 #include "dialect.h"
 #include "ordermap.h"
@@ -18,31 +17,12 @@ const QString headingKey = QStringLiteral("StoredLetters");
 const QString layout = QStringLiteral("1");
 constexpr qint64 bytesPerRow = sizeof(Letters);
 
-struct Heading {
-    qint64 counter = -1;
-    qint64 rows = 0; // rowids, from 0 on
-    QString table;
-    QStringList fields;
-};
-
-// The heading, when it is in step with the file and of these letters.
-std::optional<Heading> currentHeading(Connection& connection, const QString& table,
-                                      const QStringList& fields) {
-    if (connection.inWriteAheadMode()) // whose commits leave the counter as it was
-        return std::nullopt;
-    const std::optional<QString> text = property(connection, headingKey);
-    if (!text)
-        return std::nullopt;
-    const QStringList lines = text->split('\n');
-    if (lines.size() < 4 || lines[0] != layout)
-        return std::nullopt;
-    bool counterRead = false;
-    bool rowsRead = false;
-    const Heading heading{lines[1].toLongLong(&counterRead), lines[2].toLongLong(&rowsRead),
-                          lines[3], lines.mid(4)};
-    if (!counterRead || !rowsRead || heading.rows < 0 || heading.counter < 0 ||
-        heading.counter != connection.fileChangeCounter() || heading.table != table ||
-        heading.fields != fields)
+// The heading (its lines: the table, then the letter fields), when it is in step with the file
+// and of these letters.
+std::optional<PiecesHeading> currentHeading(Connection& connection, const QString& table,
+                                            const QStringList& fields) {
+    std::optional<PiecesHeading> heading = headingInStep(connection, headingKey, layout);
+    if (heading && heading->lines != QStringList{table} + fields)
         return std::nullopt;
     return heading;
 }
@@ -56,7 +36,7 @@ bool storedLettersInStep(Connection& connection, const QString& table, const QSt
 std::optional<std::vector<Letters>> readStoredLetters(Connection& connection, const QString& table,
                                                       const QStringList& fields,
                                                       const std::atomic<bool>* stop) {
-    const std::optional<Heading> heading = currentHeading(connection, table, fields);
+    const std::optional<PiecesHeading> heading = currentHeading(connection, table, fields);
     if (!heading || !piecesCanHold(connection, headingKey, heading->rows, bytesPerRow))
         return std::nullopt;
     Statement last =
@@ -83,12 +63,8 @@ void storeLetters(Connection& connection, const OrderMap& map) {
             qToLittleEndian(quint64(map.lettersAt(first + i)), out + bytesPerRow * i);
         return bytes;
     });
-    // The commit that ends this transaction raises the counter by one.
-    setProperty(connection, headingKey,
-                (QStringList{layout, QString::number(connection.fileChangeCounter() + 1),
-                             QString::number(rows), map.table()} +
-                 map.letterFields())
-                    .join('\n'));
+    storeHeading(connection, headingKey, layout, rows,
+                 QStringList{map.table()} + map.letterFields());
 }
 
 } // namespace engine

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "storedorder.h"
 
-#include "catalog.h"
 #include "connection.h"
 #include "dialect.h"
 #include "storedpieces.h"
@@ -24,31 +23,12 @@ struct Heading {
     QStringList nullFields;
 };
 
-QString headingText(const Heading& heading) {
-    return (QStringList{layout, QString::number(heading.counter), QString::number(heading.rows),
-                        heading.table, heading.column} +
-            heading.nullFields)
-        .join('\n');
-}
-
 // The heading, when it is in step with the file.
 std::optional<Heading> currentHeading(Connection& connection) {
-    if (connection.inWriteAheadMode()) // whose commits leave the counter as it was
+    const std::optional<PiecesHeading> read = headingInStep(connection, headingKey, layout);
+    if (!read || read->lines.size() < 2)
         return std::nullopt;
-    const std::optional<QString> text = property(connection, headingKey);
-    if (!text)
-        return std::nullopt;
-    const QStringList lines = text->split('\n');
-    bool counterRead = false;
-    bool rowsRead = false;
-    if (lines.size() < 5 || lines[0] != layout)
-        return std::nullopt;
-    Heading heading{lines[1].toLongLong(&counterRead), lines[2].toLongLong(&rowsRead), lines[3],
-                    lines[4], lines.mid(5)};
-    if (!counterRead || !rowsRead || heading.rows < 0 || heading.counter < 0 ||
-        heading.counter != connection.fileChangeCounter())
-        return std::nullopt;
-    return heading;
+    return Heading{read->counter, read->rows, read->lines[0], read->lines[1], read->lines.mid(2)};
 }
 
 std::optional<Heading> currentHeading(Connection& connection, const QString& table,
@@ -121,10 +101,8 @@ void storeOrder(Connection& connection, const OrderMap& map) {
         return;
     storePieces(connection, headingKey, qint64(map.size()),
                 [&](qint64 first, qint64 count) { return pieceBytes(map, first, count); });
-    // The commit that ends this transaction raises the counter by one.
-    setProperty(connection, headingKey,
-                headingText({connection.fileChangeCounter() + 1, qint64(map.size()), map.table(),
-                             map.column(), map.nullFields()}));
+    storeHeading(connection, headingKey, layout, qint64(map.size()),
+                 QStringList{map.table(), map.column()} + map.nullFields());
 }
 
 } // namespace engine

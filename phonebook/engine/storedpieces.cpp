@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "storedpieces.h"
 
+#include "catalog.h"
 #include "connection.h"
 
 namespace engine {
@@ -18,6 +19,36 @@ QString pastPieces(const QString& heading) {
 }
 
 } // namespace
+
+std::optional<PiecesHeading> headingInStep(Connection& connection, const QString& heading,
+                                           const QString& layout) {
+    if (connection.inWriteAheadMode())
+        return std::nullopt;
+    const std::optional<QString> text = property(connection, heading);
+    if (!text)
+        return std::nullopt;
+    const QStringList lines = text->split('\n');
+    if (lines.size() < 3 || lines[0] != layout)
+        return std::nullopt;
+    bool counterRead = false;
+    bool rowsRead = false;
+    PiecesHeading read{lines[1].toLongLong(&counterRead), lines[2].toLongLong(&rowsRead),
+                       lines.mid(3)};
+    if (!counterRead || !rowsRead || read.rows < 0 || read.counter < 0 ||
+        read.counter != connection.fileChangeCounter())
+        return std::nullopt;
+    return read;
+}
+
+void storeHeading(Connection& connection, const QString& heading, const QString& layout,
+                  qint64 rows, const QStringList& lines) {
+    // The commit that ends this transaction raises the counter by one.
+    setProperty(connection, heading,
+                (QStringList{layout, QString::number(connection.fileChangeCounter() + 1),
+                             QString::number(rows)} +
+                 lines)
+                    .join('\n'));
+}
 
 void storePieces(Connection& connection, const QString& heading, qint64 rows,
                  const std::function<QByteArray(qint64 first, qint64 count)>& piece) {

@@ -4,9 +4,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <atomic>
 #include <functional>
+#include <optional>
 
 namespace engine {
 
@@ -17,6 +19,23 @@ class Connection;
 // anyone, so what is read back is bounded by what the file holds before room is made for it.
 
 inline constexpr qint64 storedPieceRows = 65536; // small enough that a stopped reading ends soon
+
+// The heading's text: its layout, the file's change counter it holds at, its number of rows and
+// lines of its own.
+struct PiecesHeading {
+    qint64 counter = -1;
+    qint64 rows = 0;
+    QStringList lines;
+};
+
+// The heading named `heading`, when it is of `layout` and in step with the file: its counter the
+// file's change counter, in a file not in write-ahead mode (whose commits leave it as it was).
+std::optional<PiecesHeading> headingInStep(Connection& connection, const QString& heading,
+                                           const QString& layout);
+
+// Inside the caller's write transaction: the heading, in step once the transaction commits.
+void storeHeading(Connection& connection, const QString& heading, const QString& layout,
+                  qint64 rows, const QStringList& lines);
 
 // Inside the caller's write transaction: the pieces of `rows` rows in place of those stored
 // before, each made by `piece` of its first row and its number of rows.
