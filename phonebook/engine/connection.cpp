@@ -396,14 +396,26 @@ void Connection::configure(int busyTimeoutMs) {
     // A rollback journal with a full sync on every commit: a crash or power loss keeps every
     // entry that was saved, and a closed file is one file.
     exec(QStringLiteral("PRAGMA synchronous=FULL"));
-    // Reading pages through a mapping instead of copying them cuts a walk of the order index
-    // by about a third; writes still go through the journal. The mapping is bounded, since
-    // the pages it touches count as the program's memory, once for each connection: the list
-    // and the browser hold one each on the same book.
-    exec(QStringLiteral("PRAGMA mmap_size=%1").arg(mappedBytes));
+    // Pages are read by copying them until mapPages().
+    exec(QStringLiteral("PRAGMA mmap_size=0"));
     // Savepoints and statement journals of a bulk load stay in memory instead of a file.
     exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
     prepareJsonEach();
+}
+
+// Reading pages through a mapping instead of copying them cuts a walk of the order index by
+// about a third; writes still go through the journal. But the first touch of a mapped page
+// that is not in the system's cache reads the disk's whole read-ahead around it (megabytes on
+// some disks: a book not in the cache took 25 ms to its first entry instead of 2), so the
+// first rows are read by copying and the mapping follows. It is bounded, since the pages it
+// touches count as the program's memory, once for each connection: the list and the browser
+// hold one each on the same book.
+void Connection::mapPages() {
+    requireOpen();
+    if (m_mapped)
+        return;
+    exec(QStringLiteral("PRAGMA mmap_size=%1").arg(mappedBytes));
+    m_mapped = true;
 }
 
 // A search reads the index's candidates through json_each. SQLite sets up such a built-in

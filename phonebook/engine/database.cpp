@@ -87,6 +87,7 @@ QList<TableInfo> Database::TableDefs() const {
 }
 
 void Database::checkStructure() const {
+    d->connection->mapPages(); // the whole file is read
     const std::unique_ptr<ReadAhead> ahead = d->connection->readAhead();
     Statement check = d->connection->prepare(QStringLiteral("PRAGMA quick_check(1)"));
     if (check.next() && check.text(0) != QLatin1String("ok"))

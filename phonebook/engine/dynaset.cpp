@@ -545,6 +545,7 @@ void Dynaset::Requery() {
     m_keys = loadKeys();
     if (!m_keys.empty())
         settle(0, 1);
+    m_connection->mapPages();
     // The first search of a large book finds its order read meanwhile; started once the first
     // row is read, which a book not yet in the system's cache would otherwise wait for.
     if (m_query.where.isEmpty() && m_keys.size() >= orderMapAheadRows)

@@ -150,6 +150,10 @@ public:
     // The letters of its rows being read ahead for that map (rowlettersreading.h).
     std::shared_ptr<RowLettersReading>& rowLettersReading() { return m_rowLettersReading; }
 
+    // Once the first rows are read, or before the whole file is: its pages are read through a
+    // mapping from then on.
+    void mapPages();
+
     // Before the file's rows are used: the indexes follow the collator of this ICU (a
     // read-only file is left as it is).
     void ensureCurrentCollation();
@@ -170,6 +174,7 @@ private:
     QHash<QString, sqlite3_stmt*> m_statements;
     std::optional<ErrorRecord> m_pending;
     bool m_collationChecked = false;
+    bool m_mapped = false;
     bool m_markedTransaction = false;
     IndexCache m_indexCache;
     std::shared_ptr<OrderMap> m_orderMap;
