@@ -10,41 +10,6 @@ namespace engine {
 
 namespace {
 
-void startReading(Connection& connection, const QString& table, const QStringList& fields) {
-    std::shared_ptr<RowLettersReading>& reading = connection.rowLettersReading();
-    if (reading || fields.isEmpty() || connection.inWriteAheadMode() ||
-        connection.inExclusiveMode())
-        return;
-    auto ahead = std::make_shared<RowLettersReading>();
-    ahead->table = table;
-    ahead->fields = fields;
-    // Opened in the thread, so that a book not yet in the system's cache shows its first row
-    // without waiting for this one's first reads.
-    ahead->letters = std::async(std::launch::async, [&connection, ahead = ahead.get()] {
-        std::optional<RowLettersReading::Read> read;
-        try {
-            ahead->reader = connection.openReader();
-        } catch (const EngineError&) {
-            return read; // searches scan instead
-        }
-        Connection& reader = *ahead->reader;
-        reader.atomically([&] {
-            std::optional<std::vector<Letters>> letters;
-            if (storedLettersInStep(reader, ahead->table, ahead->fields)) {
-                ahead->stored = true;
-                letters = readStoredLetters(reader, ahead->table, ahead->fields, &ahead->stop);
-            }
-            // Stale by now, or damaged: read from the rows instead.
-            if (!letters && !ahead->stop.load())
-                letters = readRowLetters(reader, ahead->table, ahead->fields, &ahead->stop);
-            if (letters)
-                read = RowLettersReading::Read{reader.fileChangeCounter(), std::move(*letters)};
-        });
-        return read;
-    });
-    reading = std::move(ahead);
-}
-
 // The letters read ahead for the map, once read (waited for when from the stored copy); nullopt
 // while they are still read from the rows, and when they could not be read. `stillReading`
 // tells the first.
@@ -87,15 +52,46 @@ bool takeInto(OrderMap& map, std::optional<RowLettersReading::Read> read) {
 } // namespace
 
 void readRowLettersAhead(Connection& connection, const QString& table, const QStringList& fields) {
-    startReading(connection, table, fields);
+    std::shared_ptr<RowLettersReading>& reading = connection.rowLettersReading();
+    if (reading || fields.isEmpty() || connection.inWriteAheadMode() ||
+        connection.inExclusiveMode())
+        return;
+    auto ahead = std::make_shared<RowLettersReading>();
+    ahead->table = table;
+    ahead->fields = fields;
+    // Opened in the thread, so that a book not yet in the system's cache shows its first row
+    // without waiting for this one's first reads.
+    ahead->letters = std::async(std::launch::async, [&connection, ahead = ahead.get()] {
+        std::optional<RowLettersReading::Read> read;
+        try {
+            ahead->reader = connection.openReader();
+        } catch (const EngineError&) {
+            return read; // searches scan instead
+        }
+        Connection& reader = *ahead->reader;
+        reader.atomically([&] {
+            std::optional<std::vector<Letters>> letters;
+            if (storedLettersInStep(reader, ahead->table, ahead->fields)) {
+                ahead->stored = true;
+                letters = readStoredLetters(reader, ahead->table, ahead->fields, &ahead->stop);
+            }
+            // Stale by now, or damaged: read from the rows instead.
+            if (!letters && !ahead->stop.load())
+                letters = readRowLetters(reader, ahead->table, ahead->fields, &ahead->stop);
+            if (letters)
+                read = RowLettersReading::Read{reader.fileChangeCounter(), std::move(*letters)};
+        });
+        return read;
+    });
+    reading = std::move(ahead);
 }
 
 bool withRowLetters(Connection& connection) {
     const std::shared_ptr<OrderMap>& held = connection.orderMap();
-    if (!held || held->hasLetters())
-        return held != nullptr;
-    if (held->letterFields().isEmpty())
+    if (!held || held->letterFields().isEmpty())
         return false;
+    if (held->hasLetters())
+        return true;
     bool stillReading = false;
     if (takeInto(*held, takeReading(connection, *held, true, stillReading)))
         return true;
@@ -112,7 +108,7 @@ bool withRowLetters(Connection& connection) {
             held->setLetters(std::move(*letters));
         return letters.has_value();
     }
-    startReading(connection, held->table(), held->letterFields());
+    readRowLettersAhead(connection, held->table(), held->letterFields());
     return false;
 }
 
