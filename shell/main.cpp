@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
             print(CommandLine::alreadyRunning(request.file), stderr);
             return 1;
         }
+        MainMenu::readPictureAhead(); // while the window system is reached
     }
 
     const FontWarmUp fonts; // for the window's text, while the window system is reached

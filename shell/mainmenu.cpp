@@ -8,6 +8,7 @@
 #include "frmList.h"
 #include "messages.h"
 #include "msgbox.h"
+#include "picturefiles.h"
 #include "windowsetup.h"
 
 #include <QApplication>
@@ -55,6 +56,10 @@ MainMenu::MainMenu(Windows shown, QWidget* parent)
 }
 
 MainMenu::~MainMenu() = default;
+
+void MainMenu::readPictureAhead() {
+    PictureFiles::readAhead(QStringLiteral(":/pictures/sky.bmp")); // the surface's, in the layout
+}
 
 // Unloading the main window ends the program at once, without a question.
 void MainMenu::closeEvent(QCloseEvent* event) {
