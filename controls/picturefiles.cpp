@@ -33,18 +33,27 @@ QImage readNow(const QString& file) {
     return picture;
 }
 
+// Makes the reader of pictures of KIND ready, loading its plugin if it has one.
+void loadReader(const QByteArray& kind) {
+    QBuffer nothing;
+    QImageReader reader(&nothing, kind);
+    reader.setAutoDetectImageFormat(false);
+    reader.canRead();
+}
+
 } // namespace
 
-void PictureFiles::readAhead(const QString& file) {
+void PictureFiles::readAhead(const QString& file, const QByteArrayList& laterKinds) {
     // The list of image plugins is made here, where the application's own plugin folder is
     // known: made on the thread, it would read the library paths while the next application
-    // object resets them. Asking for a handler of the kind makes the list without loading
-    // any plugin.
-    QBuffer nothing;
-    QImageReader kind(&nothing, QFileInfo(file).suffix().toLatin1());
-    kind.setAutoDetectImageFormat(false);
-    kind.canRead();
-    ahead() = {file, std::async(std::launch::async, readNow, file)};
+    // object resets them. A bitmap's handler is Qt's own: asking for it loads no plugin.
+    loadReader(QFileInfo(file).suffix().toLatin1());
+    ahead() = {file, std::async(std::launch::async, [file, laterKinds] {
+                   QImage picture = readNow(file);
+                   for (const QByteArray& kind : laterKinds)
+                       loadReader(kind);
+                   return picture;
+               })};
 }
 
 QImage PictureFiles::read(const QString& file) {

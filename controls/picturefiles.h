@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArrayList>
 #include <QImage>
 #include <QString>
 
@@ -11,7 +12,8 @@
 class PictureFiles {
 public:
     // Starts reading FILE on a thread; the next read() of it takes that reading's picture.
-    static void readAhead(const QString& file);
+    // The thread then loads the readers of LATER_KINDS, for the pictures read next.
+    static void readAhead(const QString& file, const QByteArrayList& laterKinds = {});
     // The picture in FILE, in the form a pixmap keeps it on the usual screens.
     static QImage read(const QString& file);
 };

@@ -58,7 +58,8 @@ MainMenu::MainMenu(Windows shown, QWidget* parent)
 MainMenu::~MainMenu() = default;
 
 void MainMenu::readPictureAhead() {
-    PictureFiles::readAhead(QStringLiteral(":/pictures/sky.bmp")); // the surface's, in the layout
+    // The surface's, in the layout; then the reader of the buttons' and the window's icons.
+    PictureFiles::readAhead(QStringLiteral(":/pictures/sky.bmp"), {"ico"});
 }
 
 // Unloading the main window ends the program at once, without a question.

@@ -62,7 +62,7 @@ void TestPictureFiles::readAheadOrNot() {
     const QString file = dir.filePath(name);
     if (!saved.isNull())
         QVERIFY(saved.save(file));
-    PictureFiles::readAhead(file);
+    PictureFiles::readAhead(file, {"ico", "nosuchkind"}); // readers loaded for pictures later
     const QImage ahead = PictureFiles::read(file);
     const QImage now = PictureFiles::read(file); // the reading ahead was taken: read again
     for (const QImage& picture : {ahead, now}) {
