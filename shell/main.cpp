@@ -3,6 +3,7 @@
 #include "application.h"
 #include "commandline.h"
 #include "endrequests.h"
+#include "fontlist.h"
 #include "fontwarmup.h"
 #include "frmFind.h"
 #include "frmNew.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
 
     const FontWarmUp fonts; // for the window's text, while the window system is reached
     Application app(argc, argv);
+    const FontList fontList; // made while the window's controls are
     const EndRequests ending;
     Translations::install();
     MainMenu window({remembering(showModal<frmNew>), remembering(showModal<frmOpen>), browse,
