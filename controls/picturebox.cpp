@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "picturebox.h"
 
-#include <QFileInfo>
-#include <QImageReader>
+#include "picturefiles.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -18,12 +18,7 @@ void PictureBox::setPicture(const QPixmap& picture) {
 
 void PictureBox::setPictureFile(const QString& file) {
     m_pictureFile = file;
-    // Read as the kind its name gives, without asking every image plugin whether it knows the
-    // content: that would load them all, and the main window is shown a few milliseconds
-    // later for it.
-    QImageReader reader(file, QFileInfo(file).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    setPicture(QPixmap::fromImage(reader.read()));
+    setPicture(QPixmap::fromImage(PictureFiles::read(file)));
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

@@ -3,6 +3,7 @@
 #include "application.h"
 #include "commandline.h"
 #include "endrequests.h"
+#include "fontlist.h"
 #include "fontwarmup.h"
 #include "frmFind.h"
 #include "frmNew.h"
@@ -72,10 +73,12 @@ int main(int argc, char** argv) {
             print(CommandLine::alreadyRunning(request.file), stderr);
             return 1;
         }
+        MainMenu::readPictureAhead(); // while the window system is reached
     }
 
     const FontWarmUp fonts; // for the window's text, while the window system is reached
     Application app(argc, argv);
+    const FontList fontList; // made while the window's controls are
     const EndRequests ending;
     Translations::install();
     MainMenu window({remembering(showModal<frmNew>), remembering(showModal<frmOpen>), browse,

@@ -8,6 +8,7 @@
 #include "frmList.h"
 #include "messages.h"
 #include "msgbox.h"
+#include "picturefiles.h"
 #include "windowsetup.h"
 
 #include <QApplication>
@@ -55,6 +56,11 @@ MainMenu::MainMenu(Windows shown, QWidget* parent)
 }
 
 MainMenu::~MainMenu() = default;
+
+void MainMenu::readPictureAhead() {
+    // The surface's, in the layout; then the reader of the buttons' and the window's icons.
+    PictureFiles::readAhead(QStringLiteral(":/pictures/sky.bmp"), {"ico"});
+}
 
 // Unloading the main window ends the program at once, without a question.
 void MainMenu::closeEvent(QCloseEvent* event) {

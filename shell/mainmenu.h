@@ -31,6 +31,9 @@ public:
         ShowWindow exportEntries;
     };
 
+    // Starts reading the window's picture on a thread, to be taken when the window is made.
+    static void readPictureAhead();
+
     explicit MainMenu(Windows windows, QWidget* parent = nullptr);
     ~MainMenu() override;
 
