@@ -4,17 +4,22 @@
 
 #include <thread>
 
-// Reads the system's font configuration on a thread of its own while the program reaches the
-// window system, where the font library keeps it for everyone: the main window's first text
-// then does not wait for it. On a Linux desktop that is some seventy configuration files and
-// twenty caches, about 5 ms. Nothing happens where Qt finds fonts another way.
+// Font work done on a thread of its own while the main thread goes on, so that the main
+// window's first text does not wait for it; joined when it ends. Nothing happens where Qt
+// finds fonts other than through fontconfig.
+// - Configuration, while the program reaches the window system: the font library reads its
+//   configuration, some seventy files and twenty caches on a Linux desktop (about 5 ms), once
+//   for everyone.
+// - Families, once the application object exists, while the window's controls are made: Qt
+//   lists the system's fonts (about 1 ms), once, under its own lock, for every thread.
 class FontWarmUp {
 public:
-    FontWarmUp();
+    enum class Step { Configuration, Families };
+    explicit FontWarmUp(Step step);
     ~FontWarmUp();
     FontWarmUp(const FontWarmUp&) = delete;
     FontWarmUp& operator=(const FontWarmUp&) = delete;
 
 private:
-    std::thread m_reading;
+    std::thread m_work;
 };

@@ -3,7 +3,6 @@
 #include "application.h"
 #include "commandline.h"
 #include "endrequests.h"
-#include "fontlist.h"
 #include "fontwarmup.h"
 #include "frmFind.h"
 #include "frmNew.h"
@@ -76,9 +75,9 @@ int main(int argc, char** argv) {
         MainMenu::readPictureAhead(); // while the window system is reached
     }
 
-    const FontWarmUp fonts; // for the window's text, while the window system is reached
+    const FontWarmUp fontConfiguration(FontWarmUp::Step::Configuration);
     Application app(argc, argv);
-    const FontList fontList; // made while the window's controls are
+    const FontWarmUp fontFamilies(FontWarmUp::Step::Families);
     const EndRequests ending;
     Translations::install();
     MainMenu window({remembering(showModal<frmNew>), remembering(showModal<frmOpen>), browse,
