@@ -165,6 +165,14 @@ bool tableExists(Connection& connection, const QString& table) {
     return statement.next();
 }
 
+std::optional<qint64> largestRowid(Connection& connection, const QString& table) {
+    Statement last =
+        connection.prepare(QStringLiteral("SELECT max(rowid) FROM %1").arg(quoteIdentifier(table)));
+    if (!last.next() || last.isNull(0))
+        return std::nullopt;
+    return last.integer(0);
+}
+
 void storeFields(Connection& connection, const QString& table, const QList<Field>& fields) {
     Statement statement = connection.prepare(QStringLiteral(
         "INSERT INTO zd_fields (TableName, Position, Name, Type, Size, Attributes, Required, "

@@ -79,12 +79,11 @@ void requireValidPath(const QString& name, const QFileInfo& info) {
 // condition on texts and numbers needs. Nothing that writes, attaches, runs pragmas or can
 // allocate without bound (randomblob, zeroblob, printf widths).
 int allowInFileQuery(int action, const char* first, const char* second) {
-    static const QSet<QByteArray> functions = {"like",          "lower",    "upper",   "length",
-                                               "trim",          "ltrim",    "rtrim",   "substr",
-                                               "substring",     "instr",    "replace", "abs",
-                                               "round",         "coalesce", "ifnull",  "nullif",
-                                               "zd_has_letters"}; // the scan's own, true without
-                                                                  // the engine's pointer
+    // zd_has_letters is the scan's own, and answers true without the engine's pointer.
+    static const QSet<QByteArray> functions = {
+        "like",  "lower",    "upper",     "length", "trim",          "ltrim",
+        "rtrim", "substr",   "substring", "instr",  "replace",       "abs",
+        "round", "coalesce", "ifnull",    "nullif", "zd_has_letters"};
     switch (action) {
     case SQLITE_SELECT:
         return SQLITE_OK;

@@ -292,9 +292,8 @@ void adoptReadAhead(Connection& connection) {
 
 // Whether the table is large enough to have its map read in a thread.
 bool readInThread(Connection& connection, const QString& table) {
-    Statement last =
-        connection.prepare(QStringLiteral("SELECT max(rowid) FROM %1").arg(quoteIdentifier(table)));
-    return last.next() && last.integer(0) >= orderMapAheadRows;
+    const std::optional<qint64> last = largestRowid(connection, table);
+    return last && *last >= orderMapAheadRows;
 }
 
 } // namespace

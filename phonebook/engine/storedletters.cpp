@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "storedletters.h"
 
+#include "catalog.h"
 #include "connection.h"
 #include "dialect.h"
 #include "ordermap.h"
@@ -39,11 +40,9 @@ std::optional<std::vector<Letters>> readStoredLetters(Connection& connection, co
     const std::optional<PiecesHeading> heading = currentHeading(connection, table, fields);
     if (!heading || !piecesCanHold(connection, headingKey, heading->rows, bytesPerRow))
         return std::nullopt;
-    Statement last =
-        connection.prepare(QStringLiteral("SELECT max(rowid) FROM %1").arg(quoteIdentifier(table)));
-    if (!last.next() || (!last.isNull(0) && last.integer(0) >= heading->rows))
+    if (const std::optional<qint64> last = largestRowid(connection, table);
+        last && *last >= heading->rows)
         return std::nullopt; // a row they say nothing of
-    last.reset();
     std::vector<Letters> byRowid(size_t(heading->rows));
     const auto take = [&](qint64 first, qint64 count, const uchar* in) {
         for (qint64 i = 0; i < count; ++i)
@@ -55,12 +54,13 @@ std::optional<std::vector<Letters>> readStoredLetters(Connection& connection, co
 }
 
 void storeLetters(Connection& connection, const OrderMap& map) {
-    const qint64 rows = qint64(map.letterRows());
+    const std::vector<Letters>& letters = map.letters();
+    const qint64 rows = qint64(letters.size());
     storePieces(connection, headingKey, rows, [&](qint64 first, qint64 count) {
         QByteArray bytes(qsizetype(count * bytesPerRow), Qt::Uninitialized);
         auto* out = reinterpret_cast<uchar*>(bytes.data());
         for (qint64 i = 0; i < count; ++i)
-            qToLittleEndian(quint64(map.lettersAt(first + i)), out + bytesPerRow * i);
+            qToLittleEndian(quint64(letters[size_t(first + i)]), out + bytesPerRow * i);
         return bytes;
     });
     storeHeading(connection, headingKey, layout, rows,

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "storedorder.h"
 
+#include "catalog.h"
 #include "connection.h"
 #include "dialect.h"
 #include "storedpieces.h"
@@ -59,9 +60,7 @@ std::optional<qint64> storedRowCount(Connection& connection, const QString& tabl
     if (!heading || heading->table.compare(table, Qt::CaseInsensitive) != 0)
         return std::nullopt;
     // Whatever a file says, a table holds no more rows than its largest rowid.
-    Statement last =
-        connection.prepare(QStringLiteral("SELECT max(rowid) FROM %1").arg(quoteIdentifier(table)));
-    if (!last.next() || heading->rows > last.integer(0))
+    if (heading->rows > largestRowid(connection, table).value_or(0))
         return std::nullopt;
     return heading->rows;
 }

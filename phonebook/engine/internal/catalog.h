@@ -41,6 +41,8 @@ std::optional<QString> property(Connection& connection, const QString& name);
 
 QList<TableInfo> tableInfos(Connection& connection);
 bool tableExists(Connection& connection, const QString& table);
+// The table's largest rowid; nullopt when it holds no row.
+std::optional<qint64> largestRowid(Connection& connection, const QString& table);
 
 void storeFields(Connection& connection, const QString& table, const QList<Field>& fields);
 QList<Field> storedFields(Connection& connection, const QString& table);

@@ -78,9 +78,7 @@ public:
     bool hasLetters() const { return m_lettersKnown; }
     // The rows' letters by rowid, read at the map's change counter.
     void setLetters(std::vector<Letters> byRowid);
-    Letters lettersAt(qint64 rowid) const { return m_letters[size_t(rowid)]; }
     const std::vector<Letters>& letters() const { return m_letters; }
-    size_t letterRows() const { return m_letters.size(); }
     // The rows that hold all of `letters`, in the order or by rowid.
     std::vector<qint64> rowsWith(Letters letters, bool inOrder = true) const;
 
