@@ -57,6 +57,10 @@ void scaleForm(QWidget* window, qreal factor) {
 
 } // namespace
 
+void useWindowFont(QWidget* window) {
+    window->setFont(windowFont());
+}
+
 int twipsToPixels(int twips) {
     return qRound(twips / 15.0);
 }

@@ -29,3 +29,8 @@ struct WindowSetup {
 // grow to match. A fixed window with a layout is held at the size its layout asks for; one
 // without keeps the size it was designed with, so grown.
 void setUpWindow(QWidget* window, const WindowSetup& setup);
+
+// Gives `window` the font `setUpWindow` gives it, before its controls are made. A window with
+// style sheets needs it: Qt does not pass a font set later to the controls under a style sheet.
+// It also spares the controls measuring themselves again in the new font.
+void useWindowFont(QWidget* window);
