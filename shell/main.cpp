@@ -11,6 +11,7 @@
 #include "lastdirectory.h"
 #include "mainmenu.h"
 #include "msgbox.h"
+#include "sessionbuswarmup.h"
 #include "singleinstance.h"
 #include "steps.h"
 #include "translations.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
 
     const FontWarmUp fontConfiguration(FontWarmUp::Step::Configuration);
     Application app(argc, argv);
+    const SessionBusWarmUp sessionBus;
     const FontWarmUp fontFamilies(FontWarmUp::Step::Families);
     const EndRequests ending;
     Translations::install();

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
+#include "sessionbuswarmup.h"
+
+#ifdef ZD_HAVE_DBUS
+#include <QDBusConnection>
+#endif
+
+SessionBusWarmUp::SessionBusWarmUp() {
+#ifdef ZD_HAVE_DBUS
+    // Qt keeps one connection to the bus for the whole program, made by whichever thread asks
+    // first, and documents it as usable from any thread.
+    m_work = std::thread([] { QDBusConnection::sessionBus(); });
+#endif
+}
+
+SessionBusWarmUp::~SessionBusWarmUp() {
+    if (m_work.joinable())
+        m_work.join();
+}
