@@ -20,13 +20,6 @@ qreal desktopScale() {
     return desktop > 0 ? desktop / plainDesktopPointSize : 1;
 }
 
-// The window's own font: the desktop's, at the size the layouts were drawn for, scaled.
-QFont windowFont() {
-    QFont font = QApplication::font();
-    font.setPointSizeF(designPointSize * desktopScale());
-    return font;
-}
-
 QSize scaled(QSize size, qreal factor) {
     return size == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) ? size
                                                            : (QSizeF(size) * factor).toSize();
@@ -56,6 +49,12 @@ void scaleForm(QWidget* window, qreal factor) {
 }
 
 } // namespace
+
+QFont windowFont() {
+    QFont font = QApplication::font();
+    font.setPointSizeF(designPointSize * desktopScale());
+    return font;
+}
 
 void useWindowFont(QWidget* window) {
     window->setFont(windowFont());

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QPoint>
 #include <Qt>
@@ -29,6 +30,9 @@ struct WindowSetup {
 // grow to match. A fixed window with a layout is held at the size its layout asks for; one
 // without keeps the size it was designed with, so grown.
 void setUpWindow(QWidget* window, const WindowSetup& setup);
+
+// A window's own font: the desktop's, at the size the layouts were drawn for, scaled.
+QFont windowFont();
 
 // Gives `window` the font `setUpWindow` gives it, before its controls are made. A window with
 // style sheets needs it: Qt does not pass a font set later to the controls under a style sheet.

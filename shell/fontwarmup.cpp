@@ -5,7 +5,10 @@
 #include <QtGlobal>
 
 #ifdef ZD_HAVE_FONTCONFIG
+#include "windowsetup.h"
+
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
 #include <fontconfig/fontconfig.h>
 #endif
@@ -20,7 +23,12 @@ FontWarmUp::FontWarmUp(Step step) {
         // The window system's integration made Qt's database of fonts when it started, and Qt
         // fills it under its lock from any thread. (On Windows the database is made at its
         // first use, unguarded, so it stays the main thread's.)
-        m_work = std::thread([] { QFontDatabase::families(); });
+        m_work = std::thread([font = windowFont()] {
+            QFontDatabase::families();
+            // Each thread keeps fonts of its own, but the families a font falls back on are
+            // found once for all, and the code that measures text is then in memory.
+            QFontMetrics(font).horizontalAdvance(QStringLiteral("Telephone Directory"));
+        });
     }
 #else
     Q_UNUSED(step);

@@ -11,7 +11,8 @@
 //   configuration, some seventy files and twenty caches on a Linux desktop (about 5 ms), once
 //   for everyone.
 // - Families, once the application object exists, while the window's controls are made: Qt
-//   lists the system's fonts (about 1 ms), once, under its own lock, for every thread.
+//   lists the system's fonts (about 1 ms), once, under its own lock, for every thread; then a
+//   text is measured in the windows' font, which finds the families it falls back on.
 class FontWarmUp {
 public:
     enum class Step { Configuration, Families };
