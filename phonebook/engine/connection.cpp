@@ -358,11 +358,14 @@ void Connection::attach(int flags) {
     }
     sqlite3_extended_result_codes(m_db, 1);
     m_guard.install(m_db);
-    // A transaction's end forgets that it carries the search index's marker.
+    // A transaction's end forgets that it carries the search index's marker, and the order
+    // indexes a load left to the commit.
     sqlite3_commit_hook(
         m_db,
         [](void* self) {
-            static_cast<Connection*>(self)->m_markedTransaction = false;
+            auto* connection = static_cast<Connection*>(self);
+            connection->m_markedTransaction = false;
+            connection->m_deferredOrder.forget();
             return 0;
         },
         this);
@@ -373,6 +376,7 @@ void Connection::attach(int flags) {
             connection->m_markedTransaction = false;
             connection->m_indexCache = {};
             connection->m_orderMap.reset();
+            connection->m_deferredOrder.forget();
         },
         this);
     registerGreekCollations(m_db);
