@@ -35,6 +35,8 @@ constexpr int exclusiveBusyTimeoutMs = 250;
 constexpr qint64 mappedBytes = qint64(64) << 20;
 // A reader walks the table once: its cache needs room for the pages above the rows, no more.
 constexpr int readerCacheKiB = 256;
+// Sorting threads beside the connection's own for its upkeep; a file's statements get none.
+constexpr int upkeepThreads = 2;
 
 QByteArray nativePath(const QString& name) {
     return QFile::encodeName(QDir::toNativeSeparators(name));
@@ -614,8 +616,18 @@ bool Connection::inWriteTransaction() const {
     return sqlite3_txn_state(m_db, "main") == SQLITE_TXN_WRITE;
 }
 
+// Upkeep sorts whole tables (an index made or made again). The sort goes to a temporary file
+// in runs of the cache's size, sorted and merged on two threads beside this one: with
+// temporary files in memory SQLite would hold the whole table in memory at once.
 void Connection::upkeep(const std::function<void()>& work) {
-    whileSet([this](bool on) { m_guard.setClockBound(!on); }, work);
+    whileSet(
+        [this](bool on) {
+            m_guard.setClockBound(!on);
+            exec(on ? QStringLiteral("PRAGMA temp_store=FILE")
+                    : QStringLiteral("PRAGMA temp_store=MEMORY"));
+            sqlite3_limit(m_db, SQLITE_LIMIT_WORKER_THREADS, on ? upkeepThreads : 0);
+        },
+        work);
 }
 
 void Connection::asOneRun(const std::function<void()>& work) {

@@ -33,22 +33,11 @@ void DeferredOrder::rowAdded(Connection& connection, const QString& table) {
 void DeferredOrder::restore(Connection& connection) {
     if (!m_dropped)
         return;
-    // The sort goes to a temporary file in runs of a small cache's size: with temporary files
-    // in memory, SQLite would hold every row of the table in memory at once, beside the cache.
-    const auto sortOnDisk = [&](bool on) {
-        connection.exec(on ? QStringLiteral("PRAGMA temp_store=FILE")
-                           : QStringLiteral("PRAGMA temp_store=MEMORY"));
-        connection.setBulkLoad(!on);
-    };
-    sortOnDisk(true);
-    try {
-        // A sort of the whole table: as long as the table is big, not cut short by the clock.
-        connection.upkeep([&] { keepOrderIndexes(connection, m_table); });
-    } catch (...) {
-        sortOnDisk(false);
-        throw;
-    }
-    sortOnDisk(false);
+    // The sort's runs take the size of the small cache (Connection::upkeep), not the bulk
+    // load's; the commit that follows ends the bulk load anyway.
+    connection.setBulkLoad(false);
+    // A sort of the whole table: as long as the table is big, not cut short by the clock.
+    connection.upkeep([&] { keepOrderIndexes(connection, m_table); });
     m_dropped = false;
 }
 
