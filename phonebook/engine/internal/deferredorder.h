@@ -15,9 +15,9 @@ class Connection;
 // sorted, which costs a fraction of that. A rollback brings back the ones it dropped.
 class DeferredOrder {
 public:
-    // The rows a load adds before it drops them; below this the indexes of a new book stay in
-    // the cache and take their rows as fast.
-    static constexpr qint64 deferredFrom = 100'000;
+    // The rows a load adds before it drops them: a load of 100,000 entries into a new book,
+    // whose indexes stay in the cache, is no faster with them left to the commit.
+    static constexpr qint64 deferredFrom = 200'000;
 
     // After a row is added to `table` inside the caller's transaction.
     void rowAdded(Connection& connection, const QString& table);
