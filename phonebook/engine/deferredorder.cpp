@@ -20,12 +20,15 @@ void DeferredOrder::rowAdded(Connection& connection, const QString& table) {
     m_decided = true;
     // Only when the load has added at least half of the table's rows: making again the indexes
     // of a large table for a few more rows would cost more than it saves.
-    Statement count =
-        connection.prepare(QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(table)));
-    count.next();
-    if (count.integer(0) > 2 * m_added)
+    qint64 rows = 0;
+    {
+        Statement count = connection.prepare(
+            QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdentifier(table)));
+        count.next();
+        rows = count.integer(0);
+    } // reset: a statement still reading the table would hold the drop off
+    if (rows > 2 * m_added)
         return;
-    count.reset();
     dropOrderIndexes(connection, table);
     m_dropped = true;
 }

@@ -9,10 +9,10 @@ namespace engine {
 class Connection;
 
 // A load of many rows in one transaction of the caller puts each row's entry of the table's
-// order indexes (catalog.h) at a random place: once those indexes outgrow the page cache,
-// nearly every row writes a page out and reads another back. Once the load has added most
-// of a table's rows, it drops them, and the commit makes them again from the whole table,
-// sorted, which costs a fraction of that. A rollback brings back the ones it dropped.
+// order indexes (catalog.h) at a random place in them, and they soon outgrow the page cache.
+// Once the load has added most of a table's rows, it drops them, and the commit makes them
+// again from the whole table, sorted, which costs a fraction of that. A rollback brings back
+// the ones it dropped.
 class DeferredOrder {
 public:
     // The rows a load adds before it drops them: a load of 100,000 entries into a new book,
