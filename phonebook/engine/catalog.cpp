@@ -261,11 +261,10 @@ bool readsTable(const Translation& query, const QString& table) {
     return query.table.compare(table, Qt::CaseInsensitive) == 0;
 }
 
-} // namespace
-
-void keepOrderIndexes(Connection& connection, const QString& table) {
+// The order indexes that the stored queries of `table` want, by name, with their columns.
+QMap<QString, QStringList> wantedOrderIndexes(Connection& connection, const QString& table) {
     if (!tableExists(connection, table))
-        return;
+        return {};
     const QList<Field> fields = storedFields(connection, table);
     QList<Translation> queries;
     {
@@ -291,6 +290,13 @@ void keepOrderIndexes(Connection& connection, const QString& table) {
         for (const QString& name : conditionFields(fields, query))
             appendOnce(columns, name);
     }
+    return columnsByIndex;
+}
+
+} // namespace
+
+void keepOrderIndexes(Connection& connection, const QString& table) {
+    const QMap<QString, QStringList> columnsByIndex = wantedOrderIndexes(connection, table);
     for (auto it = columnsByIndex.cbegin(); it != columnsByIndex.cend(); ++it) {
         const QStringList existing = indexColumns(connection, it.key());
         if (existing.join('\n').compare(it.value().join('\n'), Qt::CaseInsensitive) == 0)
@@ -304,6 +310,11 @@ void keepOrderIndexes(Connection& connection, const QString& table) {
             QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
                 .arg(quoteIdentifier(it.key()), quoteIdentifier(table), quoted.join(", ")));
     }
+}
+
+void dropOrderIndexes(Connection& connection, const QString& table) {
+    for (const QString& index : wantedOrderIndexes(connection, table).keys())
+        connection.exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(quoteIdentifier(index)));
 }
 
 QStringList orderIndexFields(Connection& connection, const QString& table, const QString& column) {

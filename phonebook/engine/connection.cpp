@@ -35,6 +35,8 @@ constexpr int exclusiveBusyTimeoutMs = 250;
 constexpr qint64 mappedBytes = qint64(64) << 20;
 // A reader walks the table once: its cache needs room for the pages above the rows, no more.
 constexpr int readerCacheKiB = 256;
+// Sorting threads beside the connection's own for its upkeep; a file's statements get none.
+constexpr int upkeepThreads = 2;
 
 QByteArray nativePath(const QString& name) {
     return QFile::encodeName(QDir::toNativeSeparators(name));
@@ -358,11 +360,14 @@ void Connection::attach(int flags) {
     }
     sqlite3_extended_result_codes(m_db, 1);
     m_guard.install(m_db);
-    // A transaction's end forgets that it carries the search index's marker.
+    // A transaction's end forgets that it carries the search index's marker, and the order
+    // indexes a load left to the commit.
     sqlite3_commit_hook(
         m_db,
         [](void* self) {
-            static_cast<Connection*>(self)->m_markedTransaction = false;
+            auto* connection = static_cast<Connection*>(self);
+            connection->m_markedTransaction = false;
+            connection->m_deferredOrder.forget();
             return 0;
         },
         this);
@@ -373,6 +378,7 @@ void Connection::attach(int flags) {
             connection->m_markedTransaction = false;
             connection->m_indexCache = {};
             connection->m_orderMap.reset();
+            connection->m_deferredOrder.forget();
         },
         this);
     registerGreekCollations(m_db);
@@ -610,8 +616,18 @@ bool Connection::inWriteTransaction() const {
     return sqlite3_txn_state(m_db, "main") == SQLITE_TXN_WRITE;
 }
 
+// Upkeep sorts whole tables (an index made or made again). The sort goes to a temporary file
+// in runs of the cache's size, sorted and merged on two threads beside this one: with
+// temporary files in memory SQLite would hold the whole table in memory at once.
 void Connection::upkeep(const std::function<void()>& work) {
-    whileSet([this](bool on) { m_guard.setClockBound(!on); }, work);
+    whileSet(
+        [this](bool on) {
+            m_guard.setClockBound(!on);
+            exec(on ? QStringLiteral("PRAGMA temp_store=FILE")
+                    : QStringLiteral("PRAGMA temp_store=MEMORY"));
+            sqlite3_limit(m_db, SQLITE_LIMIT_WORKER_THREADS, on ? upkeepThreads : 0);
+        },
+        work);
 }
 
 void Connection::asOneRun(const std::function<void()>& work) {

@@ -186,6 +186,7 @@ void Database::BeginTrans() {
 }
 
 void Database::CommitTrans() {
+    d->connection->deferredOrder().restore(*d->connection);
     d->connection->exec(QStringLiteral("COMMIT"));
     d->connection->setBulkLoad(false);
 }

@@ -4,6 +4,10 @@
 // Null against empty text.
 
 #include "bookfixture.h"
+#include "deferredorder.h"
+#include "greek.h"
+
+#include <sqlite3.h>
 
 using namespace engine;
 
@@ -12,6 +16,22 @@ namespace {
 QString currentName(const Recordset& rows) {
     return rows.Value("LastName").toString();
 }
+
+// The first column of the first row of `sql`, read by SQLite alone.
+QString outsideText(const QString& file, const char* sql) {
+    sqlite3* db = openOutside(file);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    QString text;
+    if (sqlite3_step(statement) == SQLITE_ROW)
+        text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return text;
+}
+
+const char* const orderIndexSql =
+    "SELECT sql FROM sqlite_schema WHERE name = 'zd_order_People_LastName'";
 
 } // namespace
 
@@ -403,6 +423,37 @@ private slots:
             }
             keep ? m_db->CommitTrans() : m_db->Rollback();
             QCOMPARE(m_db->OpenRecordset(peopleSource)->RecordCount(), keep ? 2 : 0);
+        }
+    }
+
+    // A load large enough to leave the order index to its commit: the rows read in order inside
+    // the transaction, and afterwards the index stands as it was and holds every row; a
+    // rollback keeps it too.
+    void largeLoad() {
+        openWith({});
+        const QString index = outsideText(m_book.file, orderIndexSql);
+        QVERIFY(!index.isEmpty());
+        const int rows = int(DeferredOrder::deferredFrom) + 10;
+        for (const bool keep : {false, true}) {
+            m_db->BeginTrans();
+            for (int i = 0; i < rows; ++i) {
+                m_rows->AddNew();
+                m_rows->SetValue("LastName", QStringLiteral("Όνομα %1").arg((i * 7919) % rows));
+                m_rows->SetValue("Telephone", QString::number(i));
+                ENGINE_OK(m_rows->Update());
+            }
+            const auto loaded = m_db->OpenRecordset(peopleSource);
+            QCOMPARE(loaded->RecordCount(), rows);
+            QString previous;
+            for (int i = 0; i < 50; ++i, loaded->MoveNext()) {
+                QVERIFY(compareGreekOrder(previous.toStdString(),
+                                          currentName(*loaded).toStdString()) < 0);
+                previous = currentName(*loaded);
+            }
+            keep ? m_db->CommitTrans() : m_db->Rollback();
+            QCOMPARE(outsideText(m_book.file, orderIndexSql), index);
+            QCOMPARE(outsideText(m_book.file, "PRAGMA integrity_check"), QString("ok"));
+            QCOMPARE(m_db->OpenRecordset(peopleSource)->RecordCount(), keep ? rows : 0);
         }
     }
 

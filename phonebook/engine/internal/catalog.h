@@ -61,6 +61,8 @@ const Field* fieldNamed(const QList<Field>& fields, const QString& name); // any
 // test their conditions on it alone and sort nothing. Made when the table and such a query
 // both exist, and widened when another query reads more fields.
 void keepOrderIndexes(Connection& connection, const QString& table);
+// Drops them, for a load that makes them again with keepOrderIndexes (deferredorder.h).
+void dropOrderIndexes(Connection& connection, const QString& table);
 
 // Whether the index on the query's order column holds every field its condition reads (a file
 // made before the indexes held them has the order column alone).

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "connectionguard.h"
+#include "deferredorder.h"
 #include "errors.h"
 #include "presence.h"
 
@@ -149,6 +150,8 @@ public:
     std::shared_ptr<OrderMapReading>& orderMapReading() { return m_orderMapReading; }
     // The letters of its rows being read ahead for that map (rowlettersreading.h).
     std::shared_ptr<RowLettersReading>& rowLettersReading() { return m_rowLettersReading; }
+    // The order indexes a load in the open transaction leaves to its commit; its end forgets.
+    DeferredOrder& deferredOrder() { return m_deferredOrder; }
 
     // Once the first rows are read, or before the whole file is: its pages are read through a
     // mapping from then on.
@@ -180,6 +183,7 @@ private:
     std::shared_ptr<OrderMap> m_orderMap;
     std::shared_ptr<OrderMapReading> m_orderMapReading;
     std::shared_ptr<RowLettersReading> m_rowLettersReading;
+    DeferredOrder m_deferredOrder;
     std::unique_ptr<Presence> m_presence; // given up once the SQLite handle is closed
     std::vector<std::shared_ptr<Connection>> m_readers;
     ConnectionGuard m_guard;
