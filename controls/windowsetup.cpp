@@ -68,6 +68,12 @@ void setUpWindow(QWidget* window, const WindowSetup& setup) {
     window->setWindowFlags(window->windowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | setup.extraFlags);
     window->setFont(windowFont());
+    // Qt gives the labels under a style sheet the desktop's font again when the window's flags
+    // change; they take the window's, as the other controls do. A font of their own (in their
+    // style sheet) still wins over it.
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->testAttribute(Qt::WA_StyleSheet) && !label->testAttribute(Qt::WA_SetFont))
+            label->setFont(window->font());
     if (const qreal factor = desktopScale(); factor > 1)
         scaleForm(window, factor);
     if (setup.resizable) {

@@ -34,7 +34,6 @@ void setUpWindow(QWidget* window, const WindowSetup& setup);
 // A window's own font: the desktop's, at the size the layouts were drawn for, scaled.
 QFont windowFont();
 
-// Gives `window` the font `setUpWindow` gives it, before its controls are made. A window with
-// style sheets needs it: Qt does not pass a font set later to the controls under a style sheet.
-// It also spares the controls measuring themselves again in the new font.
+// Gives `window` the font `setUpWindow` gives it, before its controls are made: they are made
+// in it instead of measured again when it changes, for a window whose opening is waited for.
 void useWindowFont(QWidget* window);

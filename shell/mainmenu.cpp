@@ -19,9 +19,7 @@
 
 MainMenu::MainMenu(Windows shown, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::MainMenu>()), windows(std::move(shown)) {
-    // Before the controls: the surface's style sheet would keep its labels from the font set
-    // afterwards, and they are not measured twice while the program starts.
-    useWindowFont(this);
+    useWindowFont(this); // the program's start waits for its controls
     ui->setupUi(this);
     // The program's icon, on every window and handed to the desktop.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/app.ico")));

@@ -181,9 +181,6 @@ void TestMainMenu::layoutAndFocus() {
     QVERIFY(!(f.window.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(f.window.windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(f.label3().isEmpty());
-    // The captions beside the buttons are in the window's own font, as the menu bar is.
-    for (const char* caption : {"Label5", "Label2", "Label4"})
-        QCOMPARE(f.find<QLabel>(caption)->font(), f.window.font());
 
     // The sky is drawn unscaled from the client area's top-left corner.
     const QImage sky = QImage(":/pictures/sky.bmp").convertToFormat(QImage::Format_RGB32);

@@ -302,7 +302,8 @@ void TestWindows::textsFitUnderTheDesktopsFont_data() {
 }
 
 // The windows take the desktop's font (the chooser as much as the others), larger where the
-// desktop's is; every text then still fits its control, and a one-line box its line.
+// desktop's is, and so do their labels, under a style sheet too, but those given a font of
+// their own; every text then still fits its control, and a one-line box its line.
 void TestWindows::textsFitUnderTheDesktopsFont() {
     QFETCH(QString, window);
     QFETCH(qreal, desktopPoints);
@@ -322,8 +323,11 @@ void TestWindows::textsFitUnderTheDesktopsFont() {
             const QFontMetrics metrics = widget->fontMetrics();
             QString text;
             int room = 0;
-            if (const auto* label = qobject_cast<const QLabel*>(widget);
-                label && !label->wordWrap()) {
+            const auto* label = qobject_cast<const QLabel*>(widget);
+            if (label && !label->styleSheet().contains(QLatin1String("font")) &&
+                label->font() != shown->font())
+                cut << widget->objectName() + QStringLiteral(" (not the window's font)");
+            if (label && !label->wordWrap()) {
                 text = label->text();
                 room = label->contentsRect().width();
             } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
