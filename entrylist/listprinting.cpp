@@ -6,11 +6,11 @@
 #include "messages.h"
 #include "msgbox.h"
 #include "phonebookprinter.h"
+#include "printpreviewmodule.h"
 #include "workprogress.h"
 
 #include <QFile>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
+#include <QPdfWriter>
 
 namespace {
 
@@ -24,22 +24,22 @@ ListPrinting::ListPrinting(QWidget* parent, EntryPages& entries, QString bookNam
     : m_parent(parent), m_entries(entries), m_bookName(std::move(bookName)) {}
 
 void ListPrinting::preview() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(m_bookName);
-    QPrintPreviewDialog dialog(&printer, m_parent);
-    QObject::connect(
-        &dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this](QPrinter* target) {
-            WorkProgress progress(m_parent, tr("Printing the phone book..."), tr("Cancel"));
-            PhoneBookPrinter(m_entries, m_bookName).print(*target, reporting(progress));
-        });
-    dialog.exec();
+    PrintPreviewModule module;
+    const bool shown = module.show(m_parent, m_bookName, [this](QPagedPaintDevice& printer) {
+        WorkProgress progress(m_parent, tr("Printing the phone book..."), tr("Cancel"));
+        PhoneBookPrinter(m_entries, m_bookName).print(printer, reporting(progress));
+    });
+    if (!shown)
+        MsgBox::show(m_parent,
+                     tr("The print preview cannot be opened: the program's installation is "
+                        "incomplete.") +
+                         messageLineBreak + module.errorString(),
+                     MsgStyle::Exclamation);
 }
 
 bool ListPrinting::exportPdf(const QString& fileName) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
-    printer.setDocName(m_bookName);
+    QPdfWriter printer(fileName);
+    printer.setTitle(m_bookName);
     printer.setCreator(applicationTitle);
     WorkProgress progress(m_parent, tr("Printing the phone book..."), tr("Cancel"));
     const auto outcome =

@@ -7,14 +7,17 @@
 #include "listbook.h"
 #include "listprinting.h"
 #include "phonebookprinter.h"
+#include "printpreviewmodule.h"
 #include "scriptedmessages.h"
 
+#include <QApplication>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -74,6 +77,8 @@ private slots:
     void initials();
     void cancelledPrintStops();
     void unwritableFileIsTold();
+    void previewFromItsModule_data();
+    void previewFromItsModule();
 };
 
 void TestPrinting::phoneBookOnPaper() {
@@ -155,6 +160,33 @@ void TestPrinting::unwritableFileIsTold() {
     QVERIFY(!ListPrinting(nullptr, *f.entries, "book.zdx").exportPdf(pdf));
     QCOMPARE(messages.shown().size(), 1);
     QVERIFY(messages.texts().first().contains("cannot be written"));
+}
+
+void TestPrinting::previewFromItsModule_data() {
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("beside the program") << true;
+    QTest::newRow("missing") << false;
+}
+
+// The preview is loaded from its module when the user prints; without it, the list says why.
+void TestPrinting::previewFromItsModule() {
+    QFETCH(bool, installed);
+    QTemporaryDir nowhere;
+    PrintPreviewModule module({installed ? QStringLiteral(ZD_MODULES_BUILD_DIR) : nowhere.path()});
+    bool painted = false;
+    QTimer closing;
+    QObject::connect(&closing, &QTimer::timeout, [&] {
+        if (QWidget* preview = QApplication::activeModalWidget(); preview && painted)
+            preview->close();
+    });
+    closing.start(10);
+    const bool shown = module.show(nullptr, "book.zdx", [&](QPagedPaintDevice& printer) {
+        QVERIFY(printer.pageLayout().isValid());
+        painted = true;
+    });
+    QCOMPARE(shown, installed);
+    QCOMPARE(painted, installed);
+    QCOMPARE(module.errorString().contains("zelbo_printpreview"), !installed);
 }
 
 QTEST_MAIN(TestPrinting)

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QPagedPaintDevice;
+class QWidget;
+
+// The print preview lives in a module of its own, loaded the first time the user prints: Qt's
+// printing library then stays out of the program's start.
+class PrintPreviewModule {
+public:
+    // Paints the pages on the printer the preview shows or prints to.
+    using Paint = std::function<void(QPagedPaintDevice&)>;
+    // The function the module exports, by this name.
+    using Entry = void (*)(QWidget* parent, const QString& docName, const Paint& paint);
+    static constexpr const char* entryName = "zelbo_printpreview_show";
+
+    // Looks for the module in DIRECTORIES, in order.
+    explicit PrintPreviewModule(QStringList directories = installedDirectories());
+
+    // Shows the preview, modal over PARENT, from which the user prints. False when the module
+    // cannot be loaded; errorString() then tells why.
+    bool show(QWidget* parent, const QString& docName, const Paint& paint);
+    QString errorString() const;
+
+    // Where the program's installation keeps its modules, and beside the program itself (a
+    // build tree, a bundle, a Windows folder).
+    static QStringList installedDirectories();
+
+private:
+    QStringList m_directories;
+    QString m_error;
+};
