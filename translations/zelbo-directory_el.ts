@@ -345,6 +345,10 @@ Import and export need no display and run beside an open window.
         <source>Choose another folder or name.</source>
         <translation>Επιλέξτε άλλον φάκελο ή όνομα.</translation>
     </message>
+    <message>
+        <source>The print preview cannot be opened: the program&apos;s installation is incomplete.</source>
+        <translation>Η προεπισκόπηση εκτύπωσης δεν μπορεί να ανοίξει: η εγκατάσταση του προγράμματος είναι ελλιπής.</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
