@@ -67,7 +67,7 @@ int twipsToPixels(int twips) {
 void setUpWindow(QWidget* window, const WindowSetup& setup) {
     window->setWindowFlags(window->windowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | setup.extraFlags);
-    window->setFont(windowFont());
+    useWindowFont(window);
     // Qt gives the labels under a style sheet the desktop's font again when the window's flags
     // change; they take the window's, as the other controls do. A font of their own (in their
     // style sheet) still wins over it.

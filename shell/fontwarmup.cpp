@@ -18,12 +18,12 @@ FontWarmUp::FontWarmUp(Step step) {
     if (step == Step::Configuration) {
         // The library loads its configuration once, atomically: Qt's own call returns it, or,
         // if it comes first, loads its own and drops the spare copy.
-        m_work = std::thread([] { FcInit(); });
+        m_work = std::jthread([] { FcInit(); });
     } else {
         // The window system's integration made Qt's database of fonts when it started, and Qt
         // fills it under its lock from any thread. (On Windows the database is made at its
         // first use, unguarded, so it stays the main thread's.)
-        m_work = std::thread([font = windowFont()] {
+        m_work = std::jthread([font = windowFont()] {
             QFontDatabase::families();
             // Each thread keeps fonts of its own, but the families a font falls back on are
             // found once for all, and the code that measures text is then in memory.
@@ -33,9 +33,4 @@ FontWarmUp::FontWarmUp(Step step) {
 #else
     Q_UNUSED(step);
 #endif
-}
-
-FontWarmUp::~FontWarmUp() {
-    if (m_work.joinable())
-        m_work.join();
 }

@@ -5,7 +5,7 @@
 #include <thread>
 
 // Font work done on a thread of its own while the main thread goes on, so that the main
-// window's first text does not wait for it; joined when it ends. Nothing happens where Qt
+// window's first text does not wait for it. Nothing happens where Qt
 // finds fonts other than through fontconfig.
 // - Configuration, while the program reaches the window system: the font library reads its
 //   configuration, some seventy files and twenty caches on a Linux desktop (about 5 ms), once
@@ -17,10 +17,7 @@ class FontWarmUp {
 public:
     enum class Step { Configuration, Families };
     explicit FontWarmUp(Step step);
-    ~FontWarmUp();
-    FontWarmUp(const FontWarmUp&) = delete;
-    FontWarmUp& operator=(const FontWarmUp&) = delete;
 
 private:
-    std::thread m_work;
+    std::jthread m_work; // joined when it ends
 };

@@ -10,11 +10,6 @@ SessionBusWarmUp::SessionBusWarmUp() {
 #ifdef ZD_HAVE_DBUS
     // Qt keeps one connection to the bus for the whole program, made by whichever thread asks
     // first, and documents it as usable from any thread.
-    m_work = std::thread([] { QDBusConnection::sessionBus(); });
+    m_work = std::jthread([] { QDBusConnection::sessionBus(); });
 #endif
-}
-
-SessionBusWarmUp::~SessionBusWarmUp() {
-    if (m_work.joinable())
-        m_work.join();
 }

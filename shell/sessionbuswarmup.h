@@ -8,14 +8,11 @@
 // bar is made, and connecting to the bus takes milliseconds: more where there is no bus and
 // its library tries to start one. Connected on a thread of its own once the application
 // object exists, while the main window's first controls are made, the bus is ready when the
-// window's menu bar asks. Joined when it ends. Nothing happens where Qt has no session bus.
+// window's menu bar asks. Nothing happens where Qt has no session bus.
 class SessionBusWarmUp {
 public:
     SessionBusWarmUp();
-    ~SessionBusWarmUp();
-    SessionBusWarmUp(const SessionBusWarmUp&) = delete;
-    SessionBusWarmUp& operator=(const SessionBusWarmUp&) = delete;
 
 private:
-    std::thread m_work;
+    std::jthread m_work; // joined when it ends
 };
