@@ -5,8 +5,8 @@
 #include <thread>
 
 // Font work done on a thread of its own while the main thread goes on, so that the main
-// window's first text does not wait for it. Nothing happens where Qt
-// finds fonts other than through fontconfig.
+// window's first text does not wait for it. Nothing happens where Qt finds fonts other than
+// through fontconfig.
 // - Configuration, while the program reaches the window system: the font library reads its
 //   configuration, some seventy files and twenty caches on a Linux desktop (about 5 ms), once
 //   for everyone.
