@@ -2,15 +2,17 @@
 // SPDX-License-Identifier: MIT
 // Mutated phone-book files through the open step's engine work: the exclusive open, the
 // recognition rule and the check of the file's structure, then, for a file that passes, every
-// entry read through the full list and the stored search, and an entry added, one edited and
-// one deleted as the record browser does. Nothing crashes, every failure is an engine error, a
-// file that is refused is left exactly as it was, and nothing is left beside a file once it
-// is closed.
+// entry read through the full list and the stored search, searches that the engine's index of
+// the fields answers, and, as the record browser does, the index brought up to date, an entry
+// added, one edited and one deleted, and a search again. Nothing crashes, every failure is an
+// engine error, a file that is refused is left exactly as it was, and nothing is left beside
+// a file once it is closed.
 
 #include "database.h"
 #include "format.h"
 #include "fuzztarget.h"
 #include "phonebookbuilder.h"
+#include "searchquery.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,15 +42,35 @@ bool recognised(const QString& file) {
     return false;
 }
 
+constexpr int everyRow = std::numeric_limits<int>::max();
+
+// Every entry, through the stored search with its parameters set as no dialog sets them.
+void searchEverything(engine::Database& db) {
+    const auto search = db.QueryDefs(phonebook::searchQueryName);
+    for (const QString& parameter : search->ParameterNames())
+        search->SetParameter(parameter, QStringLiteral("*"));
+    fuzz::readRows(*search->OpenRecordset(), everyRow);
+}
+
+// Criteria of three letters or more, which the index answers where the file's index is
+// current, in each field, and one that the seed books hold in none.
+void searchThroughIndex(engine::Database& db) {
+    const QList<phonebook::SearchCriteria> criteria = {
+        {QStringLiteral("παπ"), {}, {}},
+        {{}, QStringLiteral("ann"), {}},
+        {{}, {}, QStringLiteral("1234")},
+        {QStringLiteral("μüλ"), QStringLiteral("γι_"), QStringLiteral("12*4")},
+    };
+    for (const phonebook::SearchCriteria& wanted : criteria)
+        fuzz::readRows(*phonebook::openSearchResult(db, wanted), everyRow);
+}
+
 void readEveryEntry(const QString& file) {
-    constexpr int everyRow = std::numeric_limits<int>::max();
     try {
         const auto db = engine::Database::OpenDatabase(file, false);
         fuzz::readRows(*db->OpenRecordset(phonebook::fullListSource), everyRow);
-        const auto search = db->QueryDefs(phonebook::searchQueryName);
-        for (const QString& parameter : search->ParameterNames())
-            search->SetParameter(parameter, QStringLiteral("*"));
-        fuzz::readRows(*search->OpenRecordset(), everyRow);
+        searchEverything(*db);
+        searchThroughIndex(*db);
     } catch (const engine::EngineError& failure) {
         fuzz::requireReported(failure);
     }
@@ -66,10 +88,11 @@ void tryOperation(const std::function<void()>& operation) {
 void changeEntries(const QString& file) {
     std::unique_ptr<engine::Database> db;
     std::unique_ptr<engine::Recordset> rows;
-    tryOperation([&] {
-        db = engine::Database::OpenDatabase(file, false);
-        rows = db->OpenRecordset(phonebook::fullListSource);
-    });
+    tryOperation([&] { db = engine::Database::OpenDatabase(file, false); });
+    if (!db)
+        return;
+    tryOperation([&] { db->updateSearchIndex({}); });
+    tryOperation([&] { rows = db->OpenRecordset(phonebook::fullListSource); });
     if (!rows)
         return;
     tryOperation([&] {
@@ -93,6 +116,7 @@ void changeEntries(const QString& file) {
         rows->MoveLast();
         rows->Delete();
     });
+    tryOperation([&] { searchThroughIndex(*db); });
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
 // Writes the seed corpus of the fuzz targets into the folder given (fuzz/corpus):
-//   open/     small phone books, and engine files that just miss the recognition rule
+//   open/     small phone books (one without the search index, as older books are), and
+//             engine files that just miss the recognition rule
 //   dialect/  query texts of the engine's dialect
 //   like/     LIKE patterns, a zero byte, and a value
 // The files are kept small (512-byte pages) so that the committed corpus stays small and
@@ -19,17 +20,28 @@
 
 namespace {
 
-bool compact(const QString& file) {
+// Runs SQL on a book from outside the engine, with its collating order known.
+bool execute(const QString& file, const char* sql) {
     sqlite3* db = nullptr;
     bool done = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE,
                                 nullptr) == SQLITE_OK;
     if (done) {
         engine::registerGreekCollations(db);
-        done = sqlite3_exec(db, "PRAGMA page_size=512; VACUUM", nullptr, nullptr, nullptr) ==
-               SQLITE_OK;
+        done = sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     }
     sqlite3_close(db);
     return done;
+}
+
+bool compact(const QString& file) {
+    return execute(file, "PRAGMA page_size=512; VACUUM");
+}
+
+// A phone book as a program without the search index leaves it: the engine's own table and
+// its properties gone.
+bool dropSearchIndex(const QString& file) {
+    return execute(file,
+                   "DROP TABLE zd_search; DELETE FROM zd_properties WHERE Name LIKE 'Search%'");
 }
 
 // A phone book whose Directory is right but which holds one user table more.
@@ -50,9 +62,12 @@ bool writeBooks(const QDir& dir) {
     const QString entries = dir.filePath(QStringLiteral("entries.zdx"));
     const QString empty = dir.filePath(QStringLiteral("empty.zdx"));
     const QString sixTables = dir.filePath(QStringLiteral("six-tables.zdx"));
-    for (const QString& file : {entries, empty, sixTables})
+    const QString withoutIndex = dir.filePath(QStringLiteral("without-index.zdx"));
+    for (const QString& file : {entries, empty, sixTables, withoutIndex})
         QFile::remove(file);
     return fuzz::makePhoneBook(entries, fuzz::sampleEntries()) && compact(entries) &&
+           fuzz::makePhoneBook(withoutIndex, fuzz::sampleEntries()) &&
+           dropSearchIndex(withoutIndex) && compact(withoutIndex) &&
            fuzz::makePhoneBook(empty, {}) && compact(empty) &&
            fuzz::makePhoneBook(sixTables, fuzz::sampleEntries().mid(0, 1)) && addTable(sixTables) &&
            compact(sixTables);
