@@ -176,7 +176,8 @@ void openStep(const QString& file, const QString& dir, const Report& report) {
 }
 
 // A search as soon as the book shows its first entry, before its order has been read ahead:
-// the search waits for that reading. Timed from the search on.
+// it orders the rows it finds itself. Timed from the search on; its criterion has five
+// letters, so its target is that of any such search.
 void firstSearch(const QString& file, const Report& report) {
     std::vector<double> runs;
     const Timing whole = timeRepeated([&] {
@@ -192,7 +193,7 @@ void firstSearch(const QString& file, const Report& report) {
     });
     std::sort(runs.begin() + 1, runs.end()); // the first run warmed up
     report.time("first search straight after opening",
-                {runs[1], runs[1 + (runs.size() - 1) / 2], whole.runs}, 100.0);
+                {runs[1], runs[1 + (runs.size() - 1) / 2], whole.runs}, 20.0);
 }
 
 struct Searched {
