@@ -113,22 +113,36 @@ void create(const QString& file, const QString& dir) {
         throw std::runtime_error("the phone book could not be created");
 }
 
+// Prints the fastest and the median of `rates`, the median beside its target.
+void reportRates(const char* what, std::vector<double> rates) {
+    std::sort(rates.begin(), rates.end());
+    const double median = rates[rates.size() / 2];
+    std::printf("  %-46s max %9.0f /s    median %9.0f /s    (%zu runs)\n", what, rates.back(),
+                median, rates.size());
+    Report::figure("  median against the target", median, "entries/s", 60'000.0, true);
+}
+
 void fill(const QString& file, const QString& dir, int entries) {
-    create(file, dir);
-    const double ms = millisecondsOf([&] {
-        const auto db = engine::Database::OpenDatabase(file, true);
-        fillDirectory(*db, entries);
-        db->Close();
-    });
-    Report::figure("bulk insert, whole book (one run)", entries / (ms / 1000.0), "entries/s",
-                   60'000.0, true);
+    // Each load goes into a new book, and the last one's book is the one measured next. A
+    // load of a million takes long enough to need no warm-up.
+    std::vector<double> wholeBook;
+    for (int run = 0; run < 3; ++run) {
+        create(file, dir);
+        const double ms = millisecondsOf([&] {
+            const auto db = engine::Database::OpenDatabase(file, true);
+            fillDirectory(*db, entries);
+            db->Close();
+        });
+        wholeBook.push_back(entries / (ms / 1000.0));
+    }
+    reportRates("bulk insert, the whole book", wholeBook);
     const FirstSession session = firstSession(file);
     Report::line(session.kept ? QStringLiteral("opened once and closed: its order and its rows' "
                                                "letters are kept for the next opening")
                               : QStringLiteral("opened once and closed: its order and letters "
                                                "were NOT kept"));
     Report::figure("closing, with the order written (not a target)", session.closeMs, "ms");
-    // Repeated on a scratch book of its own, for figures with a median; the first run warms up.
+    // Repeated on a scratch book of its own; the first run warms up.
     const QString scratch = dir + QStringLiteral("/bench-bulk.zdx");
     constexpr int batch = 50'000;
     std::vector<double> rates;
@@ -139,10 +153,7 @@ void fill(const QString& file, const QString& dir, int entries) {
         if (run > 0)
             rates.push_back(batch / (one / 1000.0));
     }
-    std::sort(rates.begin(), rates.end());
-    std::printf("  %-46s max %9.0f /s    median %9.0f /s    (3 runs)\n",
-                "bulk insert, 50,000 into a new book", rates.back(), rates[1]);
-    Report::figure("  median against the target", rates[1], "entries/s", 60'000.0, true);
+    reportRates("bulk insert, 50,000 into a new book", rates);
     QFile::remove(scratch);
 }
 
