@@ -14,6 +14,7 @@
 #include "listprinting.h"
 #include "messages.h"
 #include "msgbox.h"
+#include "plaintext.h"
 #include "usersettings.h"
 #include "windowsetup.h"
 
@@ -110,7 +111,7 @@ bool frmList::load(const QString& directory, const QString& fileName) {
     release();
     const QString path = QDir(directory).absoluteFilePath(fileName);
     m_bookName = QFileInfo(fileName).fileName();
-    setWindowTitle(tr("List of Entries - %1").arg(m_bookName));
+    setWindowTitle(plainWindowTitle(tr("List of Entries - %1").arg(m_bookName)));
     std::unique_ptr<engine::Database> database;
     if (const auto failure = engineFailure([&] {
             database = engine::Database::OpenDatabase(QDir::toNativeSeparators(path), false, true);
