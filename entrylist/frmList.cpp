@@ -10,17 +10,18 @@
 #include "entrycopy.h"
 #include "entryfilter.h"
 #include "entrymodel.h"
+#include "exporttarget.h"
 #include "format.h"
 #include "listprinting.h"
 #include "messages.h"
 #include "msgbox.h"
 #include "plaintext.h"
+#include "savefilechoice.h"
 #include "usersettings.h"
 #include "windowsetup.h"
 
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -29,11 +30,6 @@
 #include <QShortcut>
 
 namespace {
-
-frmList::SaveFileChooser& saveFileChooser() {
-    static frmList::SaveFileChooser chooser;
-    return chooser;
-}
 
 constexpr int mainWindowWidthTwips = 4920;
 
@@ -103,13 +99,10 @@ frmList::~frmList() {
     saveLayout();
 }
 
-void frmList::setSaveFileChooser(SaveFileChooser chooser) {
-    saveFileChooser() = std::move(chooser);
-}
-
 bool frmList::load(const QString& directory, const QString& fileName) {
     release();
     const QString path = QDir(directory).absoluteFilePath(fileName);
+    m_bookPath = path;
     m_bookName = QFileInfo(fileName).fileName();
     setWindowTitle(plainWindowTitle(tr("List of Entries - %1").arg(m_bookName)));
     std::unique_ptr<engine::Database> database;
@@ -304,18 +297,28 @@ void frmList::print() {
 void frmList::exportPdf() {
     if (!m_model->entries())
         return;
-    const QString fileName =
-        saveFileChooser()
-            ? saveFileChooser()(this)
-            : QFileDialog::getSaveFileName(
-                  this, tr("Export as PDF"),
-                  QDir::home().filePath(QFileInfo(m_bookName).completeBaseName() + ".pdf"),
-                  tr("PDF files (*.pdf)"));
-    if (fileName.isEmpty())
+    const QFileInfo book(m_bookPath);
+    const SaveFileChoice choice{.title = tr("Export as PDF"),
+                                .directory = book.absolutePath(),
+                                .baseName = book.completeBaseName(),
+                                .types = {{tr("PDF files (*.pdf)"), QStringLiteral("pdf")}},
+                                .refusal =
+                                    [this](const QString& file) {
+                                        return interop::ExportTarget::refusal(m_bookPath, file);
+                                    },
+                                .replaced = &interop::ExportTarget::replaced};
+    const auto chosen = choice.choose(this);
+    if (!chosen)
         return;
-    if (const auto failure = engineFailure(
-            [&] { ListPrinting(this, *m_model->entries(), m_bookName).exportPdf(fileName); }))
+    bool written = false;
+    if (const auto failure = engineFailure([&] {
+            written = ListPrinting(this, *m_model->entries(), m_bookName).exportPdf(chosen->file);
+        }))
         reportReadFailure(*failure);
+    if (written)
+        MsgBox::show(
+            this, tr("The list was written to \"%1\".").arg(QDir::toNativeSeparators(chosen->file)),
+            MsgStyle::Information);
 }
 
 void frmList::reportReadFailure(const engine::ErrorRecord& record) {

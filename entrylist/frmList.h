@@ -41,10 +41,6 @@ public:
     EntryModel& model() const { return *m_model; }
     QByteArray currentBookmark() const;
 
-    // Where Export as PDF writes; tests answer instead of the file dialog. Empty: cancelled.
-    using SaveFileChooser = std::function<QString(QWidget* parent)>;
-    static void setSaveFileChooser(SaveFileChooser chooser);
-
 signals:
     // Enter or a double-click on an entry.
     void openInBrowser(const QByteArray& bookmark);
@@ -72,6 +68,7 @@ private:
     std::unique_ptr<Ui::frmList> ui;
     EntryModel* m_model;
     std::unique_ptr<engine::Database> m_database;
+    QString m_bookPath;
     QString m_bookName;
     std::unique_ptr<EntryPages> m_everything; // the whole book, for its count and order
     int m_total = 0;

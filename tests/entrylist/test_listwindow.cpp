@@ -7,10 +7,13 @@
 #include "entrymodel.h"
 #include "frmList.h"
 #include "listbook.h"
+#include "modal.h"
 #include "scriptedmessages.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -194,16 +197,27 @@ void TestListWindow::contextMenuCopiesTheNumberAndLinks() {
     QCOMPARE(opened, (QList<QUrl>{QUrl("tel:+306901"), QUrl("mailto:betty@example.org")}));
 }
 
+// The file dialog opens at the book with the book's name; the user is told where it went.
 void TestListWindow::exportsThePdfWhereTheUserChose() {
     ListWindow list;
     QTemporaryDir out;
     const QString pdf = out.filePath("chosen.pdf");
-    frmList::setSaveFileChooser([&](QWidget*) { return pdf; });
     list.type("bro");
     QTRY_COMPARE(list.count(), "2 of 5");
+    ScriptedMessages messages;
+    QString opened, named;
+    chooseInFileDialog(pdf, {}, [&](QFileDialog* dialog) {
+        opened = dialog->directory().absolutePath();
+        named = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+    });
     list.window->findChild<QPushButton*>("cmdPdf")->click();
-    frmList::setSaveFileChooser({});
+    QCOMPARE(opened, QDir(list.book.directory()).absolutePath());
+    QCOMPARE(named, QFileInfo(list.book.fileName()).completeBaseName() + ".pdf");
     QVERIFY(QFileInfo(pdf).size() > 0);
+    QCOMPARE(
+        messages.texts(),
+        QStringList{
+            QStringLiteral("The list was written to \"%1\".").arg(QDir::toNativeSeparators(pdf))});
 }
 
 void TestListWindow::missingFileIsTold() {
