@@ -75,6 +75,18 @@ frmList::frmList(QWidget* parent)
     m_allMatches.setSingleShot(true);
     m_allMatches.setInterval(0);
     connect(&m_allMatches, &QTimer::timeout, this, [this] { showAllMatches(true); });
+    // Another program's writes (or the browser's) show once they have stopped for a moment.
+    m_changedElsewhere.setSingleShot(true);
+    m_changedElsewhere.setInterval(200);
+    connect(&m_changedElsewhere, &QTimer::timeout, this, &frmList::refresh);
+    connect(&m_bookWatcher, &QFileSystemWatcher::fileChanged, this, [this] {
+        if (!m_database)
+            return;
+        // A file replaced by another is watched again under its name.
+        if (m_bookWatcher.files().isEmpty() && QFileInfo::exists(m_bookPath))
+            m_bookWatcher.addPath(m_bookPath);
+        m_changedElsewhere.start();
+    });
     ui->txtFilter->installEventFilter(this);
     ui->grdEntries->installEventFilter(this);
     auto* clear = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -120,6 +132,7 @@ bool frmList::load(const QString& directory, const QString& fileName) {
         return false;
     }
     m_database = std::move(database);
+    m_bookWatcher.addPath(path);
     applyFilter();
     if (const auto failure = engineFailure([&] { countAll(); }))
         reportReadFailure(*failure);
@@ -129,6 +142,9 @@ bool frmList::load(const QString& directory, const QString& fileName) {
 
 void frmList::release() {
     m_allMatches.stop();
+    m_changedElsewhere.stop();
+    if (!m_bookWatcher.files().isEmpty())
+        m_bookWatcher.removePaths(m_bookWatcher.files());
     m_model->setEntries(nullptr);
     m_everything.reset();
     m_database.reset();
@@ -200,6 +216,8 @@ void frmList::showAllMatches(bool keepCurrentRow) {
         return;
     }
     m_model->setEntries(std::move(found));
+    if (filterTerms(ui->txtFilter->text()).isEmpty())
+        m_total = m_model->rowCount(); // the whole book, read just now
     selectRow(std::max(current, 0));
     showCount();
 }

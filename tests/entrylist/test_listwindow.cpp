@@ -108,6 +108,8 @@ private slots:
     void copiesTheSelectedEntries();
     void contextMenuCopiesTheNumberAndLinks();
     void exportsThePdfWhereTheUserChose();
+    void countsWhatAnotherConnectionWrites_data();
+    void countsWhatAnotherConnectionWrites();
     void missingFileIsTold();
     void columnsAreRemembered();
 };
@@ -218,6 +220,41 @@ void TestListWindow::exportsThePdfWhereTheUserChose() {
         messages.texts(),
         QStringList{
             QStringLiteral("The list was written to \"%1\".").arg(QDir::toNativeSeparators(pdf))});
+}
+
+void TestListWindow::countsWhatAnotherConnectionWrites_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("the whole book") << ""
+                                    << "5 of 5"
+                                    << "6 of 6";
+    QTest::newRow("filtered") << "bro"
+                              << "2 of 5"
+                              << "3 of 6";
+    // The filter typed after the write and cleared again reads the whole book anew.
+    QTest::newRow("filter cleared") << "x"
+                                    << "0 of 5"
+                                    << "6 of 6";
+}
+
+// Another connection adds an entry while the list is open: the list shows it, and its counts
+// are exact.
+void TestListWindow::countsWhatAnotherConnectionWrites() {
+    QFETCH(QString, filter);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    ListWindow list;
+    list.type(filter);
+    QTRY_COMPARE(list.count(), before);
+    {
+        const auto elsewhere = list.book.open();
+        addEntries(*elsewhere, {entry("Brownlow", "Bea", "4104")});
+    }
+    if (filter == "x")
+        list.filter()->clear();
+    QTRY_COMPARE(list.count(), after);
+    QCOMPARE(list.window->model().rowCount(), after.section(' ', 0, 0).toInt());
 }
 
 void TestListWindow::missingFileIsTold() {
