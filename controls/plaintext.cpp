@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "plaintext.h"
 
-#include <QTextDocument>
-
 QString plainToolTip(const QString& text) {
-    // Rich text whose only content is the text, escaped: a tooltip has no plain format of its own.
-    return text.isEmpty() ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
+    // A tooltip has no plain format of its own: rich text that holds only the text, escaped,
+    // with its lines and spaces kept and not wrapped, as a plain tooltip shows them.
+    return text.isEmpty() ? QString()
+                          : QStringLiteral("<p style='white-space:pre'>%1</p>")
+                                .arg(text.toHtmlEscaped());
 }
 
 QString plainWindowTitle(const QString& text) {
