@@ -19,6 +19,7 @@ WorkProgress::WorkProgress(QWidget* parent, const QString& label, const QString&
     // The label names the file worked on: plain text, whatever the name holds.
     auto* plainLabel = new QLabel(label, &m_dialog);
     plainLabel->setTextFormat(Qt::PlainText);
+    plainLabel->setAlignment(Qt::AlignCenter); // as the dialog's own
     m_dialog.setLabel(plainLabel);
     m_dialog.setCancelButtonText(cancelText);
     m_dialog.setRange(0, 0);
