@@ -16,8 +16,7 @@ std::string utf8(const engine::fold::Folded& folded) {
 
 } // namespace
 
-void forEachFoldedEntry(const QString& book,
-                        const std::function<void(const FoldedEntry&)>& visit) {
+void forEachFoldedEntry(const QString& book, const std::function<void(const FoldedEntry&)>& visit) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(book.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
         SQLITE_OK) {
@@ -39,8 +38,7 @@ void forEachFoldedEntry(const QString& book,
             if (sqlite3_column_type(read, f + 1) == SQLITE_NULL)
                 continue;
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(read, f + 1));
-            engine::fold::foldUtf8(folded,
-                                   {text, size_t(sqlite3_column_bytes(read, f + 1))});
+            engine::fold::foldUtf8(folded, {text, size_t(sqlite3_column_bytes(read, f + 1))});
             texts[f] = utf8(folded);
             entry.fields[f] = texts[f];
         }

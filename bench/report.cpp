@@ -20,8 +20,8 @@ void Report::time(const char* what, const Timing& t, std::optional<double> limit
     QByteArray targets = verdict(t.medianMs, limitFor(limit1M));
     if (limit)
         targets += (targets.isEmpty() ? "" : ", ") + verdict(t.medianMs, limit);
-    std::printf("  %-46s min %9.2f ms  median %9.2f ms  (%d runs)%s%s\n", what, t.minMs,
-                t.medianMs, t.runs, targets.isEmpty() ? "" : "   target ", targets.constData());
+    std::printf("  %-46s min %9.2f ms  median %9.2f ms  (%d runs)%s%s\n", what, t.minMs, t.medianMs,
+                t.runs, targets.isEmpty() ? "" : "   target ", targets.constData());
 }
 
 void Report::timeWholeFile(const char* what, const Timing& t, double limit1M) const {

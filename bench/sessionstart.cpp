@@ -108,13 +108,12 @@ void firstWrites(BookState state, const BookStates& states, const Report& report
                     .toDouble());
         }
         std::sort(runs.begin(), runs.end());
-        const QByteArray what =
-            QStringLiteral("  first %1 (own process, %2 s after opening)")
-                .arg(QLatin1String(kind))
-                .arg(pauseBeforeWritingMs / 1000.0)
-                .toUtf8();
-        report.time(what.constData(), {runs.front(), runs[runs.size() / 2], int(runs.size())},
-                    {}, 20.0);
+        const QByteArray what = QStringLiteral("  first %1 (own process, %2 s after opening)")
+                                    .arg(QLatin1String(kind))
+                                    .arg(pauseBeforeWritingMs / 1000.0)
+                                    .toUtf8();
+        report.time(what.constData(), {runs.front(), runs[runs.size() / 2], int(runs.size())}, {},
+                    20.0);
     }
 }
 

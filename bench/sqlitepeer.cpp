@@ -29,18 +29,43 @@ sqlite3_stmt* prepared(sqlite3* db, const char* sql) {
     return statement;
 }
 
+const char* const indexColumns[] = {"l", "f", "t"};
+const char* const bookColumns[] = {"LastName", "FirstName", "Telephone"};
+
+// How a criterion is best tested: an empty one only wants the field not Null (as the engine's
+// LIKE), one of three characters or more is looked up in the index (a phrase of trigrams is
+// exactly "holds this text"), a shorter one is tested on the folded text.
+enum Test { anyText, indexLookup, folded };
+
+Test testFor(const std::string& criterion) {
+    if (criterion.empty())
+        return anyText;
+    const auto characters = std::count_if(criterion.begin(), criterion.end(),
+                                          [](char c) { return (c & 0xC0) != 0x80; });
+    return characters >= 3 ? indexLookup : folded;
+}
+
 // The GLOB pattern of a criterion: its folded text anywhere in the field.
-std::string pattern(const std::string& folded) {
+std::string anywhere(const std::string& criterion) {
     std::string pattern(1, '*');
-    pattern += folded;
+    pattern += criterion;
     pattern += '*';
     return pattern;
 }
 
-// Whether the trigram index can narrow by the folded criterion: three characters or more.
-bool narrows(const std::string& folded) {
-    return std::count_if(folded.begin(), folded.end(), [](char c) { return (c & 0xC0) != 0x80; }) >=
-           3;
+// The FTS5 query of the criteria the index looks up: each a phrase of its column.
+std::string lookup(const std::array<std::string, 3>& criteria, const std::array<Test, 3>& tests) {
+    std::string query;
+    for (int f = 0; f < 3; ++f) {
+        if (tests[f] != indexLookup)
+            continue;
+        query += query.empty() ? "" : " AND ";
+        query += std::string(indexColumns[f]) + " : \"";
+        for (const char c : criteria[f])
+            query += c == '"' ? std::string("\"\"") : std::string(1, c);
+        query += '"';
+    }
+    return query;
 }
 
 void fillIndex(sqlite3* db, const QString& book) {
@@ -111,34 +136,53 @@ void SqlitePeer::fullList() {
         readRow(keys.front());
 }
 
-sqlite3_stmt* SqlitePeer::searchNarrowedBy(unsigned fields) {
-    sqlite3_stmt*& statement = m_search[fields];
-    if (!statement) {
-        // A criterion the index cannot narrow by is tested on the folded text instead ("+"
-        // keeps it from FTS5, which has nothing to look up for it).
-        QStringList tests;
-        for (int f = 0; f < 3; ++f)
-            tests << QStringLiteral("%1ref.%2 GLOB ?%3")
-                         .arg(fields & (1u << f) ? "" : "+")
-                         .arg(QChar("lft"[f]))
+sqlite3_stmt* SqlitePeer::searchStatement(const std::array<int, 3>& tests) {
+    sqlite3_stmt*& statement = m_search[(tests[0] * 3 + tests[1]) * 3 + tests[2]];
+    if (statement)
+        return statement;
+    QStringList where;
+    bool readsIndex = false;
+    for (int f = 0; f < 3; ++f) {
+        switch (tests[f]) {
+        case anyText:
+            where << QStringLiteral("d.%1 IS NOT NULL").arg(QLatin1String(bookColumns[f]));
+            break;
+        case indexLookup:
+            readsIndex = true;
+            break;
+        case folded: // "+" keeps it from FTS5, which has nothing to look up for it
+            where << QStringLiteral("+ref.%1 GLOB ?%2")
+                         .arg(QLatin1String(indexColumns[f]))
                          .arg(f + 1);
-        statement = prepared(m_db, qPrintable(QStringLiteral(
-                                       "SELECT d.rowid FROM ref JOIN book.Directory AS d ON "
-                                       "d.rowid = ref.rowid WHERE %1 ORDER BY d.LastName, d.rowid")
-                                                  .arg(tests.join(QStringLiteral(" AND ")))));
+            readsIndex = true;
+            break;
+        }
     }
+    if (std::count(tests.begin(), tests.end(), indexLookup) > 0)
+        where << QStringLiteral("ref MATCH ?4");
+    const QString sql =
+        QStringLiteral("SELECT d.rowid FROM %1 WHERE %2 ORDER BY d.LastName, d.rowid")
+            .arg(readsIndex ? QStringLiteral("ref JOIN book.Directory AS d ON d.rowid = ref.rowid")
+                            : QStringLiteral("book.Directory AS d"),
+                 where.join(QStringLiteral(" AND ")));
+    statement = prepared(m_db, sql.toUtf8().constData());
     return statement;
 }
 
 int SqlitePeer::search(const QString& last, const QString& first, const QString& tele) {
-    const std::string folded[] = {foldedUtf8(last), foldedUtf8(first), foldedUtf8(tele)};
-    unsigned fields = 0;
+    const std::array<std::string, 3> criteria = {foldedUtf8(last), foldedUtf8(first),
+                                                 foldedUtf8(tele)};
+    std::array<Test, 3> tests;
+    std::transform(criteria.begin(), criteria.end(), tests.begin(), testFor);
+    sqlite3_stmt* statement = searchStatement({tests[0], tests[1], tests[2]});
     for (int f = 0; f < 3; ++f)
-        fields |= narrows(folded[f]) ? 1u << f : 0;
-    sqlite3_stmt* statement = searchNarrowedBy(fields);
-    for (int f = 0; f < 3; ++f) {
-        const std::string glob = pattern(folded[f]);
-        sqlite3_bind_text(statement, f + 1, glob.data(), int(glob.size()), SQLITE_TRANSIENT);
+        if (tests[f] == folded) {
+            const std::string glob = anywhere(criteria[f]);
+            sqlite3_bind_text(statement, f + 1, glob.data(), int(glob.size()), SQLITE_TRANSIENT);
+        }
+    if (std::count(tests.begin(), tests.end(), indexLookup) > 0) {
+        const std::string query = lookup(criteria, tests);
+        sqlite3_bind_text(statement, 4, query.data(), int(query.size()), SQLITE_TRANSIENT);
     }
     std::vector<long long> keys;
     while (sqlite3_step(statement) == SQLITE_ROW)

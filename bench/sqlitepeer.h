@@ -10,9 +10,9 @@ struct sqlite3_stmt;
 
 // The peer a search is compared with: SQLite doing the engine's work its own best way, on one
 // connection with statements prepared once. Beside the book (attached) stands an FTS5
-// trigram index of the three folded fields in a scratch file; a search asks it with GLOB,
-// through the index for each criterion of three characters or more and on the folded text
-// for the others, and gives the keys in the book's order, their count and the first row.
+// trigram index of the three folded fields in a scratch file: a search looks up each
+// criterion of three characters or more in it, tests a shorter one on the folded text with
+// GLOB, and gives the keys in the book's order, their count and the first row.
 class SqlitePeer {
 public:
     SqlitePeer(const QString& book, const QString& scratch);
@@ -28,11 +28,11 @@ public:
 
 private:
     void readRow(long long key);
-    // The search statement whose index lookups are the fields of the bits set.
-    sqlite3_stmt* searchNarrowedBy(unsigned fields);
+    // The search statement for the way each field is tested, prepared on first use.
+    sqlite3_stmt* searchStatement(const std::array<int, 3>& tests);
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_count = nullptr;
     sqlite3_stmt* m_firstPage = nullptr;
-    std::array<sqlite3_stmt*, 8> m_search{};
+    std::array<sqlite3_stmt*, 27> m_search{};
     sqlite3_stmt* m_row = nullptr;
 };
