@@ -15,7 +15,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QScopeGuard>
-#include <QShortcut>
 
 MainMenu::MainMenu(Windows shown, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::MainMenu>()), windows(std::move(shown)) {
@@ -50,10 +49,7 @@ MainMenu::MainMenu(Windows shown, QWidget* parent)
     connect(ui->smuExit, &QAction::triggered, this, &QWidget::close);
     connect(ui->mnuAbout, &QAction::triggered, this, &MainMenu::about);
     connect(ui->centralwidget, &PictureBox::mouseDown, this, &MainMenu::surfaceMouseDown);
-
-    // The exit button is the window's cancel button: Escape presses it.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, ui->SSCommand3, &QAbstractButton::click);
+    // No key presses the exit button: a stray Escape must not end the program.
 }
 
 MainMenu::~MainMenu() = default;

@@ -169,6 +169,7 @@ private slots:
     void fileMenuByAltF();
     void programEnds_data();
     void programEnds();
+    void escapeLeavesTheProgramRunning();
 };
 
 void TestMainMenu::layoutAndFocus() {
@@ -521,8 +522,6 @@ void TestMainMenu::programEnds_data() {
         QTest::mouseClick(f.find<QAbstractButton>("SSCommand3"), Qt::LeftButton);
     });
     QTest::newRow("Exit menu entry") << EndProgram([](Fixture& f) { f.choose("smuExit"); });
-    QTest::newRow("Escape") << EndProgram(
-        [](Fixture& f) { closeWithoutOk(&f.window, CloseBy::Escape, {}); });
     QTest::newRow("close box") << EndProgram(
         [](Fixture& f) { closeWithoutOk(&f.window, CloseBy::CloseBox, {}); });
 }
@@ -540,6 +539,22 @@ void TestMainMenu::programEnds() {
     deadline.start(5000);
     QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(ending.size(), 1);
+    QVERIFY(messages.shown().isEmpty());
+}
+
+// Exit keeps its button, menu entry and close box; a stray Escape, wherever the focus is,
+// ends nothing.
+void TestMainMenu::escapeLeavesTheProgramRunning() {
+    ScriptedMessages messages;
+    Fixture f;
+    QSignalSpy ending(qApp, &QCoreApplication::aboutToQuit);
+    for (const char* focus : {"SSCommand2", "SSCommand1", "SSCommand3"}) {
+        f.find<QWidget>(focus)->setFocus();
+        closeWithoutOk(&f.window, CloseBy::Escape, {});
+        QCoreApplication::processEvents();
+        QVERIFY2(f.window.isVisible(), focus);
+    }
+    QCOMPARE(ending.size(), 0);
     QVERIFY(messages.shown().isEmpty());
 }
 
