@@ -104,6 +104,7 @@ private slots:
     void filterChoiceAgainstTypedPattern();
     void pickAndDoubleClick_data();
     void pickAndDoubleClick();
+    void keyboardWithoutMouse();
     void okStepGetsNameAndDirectory_data();
     void okStepGetsNameAndDirectory();
     void currentDirectoryFollowsLists();
@@ -315,6 +316,32 @@ void TestChooser::pickAndDoubleClick() {
     QCOMPARE(!m_dialog->isVisible(), closes);
     QCOMPARE(appState().CurrentFile, closes ? QString("book.zdx") : QString("kept.zdx"));
     QCOMPARE(appState().CurrentPath, closes ? m_site->books() : QString("/kept"));
+}
+
+// Space opens the highlighted folder; Down or Space picks the highlighted file, the only one
+// too, on which the highlight cannot move; Enter stays the dialog's Ok.
+void TestChooser::keyboardWithoutMouse() {
+    show(Variant::Open);
+    auto* dirs = control<DirList>("Dir1");
+    auto* files = control<FileList>("File1");
+    auto* name = control<QLineEdit>("Text1");
+    dirs->setFocus();
+    QTest::keyClick(dirs, Qt::Key_Down); // from books to its subdirectory
+    QTest::keyClick(dirs, Qt::Key_Space);
+    QCOMPARE(dirs->path(), m_site->path("sys/books/sub"));
+    QCOMPARE(files->count(), 1);
+
+    files->setFocus(); // highlights the only file without picking it
+    QCOMPARE(name->text(), QString());
+    QTest::keyClick(files, Qt::Key_Down);
+    QCOMPARE(name->text(), QString("s.zdx"));
+    name->clear();
+    QTest::keyClick(files, Qt::Key_Space);
+    QCOMPARE(name->text(), QString("s.zdx"));
+
+    QTest::keyClick(files, Qt::Key_Return); // the open step: an empty file is no phone book
+    QCOMPARE(m_site->messages.texts().size(), 1);
+    QVERIFY(m_dialog->isVisible());
 }
 
 void TestChooser::okStepGetsNameAndDirectory_data() {
