@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -99,6 +100,8 @@ private slots:
 
     void opening_data();
     void opening();
+    void spokenNamesSayThePurpose_data();
+    void spokenNamesSayThePurpose();
     void focusOrder_data();
     void focusOrder();
     void filterChoiceAgainstTypedPattern();
@@ -320,6 +323,27 @@ void TestChooser::pickAndDoubleClick() {
 
 // Space opens the highlighted folder; Down or Space picks the highlighted file, the only one
 // too, on which the highlight cannot move; Enter stays the dialog's Ok.
+void TestChooser::spokenNamesSayThePurpose_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("drive list") << "Drive1" << "Drive";
+    QTest::newRow("file-type list") << "Combo1" << "File type";
+    QTest::newRow("file-type list's text box") << "Combo1/" << "File type";
+}
+
+// A list that shows one item is named by what it is for, not by the item it shows.
+void TestChooser::spokenNamesSayThePurpose() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    show(Variant::Open);
+    auto* combo = this->control<QComboBox>(qPrintable(control.chopped(control.endsWith(QLatin1Char('/')))));
+    QWidget* spoken = control.endsWith(QLatin1Char('/')) ? static_cast<QWidget*>(combo->lineEdit()) : combo;
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(spoken);
+    QVERIFY(reader);
+    QCOMPARE(reader->text(QAccessible::Name), name);
+    QVERIFY(reader->text(QAccessible::Value) != name); // what it shows stays its value
+}
+
 void TestChooser::keyboardWithoutMouse() {
     show(Variant::Open);
     auto* dirs = control<DirList>("Dir1");
