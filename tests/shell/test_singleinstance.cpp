@@ -159,8 +159,8 @@ void TestSingleInstance::commandLineNeedsNoDisplay_data() {
     QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QString() << QStringList();
     QTest::newRow("--help lists the headless modes")
         << QStringList{"--help"} << 0
-        << QStringLiteral("Usage: " ZD_APP_PATH " [options] [file]\n"
-                          "  or:  " ZD_APP_PATH " --import|--export BOOK FILE "
+        << QStringLiteral("Usage: zelbo-directory [options] [file]\n"
+                          "  or:  zelbo-directory --import|--export BOOK FILE "
                           "[--format vcard|vcard4|csv]\n")
         << QString() << QStringList{"  --import ", "  --export ", "  --format <format> "};
     QTest::newRow("-h with a file")
@@ -170,13 +170,23 @@ void TestSingleInstance::commandLineNeedsNoDisplay_data() {
                                << QStringList();
     QTest::newRow("unknown option")
         << QStringList{"--frobnicate"} << 2 << QString()
-        << QStringLiteral("Unknown option 'frobnicate'.") << QStringList();
+        << QStringLiteral("Unknown option 'frobnicate'.\n") << QStringList();
+    // Qt's own options are Qt's: here they come before a step that needs no display.
+    QTest::newRow("Qt's options") << QStringList{"-platform", "offscreen", "-reverse", "--style",
+                                                 "fusion",    "-display",  ":0",       "--version"}
+                                  << 0 << QStringLiteral("Zelbo's Telephone Directory 1.")
+                                  << QString() << QStringList();
+    QTest::newRow("Qt's option with its value after =")
+        << QStringList{"-style=fusion", "--version"} << 0
+        << QStringLiteral("Zelbo's Telephone Directory 1.") << QString() << QStringList();
+    QTest::newRow("unknown short options")
+        << QStringList{"-platfrm"} << 2 << QString()
+        << QStringLiteral("Unknown options: p, l, a, t, f, r, m.\n") << QStringList();
     QTest::newRow("two files") << QStringList{"a.zdx", "b.zdx"} << 2 << QString()
                                << QStringLiteral("Only one phone book") << QStringList();
     QTest::newRow("import without its file")
         << QStringList{"--import", "book.zdx"} << 2 << QString()
-        << QStringLiteral("--import takes a phone book BOOK and a file FILE.")
-        << QStringList{"--import|--export BOOK FILE"};
+        << QStringLiteral("--import takes a phone book BOOK and a file FILE.") << QStringList();
     QTest::newRow("--format without a mode")
         << QStringList{"--format", "csv", "book.zdx"} << 2 << QString()
         << QStringLiteral("--format goes with --import or --export.") << QStringList();
@@ -204,8 +214,12 @@ void TestSingleInstance::commandLineNeedsNoDisplay() {
     const QString err = QString::fromLocal8Bit(p.readAllStandardError());
     QVERIFY2(output.isEmpty() ? out.isEmpty() : out.startsWith(output), qPrintable(out));
     QVERIFY2(errors.isEmpty() ? err.isEmpty() : err.startsWith(errors), qPrintable(err));
+    // A usage error is its line and where to read more, not the whole help.
     if (exitCode == 2)
-        QVERIFY2(err.contains(QStringLiteral("Usage: ")), qPrintable(err));
+        QVERIFY2(err.endsWith(QStringLiteral("\nTry \"zelbo-directory --help\" for more "
+                                             "information.\n")) &&
+                     err.count(QLatin1Char('\n')) == 2,
+                 qPrintable(err));
     for (const QString& text : mentions)
         QVERIFY2((out + err).contains(text), qPrintable(text));
     QVERIFY(!QFile::exists(m_runtime->path() + "/zelbo-directory.lock"));
