@@ -12,9 +12,10 @@
 #include <optional>
 
 // What the command line asks of the program: every option it knows, the window's and the
-// headless import's and export's, beside Qt's own options, which are left to Qt. Parsed before any window system is reached, so that --help,
-// --version, a mistyped option and the headless modes work without a display. A new option is
-// one member, one addOption in the constructor and one field of Request.
+// headless import's and export's; Qt's own options are left to Qt. Parsed before any window
+// system is reached, so that --help, --version, a mistyped option and the headless modes work
+// without a display. A new option is one member, one addOption in the constructor and one
+// field of Request.
 class CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 public:

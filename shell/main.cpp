@@ -40,6 +40,12 @@ MainMenu::ShowWindow remembering(MainMenu::ShowWindow step) {
     };
 }
 
+void openFile(QWidget* parent, const QString& file) {
+    remembering([&file](QWidget* over) {
+        phonebook::openGivenPhoneBook(file, appState(), MsgBox::over(over));
+    })(parent);
+}
+
 void print(const QString& text, FILE* stream) {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
@@ -67,8 +73,8 @@ int main(int argc, char** argv) {
         }
         EndRequests::hold();
         if (!instance.acquire()) {
-            // Another instance runs: leave it alone and show nothing.
-            if (request.file.isEmpty())
+            // Another instance runs: it takes the file given; without one, nothing is shown.
+            if (request.file.isEmpty() || instance.handOver(request.file))
                 return 0;
             print(CommandLine::alreadyRunning(request.file), stderr);
             return 1;
@@ -83,16 +89,14 @@ int main(int argc, char** argv) {
     const EndRequests ending;
     Translations::install();
     MainMenu window({remembering(showModal<frmNew>), remembering(showModal<frmOpen>), browse,
-                     InteropWindows::importEntries, InteropWindows::exportEntries});
+                     InteropWindows::importEntries, InteropWindows::exportEntries, openFile});
+    instance.listen([&window](const QString& file) { window.openHandedFile(file); });
     window.show();
     if (request.file.isEmpty()) {
         LastDirectory::restore();
     } else {
-        QTimer::singleShot(0, &window, [&window, file = request.file] {
-            window.runFileStep(remembering([&file](QWidget* parent) {
-                phonebook::openGivenPhoneBook(file, appState(), MsgBox::over(parent));
-            }));
-        });
+        QTimer::singleShot(0, &window,
+                           [&window, file = request.file] { window.openHandedFile(file); });
     }
     return app.exec();
 }

@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QScopeGuard>
+#include <QTimer>
 
 MainMenu::MainMenu(Windows shown, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::MainMenu>()), windows(std::move(shown)) {
@@ -63,6 +64,34 @@ void MainMenu::readPictureAhead() {
 void MainMenu::closeEvent(QCloseEvent* event) {
     event->accept();
     QCoreApplication::quit();
+}
+
+void MainMenu::openHandedFile(const QString& file) {
+    if (QWidget* busy = QApplication::activeModalWidget()) {
+        handedFile = file;
+        busy->raise();
+        busy->activateWindow();
+        MsgBox::show(busy,
+                     tr("%1 will be opened when you return to the main window.")
+                         .arg(QDir::toNativeSeparators(file)),
+                     MsgStyle::Information);
+        return;
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    runFileStep([this, file](QWidget* parent) { windows.openFile(parent, file); });
+}
+
+void MainMenu::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || handedFile.isEmpty())
+        return;
+    // Opened from the event loop, once the window's activation has been handled.
+    QTimer::singleShot(0, this, [this] {
+        if (!handedFile.isEmpty() && !QApplication::activeModalWidget())
+            openHandedFile(std::exchange(handedFile, QString()));
+    });
 }
 
 void MainMenu::runFileStep(const ShowWindow& step) {

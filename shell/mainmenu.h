@@ -23,12 +23,16 @@ public:
     using ShowWindow = std::function<void(QWidget* parent)>;
     // The browser starts on the full list and then moves to the entry of `startAt`, if any.
     using BrowseWindow = std::function<void(QWidget* parent, const QByteArray& startAt)>;
+    // Opens a file named outside the program (the command line, a later start, a drop), as
+    // the open step does, telling the user over `parent` why it cannot.
+    using OpenFile = std::function<void(QWidget* parent, const QString& file)>;
     struct Windows {
         ShowWindow newDirectory;
         ShowWindow openDirectory;
         BrowseWindow browse;
         ShowWindow importEntries; // each on the current phone book
         ShowWindow exportEntries;
+        OpenFile openFile;
     };
 
     // Starts reading the window's picture on a thread, to be taken when the window is made.
@@ -41,8 +45,14 @@ public:
     // named on the command line), then shows the current phone book's name.
     void runFileStep(const ShowWindow& step);
 
+    // A phone book handed over from outside: this window comes to the front and opens it. While
+    // one of the program's dialogs is open, that dialog says so, and the file is opened when
+    // the user is back in this window.
+    void openHandedFile(const QString& file);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void showCurrentFile();
@@ -57,4 +67,5 @@ private:
     std::unique_ptr<Ui::MainMenu> ui;
     Windows windows;
     QPointer<frmList> list; // one list at a time, beside this window
+    QString handedFile;     // waiting for the dialog that was open to close
 };

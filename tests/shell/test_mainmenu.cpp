@@ -117,7 +117,13 @@ public:
                          browsedFrom = startAt;
                          show(p);
                      },
-                     importEntries.function(), exportEntries.function()}};
+                     importEntries.function(), exportEntries.function(),
+                     [this](QWidget* p, const QString& file) {
+                         opened.append(file);
+                         openedOver = p;
+                     }}};
+    QStringList opened; // the files handed over and opened, in turn
+    QWidget* openedOver = nullptr;
 
     Fixture() {
         window.show();
@@ -170,6 +176,7 @@ private slots:
     void programEnds_data();
     void programEnds();
     void escapeLeavesTheProgramRunning();
+    void handedFileOpensNowOrOnReturn();
 };
 
 void TestMainMenu::layoutAndFocus() {
@@ -556,6 +563,30 @@ void TestMainMenu::escapeLeavesTheProgramRunning() {
     }
     QCOMPARE(ending.size(), 0);
     QVERIFY(messages.shown().isEmpty());
+}
+
+// A file handed over by a later start opens at once over this window; while a dialog is open,
+// the dialog says so, and the file opens once the user is back here.
+void TestMainMenu::handedFileOpensNowOrOnReturn() {
+    ScriptedMessages messages;
+    Fixture f;
+    f.window.openHandedFile("/books/a.zdx");
+    QCOMPARE(f.opened, QStringList{"/books/a.zdx"});
+    QCOMPARE(f.openedOver, &f.window);
+    QVERIFY(messages.shown().isEmpty());
+
+    f.openDirectory.act = [&](QDialog* dialog) {
+        f.window.openHandedFile("/books/b.zdx");
+        QCOMPARE(f.opened.size(), 1);
+        QCOMPARE(messages.texts(),
+                 QStringList{"/books/b.zdx will be opened when you return to the main window."});
+        dialog->reject();
+    };
+    f.choose("smuOpen");
+    QTRY_COMPARE(f.openDirectory.shown, 1);
+    f.window.activateWindow();
+    QTRY_COMPARE(f.opened, (QStringList{"/books/a.zdx", "/books/b.zdx"}));
+    QCOMPARE(messages.shown().size(), 1);
 }
 
 int main(int argc, char** argv) {

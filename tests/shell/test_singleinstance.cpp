@@ -1,14 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
-// Starts the real program: a second start ends at once and leaves the first running; a lock
+// Starts the real program: a second start ends at once and leaves the first running, handing
+// over the file it was given; a lock
 // left by a killed instance does not keep the next one from starting; another user cannot
 // hold the lock for us where the session has no runtime directory; the command line is
 // answered without a display; asked by the system to end, it ends as its Exit does and
 // leaves no lock behind.
+#include "appstate.h"
+#include "steps.h"
+
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,7 +35,8 @@ private slots:
     void askedToEndItEndsAndReleasesTheLock_data();
     void askedToEndItEndsAndReleasesTheLock();
     void otherUserCannotHoldTheLock();
-    void secondStartWithFileSaysItWasNotOpened();
+    void secondStartHandsItsFileOver();
+    void secondStartWithFileNobodyTakesSaysSo();
     void commandLineNeedsNoDisplay_data();
     void commandLineNeedsNoDisplay();
 
@@ -130,13 +137,52 @@ void TestSingleInstance::askedToEndItEndsAndReleasesTheLock() {
     QCOMPARE(running->exitStatus(), QProcess::NormalExit);
     QCOMPARE(running->exitCode(), 0);
     QVERIFY(!QFile::exists(m_runtime->path() + "/zelbo-directory.lock"));
+    QVERIFY(!QFile::exists(m_runtime->path() + "/zelbo-directory.socket"));
 #endif
 }
 
-void TestSingleInstance::secondStartWithFileSaysItWasNotOpened() {
+// The running instance takes the file a second start is given, over its socket; what reaches
+// the socket from elsewhere that is no file name is dropped, and the instance goes on.
+void TestSingleInstance::secondStartHandsItsFileOver() {
+    QTemporaryDir books;
+    AppState scratch;
+    QVERIFY(phonebook::createPhoneBook(books.filePath("book.zdx"), books.path(), scratch,
+                                       [](auto, auto) { return MsgResult::Ok; }));
     QProcess* first = start();
     QTRY_VERIFY_WITH_TIMEOUT(holdsLock(first), 10000);
+    const QString socket = m_runtime->path() + "/zelbo-directory.socket";
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(socket).exists(), 10000);
+    QCOMPARE(QFileInfo(socket).permissions() & (QFile::ReadOther | QFile::WriteOther), 0);
+    for (const QByteArray& junk :
+         {QByteArray("\xff\xfe\n"), QByteArray("\n"), QByteArray(100000, 'x')}) {
+        QLocalSocket stranger;
+        stranger.connectToServer(socket);
+        QVERIFY(stranger.waitForConnected(5000));
+        stranger.write(junk);
+        QVERIFY(stranger.waitForDisconnected(5000));
+        QCOMPARE(stranger.readAll(), QByteArray());
+    }
 
+    QProcess* second = start({books.filePath("book.zdx")});
+    QVERIFY(second->waitForFinished(10000));
+    QCOMPARE(second->exitCode(), 0);
+    QCOMPARE(second->readAllStandardError(), QByteArray());
+    // The open step's mark: the book's directory is remembered for the next run.
+    const auto remembered = [&] {
+        return QSettings(m_runtime->path() + "/zelbo-directory/zelbo-directory.conf",
+                         QSettings::IniFormat)
+            .value("LastDirectory")
+            .toString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(remembered(), books.path(), 10000);
+    QCOMPARE(first->state(), QProcess::Running);
+}
+
+// An instance that does not answer (one that holds the lock and listens nowhere) leaves the
+// second start to say that its file was not opened.
+void TestSingleInstance::secondStartWithFileNobodyTakesSaysSo() {
+    QLockFile held(m_runtime->path() + "/zelbo-directory.lock");
+    QVERIFY(held.tryLock(0));
     QProcess* second = start({QStringLiteral("book.zdx")});
     QVERIFY(second->waitForFinished(10000));
     QCOMPARE(second->exitCode(), 1);
@@ -145,8 +191,6 @@ void TestSingleInstance::secondStartWithFileSaysItWasNotOpened() {
     QVERIFY2(told.contains(QStringLiteral("already running")) &&
                  told.contains(QStringLiteral("book.zdx was not opened")),
              qPrintable(told));
-    QCOMPARE(first->state(), QProcess::Running);
-    QVERIFY(holdsLock(first));
 }
 
 void TestSingleInstance::commandLineNeedsNoDisplay_data() {

@@ -46,7 +46,8 @@ public:
         if (name == "MainMenu") {
             const auto none = [](QWidget*) {};
             shown = std::make_unique<MainMenu>(
-                MainMenu::Windows{none, none, [](QWidget*, const QByteArray&) {}, none, none});
+                MainMenu::Windows{none, none, [](QWidget*, const QByteArray&) {}, none, none,
+                                  [](QWidget*, const QString&) {}});
         } else if (name == "SummaryDialog") {
             shown = std::make_unique<SummaryDialog>(QStringLiteral("Entries added: 1."), nullptr);
         } else if (name == "frmAbout") {
