@@ -11,6 +11,7 @@
 #include "lastdirectory.h"
 #include "mainmenu.h"
 #include "msgbox.h"
+#include "recentbooks.h"
 #include "sessionbuswarmup.h"
 #include "singleinstance.h"
 #include "steps.h"
@@ -32,11 +33,13 @@ void browse(QWidget* parent, const QByteArray& startAt) {
     browser.exec();
 }
 
-// A step that may make a phone book current, after which its directory is kept for next time.
+// A step that may make a phone book current, after which it and its directory are kept for
+// next time.
 MainMenu::ShowWindow remembering(MainMenu::ShowWindow step) {
     return [step = std::move(step)](QWidget* parent) {
         step(parent);
         LastDirectory::remember(appState());
+        RecentBooks::remember(appState());
     };
 }
 

@@ -9,6 +9,7 @@
 #include "messages.h"
 #include "msgbox.h"
 #include "picturefiles.h"
+#include "recentbooks.h"
 #include "windowsetup.h"
 
 #include <QApplication>
@@ -48,6 +49,8 @@ MainMenu::MainMenu(Windows shown, QWidget* parent)
     connect(ui->smuList, &QAction::triggered, this, &MainMenu::showList);
     connect(ui->SSCommand3, &QAbstractButton::clicked, this, &QWidget::close);
     connect(ui->smuExit, &QAction::triggered, this, &QWidget::close);
+    connect(ui->mnuFile, &QMenu::aboutToShow, this, &MainMenu::listRecentBooks);
+    ui->mnuFile->setToolTipsVisible(true); // a recent book's whole path
     connect(ui->mnuAbout, &QAction::triggered, this, &MainMenu::about);
     connect(ui->centralwidget, &PictureBox::mouseDown, this, &MainMenu::surfaceMouseDown);
     // No key presses the exit button: a stray Escape must not end the program.
@@ -80,7 +83,34 @@ void MainMenu::openHandedFile(const QString& file) {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
+    openFile(file);
+}
+
+void MainMenu::openFile(const QString& file) {
     runFileStep([this, file](QWidget* parent) { windows.openFile(parent, file); });
+}
+
+void MainMenu::listRecentBooks() {
+    qDeleteAll(std::exchange(recentEntries, {}));
+    const QStringList books = RecentBooks::list();
+    if (books.isEmpty())
+        return;
+    QMenu* menu = ui->mnuFile;
+    const QList<QAction*> entries = menu->actions();
+    QAction* beforeExit = entries.at(entries.indexOf(ui->smuExit) - 1); // the separator
+    recentEntries.append(menu->insertSeparator(beforeExit));
+    for (qsizetype i = 0; i < books.size(); ++i) {
+        const QString& book = books.at(i);
+        const QString shown = fontMetrics().elidedText(book, Qt::ElideMiddle,
+                                                       fontMetrics().averageCharWidth() * 60);
+        auto* entry = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
+                                      QString(shown).replace(QLatin1Char('&'), "&&")),
+                                  menu);
+        entry->setToolTip(book);
+        connect(entry, &QAction::triggered, this, [this, book] { openFile(book); });
+        menu->insertAction(beforeExit, entry);
+        recentEntries.append(entry);
+    }
 }
 
 void MainMenu::changeEvent(QEvent* event) {

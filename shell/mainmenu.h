@@ -56,6 +56,9 @@ protected:
 
 private:
     void showCurrentFile();
+    void openFile(const QString& file);
+    // The recent phone books in the File menu, between its own entries, as they are now.
+    void listRecentBooks();
     void browse(const QByteArray& startAt = {});
     void showList();
     // Browse, the list, import and export need a current phone book.
@@ -68,4 +71,5 @@ private:
     Windows windows;
     QPointer<frmList> list; // one list at a time, beside this window
     QString handedFile;     // waiting for the dialog that was open to close
+    QList<QAction*> recentEntries;
 };

@@ -12,6 +12,7 @@
 #include "mainmenu.h"
 #include "phonebookbuilder.h"
 #include "picturebox.h"
+#include "recentbooks.h"
 #include "scriptedmessages.h"
 #include "windowclosing.h"
 
@@ -26,6 +27,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTimer>
 #include <memory>
 #include <stdexcept>
@@ -177,6 +180,7 @@ private slots:
     void programEnds();
     void escapeLeavesTheProgramRunning();
     void handedFileOpensNowOrOnReturn();
+    void recentBooksInTheFileMenu();
 };
 
 void TestMainMenu::layoutAndFocus() {
@@ -587,6 +591,36 @@ void TestMainMenu::handedFileOpensNowOrOnReturn() {
     f.window.activateWindow();
     QTRY_COMPARE(f.opened, (QStringList{"/books/a.zdx", "/books/b.zdx"}));
     QCOMPARE(messages.shown().size(), 1);
+}
+
+// The last books, newest first and each once, between the menu's own entries; a book that is
+// gone is left out; choosing one opens it.
+void TestMainMenu::recentBooksInTheFileMenu() {
+    const auto forget = qScopeGuard([] {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "zelbo-directory",
+                  "zelbo-directory")
+            .remove("RecentPhoneBooks");
+    });
+    QTemporaryDir dir;
+    for (const char* name : {"gone.zdx", "a.zdx", "b&c.zdx", "a.zdx"}) {
+        QFile(dir.filePath(name)).open(QIODevice::WriteOnly);
+        RecentBooks::remember(AppState{name, dir.path(), {}, {}, {}});
+    }
+    QFile::remove(dir.filePath("gone.zdx"));
+    ScriptedMessages messages;
+    Fixture f;
+    QTest::keyClick(&f.window, Qt::Key_F, Qt::AltModifier);
+    auto* menu = f.find<QMenu>("mnuFile");
+    QTRY_VERIFY(menu->isVisible());
+    QStringList entries;
+    for (const QAction* action : menu->actions())
+        entries.append(action->isSeparator() ? "-" : action->text());
+    QCOMPARE(entries, (QStringList{"New Directory", "Open Directory", "List of Entries...",
+                                   "Import...", "Export...", "-", "&1 " + dir.filePath("a.zdx"),
+                                   "&2 " + dir.filePath("b&&c.zdx"), "-", "Exit"}));
+    menu->actions().at(7)->trigger();
+    QCOMPARE(f.opened, QStringList{dir.filePath("b&c.zdx")});
+    menu->close();
 }
 
 int main(int argc, char** argv) {
