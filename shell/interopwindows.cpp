@@ -54,6 +54,16 @@ QString chooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const QStringL
     return dialog.selectedFiles().constFirst();
 }
 
+void importAs(QWidget* parent, const QString& file, interop::InteropFormat format) {
+    const QString book = currentBook();
+    tellSummary(parent,
+                withProgress(parent,
+                             InteropWindows::tr("Importing %1...").arg(QFileInfo(file).fileName()),
+                             [&](const interop::Progress& progress) {
+                                 return interop::Importer::run(book, file, format, progress);
+                             }));
+}
+
 } // namespace
 
 void InteropWindows::importEntries(QWidget* parent) {
@@ -66,12 +76,11 @@ void InteropWindows::importEntries(QWidget* parent) {
     // A name without a known extension is read as the filter chosen says, vCard by default.
     const interop::InteropFormat format = interop::formatOfFile(file).value_or(
         filter == filters[2] ? interop::InteropFormat::Csv : interop::InteropFormat::VCard30);
-    const QString book = currentBook();
-    tellSummary(parent, withProgress(parent, tr("Importing %1...").arg(QFileInfo(file).fileName()),
-                                     [&](const interop::Progress& progress) {
-                                         return interop::Importer::run(book, file, format,
-                                                                       progress);
-                                     }));
+    importAs(parent, file, format);
+}
+
+void InteropWindows::importFile(QWidget* parent, const QString& file) {
+    importAs(parent, file, interop::formatOfFile(file).value_or(interop::InteropFormat::VCard30));
 }
 
 void InteropWindows::exportEntries(QWidget* parent) {

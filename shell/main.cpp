@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
     const EndRequests ending;
     Translations::install();
     MainMenu window({remembering(showModal<frmNew>), remembering(showModal<frmOpen>), browse,
-                     InteropWindows::importEntries, InteropWindows::exportEntries, openFile});
+                     InteropWindows::importEntries, InteropWindows::exportEntries, openFile,
+                     InteropWindows::importFile});
     instance.listen([&window](const QString& file) { window.openHandedFile(file); });
     window.show();
     if (request.file.isEmpty()) {

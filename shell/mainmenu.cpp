@@ -15,6 +15,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -50,6 +53,7 @@ MainMenu::MainMenu(Windows shown, QWidget* parent)
     connect(ui->SSCommand3, &QAbstractButton::clicked, this, &QWidget::close);
     connect(ui->smuExit, &QAction::triggered, this, &QWidget::close);
     connect(ui->mnuFile, &QMenu::aboutToShow, this, &MainMenu::listRecentBooks);
+    setAcceptDrops(true);
     ui->mnuFile->setToolTipsVisible(true); // a recent book's whole path
     connect(ui->mnuAbout, &QAction::triggered, this, &MainMenu::about);
     connect(ui->centralwidget, &PictureBox::mouseDown, this, &MainMenu::surfaceMouseDown);
@@ -86,6 +90,75 @@ void MainMenu::openHandedFile(const QString& file) {
     openFile(file);
 }
 
+namespace {
+
+// The one local file a drop carries; empty for none, or for several.
+QString droppedFile(const QMimeData* data) {
+    const QList<QUrl> urls = data->urls();
+    return urls.size() == 1 && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
+}
+
+} // namespace
+
+MainMenu::Dropped MainMenu::droppedOn(const QWidget* target, const QMimeData* data) const {
+    const QString suffix = QFileInfo(droppedFile(data)).suffix().toLower();
+    if (suffix == QLatin1String("zdx") && target == this)
+        return Dropped::PhoneBook;
+    if (suffix == QLatin1String("vcf") || suffix == QLatin1String("vcard") ||
+        suffix == QLatin1String("csv"))
+        return Dropped::Contacts;
+    return Dropped::Nothing;
+}
+
+void MainMenu::dragEnterEvent(QDragEnterEvent* event) {
+    if (droppedOn(this, event->mimeData()) != Dropped::Nothing)
+        event->acceptProposedAction();
+}
+
+void MainMenu::dropEvent(QDropEvent* event) {
+    takeDrop(this, event);
+}
+
+bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != list)
+        return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::DragEnter) {
+        auto* entering = static_cast<QDragEnterEvent*>(event);
+        if (droppedOn(list, entering->mimeData()) != Dropped::Nothing)
+            entering->acceptProposedAction();
+        return true;
+    }
+    if (event->type() == QEvent::Drop)
+        return takeDrop(list, static_cast<QDropEvent*>(event));
+    return false;
+}
+
+bool MainMenu::takeDrop(QWidget* target, QDropEvent* event) {
+    const Dropped what = droppedOn(target, event->mimeData());
+    if (what == Dropped::Nothing)
+        return false;
+    event->acceptProposedAction();
+    // The program the file came from waits until the drop is taken: the work runs after.
+    QTimer::singleShot(
+        0, this,
+        [this, what, file = droppedFile(event->mimeData()), over = QPointer<QWidget>(target)] {
+            if (what == Dropped::PhoneBook) {
+                openFile(file);
+                return;
+            }
+            QWidget* parent = over ? over.data() : this;
+            if (appState().CurrentFile.isEmpty()) {
+                MsgBox::show(parent, tr("You must open a Telephone Directory First"),
+                             MsgStyle::Information);
+                return;
+            }
+            windows.importFile(parent, file);
+            if (list)
+                list->refresh(); // it shows the entries that came in
+        });
+    return true;
+}
+
 void MainMenu::openFile(const QString& file) {
     runFileStep([this, file](QWidget* parent) { windows.openFile(parent, file); });
 }
@@ -101,11 +174,11 @@ void MainMenu::listRecentBooks() {
     recentEntries.append(menu->insertSeparator(beforeExit));
     for (qsizetype i = 0; i < books.size(); ++i) {
         const QString& book = books.at(i);
-        const QString shown = fontMetrics().elidedText(book, Qt::ElideMiddle,
-                                                       fontMetrics().averageCharWidth() * 60);
-        auto* entry = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(
-                                      QString(shown).replace(QLatin1Char('&'), "&&")),
-                                  menu);
+        const QString shown =
+            fontMetrics().elidedText(book, Qt::ElideMiddle, fontMetrics().averageCharWidth() * 60);
+        auto* entry = new QAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QString(shown).replace(QLatin1Char('&'), "&&")),
+            menu);
         entry->setToolTip(book);
         connect(entry, &QAction::triggered, this, [this, book] { openFile(book); });
         menu->insertAction(beforeExit, entry);
@@ -188,6 +261,8 @@ void MainMenu::showList() {
     if (refuseWithoutPhoneBook())
         return;
     list = new frmList(this);
+    list->setAcceptDrops(true);
+    list->installEventFilter(this);
     connect(list, &frmList::openInBrowser, this, &MainMenu::browse);
     if (!list->load(appState().CurrentPath, appState().CurrentFile)) {
         list->close();

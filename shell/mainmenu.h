@@ -8,6 +8,7 @@
 #include <memory>
 
 class frmList;
+class QMimeData;
 
 namespace Ui {
 class MainMenu;
@@ -33,6 +34,7 @@ public:
         ShowWindow importEntries; // each on the current phone book
         ShowWindow exportEntries;
         OpenFile openFile;
+        OpenFile importFile; // into the current phone book
     };
 
     // Starts reading the window's picture on a thread, to be taken when the window is made.
@@ -53,9 +55,16 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override; // drops on the list
 
 private:
     void showCurrentFile();
+    // A phone book dropped here opens; a contacts file dropped here or on the list is imported.
+    enum class Dropped { Nothing, PhoneBook, Contacts };
+    Dropped droppedOn(const QWidget* target, const QMimeData* data) const;
+    bool takeDrop(QWidget* target, QDropEvent* event);
     void openFile(const QString& file);
     // The recent phone books in the File menu, between its own entries, as they are now.
     void listRecentBooks();

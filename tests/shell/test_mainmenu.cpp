@@ -23,14 +23,16 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QScopeGuard>
 #include <QSet>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QScopeGuard>
-#include <QSettings>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -124,9 +126,14 @@ public:
                      [this](QWidget* p, const QString& file) {
                          opened.append(file);
                          openedOver = p;
+                     },
+                     [this](QWidget* p, const QString& file) {
+                         imported.append(file);
+                         openedOver = p;
                      }}};
     QStringList opened; // the files handed over and opened, in turn
-    QWidget* openedOver = nullptr;
+    QStringList imported;
+    QWidget* openedOver = nullptr; // the window each was opened or imported over
 
     Fixture() {
         window.show();
@@ -181,6 +188,8 @@ private slots:
     void escapeLeavesTheProgramRunning();
     void handedFileOpensNowOrOnReturn();
     void recentBooksInTheFileMenu();
+    void droppedFiles_data();
+    void droppedFiles();
 };
 
 void TestMainMenu::layoutAndFocus() {
@@ -621,6 +630,66 @@ void TestMainMenu::recentBooksInTheFileMenu() {
     menu->actions().at(7)->trigger();
     QCOMPARE(f.opened, QStringList{dir.filePath("b&c.zdx")});
     menu->close();
+}
+
+void TestMainMenu::droppedFiles_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("bookOpen");
+    QTest::addColumn<bool>("onList");
+    QTest::addColumn<QString>("outcome"); // "opened", "imported", "refused" or a message
+    const QString open = "opened";
+    const QString import = "imported";
+    const QString refused = "refused";
+    QTest::newRow("phone book") << QStringList{"/b/a.zdx"} << false << false << open;
+    QTest::newRow("phone book, capitals") << QStringList{"/b/A.ZDX"} << true << false << open;
+    QTest::newRow("vCard") << QStringList{"/b/c.vcf"} << true << false << import;
+    QTest::newRow("CSV on the list") << QStringList{"/b/c.csv"} << true << true << import;
+    QTest::newRow("vCard on the list") << QStringList{"/b/c.vcf"} << true << true << import;
+    QTest::newRow("contacts, no book open")
+        << QStringList{"/b/c.vcf"} << false << false << "You must open a Telephone Directory First";
+    QTest::newRow("phone book on the list") << QStringList{"/b/a.zdx"} << true << true << refused;
+    QTest::newRow("other file") << QStringList{"/b/notes.txt"} << true << false << refused;
+    QTest::newRow("two files") << QStringList{"/b/a.zdx", "/b/c.vcf"} << true << false << refused;
+}
+
+// A drop is taken at once and its work done after, as the program it came from waits.
+void TestMainMenu::droppedFiles() {
+    QFETCH(QStringList, files);
+    QFETCH(bool, bookOpen);
+    QFETCH(bool, onList);
+    QFETCH(QString, outcome);
+    ScriptedMessages messages;
+    std::optional<ListedBook> book;
+    if (bookOpen)
+        book.emplace();
+    Fixture f;
+    if (onList)
+        QTest::keyClick(&f.window, Qt::Key_L, Qt::ControlModifier);
+    QWidget* target = onList ? static_cast<QWidget*>(f.window.findChild<frmList*>()) : &f.window;
+    QVERIFY(target);
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& file : files)
+        urls.append(QUrl::fromLocalFile(file));
+    data.setUrls(urls);
+    QDragEnterEvent entering(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &entering);
+    QCOMPARE(entering.isAccepted(), outcome != "refused");
+    if (entering.isAccepted()) {
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &drop);
+        QVERIFY(drop.isAccepted());
+        QVERIFY(f.opened.isEmpty() && f.imported.isEmpty()); // not yet
+    }
+    const QStringList expected =
+        outcome == "opened" || outcome == "imported" ? files : QStringList();
+    QTRY_COMPARE(messages.texts(),
+                 outcome.startsWith("You") ? QStringList{outcome} : QStringList());
+    QTRY_COMPARE(outcome == "imported" ? f.imported : f.opened, expected);
+    if (!expected.isEmpty())
+        QCOMPARE(f.openedOver, target);
+    if (onList)
+        target->close();
 }
 
 int main(int argc, char** argv) {

@@ -47,6 +47,7 @@ public:
             const auto none = [](QWidget*) {};
             shown = std::make_unique<MainMenu>(
                 MainMenu::Windows{none, none, [](QWidget*, const QByteArray&) {}, none, none,
+                                  [](QWidget*, const QString&) {},
                                   [](QWidget*, const QString&) {}});
         } else if (name == "SummaryDialog") {
             shown = std::make_unique<SummaryDialog>(QStringLiteral("Entries added: 1."), nullptr);
