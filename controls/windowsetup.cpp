@@ -64,7 +64,8 @@ QMargins frameAround(const QWidget* window) {
 
 } // namespace
 
-// A window's position is its frame's; its size, its client area's.
+// A window's position is its frame's; its size, its client area's. A window that its layout
+// places partly beyond the screen's left edge stays there, its title bar within reach.
 void keepInsideScreen(QWidget* window) {
     const QScreen* screen = QGuiApplication::screenAt(window->geometry().center());
     if (!screen)
@@ -75,8 +76,8 @@ void keepInsideScreen(QWidget* window) {
     if (window->minimumSize() != window->maximumSize())
         window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
     const QSize outer = window->size().grownBy(frame);
-    window->move(std::clamp(window->x(), area.left(),
-                            std::max(area.left(), area.right() + 1 - outer.width())),
+    const int x = window->x();
+    window->move(std::max(std::min(x, area.right() + 1 - outer.width()), std::min(x, area.left())),
                  std::clamp(window->y(), area.top(),
                             std::max(area.top(), area.bottom() + 1 - outer.height())));
 }
