@@ -51,4 +51,5 @@ private:
     QCommandLineOption m_import;
     QCommandLineOption m_export;
     QCommandLineOption m_format;
+    QCommandLineOption m_force;
 };

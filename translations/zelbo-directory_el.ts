@@ -75,12 +75,16 @@
         <translation>μορφή</translation>
     </message>
     <message>
-        <source>  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv]
-Import and export need no display and run beside an open window.
+        <source>Let --export replace FILE when it exists (never the phone book itself, nor anything but a plain file).</source>
+        <translation>Επιτρέπει στο --export να αντικαταστήσει το FILE, αν υπάρχει (ποτέ τον ίδιο τον τηλεφωνικό κατάλογο ούτε κάτι που δεν είναι απλό αρχείο).</translation>
+    </message>
+    <message>
+        <source>  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv] [--force]
+Import and export need no display and run beside an open window; FILE &quot;-&quot; is standard input or output.
 
 </source>
-        <translation>  ή:   %1 --import|--export BOOK FILE [--format vcard|vcard4|csv]
-Η εισαγωγή και η εξαγωγή δεν χρειάζονται οθόνη και εκτελούνται δίπλα σε ανοιχτό παράθυρο.
+        <translation>  ή:   %1 --import|--export BOOK FILE [--format vcard|vcard4|csv] [--force]
+Η εισαγωγή και η εξαγωγή δεν χρειάζονται οθόνη και εκτελούνται δίπλα σε ανοιχτό παράθυρο· το FILE «-» σημαίνει την τυπική είσοδο ή έξοδο.
 
 </translation>
     </message>
@@ -91,6 +95,10 @@ Import and export need no display and run beside an open window.
     <message>
         <source>--format goes with --import or --export.</source>
         <translation>Το --format δίνεται μαζί με το --import ή το --export.</translation>
+    </message>
+    <message>
+        <source>--force goes with --export.</source>
+        <translation>Το --force δίνεται μαζί με το --export.</translation>
     </message>
     <message>
         <source>Either --import or --export, not both.</source>
@@ -229,6 +237,29 @@ Import and export need no display and run beside an open window.
     </message>
 </context>
 <context>
+    <name>ExportTarget</name>
+    <message>
+        <source>&quot;%1&quot; is the phone book itself: choose another file.</source>
+        <translation>Το «%1» είναι ο ίδιος ο τηλεφωνικός κατάλογος: επιλέξτε άλλο αρχείο.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder.</source>
+        <translation>Το «%1» είναι φάκελος.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain file (a device, a pipe or a socket).</source>
+        <translation>Το «%1» δεν είναι απλό αρχείο (είναι συσκευή, διοχέτευση ή υποδοχή).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link to &quot;%2&quot;.</source>
+        <translation>Το «%1» είναι σύνδεσμος προς το «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; exists already.</source>
+        <translation>Το «%1» υπάρχει ήδη.</translation>
+    </message>
+</context>
+<context>
     <name>Exporter</name>
     <message>
         <source>Cannot write &quot;%1&quot;: %2.</source>
@@ -285,6 +316,13 @@ Import and export need no display and run beside an open window.
     </message>
 </context>
 <context>
+    <name>InteropCommand</name>
+    <message>
+        <source>%1 Give --force to replace it.</source>
+        <translation>%1 Δώστε --force για να αντικατασταθεί.</translation>
+    </message>
+</context>
+<context>
     <name>InteropWindows</name>
     <message>
         <source>Cancel</source>
@@ -329,6 +367,10 @@ Import and export need no display and run beside an open window.
     <message>
         <source>Exporting to %1...</source>
         <translation>Εξαγωγή στο %1...</translation>
+    </message>
+    <message>
+        <source>Written to &quot;%1&quot;.</source>
+        <translation>Γράφτηκαν στο «%1».</translation>
     </message>
 </context>
 <context>
@@ -449,6 +491,13 @@ Import and export need no display and run beside an open window.
     <message>
         <source>Page %1</source>
         <translation>Σελίδα %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileChoice</name>
+    <message>
+        <source>Replace it?</source>
+        <translation>Να αντικατασταθεί;</translation>
     </message>
 </context>
 <context>
@@ -952,6 +1001,10 @@ The phone book was not changed.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Αρχεία PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The list was written to &quot;%1&quot;.</source>
+        <translation>Η λίστα γράφτηκε στο «%1».</translation>
     </message>
     <message>
         <source>The entries cannot be read.</source>
