@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 # SPDX-License-Identifier: MIT
-# The program among the desktop's other programs: Escape ends nothing; a second start given a
+# The program among the desktop's other programs: the file chooser without a mouse; Escape
+# ends nothing; a second start given a
 # phone book hands it to the running program, which comes to the front and opens it, or, with
 # a dialog open, says so and opens it once the user is back in the main window; Qt's own
 # options are taken. Usage (inside xsession.sh): desktop.sh PROGRAM
@@ -19,11 +20,21 @@ opened() {
     fail "$1 was not opened (settings: $(cat "$settings" 2>/dev/null))"
 }
 
+mkdir "$work/sub"
 start -reverse -style Fusion
 main=$(window "Telephone Directory")
+create_book "$work/sub/c.zdx"
 create_book "$work/a.zdx"
 create_book "$work/b.zdx"
 opened "$work/b.zdx"
+
+# The chooser from the keyboard alone: Space opens the folder, Down picks its only book, Enter
+# is Ok.
+keys alt+f Down Return
+window "Open Telephone Directory" >/dev/null
+keys Tab Tab Tab Tab Down space Tab Down Return
+gone "Open Telephone Directory"
+opened "$work/sub/c.zdx"
 
 # Escape on the main window ends nothing: the About box still answers Alt+A.
 keys Escape Escape
