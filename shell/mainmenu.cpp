@@ -148,11 +148,8 @@ bool MainMenu::takeDrop(QWidget* target, QDropEvent* event) {
                 return;
             }
             QWidget* parent = over ? over.data() : this;
-            if (appState().CurrentFile.isEmpty()) {
-                MsgBox::show(parent, tr("You must open a Telephone Directory First"),
-                             MsgStyle::Information);
+            if (refuseWithoutPhoneBook(parent))
                 return;
-            }
             windows.importFile(parent, file);
             if (list)
                 list->refresh(); // it shows the entries that came in
@@ -211,10 +208,11 @@ void MainMenu::runFileStep(const ShowWindow& step) {
     step(this);
 }
 
-bool MainMenu::refuseWithoutPhoneBook() {
+bool MainMenu::refuseWithoutPhoneBook(QWidget* over) {
     if (!appState().CurrentFile.isEmpty())
         return false;
-    MsgBox::show(this, tr("You must open a Telephone Directory First"), MsgStyle::Information);
+    MsgBox::show(over ? over : this, tr("You must open a Telephone Directory First"),
+                 MsgStyle::Information);
     return true;
 }
 

@@ -71,7 +71,7 @@ private:
     void browse(const QByteArray& startAt = {});
     void showList();
     // Browse, the list, import and export need a current phone book.
-    bool refuseWithoutPhoneBook();
+    bool refuseWithoutPhoneBook(QWidget* over = nullptr);
     void onCurrentPhoneBook(const ShowWindow& step);
     void about();
     void surfaceMouseDown(Qt::MouseButton button);
