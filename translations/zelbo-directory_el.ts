@@ -466,6 +466,14 @@ Import and export need no display and run beside an open window.
         <translation>Ένα άλλο πρόγραμμα χρησιμοποιεί αυτή τη στιγμή τον τηλεφωνικό κατάλογο, γι&apos; αυτό η αλλαγή δεν αποθηκεύτηκε. Δοκιμάστε ξανά σε λίγο.</translation>
     </message>
     <message>
+        <source>The entry was not saved.</source>
+        <translation>Η καταχώριση δεν αποθηκεύτηκε.</translation>
+    </message>
+    <message>
+        <source>Free some space on the disk, or make sure that it can be reached, and try again.</source>
+        <translation>Ελευθερώστε χώρο στον δίσκο ή βεβαιωθείτε ότι είναι προσβάσιμος και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
         <source>The search criteria cannot be used: &quot;[&quot; starts a list of characters, such as [abc], and needs a &quot;]&quot; to close it.</source>
         <translation>Τα κριτήρια αναζήτησης δεν μπορούν να χρησιμοποιηθούν: το «[» ξεκινά μια λίστα χαρακτήρων, όπως [αβγ], και χρειάζεται ένα «]» για να κλείσει.</translation>
     </message>
