@@ -8,6 +8,7 @@
 #include "filelist.h"
 #include "messages.h"
 #include "msgbox.h"
+#include "plaintext.h"
 #include "windowsetup.h"
 
 #include <QAction>
@@ -124,8 +125,8 @@ void FileChooser::typePattern(const QString& text) {
 
 void FileChooser::showPatternProblem(const QString& problem) {
     m_patternProblem->setVisible(!problem.isEmpty());
-    m_patternProblem->setToolTip(problem);
-    m_controls.filter->setToolTip(problem);
+    m_patternProblem->setToolTip(plainToolTip(problem));
+    m_controls.filter->setToolTip(plainToolTip(problem));
     m_controls.filter->setAccessibleDescription(problem);
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "drivelist.h"
 
+#include "plaintext.h"
+
 #include <QDir>
 #include <QEvent>
 #include <QSignalBlocker>
@@ -10,7 +12,8 @@
 DriveList::DriveList(QWidget* parent) : QComboBox(parent), m_volumes(Volumes::installed().list()) {
     for (const Volume& volume : m_volumes) {
         addItem(volume.name, volume.root);
-        setItemData(count() - 1, QDir::toNativeSeparators(volume.root), Qt::ToolTipRole);
+        setItemData(count() - 1, plainToolTip(QDir::toNativeSeparators(volume.root)),
+                    Qt::ToolTipRole);
     }
     setCurrentIndex(-1);
     connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {

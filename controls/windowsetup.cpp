@@ -71,9 +71,12 @@ void setUpWindow(QWidget* window, const WindowSetup& setup) {
     // Qt gives the labels under a style sheet the desktop's font again when the window's flags
     // change; they take the window's, as the other controls do. A font of their own (in their
     // style sheet) still wins over it.
-    for (QLabel* label : window->findChildren<QLabel*>())
+    for (QLabel* label : window->findChildren<QLabel*>()) {
         if (label->testAttribute(Qt::WA_StyleSheet) && !label->testAttribute(Qt::WA_SetFont))
             label->setFont(window->font());
+        // A label may show a file's name or an entry's text: never read as markup.
+        label->setTextFormat(Qt::PlainText);
+    }
     if (const qreal factor = desktopScale(); factor > 1)
         scaleForm(window, factor);
     if (setup.resizable) {

@@ -10,16 +10,18 @@
 #include "entrycopy.h"
 #include "entryfilter.h"
 #include "entrymodel.h"
+#include "exporttarget.h"
 #include "format.h"
 #include "listprinting.h"
 #include "messages.h"
 #include "msgbox.h"
+#include "plaintext.h"
+#include "savefilechoice.h"
 #include "usersettings.h"
 #include "windowsetup.h"
 
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -28,11 +30,6 @@
 #include <QShortcut>
 
 namespace {
-
-frmList::SaveFileChooser& saveFileChooser() {
-    static frmList::SaveFileChooser chooser;
-    return chooser;
-}
 
 constexpr int mainWindowWidthTwips = 4920;
 
@@ -78,6 +75,18 @@ frmList::frmList(QWidget* parent)
     m_allMatches.setSingleShot(true);
     m_allMatches.setInterval(0);
     connect(&m_allMatches, &QTimer::timeout, this, [this] { showAllMatches(true); });
+    // Another program's writes (or the browser's) show once they have stopped for a moment.
+    m_changedElsewhere.setSingleShot(true);
+    m_changedElsewhere.setInterval(200);
+    connect(&m_changedElsewhere, &QTimer::timeout, this, &frmList::refresh);
+    connect(&m_bookWatcher, &QFileSystemWatcher::fileChanged, this, [this] {
+        if (!m_database)
+            return;
+        // A file replaced by another is watched again under its name.
+        if (m_bookWatcher.files().isEmpty() && QFileInfo::exists(m_bookPath))
+            m_bookWatcher.addPath(m_bookPath);
+        m_changedElsewhere.start();
+    });
     ui->txtFilter->installEventFilter(this);
     ui->grdEntries->installEventFilter(this);
     auto* clear = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -102,15 +111,12 @@ frmList::~frmList() {
     saveLayout();
 }
 
-void frmList::setSaveFileChooser(SaveFileChooser chooser) {
-    saveFileChooser() = std::move(chooser);
-}
-
 bool frmList::load(const QString& directory, const QString& fileName) {
     release();
     const QString path = QDir(directory).absoluteFilePath(fileName);
+    m_bookPath = path;
     m_bookName = QFileInfo(fileName).fileName();
-    setWindowTitle(tr("List of Entries - %1").arg(m_bookName));
+    setWindowTitle(plainWindowTitle(tr("List of Entries - %1").arg(m_bookName)));
     std::unique_ptr<engine::Database> database;
     if (const auto failure = engineFailure([&] {
             database = engine::Database::OpenDatabase(QDir::toNativeSeparators(path), false, true);
@@ -126,6 +132,7 @@ bool frmList::load(const QString& directory, const QString& fileName) {
         return false;
     }
     m_database = std::move(database);
+    m_bookWatcher.addPath(path);
     applyFilter();
     if (const auto failure = engineFailure([&] { countAll(); }))
         reportReadFailure(*failure);
@@ -135,6 +142,9 @@ bool frmList::load(const QString& directory, const QString& fileName) {
 
 void frmList::release() {
     m_allMatches.stop();
+    m_changedElsewhere.stop();
+    if (!m_bookWatcher.files().isEmpty())
+        m_bookWatcher.removePaths(m_bookWatcher.files());
     m_model->setEntries(nullptr);
     m_everything.reset();
     m_database.reset();
@@ -206,6 +216,8 @@ void frmList::showAllMatches(bool keepCurrentRow) {
         return;
     }
     m_model->setEntries(std::move(found));
+    if (filterTerms(ui->txtFilter->text()).isEmpty())
+        m_total = m_model->rowCount(); // the whole book, read just now
     selectRow(std::max(current, 0));
     showCount();
 }
@@ -303,18 +315,28 @@ void frmList::print() {
 void frmList::exportPdf() {
     if (!m_model->entries())
         return;
-    const QString fileName =
-        saveFileChooser()
-            ? saveFileChooser()(this)
-            : QFileDialog::getSaveFileName(
-                  this, tr("Export as PDF"),
-                  QDir::home().filePath(QFileInfo(m_bookName).completeBaseName() + ".pdf"),
-                  tr("PDF files (*.pdf)"));
-    if (fileName.isEmpty())
+    const QFileInfo book(m_bookPath);
+    const SaveFileChoice choice{.title = tr("Export as PDF"),
+                                .directory = book.absolutePath(),
+                                .baseName = book.completeBaseName(),
+                                .types = {{tr("PDF files (*.pdf)"), QStringLiteral("pdf")}},
+                                .refusal =
+                                    [this](const QString& file) {
+                                        return interop::ExportTarget::refusal(m_bookPath, file);
+                                    },
+                                .replaced = &interop::ExportTarget::replaced};
+    const auto chosen = choice.choose(this);
+    if (!chosen)
         return;
-    if (const auto failure = engineFailure(
-            [&] { ListPrinting(this, *m_model->entries(), m_bookName).exportPdf(fileName); }))
+    bool written = false;
+    if (const auto failure = engineFailure([&] {
+            written = ListPrinting(this, *m_model->entries(), m_bookName).exportPdf(chosen->file);
+        }))
         reportReadFailure(*failure);
+    if (written)
+        MsgBox::show(
+            this, tr("The list was written to \"%1\".").arg(QDir::toNativeSeparators(chosen->file)),
+            MsgStyle::Information);
 }
 
 void frmList::reportReadFailure(const engine::ErrorRecord& record) {

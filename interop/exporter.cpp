@@ -5,10 +5,10 @@
 #include "bookfile.h"
 #include "contactmapping.h"
 #include "csvwriter.h"
+#include "exportoutput.h"
+#include "exporttarget.h"
 #include "format.h"
 #include "vcardcodec.h"
-
-#include <QSaveFile>
 
 namespace interop {
 
@@ -35,11 +35,15 @@ Summary Exporter::run(const QString& book, const QString& file, InteropFormat fo
     Summary summary(Summary::Kind::Export);
     if (isVCard(format) && !VCardCodec::available(&summary.failure))
         return summary;
+    if (const auto refusal = ExportTarget::refusal(book, file)) {
+        summary.failure = *refusal;
+        return summary;
+    }
     std::unique_ptr<engine::Database> db = BookFile::open(book, true, &summary.failure);
     if (!db)
         return summary;
-    QSaveFile output(file);
-    if (!output.open(QIODevice::WriteOnly)) {
+    ExportOutput output(file);
+    if (!output.open()) {
         summary.failure = tr("Cannot write \"%1\": %2.").arg(file, output.errorString());
         return summary;
     }
@@ -51,7 +55,7 @@ Summary Exporter::run(const QString& book, const QString& file, InteropFormat fo
         int done = 0;
         for (; !entries->Eof(); entries->MoveNext(), ++done) {
             if (progress && done % progressEvery == 0 && !progress(done, total)) {
-                output.cancelWriting();
+                output.cancel();
                 summary.cancelled = true;
                 return summary;
             }
@@ -63,7 +67,7 @@ Summary Exporter::run(const QString& book, const QString& file, InteropFormat fo
         }
         summary.count = done;
     } catch (const engine::EngineError& failure) {
-        output.cancelWriting();
+        output.cancel();
         summary.failure = failure.record().Description;
     }
     return summary;

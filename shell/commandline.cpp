@@ -10,8 +10,12 @@ CommandLine::CommandLine()
       m_format(QStringLiteral("format"),
                tr("The format of FILE: vcard (3.0), vcard4 or csv; by default its extension says "
                   "(.vcf, .csv)."),
-               tr("format")) {
-    for (const QCommandLineOption* option : {&m_help, &m_version, &m_import, &m_export, &m_format})
+               tr("format")),
+      m_force(QStringLiteral("force"),
+              tr("Let --export replace FILE when it exists (never the phone book itself, nor "
+                 "anything but a plain file).")) {
+    for (const QCommandLineOption* option :
+         {&m_help, &m_version, &m_import, &m_export, &m_format, &m_force})
         m_parser.addOption(*option);
     m_parser.addPositionalArgument(tr("file"), tr("A phone book to open at start."), tr("[file]"));
 }
@@ -20,8 +24,9 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments) {
     // The headless modes under the usage line the parser writes for the window's, with the
     // program named as there.
     m_parser.setApplicationDescription(
-        tr("  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv]\n"
-           "Import and export need no display and run beside an open window.\n\n")
+        tr("  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv] [--force]\n"
+           "Import and export need no display and run beside an open window; FILE \"-\" is "
+           "standard input or output.\n\n")
             .arg(arguments.value(0)) +
         tr("Keep telephone directories of names, numbers and addresses."));
     Request request;
@@ -50,6 +55,8 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments) {
     }
     if (m_parser.isSet(m_format))
         return usageFault(tr("--format goes with --import or --export."));
+    if (m_parser.isSet(m_force))
+        return usageFault(tr("--force goes with --export."));
     const QStringList files = m_parser.positionalArguments();
     if (files.size() > 1)
         return usageFault(tr("Only one phone book can be opened at start."));
@@ -82,9 +89,13 @@ std::optional<InteropCommand> CommandLine::interopCommand(QString* problem) cons
                                .arg(file);
         return std::nullopt;
     }
+    if (importing && m_parser.isSet(m_force)) {
+        *problem = tr("--force goes with --export.");
+        return std::nullopt;
+    }
     return InteropCommand(importing ? InteropCommand::Direction::Import
                                     : InteropCommand::Direction::Export,
-                          names[0], file, *format);
+                          names[0], file, *format, m_parser.isSet(m_force));
 }
 
 QString CommandLine::alreadyRunning(const QString& file) {

@@ -49,4 +49,5 @@ private:
     QCommandLineOption m_import;
     QCommandLineOption m_export;
     QCommandLineOption m_format;
+    QCommandLineOption m_force;
 };

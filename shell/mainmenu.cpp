@@ -9,6 +9,7 @@
 #include "messages.h"
 #include "msgbox.h"
 #include "picturefiles.h"
+#include "plaintext.h"
 #include "windowsetup.h"
 
 #include <QApplication>
@@ -106,7 +107,7 @@ void MainMenu::showCurrentFile() {
         state.CurrentFile.isEmpty()
             ? QString()
             : QDir::toNativeSeparators(QDir(state.CurrentPath).absoluteFilePath(state.CurrentFile));
-    line->setToolTip(path);
+    line->setToolTip(plainToolTip(path));
     line->setAccessibleDescription(path);
 }
 

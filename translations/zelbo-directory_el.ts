@@ -75,18 +75,26 @@
         <translation>μορφή</translation>
     </message>
     <message>
-        <source>  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv]
-Import and export need no display and run beside an open window.
+        <source>Let --export replace FILE when it exists (never the phone book itself, nor anything but a plain file).</source>
+        <translation>Επιτρέπει στο --export να αντικαταστήσει το αρχείο ΑΡΧΕΙΟ, αν υπάρχει (ποτέ τον ίδιο τον τηλεφωνικό κατάλογο ούτε κάτι που δεν είναι απλό αρχείο).</translation>
+    </message>
+    <message>
+        <source>  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv] [--force]
+Import and export need no display and run beside an open window; FILE &quot;-&quot; is standard input or output.
 
 </source>
-        <translation>  ή:   %1 --import|--export ΚΑΤΑΛΟΓΟΣ ΑΡΧΕΙΟ [--format vcard|vcard4|csv]
-Η εισαγωγή και η εξαγωγή δεν χρειάζονται γραφικό περιβάλλον και γίνονται και ενώ το πρόγραμμα είναι ανοιχτό.
+        <translation>  ή:   %1 --import|--export ΚΑΤΑΛΟΓΟΣ ΑΡΧΕΙΟ [--format vcard|vcard4|csv] [--force]
+Η εισαγωγή και η εξαγωγή δεν χρειάζονται γραφικό περιβάλλον και γίνονται και ενώ το πρόγραμμα είναι ανοιχτό· ΑΡΧΕΙΟ «-» σημαίνει την τυπική είσοδο ή έξοδο.
 
 </translation>
     </message>
     <message>
         <source>--format goes with --import or --export.</source>
         <translation>Το --format δίνεται μαζί με το --import ή το --export.</translation>
+    </message>
+    <message>
+        <source>--force goes with --export.</source>
+        <translation>Το --force δίνεται μαζί με το --export.</translation>
     </message>
     <message>
         <source>Either --import or --export, not both.</source>
@@ -225,6 +233,29 @@ Import and export need no display and run beside an open window.
     </message>
 </context>
 <context>
+    <name>ExportTarget</name>
+    <message>
+        <source>&quot;%1&quot; is the phone book itself: choose another file.</source>
+        <translation>Το «%1» είναι ο ίδιος ο τηλεφωνικός κατάλογος: επιλέξτε άλλο αρχείο.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder.</source>
+        <translation>Το «%1» είναι φάκελος.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain file (a device, a pipe or a socket).</source>
+        <translation>Το «%1» δεν είναι απλό αρχείο (είναι συσκευή, διοχέτευση ή υποδοχή).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link to &quot;%2&quot;.</source>
+        <translation>Το «%1» είναι σύνδεσμος προς το «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; exists already.</source>
+        <translation>Το «%1» υπάρχει ήδη.</translation>
+    </message>
+</context>
+<context>
     <name>Exporter</name>
     <message>
         <source>Cannot write &quot;%1&quot;: %2.</source>
@@ -312,6 +343,13 @@ Import and export need no display and run beside an open window.
     </message>
 </context>
 <context>
+    <name>InteropCommand</name>
+    <message>
+        <source>%1 Give --force to replace it.</source>
+        <translation>%1 Δώστε --force για να αντικατασταθεί.</translation>
+    </message>
+</context>
+<context>
     <name>InteropWindows</name>
     <message>
         <source>Cancel</source>
@@ -356,6 +394,10 @@ Import and export need no display and run beside an open window.
     <message>
         <source>Exporting to %1...</source>
         <translation>Εξαγωγή στο %1...</translation>
+    </message>
+    <message>
+        <source>Written to &quot;%1&quot;.</source>
+        <translation>Γράφτηκαν στο «%1».</translation>
     </message>
 </context>
 <context>
@@ -472,6 +514,13 @@ Import and export need no display and run beside an open window.
     <message>
         <source>Page %1</source>
         <translation>Σελίδα %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFileChoice</name>
+    <message>
+        <source>Replace it?</source>
+        <translation>Να αντικατασταθεί;</translation>
     </message>
 </context>
 <context>
@@ -983,6 +1032,10 @@ The phone book was not changed.</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Αρχεία PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The list was written to &quot;%1&quot;.</source>
+        <translation>Η λίστα γράφτηκε στο «%1».</translation>
     </message>
     <message>
         <source>The entries cannot be read.</source>

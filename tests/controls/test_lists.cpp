@@ -6,6 +6,7 @@
 #include "fakevolumes.h"
 #include "filelist.h"
 #include "gestures.h"
+#include "showntext.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -306,7 +307,7 @@ void TestLists::driveListChangesOnlyWhenSelectionMoves() {
     DriveList drives;
     QCOMPARE(drives.count(), 2);
     QCOMPARE(drives.itemText(1), QString("Two"));
-    QCOMPARE(drives.itemData(1, Qt::ToolTipRole).toString(),
+    QCOMPARE(shownText(drives.itemData(1, Qt::ToolTipRole).toString()),
              QDir::toNativeSeparators(temp.filePath("two")));
     Volume seen;
     connect(&drives, &DriveList::driveChanged, this, [&] { seen = drives.drive(); });

@@ -7,10 +7,13 @@
 #include "entrymodel.h"
 #include "frmList.h"
 #include "listbook.h"
+#include "modal.h"
 #include "scriptedmessages.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -105,6 +108,8 @@ private slots:
     void copiesTheSelectedEntries();
     void contextMenuCopiesTheNumberAndLinks();
     void exportsThePdfWhereTheUserChose();
+    void countsWhatAnotherConnectionWrites_data();
+    void countsWhatAnotherConnectionWrites();
     void missingFileIsTold();
     void columnsAreRemembered();
 };
@@ -194,16 +199,62 @@ void TestListWindow::contextMenuCopiesTheNumberAndLinks() {
     QCOMPARE(opened, (QList<QUrl>{QUrl("tel:+306901"), QUrl("mailto:betty@example.org")}));
 }
 
+// The file dialog opens at the book with the book's name; the user is told where it went.
 void TestListWindow::exportsThePdfWhereTheUserChose() {
     ListWindow list;
     QTemporaryDir out;
     const QString pdf = out.filePath("chosen.pdf");
-    frmList::setSaveFileChooser([&](QWidget*) { return pdf; });
     list.type("bro");
     QTRY_COMPARE(list.count(), "2 of 5");
+    ScriptedMessages messages;
+    QString opened, named;
+    chooseInFileDialog(pdf, {}, [&](QFileDialog* dialog) {
+        opened = dialog->directory().absolutePath();
+        named = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+    });
     list.window->findChild<QPushButton*>("cmdPdf")->click();
-    frmList::setSaveFileChooser({});
+    QCOMPARE(opened, QDir(list.book.directory()).absolutePath());
+    QCOMPARE(named, QFileInfo(list.book.fileName()).completeBaseName() + ".pdf");
     QVERIFY(QFileInfo(pdf).size() > 0);
+    QCOMPARE(
+        messages.texts(),
+        QStringList{
+            QStringLiteral("The list was written to \"%1\".").arg(QDir::toNativeSeparators(pdf))});
+}
+
+void TestListWindow::countsWhatAnotherConnectionWrites_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("the whole book") << ""
+                                    << "5 of 5"
+                                    << "6 of 6";
+    QTest::newRow("filtered") << "bro"
+                              << "2 of 5"
+                              << "3 of 6";
+    // The filter typed after the write and cleared again reads the whole book anew.
+    QTest::newRow("filter cleared") << "x"
+                                    << "0 of 5"
+                                    << "6 of 6";
+}
+
+// Another connection adds an entry while the list is open: the list shows it, and its counts
+// are exact.
+void TestListWindow::countsWhatAnotherConnectionWrites() {
+    QFETCH(QString, filter);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    ListWindow list;
+    list.type(filter);
+    QTRY_COMPARE(list.count(), before);
+    {
+        const auto elsewhere = list.book.open();
+        addEntries(*elsewhere, {entry("Brownlow", "Bea", "4104")});
+    }
+    if (filter == "x")
+        list.filter()->clear();
+    QTRY_COMPARE(list.count(), after);
+    QCOMPARE(list.window->model().rowCount(), after.section(' ', 0, 0).toInt());
 }
 
 void TestListWindow::missingFileIsTold() {

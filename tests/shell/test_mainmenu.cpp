@@ -13,6 +13,7 @@
 #include "phonebookbuilder.h"
 #include "picturebox.h"
 #include "scriptedmessages.h"
+#include "showntext.h"
 #include "windowclosing.h"
 
 #include <QAbstractButton>
@@ -313,7 +314,8 @@ void TestMainMenu::longFileNameKeepsItsStartAndEnd() {
     QVERIFY(line->text().endsWith(QStringLiteral(".zdx")));
     QVERIFY(line->text().contains(QChar(0x2026)));
     QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->width());
-    QCOMPARE(line->toolTip(), QDir::toNativeSeparators(QStringLiteral("/home/ann/books/") + name));
+    QCOMPARE(shownText(line->toolTip()),
+             QDir::toNativeSeparators(QStringLiteral("/home/ann/books/") + name));
 }
 
 // Browse, Import and Export all need a current phone book and say so alike.

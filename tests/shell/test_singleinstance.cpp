@@ -161,8 +161,9 @@ void TestSingleInstance::commandLineNeedsNoDisplay_data() {
         << QStringList{"--help"} << 0
         << QStringLiteral("Usage: " ZD_APP_PATH " [options] [file]\n"
                           "  or:  " ZD_APP_PATH " --import|--export BOOK FILE "
-                          "[--format vcard|vcard4|csv]\n")
-        << QString() << QStringList{"  --import ", "  --export ", "  --format <format> "};
+                          "[--format vcard|vcard4|csv] [--force]\n")
+        << QString()
+        << QStringList{"  --import ", "  --export ", "  --format <format> ", "  --force "};
     QTest::newRow("-h with a file")
         << QStringList{"-h", "book.zdx"} << 0 << usage << QString() << QStringList();
     QTest::newRow("--version") << QStringList{"--version"} << 0
