@@ -3,6 +3,7 @@
 #include "bookfile.h"
 
 #include "format.h"
+#include "trap.h"
 
 namespace interop {
 
@@ -14,7 +15,10 @@ std::unique_ptr<engine::Database> BookFile::open(const QString& book, bool readO
             return db;
         *problem = tr("\"%1\" is not a telephone directory.").arg(book);
     } catch (const engine::EngineError& failure) {
-        *problem = failure.record().Description;
+        // The window's words for a file of another kind, so that both say the same.
+        *problem = failure.record().Number == engine::Err::NotADatabase
+                       ? phonebook::unrecognizedFormatText()
+                       : failure.record().Description;
     }
     return nullptr;
 }

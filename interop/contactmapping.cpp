@@ -160,14 +160,14 @@ ContactMapping::Result ContactMapping::toEntry(const Contact& given) {
             // A shortened number, name or address would be wrong, not just short.
             result.skipReason = tr("its %1 \"%2\" is longer than the %3 characters the phone "
                                    "book keeps")
-                                    .arg(name, value)
+                                    .arg(field::label(name), value)
                                     .arg(size);
             return result;
         }
         // Cut at a line end, the text would end in one, which no card or row gives back.
         entry.setValue(name, leftCharacters(value, size).trimmed());
         result.changes << tr("%1 shortened to %2 characters (it had %3)")
-                              .arg(name)
+                              .arg(field::label(name))
                               .arg(size)
                               .arg(characterCount(value));
     }

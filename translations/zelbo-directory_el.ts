@@ -5,7 +5,7 @@
     <name>AppState</name>
     <message>
         <source>Zelbo&apos;s Telephone Directory</source>
-        <translation>Τηλεφωνικός Κατάλογος του Zelbo</translation>
+        <translation>Τηλεφωνικός κατάλογος του Zelbo</translation>
     </message>
 </context>
 <context>
@@ -51,7 +51,7 @@
     <message>
         <source>%1 is already running; %2 was not opened.
 </source>
-        <translation>Το πρόγραμμα «%1» εκτελείται ήδη· το αρχείο %2 δεν άνοιξε.
+        <translation>Το %1 εκτελείται ήδη· το «%2» δεν άνοιξε.
 </translation>
     </message>
     <message>
@@ -60,15 +60,15 @@
     </message>
     <message>
         <source>Add the contacts of FILE to the phone book BOOK.</source>
-        <translation>Προσθήκη των επαφών του FILE στον τηλεφωνικό κατάλογο BOOK.</translation>
+        <translation>Προσθήκη των επαφών του αρχείου ΑΡΧΕΙΟ στον τηλεφωνικό κατάλογο ΚΑΤΑΛΟΓΟΣ.</translation>
     </message>
     <message>
         <source>Write the entries of the phone book BOOK to FILE.</source>
-        <translation>Εγγραφή των καταχωρίσεων του τηλεφωνικού καταλόγου BOOK στο FILE.</translation>
+        <translation>Εγγραφή των καταχωρίσεων του τηλεφωνικού καταλόγου ΚΑΤΑΛΟΓΟΣ στο αρχείο ΑΡΧΕΙΟ.</translation>
     </message>
     <message>
         <source>The format of FILE: vcard (3.0), vcard4 or csv; by default its extension says (.vcf, .csv).</source>
-        <translation>Η μορφή του FILE: vcard (3.0), vcard4 ή csv· αν δεν δοθεί, την ορίζει η κατάληξή του (.vcf, .csv).</translation>
+        <translation>Η μορφή του αρχείου ΑΡΧΕΙΟ: vcard (3.0), vcard4 ή csv· αν δεν δοθεί, την ορίζει η κατάληξή του (.vcf, .csv).</translation>
     </message>
     <message>
         <source>format</source>
@@ -76,15 +76,15 @@
     </message>
     <message>
         <source>Let --export replace FILE when it exists (never the phone book itself, nor anything but a plain file).</source>
-        <translation>Επιτρέπει στο --export να αντικαταστήσει το FILE, αν υπάρχει (ποτέ τον ίδιο τον τηλεφωνικό κατάλογο ούτε κάτι που δεν είναι απλό αρχείο).</translation>
+        <translation>Επιτρέπει στο --export να αντικαταστήσει το αρχείο ΑΡΧΕΙΟ, αν υπάρχει (ποτέ τον ίδιο τον τηλεφωνικό κατάλογο ούτε κάτι που δεν είναι απλό αρχείο).</translation>
     </message>
     <message>
         <source>  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv] [--force]
 Import and export need no display and run beside an open window; FILE &quot;-&quot; is standard input or output.
 
 </source>
-        <translation>  ή:   %1 --import|--export BOOK FILE [--format vcard|vcard4|csv] [--force]
-Η εισαγωγή και η εξαγωγή δεν χρειάζονται οθόνη και εκτελούνται δίπλα σε ανοιχτό παράθυρο· το FILE «-» σημαίνει την τυπική είσοδο ή έξοδο.
+        <translation>  ή:   %1 --import|--export ΚΑΤΑΛΟΓΟΣ ΑΡΧΕΙΟ [--format vcard|vcard4|csv] [--force]
+Η εισαγωγή και η εξαγωγή δεν χρειάζονται γραφικό περιβάλλον και γίνονται και ενώ το πρόγραμμα είναι ανοιχτό· ΑΡΧΕΙΟ «-» σημαίνει την τυπική είσοδο ή έξοδο.
 
 </translation>
     </message>
@@ -106,7 +106,7 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>--%1 takes a phone book BOOK and a file FILE.</source>
-        <translation>Το --%1 χρειάζεται έναν τηλεφωνικό κατάλογο BOOK και ένα αρχείο FILE.</translation>
+        <translation>Το --%1 χρειάζεται έναν τηλεφωνικό κατάλογο ΚΑΤΑΛΟΓΟΣ και ένα αρχείο ΑΡΧΕΙΟ.</translation>
     </message>
     <message>
         <source>Unknown format &quot;%1&quot;: use vcard, vcard4 or csv.</source>
@@ -114,7 +114,7 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>The extension of &quot;%1&quot; names no format: use --format vcard, vcard4 or csv.</source>
-        <translation>Η κατάληξη του «%1» δεν ορίζει μορφή: χρησιμοποιήστε --format vcard, vcard4 ή csv.</translation>
+        <translation>Η κατάληξη του «%1» δεν αντιστοιχεί σε καμία μορφή: χρησιμοποιήστε --format vcard, vcard4 ή csv.</translation>
     </message>
 </context>
 <context>
@@ -129,22 +129,22 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>its %1 &quot;%2&quot; is longer than the %3 characters the phone book keeps</source>
-        <translation>το πεδίο %1 «%2» είναι μεγαλύτερο από τους %3 χαρακτήρες που κρατά ο τηλεφωνικός κατάλογος</translation>
+        <translation>το πεδίο «%1» («%2») ξεπερνά τους %3 χαρακτήρες που δέχεται ο τηλεφωνικός κατάλογος</translation>
     </message>
     <message>
         <source>%1 shortened to %2 characters (it had %3)</source>
-        <translation>το πεδίο %1 περικόπηκε σε %2 χαρακτήρες (είχε %3)</translation>
+        <translation>το πεδίο «%1» περικόπηκε στους %2 χαρακτήρες (είχε %3)</translation>
     </message>
 </context>
 <context>
     <name>CsvReader</name>
     <message>
         <source>The file ends inside a quoted value (a quote is missing after row %1).</source>
-        <translation>Το αρχείο τελειώνει μέσα σε τιμή με εισαγωγικά (λείπει ένα εισαγωγικό μετά τη γραμμή %1).</translation>
+        <translation>Το αρχείο τελειώνει μέσα σε τιμή με εισαγωγικά (λείπουν τα εισαγωγικά που την κλείνουν μετά τη γραμμή %1).</translation>
     </message>
     <message>
         <source>Row %1 is not valid CSV: a quote stands where none may.</source>
-        <translation>Η γραμμή %1 δεν είναι έγκυρο CSV: ένα εισαγωγικό βρίσκεται εκεί που δεν επιτρέπεται.</translation>
+        <translation>Η γραμμή %1 δεν είναι έγκυρο CSV: υπάρχουν εισαγωγικά σε θέση όπου δεν επιτρέπονται.</translation>
     </message>
     <message>
         <source>Row %1 holds a value larger than %2 MB.</source>
@@ -156,11 +156,11 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>The header row names none of the columns that can be imported (such as LastName and Telephone, or Last Name and Mobile Phone).</source>
-        <translation>Η γραμμή επικεφαλίδων δεν ονομάζει καμία στήλη που μπορεί να εισαχθεί (όπως LastName και Telephone ή Last Name και Mobile Phone).</translation>
+        <translation>Η γραμμή επικεφαλίδων δεν περιέχει καμία στήλη που μπορεί να εισαχθεί (όπως LastName και Telephone ή Last Name και Mobile Phone).</translation>
     </message>
     <message>
         <source>its text is not UTF-8</source>
-        <translation>το κείμενό του δεν είναι UTF-8</translation>
+        <translation>το κείμενό της δεν είναι UTF-8</translation>
     </message>
     <message>
         <source>Row %1</source>
@@ -210,7 +210,7 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     <name>DirList</name>
     <message>
         <source>The directory %1 cannot be opened: %2</source>
-        <translation>Ο φάκελος %1 δεν μπορεί να ανοίξει: %2</translation>
+        <translation>Δεν είναι δυνατό το άνοιγμα του φακέλου %1: %2</translation>
     </message>
 </context>
 <context>
@@ -267,6 +267,37 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
 </context>
 <context>
+    <name>Fields</name>
+    <message>
+        <source>Telephone</source>
+        <translation>Αριθμός τηλεφώνου</translation>
+    </message>
+    <message>
+        <source>Other_Telephones</source>
+        <translation>Άλλα τηλέφωνα</translation>
+    </message>
+    <message>
+        <source>FirstName</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Διεύθυνση κατοικίας</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Άλλες πληροφορίες</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Διεύθυνση email</translation>
+    </message>
+    <message>
+        <source>LastName</source>
+        <translation>Επώνυμο</translation>
+    </message>
+</context>
+<context>
     <name>FileChooser</name>
     <message>
         <source>File type</source>
@@ -290,18 +321,18 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>The directory %1 cannot be shown: %2</source>
-        <translation>Ο φάκελος %1 δεν μπορεί να εμφανιστεί: %2</translation>
+        <translation>Δεν είναι δυνατή η εμφάνιση του φακέλου %1: %2</translation>
     </message>
 </context>
 <context>
     <name>FileList</name>
     <message>
         <source>The file pattern &quot;%1&quot; cannot be used.</source>
-        <translation>Το μοτίβο αρχείων «%1» δεν μπορεί να χρησιμοποιηθεί.</translation>
+        <translation>Δεν είναι δυνατή η χρήση του μοτίβου αρχείων «%1».</translation>
     </message>
     <message>
         <source>This directory cannot be read: %1</source>
-        <translation>Αυτός ο φάκελος δεν μπορεί να διαβαστεί: %1</translation>
+        <translation>Δεν είναι δυνατή η ανάγνωση αυτού του φακέλου: %1</translation>
     </message>
 </context>
 <context>
@@ -312,7 +343,7 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>its telephone number %1 is already in the phone book</source>
-        <translation>ο αριθμός τηλεφώνου του %1 υπάρχει ήδη στον τηλεφωνικό κατάλογο</translation>
+        <translation>ο αριθμός τηλεφώνου της, %1, υπάρχει ήδη στον τηλεφωνικό κατάλογο</translation>
     </message>
 </context>
 <context>
@@ -354,7 +385,7 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>Importing %1...</source>
-        <translation>Εισαγωγή του %1...</translation>
+        <translation>Εισαγωγή από το %1...</translation>
     </message>
     <message>
         <source>vCard 3.0 (*.vcf)</source>
@@ -385,7 +416,7 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be written.</source>
-        <translation>Το αρχείο «%1» δεν μπορεί να γραφτεί.</translation>
+        <translation>Δεν είναι δυνατή η εγγραφή του αρχείου «%1».</translation>
     </message>
     <message>
         <source>Choose another folder or name.</source>
@@ -393,14 +424,14 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>The print preview cannot be opened: the program&apos;s installation is incomplete.</source>
-        <translation>Η προεπισκόπηση εκτύπωσης δεν μπορεί να ανοίξει: η εγκατάσταση του προγράμματος είναι ελλιπής.</translation>
+        <translation>Δεν είναι δυνατό το άνοιγμα της προεπισκόπησης εκτύπωσης: η εγκατάσταση του προγράμματος είναι ελλιπής.</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>Telephone Directory</source>
-        <translation>Τηλεφωνικός Κατάλογος</translation>
+        <translation>Τηλεφωνικός κατάλογος</translation>
     </message>
     <message>
         <source>Open a Telephone Directory</source>
@@ -483,7 +514,7 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>&amp;No</source>
-        <translation>&amp;Όχι</translation>
+        <translation>Ό&amp;χι</translation>
     </message>
 </context>
 <context>
@@ -508,7 +539,7 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>The telephone number %1 is the number of %2 already. Type another number.</source>
-        <translation>Ο αριθμός τηλεφώνου %1 ανήκει ήδη στην καταχώριση %2. Πληκτρολογήστε άλλον αριθμό.</translation>
+        <translation>Ο αριθμός τηλεφώνου %1 ανήκει ήδη στην καταχώριση «%2». Πληκτρολογήστε άλλον αριθμό.</translation>
     </message>
     <message>
         <source>The box &quot;%1&quot; cannot be left empty: type a value in it.</source>
@@ -516,11 +547,19 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>Another program is using this phone book, so it cannot be opened now. Close this window and open it again once the other program has let it go.</source>
-        <translation>Ένα άλλο πρόγραμμα χρησιμοποιεί αυτόν τον τηλεφωνικό κατάλογο, γι&apos; αυτό δεν μπορεί να ανοίξει τώρα. Κλείστε αυτό το παράθυρο και ανοίξτε τον ξανά όταν τον αφήσει το άλλο πρόγραμμα.</translation>
+        <translation>Ένα άλλο πρόγραμμα χρησιμοποιεί αυτόν τον τηλεφωνικό κατάλογο, οπότε δεν είναι δυνατό το άνοιγμά του τώρα. Κλείστε αυτό το παράθυρο και ανοίξτε τον ξανά όταν τον ελευθερώσει το άλλο πρόγραμμα.</translation>
     </message>
     <message>
         <source>Another program is using this phone book just now, so the change was not saved. Try again in a moment.</source>
-        <translation>Ένα άλλο πρόγραμμα χρησιμοποιεί αυτή τη στιγμή τον τηλεφωνικό κατάλογο, γι&apos; αυτό η αλλαγή δεν αποθηκεύτηκε. Δοκιμάστε ξανά σε λίγο.</translation>
+        <translation>Ένα άλλο πρόγραμμα χρησιμοποιεί αυτή τη στιγμή τον τηλεφωνικό κατάλογο, οπότε η αλλαγή δεν αποθηκεύτηκε. Δοκιμάστε ξανά σε λίγο.</translation>
+    </message>
+    <message>
+        <source>The entry was not saved.</source>
+        <translation>Η καταχώριση δεν αποθηκεύτηκε.</translation>
+    </message>
+    <message>
+        <source>Free some space on the disk, or make sure that it can be reached, and try again.</source>
+        <translation>Ελευθερώστε χώρο στον δίσκο ή βεβαιωθείτε ότι είναι προσβάσιμος και δοκιμάστε ξανά.</translation>
     </message>
     <message>
         <source>The search criteria cannot be used: &quot;[&quot; starts a list of characters, such as [abc], and needs a &quot;]&quot; to close it.</source>
@@ -587,11 +626,11 @@ The phone book was not changed.</source>
     <name>VCardCodec</name>
     <message>
         <source>it holds a NUL byte, which no text holds</source>
-        <translation>περιέχει ένα byte NUL, που δεν υπάρχει σε κείμενο</translation>
+        <translation>περιέχει ένα byte NUL, που δεν υπάρχει σε κανένα κείμενο</translation>
     </message>
     <message>
         <source>its text is in a character set that cannot be read</source>
-        <translation>το κείμενό του είναι σε σύνολο χαρακτήρων που δεν μπορεί να διαβαστεί</translation>
+        <translation>το κείμενό της είναι σε σύνολο χαρακτήρων που δεν μπορεί να διαβαστεί</translation>
     </message>
 </context>
 <context>
@@ -644,11 +683,11 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>Cannot open &apos;%1&apos;: you have no permission to read it.</source>
-        <translation>Δεν είναι δυνατό να ανοίξει το «%1»: δεν έχετε δικαίωμα ανάγνωσής του.</translation>
+        <translation>Δεν είναι δυνατό το άνοιγμα του «%1»: δεν έχετε δικαίωμα ανάγνωσής του.</translation>
     </message>
     <message>
         <source>Cannot open &apos;%1&apos;: the system refused access to it.</source>
-        <translation>Δεν είναι δυνατό να ανοίξει το «%1»: το σύστημα αρνήθηκε την πρόσβαση.</translation>
+        <translation>Δεν είναι δυνατό το άνοιγμα του «%1»: το σύστημα αρνήθηκε την πρόσβαση.</translation>
     </message>
     <message>
         <source>The field &apos;%1&apos; cannot contain a Null value because its Required property is set. Enter a value in this field.</source>
@@ -672,7 +711,7 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>The changes were not made because they would create duplicate values in the index &apos;%1&apos; (field &apos;%2&apos; of table &apos;%3&apos;). Change the data in the field or remove the index.</source>
-        <translation>Οι αλλαγές δεν έγιναν, επειδή θα δημιουργούσαν διπλές τιμές στο ευρετήριο «%1» (πεδίο «%2» του πίνακα «%3»). Αλλάξτε τα δεδομένα του πεδίου ή αφαιρέστε το ευρετήριο.</translation>
+        <translation>Οι αλλαγές δεν έγιναν, επειδή θα δημιουργούσαν διπλές τιμές στο ευρετήριο «%1» (πεδίο «%2» του πίνακα «%3»). Αλλάξτε τα δεδομένα του πεδίου ή καταργήστε το ευρετήριο.</translation>
     </message>
     <message>
         <source>Cannot change &apos;%1&apos;: the file was moved or deleted after it was opened.</source>
@@ -680,7 +719,7 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>A disk or network failure stopped the work on &apos;%1&apos;%2.</source>
-        <translation>Μια βλάβη του δίσκου ή του δικτύου διέκοψε την εργασία στο «%1»%2.</translation>
+        <translation>Ένα σφάλμα του δίσκου ή του δικτύου διέκοψε την εργασία στο «%1»%2.</translation>
     </message>
     <message>
         <source>: the disk is full</source>
@@ -700,7 +739,7 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>&apos;%1&apos; is in use by another process and cannot be opened now.</source>
-        <translation>Το «%1» χρησιμοποιείται από άλλη διεργασία και δεν μπορεί να ανοίξει τώρα.</translation>
+        <translation>Το «%1» χρησιμοποιείται από άλλη διεργασία, οπότε δεν είναι δυνατό το άνοιγμά του τώρα.</translation>
     </message>
     <message>
         <source>Cannot create &apos;%1&apos;: %2.</source>
@@ -712,15 +751,15 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>The entry was deleted by another user, so %1.</source>
-        <translation>Η καταχώριση διαγράφηκε από άλλον χρήστη, γι&apos; αυτό %1.</translation>
+        <translation>Η καταχώριση διαγράφηκε από άλλον χρήστη, οπότε %1.</translation>
     </message>
     <message>
         <source>The entry was changed by another user after it was shown, so %1.</source>
-        <translation>Η καταχώριση άλλαξε από άλλον χρήστη αφού εμφανίστηκε, γι&apos; αυτό %1.</translation>
+        <translation>Η καταχώριση τροποποιήθηκε από άλλον χρήστη αφού εμφανίστηκε, οπότε %1.</translation>
     </message>
     <message>
         <source>the changes to it were not saved</source>
-        <translation>οι αλλαγές της δεν αποθηκεύτηκαν</translation>
+        <translation>οι αλλαγές σε αυτήν δεν αποθηκεύτηκαν</translation>
     </message>
     <message>
         <source>it was not deleted</source>
@@ -736,7 +775,7 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>The work on &apos;%1&apos; went far beyond what a phone book needs, so the engine stopped it.</source>
-        <translation>Η εργασία στο «%1» ξεπέρασε κατά πολύ όσα χρειάζεται ένας τηλεφωνικός κατάλογος, γι&apos; αυτό σταμάτησε.</translation>
+        <translation>Η εργασία στο «%1» ξεπέρασε κατά πολύ όσα χρειάζεται ένας τηλεφωνικός κατάλογος, οπότε διακόπηκε.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is locked by another process just now; try again.</source>
@@ -751,7 +790,7 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>Telephone Directory</source>
-        <translation>Τηλεφωνικός Κατάλογος</translation>
+        <translation>Τηλεφωνικός κατάλογος</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -818,7 +857,7 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>The directory &quot;%1&quot; cannot be opened.</source>
-        <translation>Ο φάκελος «%1» δεν μπορεί να ανοίξει.</translation>
+        <translation>Δεν είναι δυνατό το άνοιγμα του φακέλου «%1».</translation>
     </message>
     <message>
         <source>It may have been moved or deleted.</source>
@@ -826,7 +865,7 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>The changes to this entry could not be saved.</source>
-        <translation>Οι αλλαγές σε αυτή την καταχώριση δεν ήταν δυνατό να αποθηκευτούν.</translation>
+        <translation>Δεν ήταν δυνατή η αποθήκευση των αλλαγών σε αυτή την καταχώριση.</translation>
     </message>
     <message>
         <source>Close the window and discard them?</source>
@@ -834,19 +873,19 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>Are you sure you want to delete this record?</source>
-        <translation>Θέλετε σίγουρα να διαγράψετε αυτή την εγγραφή;</translation>
+        <translation>Θέλετε σίγουρα να διαγράψετε αυτή την καταχώριση;</translation>
     </message>
     <message>
         <source>No matching Records found !</source>
-        <translation>Δεν βρέθηκαν εγγραφές που να ταιριάζουν!</translation>
+        <translation>Δεν βρέθηκαν καταχωρίσεις που να ταιριάζουν!</translation>
     </message>
     <message>
         <source>1 Record Found</source>
-        <translation>Βρέθηκε 1 εγγραφή</translation>
+        <translation>Βρέθηκε 1 καταχώριση</translation>
     </message>
     <message>
         <source>%1 Records found</source>
-        <translation>Βρέθηκαν %1 εγγραφές</translation>
+        <translation>Βρέθηκαν %1 καταχωρίσεις</translation>
     </message>
     <message>
         <source>%1 (read-only)</source>
@@ -854,7 +893,7 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>Empty: press Insert</source>
-        <translation>Πατήστε Προσθήκη</translation>
+        <translation>Κενός: πατήστε «Προσθήκη»</translation>
     </message>
     <message>
         <source>This phone book has no entries yet: press Insert to add the first one.</source>
@@ -865,7 +904,7 @@ The phone book was not changed.</source>
     <name>frmInsert</name>
     <message>
         <source>Insert New Record</source>
-        <translation>Νέα εγγραφή</translation>
+        <translation>Νέα καταχώριση</translation>
     </message>
     <message>
         <source>Last Name</source>
@@ -956,7 +995,7 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>The phone book &quot;%1&quot; cannot be listed.</source>
-        <translation>Ο τηλεφωνικός κατάλογος «%1» δεν μπορεί να εμφανιστεί σε λίστα.</translation>
+        <translation>Δεν είναι δυνατή η εμφάνιση του τηλεφωνικού καταλόγου «%1» σε λίστα.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a phone book.</source>
@@ -1008,7 +1047,7 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>The entries cannot be read.</source>
-        <translation>Οι καταχωρίσεις δεν μπορούν να διαβαστούν.</translation>
+        <translation>Δεν είναι δυνατή η ανάγνωση των καταχωρίσεων.</translation>
     </message>
 </context>
 <context>
@@ -1058,7 +1097,7 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>The directory %1 cannot be made the current directory: %2</source>
-        <translation>Ο φάκελος %1 δεν μπορεί να γίνει ο τρέχων φάκελος: %2</translation>
+        <translation>Δεν είναι δυνατό να γίνει ο φάκελος %1 τρέχων φάκελος: %2</translation>
     </message>
 </context>
 <context>
@@ -1104,7 +1143,7 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>The phone book &quot;%1&quot; could not be created.</source>
-        <translation>Ο τηλεφωνικός κατάλογος «%1» δεν ήταν δυνατό να δημιουργηθεί.</translation>
+        <translation>Δεν ήταν δυνατή η δημιουργία του τηλεφωνικού καταλόγου «%1».</translation>
     </message>
     <message>
         <source>Unrecognized database format!</source>
@@ -1116,7 +1155,7 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>The phone book &quot;%1&quot; could not be opened.</source>
-        <translation>Ο τηλεφωνικός κατάλογος «%1» δεν ήταν δυνατό να ανοίξει.</translation>
+        <translation>Δεν ήταν δυνατό το άνοιγμα του τηλεφωνικού καταλόγου «%1».</translation>
     </message>
     <message>
         <source>it is a directory</source>
@@ -1136,11 +1175,11 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>E-Mail %1 and report this error, please.</source>
-        <translation>Στείλτε email στο %1 και αναφέρετε αυτό το σφάλμα, παρακαλώ.</translation>
+        <translation>Στείλτε email στο %1 για να αναφέρετε αυτό το σφάλμα.</translation>
     </message>
     <message>
         <source>Invalid Drive Letter or Path.</source>
-        <translation>Μη έγκυρο γράμμα μονάδας δίσκου ή διαδρομή.</translation>
+        <translation>Μη έγκυρο γράμμα μονάδας δίσκου ή μη έγκυρη διαδρομή.</translation>
     </message>
 </context>
 <context>

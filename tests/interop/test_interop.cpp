@@ -263,12 +263,13 @@ private slots:
             QVERIFY2(summary.text().contains(reason), qPrintable(summary.text()));
     }
 
-    // Export fails plainly on a file that is no phone book and never leaves half a file.
+    // Export fails plainly on a file that is no phone book, in the open window's words, and
+    // never leaves half a file.
     void exportRefusesWhatIsNoPhoneBook() {
         const QString notABook = writeFile(dir(), "notes.zdx", "plain text");
         const QString out = dir().filePath("out.vcf");
         const Summary summary = interop::Exporter::run(notABook, out, InteropFormat::VCard30);
-        QVERIFY(!summary.failure.isEmpty());
+        QCOMPARE(summary.failure, QStringLiteral("Unrecognized database format!"));
         QVERIFY(!QFile::exists(out));
     }
 };
