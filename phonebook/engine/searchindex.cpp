@@ -8,6 +8,7 @@
 #include "dialect.h"
 #include "errors.h"
 #include "fold.h"
+#include "originseal.h"
 #include "pattern.h"
 
 #include <QHash>
@@ -139,12 +140,29 @@ bool indexes(const IndexState& state, const QString& table) {
            (state.table == table || state.table.compare(table, Qt::CaseInsensitive) == 0);
 }
 
+// The marker: the change counter the engine's last commit left, under the seal of this user's
+// engine over it and what the index holds, so that nobody else can make an index be in step.
+OriginSeal markerSeal(const QString& table, const QStringList& fields, qint64 counter) {
+    OriginSeal seal("search index");
+    seal.add(counter).add(table.toUtf8()).add(fields.join('\n').toUtf8());
+    seal.add(foldVersion().toUtf8());
+    return seal;
+}
+
+QString markerText(const QString& table, const QStringList& fields, qint64 counter) {
+    return QString::number(counter) + ' ' +
+           QString::fromLatin1(markerSeal(table, fields, counter).text());
+}
+
 bool inStep(Connection& connection) {
     if (connection.inWriteAheadMode())
         return false;
-    const std::optional<QString> marker = property(connection, markerKey);
+    const IndexState state = indexState(connection);
+    const QStringList marker = property(connection, markerKey).value_or(QString()).split(' ');
     const qint64 counter = connection.fileChangeCounter();
-    return marker && counter >= 0 && marker->toLongLong() == counter;
+    return state.sound && counter >= 0 && marker.size() == 2 &&
+           marker[0] == QString::number(counter) &&
+           markerSeal(state.table, state.fields, counter).matches(marker[1].toLatin1());
 }
 
 // The text fields of `table` that its stored queries test with LIKE, in the table's order.
@@ -233,7 +251,8 @@ void build(Connection& connection, const QString& table, const QStringList& fiel
         setProperty(connection, fieldsKey, fields.join('\n'));
         setProperty(connection, foldKey, foldVersion());
         // The commit that ends this transaction raises the counter by one.
-        setProperty(connection, markerKey, QString::number(connection.fileChangeCounter() + 1));
+        setProperty(connection, markerKey,
+                    markerText(table, fields, connection.fileChangeCounter() + 1));
         connection.setTransactionMarked();
         connection.indexCache() = {};
     });
@@ -389,8 +408,8 @@ bool searchIndexReady(Connection& connection, const QString& table, const IndexP
     if (!connection.isReadOnly()) {
         const IndexState state = indexState(connection);
         const bool other = state.sound && !indexes(state, table);
-        if (!other && (!indexes(state, table) || !inStep(connection))) {
-            const QStringList fields = searchedFields(connection, table);
+        const QStringList fields = other ? QStringList() : searchedFields(connection, table);
+        if (!other && (!indexes(state, table) || state.fields != fields || !inStep(connection))) {
             if (!fields.isEmpty()) {
                 try {
                     build(connection, table, fields, progress);
@@ -478,8 +497,11 @@ void reindexRow(Connection& connection, const QString& table, qint64 rowid,
 void noteWrite(Connection& connection) {
     if (connection.transactionMarked() || !connection.inTransaction())
         return;
-    if (inStep(connection))
-        setProperty(connection, markerKey, QString::number(connection.fileChangeCounter() + 1));
+    if (inStep(connection)) {
+        const IndexState state = indexState(connection);
+        setProperty(connection, markerKey,
+                    markerText(state.table, state.fields, connection.fileChangeCounter() + 1));
+    }
     connection.setTransactionMarked();
 }
 

@@ -132,7 +132,7 @@ qint64 changeCounterOf(const QString& file) {
 }
 
 // A first piece of the stored order or letters changed as a damaged or hostile file would have
-// it, with both headings put in step with the file again.
+// it, with both headings given the change counter that the write leaves.
 void damageStored(const QString& file, const QString& damage) {
     const QByteArray name = damage.startsWith("letters") ? "StoredLetters" : "StoredOrder";
     QByteArray piece = propertyOutside(file, name + " 0");
@@ -500,15 +500,17 @@ private slots:
         QTest::newRow("nothing") << "" << true << true;
         QTest::newRow("another program's write") << "outside" << false << false;
         QTest::newRow("the engine's write") << "engine" << false << false;
-        QTest::newRow("a row in two places") << "twice" << false << true;
-        QTest::newRow("a piece cut short") << "short" << false << true;
-        QTest::newRow("a rowid far off") << "far" << false << true;
-        QTest::newRow("more rows than the table can hold") << "more rows" << false << true;
-        QTest::newRow("letters cut short") << "letters short" << true << false;
+        // Written by another program, with the change counter it leaves: without this user's
+        // seal, neither the damaged nor the untouched structure is the engine's own work.
+        QTest::newRow("a row in two places") << "twice" << false << false;
+        QTest::newRow("a piece cut short") << "short" << false << false;
+        QTest::newRow("a rowid far off") << "far" << false << false;
+        QTest::newRow("more rows than the table can hold") << "more rows" << false << false;
+        QTest::newRow("letters cut short") << "letters short" << false << false;
         QTest::newRow("letters of fewer rows than the table's")
-            << "letters of fewer rows" << true << false;
+            << "letters of fewer rows" << false << false;
         QTest::newRow("letters of far more rows than stored")
-            << "letters of far more rows" << true << false;
+            << "letters of far more rows" << false << false;
     }
     void orderStoredForNextOpening() {
         QFETCH(QString, since);
