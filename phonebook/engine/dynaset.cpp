@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
 #include "dynaset.h"
+
+#include "readingspause.h"
 #include <QCoreApplication>
 
 #include "catalog.h"
@@ -803,10 +805,12 @@ void Dynaset::checkRules(int column) const {
 // touches: the row's own statement is atomic, and an upkeep that fails after it marks the
 // index stale.
 void Dynaset::writeIndexed(const std::function<void()>& write) {
-    if (m_connection->inTransaction())
-        write();
-    else
-        m_connection->atomically(write);
+    if (m_connection->inTransaction()) {
+        write(); // the caller's transaction paused the readings (Database::BeginTrans)
+        return;
+    }
+    const ReadingsPause pause(*m_connection);
+    m_connection->atomically(write);
 }
 
 void Dynaset::insertPending() {

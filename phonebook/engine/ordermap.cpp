@@ -275,8 +275,14 @@ std::optional<OrderMap> takeReadAhead(Connection& connection, const QString& tab
     return map;
 }
 
-// A map read ahead and not yet used becomes the connection's map, when it is in step: so that
-// a write kept in step with it does not leave it to be read again.
+// Whether the table is large enough to have its map read in a thread.
+bool readInThread(Connection& connection, const QString& table) {
+    const std::optional<qint64> last = largestRowid(connection, table);
+    return last && *last >= orderMapAheadRows;
+}
+
+} // namespace
+
 void adoptReadAhead(Connection& connection) {
     const std::shared_ptr<OrderMapReading>& reading = connection.orderMapReading();
     if (!reading || reading->map.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
@@ -289,14 +295,6 @@ void adoptReadAhead(Connection& connection) {
     if (map && inStep(connection, *map))
         connection.orderMap() = std::make_shared<OrderMap>(std::move(*map));
 }
-
-// Whether the table is large enough to have its map read in a thread.
-bool readInThread(Connection& connection, const QString& table) {
-    const std::optional<qint64> last = largestRowid(connection, table);
-    return last && *last >= orderMapAheadRows;
-}
-
-} // namespace
 
 const OrderMap* currentOrderMap(Connection& connection, const QString& table,
                                 const QString& column) {
@@ -351,21 +349,22 @@ std::optional<std::vector<qint64>> inQueryOrder(Connection& connection, const Tr
 }
 
 void readOrderMapAhead(Connection& connection, const Translation& query) {
+    if (const std::optional<QString> column = mappedColumn(connection, query))
+        readOrderAhead(connection, query.table, *column);
+}
+
+void readOrderAhead(Connection& connection, const QString& table, const QString& column) {
     const std::shared_ptr<OrderMap>& held = connection.orderMap();
-    const std::optional<QString> column = mappedColumn(connection, query);
-    if (!column || (held && held->serves(query.table, *column) && held->hasLetters()))
+    if (held && held->serves(table, column) && held->hasLetters())
         return;
-    if (!(held && held->serves(query.table, *column)))
-        startReading(connection, query.table, *column);
-    readRowLettersAhead(connection, query.table,
-                        OrderMap::shapeOf(connection, query.table, *column).letterFields);
+    if (!(held && held->serves(table, column)))
+        startReading(connection, table, column);
+    readRowLettersAhead(connection, table,
+                        OrderMap::shapeOf(connection, table, column).letterFields);
 }
 
 void keepOrderMap(Connection& connection, const QString& table, qint64 rowid) {
     std::shared_ptr<OrderMap>& held = connection.orderMap();
-    if (!held)
-        adoptReadAhead(connection);
-    settleRowLettersReading(connection);
     if (!held)
         return; // a bulk load has dropped it at its second row
     const qint64 counter = connection.fileChangeCounter();
@@ -424,14 +423,13 @@ void storeOrderForNextOpening(Connection& connection) {
         if (connection.isReadOnly() || connection.inTransaction())
             return;
         // A reading not ended is not waited for: the next opening walks the order instead.
-        if (!connection.orderMap())
-            adoptReadAhead(connection);
+        adoptReadAhead(connection);
         settleRowLettersReading(connection);
+        // A reading still under way would hold its read lock against this write.
+        connection.orderMapReading().reset();
         const std::shared_ptr<OrderMap> map = connection.orderMap();
         if (!map)
             return;
-        // A reading still under way would hold its read lock against this write.
-        connection.orderMapReading().reset();
         connection.atomically([&] {
             const bool orderStored = storedOrderInStep(connection, map->table(), map->column());
             const bool lettersStored =

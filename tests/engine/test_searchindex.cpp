@@ -7,7 +7,9 @@
 #include "bookfixture.h"
 #include "connection.h"
 #include "dialect.h"
+#include "dynaset.h"
 #include "ordermap.h"
+#include "readingspause.h"
 #include "rowletters.h"
 #include "rowlettersreading.h"
 #include "searchindex.h"
@@ -459,6 +461,7 @@ private slots:
         if (meanwhile == "write")
             BookFixture::add(*m_db, "Αα", "7005");
         if (meanwhile == "own write") {
+            const ReadingsPause pause(*connection); // as every write of the engine's own
             connection->atomically([&] {
                 connection->exec("INSERT INTO People (LastName, Telephone) VALUES ('Αα', '7006')");
                 keepOrderMap(*connection, "People", connection->lastInsertRowId());
@@ -488,6 +491,42 @@ private slots:
         QCOMPARE(ordered, rowsOf("SELECT rowid FROM People ORDER BY LastName, rowid"));
         QCOMPARE(withOmega, rowsOf("SELECT rowid FROM People WHERE LastName LIKE '*ω*' OR "
                                    "FirstName LIKE '*ω*' ORDER BY LastName, rowid"));
+    }
+
+    // A save of a record set neither waits on the readings ahead of its own connection nor
+    // loses them: with no wait for a lock allowed, a reader still holding the file would fail
+    // the commit; the order is read on after it, and is the book's order with the save.
+    void saveSettlesReadings() {
+        const auto connection = Connection::open(m_book.file, false, false);
+        const Translation query = translate(peopleSource);
+        Dynaset rows(connection, query, {});
+        readOrderMapAhead(*connection, query);
+        QVERIFY(connection->orderMapReading());
+        connection->exec("PRAGMA busy_timeout = 0");
+        rows.MoveFirst();
+        rows.Edit();
+        rows.SetValue("LastName", "Ωωω");
+        ENGINE_OK(rows.Update());
+        QVERIFY(connection->orderMap() || connection->orderMapReading());
+        std::vector<qint64> ordered;
+        const auto mapRead = [&] {
+            bool read = false;
+            connection->atomically([&] {
+                if (const OrderMap* map = queryOrderMap(*connection, query)) {
+                    ordered.clear();
+                    for (size_t place = 0; place < map->size(); ++place)
+                        ordered.push_back(map->rowidAt(place));
+                    read = true;
+                }
+            });
+            return read;
+        };
+        QTRY_VERIFY(mapRead());
+        std::vector<qint64> walked;
+        Statement walk = connection->prepare("SELECT rowid FROM People ORDER BY LastName, rowid");
+        while (walk.next())
+            walked.push_back(walk.integer(0));
+        QCOMPARE(ordered, walked);
     }
 
     // The order a connection held when it closed is what the next opening finds stored, while

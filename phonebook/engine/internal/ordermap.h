@@ -144,6 +144,12 @@ std::optional<std::vector<qint64>> inQueryOrder(Connection& connection, const Tr
 // meanwhile, so that the first search finds it read. Nothing when the connection has the map,
 // or the file cannot be opened a second time (another process has it exclusively, say).
 void readOrderMapAhead(Connection& connection, const Translation& query);
+// The same for the order of `table` by `column`, and its rows' letters.
+void readOrderAhead(Connection& connection, const QString& table, const QString& column);
+
+// A map whose reading ahead has ended becomes the connection's map, when it is in step: so
+// that a write kept in step with it does not leave it to be read again.
+void adoptReadAhead(Connection& connection);
 
 // Inside the transaction of the engine's write of one row of `table`: the map follows the
 // row, to hold when that transaction commits. A second write in the same transaction (a bulk
