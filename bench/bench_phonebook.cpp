@@ -207,6 +207,53 @@ void firstSearch(const QString& file, const Report& report) {
                 {runs[1], runs[1 + (runs.size() - 1) / 2], whole.runs}, 20.0);
 }
 
+// The browser's first write after it opens the book, and the same a tenth and half a second
+// later, while the order and the letters are read ahead: a save, an insert and a delete, each
+// timed alone.
+void writesAfterOpening(const QString& file, const Report& report) {
+    using Write = std::function<void(engine::Database&, engine::Recordset&)>;
+    int serial = 0;
+    const Write save = [&](engine::Database&, engine::Recordset& list) {
+        list.Edit();
+        list.SetValue(QStringLiteral("FirstName"),
+                      ++serial % 2 ? QStringLiteral("Ειρήνη") : QStringLiteral("Ελένη"));
+        list.Update();
+    };
+    const Write insert = [&](engine::Database&, engine::Recordset& list) {
+        list.AddNew();
+        list.SetValue(QStringLiteral("LastName"), QStringLiteral("Ζαχαρίου"));
+        list.SetValue(QStringLiteral("Telephone"), QStringLiteral("0001 %1").arg(++serial));
+        list.Update();
+    };
+    const Write remove = [&](engine::Database& db, engine::Recordset&) {
+        const auto added = db.OpenRecordset(
+            QStringLiteral("SELECT * FROM Directory WHERE Telephone = '0001 %1'").arg(serial--));
+        added->Delete();
+    };
+    for (const int delayMs : {0, 100, 500}) {
+        for (const auto& [what, write] :
+             {std::pair{"save", save}, std::pair{"insert", insert}, std::pair{"delete", remove}}) {
+            std::vector<double> runs;
+            const Timing whole = timeRepeated(
+                [&] {
+                    const auto db = engine::Database::OpenDatabase(file, false);
+                    const auto list = db->OpenRecordset(phonebook::fullListSource);
+                    readCurrent(*list);
+                    QThread::msleep(delayMs);
+                    runs.push_back(millisecondsOf([&] { write(*db, *list); }));
+                },
+                5, 1);
+            std::sort(runs.begin() + 1, runs.end()); // the first run warmed up
+            const QByteArray label = QStringLiteral("first %1, %2 s after opening")
+                                         .arg(what)
+                                         .arg(delayMs / 1000.0)
+                                         .toUtf8();
+            report.time(label.constData(), {runs[1], runs[1 + (runs.size() - 1) / 2], whole.runs},
+                        20.0);
+        }
+    }
+}
+
 struct Searched {
     Timing ours;
     int found = 0;
@@ -281,6 +328,7 @@ void benchmark(const QString& dir, int entries) {
     openStep(file, dir, report);
     openToFirstEntry(file, report);
     firstSearch(file, report);
+    writesAfterOpening(file, report);
 
     const auto db = engine::Database::OpenDatabase(file, false);
     const auto full = [&] {
