@@ -22,10 +22,12 @@
 #include "timing.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -211,24 +213,30 @@ void firstSearch(const QString& file, const Report& report) {
 // later, while the order and the letters are read ahead: a save, an insert and a delete, each
 // timed alone.
 void writesAfterOpening(const QString& file, const Report& report) {
-    using Write = std::function<void(engine::Database&, engine::Recordset&)>;
+    // Each readies its write and gives it back, to be timed alone.
+    using Write = std::function<std::function<void()>(engine::Database&, engine::Recordset&)>;
     int serial = 0;
     const Write save = [&](engine::Database&, engine::Recordset& list) {
-        list.Edit();
-        list.SetValue(QStringLiteral("FirstName"),
-                      ++serial % 2 ? QStringLiteral("Ειρήνη") : QStringLiteral("Ελένη"));
-        list.Update();
+        return [&] {
+            list.Edit();
+            list.SetValue(QStringLiteral("FirstName"),
+                          ++serial % 2 ? QStringLiteral("Ειρήνη") : QStringLiteral("Ελένη"));
+            list.Update();
+        };
     };
     const Write insert = [&](engine::Database&, engine::Recordset& list) {
-        list.AddNew();
-        list.SetValue(QStringLiteral("LastName"), QStringLiteral("Ζαχαρίου"));
-        list.SetValue(QStringLiteral("Telephone"), QStringLiteral("0001 %1").arg(++serial));
-        list.Update();
+        return [&] {
+            list.AddNew();
+            list.SetValue(QStringLiteral("LastName"), QStringLiteral("Ζαχαρίου"));
+            list.SetValue(QStringLiteral("Telephone"), QStringLiteral("0001 %1").arg(++serial));
+            list.Update();
+        };
     };
+    std::shared_ptr<engine::Recordset> added;
     const Write remove = [&](engine::Database& db, engine::Recordset&) {
-        const auto added = db.OpenRecordset(
+        added = db.OpenRecordset(
             QStringLiteral("SELECT * FROM Directory WHERE Telephone = '0001 %1'").arg(serial--));
-        added->Delete();
+        return [&] { added->Delete(); };
     };
     for (const int delayMs : {0, 100, 500}) {
         for (const auto& [what, write] :
@@ -239,8 +247,15 @@ void writesAfterOpening(const QString& file, const Report& report) {
                     const auto db = engine::Database::OpenDatabase(file, false);
                     const auto list = db->OpenRecordset(phonebook::fullListSource);
                     readCurrent(*list);
-                    QThread::msleep(delayMs);
-                    runs.push_back(millisecondsOf([&] { write(*db, *list); }));
+                    const QElapsedTimer opened = [] {
+                        QElapsedTimer timer;
+                        timer.start();
+                        return timer;
+                    }();
+                    const std::function<void()> timed = write(*db, *list);
+                    QThread::msleep(std::max<qint64>(0, delayMs - opened.elapsed()));
+                    runs.push_back(millisecondsOf(timed));
+                    added.reset();
                 },
                 5, 1);
             std::sort(runs.begin() + 1, runs.end()); // the first run warmed up

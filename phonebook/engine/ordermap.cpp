@@ -209,6 +209,14 @@ void OrderMap::place(qint64 rowid, std::optional<qint64> after, std::uint8_t nul
         m_letters[size_t(rowid)] = letters;
 }
 
+OrderMapReading::~OrderMapReading() {
+    stop = true;
+    if (map.valid()) {
+        reader->interrupt();
+        map.wait();
+    }
+}
+
 namespace {
 
 bool inStep(Connection& connection, const OrderMap& map) {
@@ -230,7 +238,7 @@ void startReading(Connection& connection, const QString& table, const QString& c
     ahead->table = table;
     ahead->column = column;
     ahead->stored = storedOrderInStep(connection, table, column);
-    ahead->map = std::async(std::launch::async, [reader = ahead->reader, stop = &ahead->stop,
+    ahead->map = std::async(std::launch::async, [reader = ahead->reader.get(), stop = &ahead->stop,
                                                  stored = ahead->stored, table, column] {
         std::optional<OrderMap> map;
         reader->atomically([&] {

@@ -8,6 +8,14 @@
 
 namespace engine {
 
+RowLettersReading::~RowLettersReading() {
+    stop = true;
+    if (letters.valid()) {
+        reader->interrupt();
+        letters.wait();
+    }
+}
+
 namespace {
 
 // The letters read ahead for the map, once read (waited for when from the stored copy); nullopt
@@ -57,17 +65,15 @@ void readRowLettersAhead(Connection& connection, const QString& table, const QSt
         connection.inExclusiveMode())
         return;
     auto ahead = std::make_shared<RowLettersReading>();
+    try {
+        ahead->reader = connection.openReader();
+    } catch (const EngineError&) {
+        return; // searches scan instead
+    }
     ahead->table = table;
     ahead->fields = fields;
-    // Opened in the thread, so that a book not yet in the system's cache shows its first row
-    // without waiting for this one's first reads.
-    ahead->letters = std::async(std::launch::async, [&connection, ahead = ahead.get()] {
+    ahead->letters = std::async(std::launch::async, [ahead = ahead.get()] {
         std::optional<RowLettersReading::Read> read;
-        try {
-            ahead->reader = connection.openReader();
-        } catch (const EngineError&) {
-            return read; // searches scan instead
-        }
         Connection& reader = *ahead->reader;
         reader.atomically([&] {
             std::optional<std::vector<Letters>> letters;

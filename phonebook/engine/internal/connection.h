@@ -9,6 +9,8 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -33,7 +35,8 @@ struct RowLettersReading;
 class ReadAhead;
 
 // One run of a cached prepared statement. It is reset when it goes out of scope, so no
-// statement keeps a lock on the file between the engine's operations.
+// statement keeps a lock on the file between the engine's operations. While it lives, its
+// SQLite statement is its own: the same text prepared meanwhile (a nested use) gets another.
 class Statement {
 public:
     Statement(Connection& connection, sqlite3_stmt* statement);
@@ -105,6 +108,9 @@ public:
     std::vector<Connection*> readers(size_t count);
     // One more such connection, for the caller to keep (and close) on its own.
     std::shared_ptr<Connection> openReader() const;
+    // From any thread, while this connection is open: the statement it runs ends at once and
+    // fails, as a reading that is stopped must not finish a long step first.
+    void interrupt() const;
 
     Statement prepare(const QString& sql); // cached for the life of the connection
     // A statement made from a query text of the file (a stored query or a record source). A
@@ -174,7 +180,8 @@ private:
     QString m_name; // as given, for the descriptions
     QString m_path; // the file it names, for SQLite and the file system (filepath.h)
     sqlite3* m_db = nullptr;
-    QHash<QString, sqlite3_stmt*> m_statements;
+    QHash<QString, QList<sqlite3_stmt*>> m_statements; // by text, however many were in use at once
+    QSet<sqlite3_stmt*> m_inUse;                       // those a live Statement runs
     std::optional<ErrorRecord> m_pending;
     bool m_collationChecked = false;
     bool m_mapped = false;

@@ -104,15 +104,11 @@ private:
     std::vector<Letters> m_letters; // by rowid, once known
 };
 
-// A map being read in a thread, on a read-only connection of its own to the same file. Its end
-// stops the reading and waits for the thread; the reader is closed after it, by the thread
-// that owns the connection.
+// A map being read in a thread, on a read-only connection of its own to the same file, opened
+// by the thread that owns the connection. Its end stops the reading (its statement too) and
+// waits for the thread; the reader is closed after it, by the owner.
 struct OrderMapReading {
-    ~OrderMapReading() {
-        stop = true;
-        if (map.valid())
-            map.wait();
-    }
+    ~OrderMapReading();
     QString table;
     QString column;
     bool stored = false; // read from the order stored in the file (storedorder.h), in moments
