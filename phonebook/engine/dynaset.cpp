@@ -713,12 +713,18 @@ std::optional<qsizetype> Dynaset::positionOfKey(qint64 key) {
 }
 
 void Dynaset::setBookmark(const QByteArray& bookmark) {
+    if (moveToBookmark(bookmark) < 0)
+        fail(Err::InvalidBookmark, QStringLiteral("Not a valid bookmark."));
+}
+
+int Dynaset::moveToBookmark(const QByteArray& bookmark) {
     bool isKey = false;
     const qint64 key = bookmark.toLongLong(&isKey);
     const std::optional<qsizetype> position = isKey ? positionOfKey(key) : std::nullopt;
     if (!position)
-        fail(Err::InvalidBookmark, QStringLiteral("Not a valid bookmark."));
+        return -1;
     settle(*position, 1);
+    return absolutePosition();
 }
 
 int Dynaset::columnOf(const QString& field) const {

@@ -348,14 +348,6 @@ const OrderMap* queryOrderMap(Connection& connection, const Translation& query) 
     return column ? currentOrderMap(connection, query.table, *column) : nullptr;
 }
 
-std::optional<std::vector<qint64>> inQueryOrder(Connection& connection, const Translation& query,
-                                                const std::vector<qint64>& rowids) {
-    const OrderMap* map = queryOrderMap(connection, query);
-    if (!map)
-        return std::nullopt;
-    return map->ordered(rowids);
-}
-
 void readOrderMapAhead(Connection& connection, const Translation& query) {
     if (const std::optional<QString> column = mappedColumn(connection, query))
         readOrderAhead(connection, query.table, *column);

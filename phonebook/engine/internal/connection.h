@@ -87,7 +87,6 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     void close();
-    bool isOpen() const { return m_db != nullptr; }
     const QString& name() const { return m_name; }
     bool isReadOnly() const;
     qint64 lastInsertRowId() const;

@@ -132,10 +132,6 @@ const OrderMap* currentOrderMap(Connection& connection, const QString& table,
 // gives that order (or the order index does not hold the fields the query tests).
 const OrderMap* queryOrderMap(Connection& connection, const Translation& query);
 
-// The rows in the order of `query`; nullopt when no map gives that order.
-std::optional<std::vector<qint64>> inQueryOrder(Connection& connection, const Translation& query,
-                                                const std::vector<qint64>& rowids);
-
 // When a large table has been opened in the order of `query`: its map is read in a thread
 // meanwhile, so that the first search finds it read. Nothing when the connection has the map,
 // or the file cannot be opened a second time (another process has it exclusively, say).
