@@ -6,6 +6,10 @@
 #include "connection.h"
 #include "originseal.h"
 
+#include <QCryptographicHash>
+#include <future>
+#include <vector>
+
 namespace engine {
 
 namespace {
@@ -25,11 +29,29 @@ OriginSeal headingSeal(const QString& heading, const QString& text) {
     return seal;
 }
 
-OriginSeal piecesSeal(const QString& heading) {
-    OriginSeal seal("stored pieces");
-    seal.add(heading.toUtf8());
-    return seal;
-}
+// The pieces' seal is that of their digests, each made on a thread of its own as the pieces
+// come: the first search after opening a large book waits for its stored order, and a million
+// rows' pieces are digested in about one piece's time instead of sixteen.
+class PieceDigests {
+public:
+    void add(QByteArrayView bytes) {
+        m_digests.push_back(std::async(std::launch::async, [copy = bytes.toByteArray()]() mutable {
+            const QByteArray piece = std::move(copy); // freed as soon as it is digested
+            return QCryptographicHash::hash(piece, QCryptographicHash::Blake2b_256);
+        }));
+    }
+    OriginSeal seal(const QString& heading) {
+        QByteArray digests;
+        for (std::future<QByteArray>& digest : m_digests)
+            digests += digest.get();
+        OriginSeal seal("stored pieces");
+        seal.add(heading.toUtf8()).add(digests);
+        return seal;
+    }
+
+private:
+    std::vector<std::future<QByteArray>> m_digests;
+};
 
 } // namespace
 
@@ -77,16 +99,16 @@ QByteArray storePieces(Connection& connection, const QString& heading, qint64 ro
     clear.run();
     Statement insert = connection.prepare(
         QStringLiteral("INSERT OR REPLACE INTO zd_properties (Name, Value) VALUES (?1, ?2)"));
-    OriginSeal seal = piecesSeal(heading);
+    PieceDigests digests;
     for (qint64 first = 0; first < rows; first += storedPieceRows) {
         const QByteArray bytes = piece(first, std::min(storedPieceRows, rows - first));
-        seal.add(bytes);
+        digests.add(bytes);
         insert.bind(1, pieceName(heading, first / storedPieceRows));
         insert.bindBlob(2, bytes);
         insert.run();
         insert.reset();
     }
-    return seal.text();
+    return digests.seal(heading).text();
 }
 
 bool piecesCanHold(Connection& connection, const QString& heading, qint64 rows,
@@ -104,7 +126,7 @@ bool readPieces(Connection& connection, const QString& heading, const PiecesHead
                 const std::function<void(qint64 first, qint64 count, const uchar* bytes)>& take,
                 const std::atomic<bool>* stop) {
     const qint64 rows = read.rows;
-    OriginSeal seal = piecesSeal(heading);
+    PieceDigests digests;
     Statement piece =
         connection.prepare(QStringLiteral("SELECT Value FROM zd_properties WHERE Name = ?1"));
     for (qint64 first = 0; first < rows; first += storedPieceRows) {
@@ -117,11 +139,11 @@ bool readPieces(Connection& connection, const QString& heading, const PiecesHead
         const qint64 count = std::min(storedPieceRows, rows - first);
         if (qint64(bytes.size()) != count * bytesPerRow)
             return false;
-        seal.add(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+        digests.add(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
         take(first, count, reinterpret_cast<const uchar*>(bytes.data()));
         piece.reset();
     }
-    return seal.matches(read.piecesSeal);
+    return digests.seal(heading).matches(read.piecesSeal);
 }
 
 } // namespace engine
