@@ -369,22 +369,12 @@ void Connection::attach(int flags) {
     sqlite3_commit_hook(
         m_db,
         [](void* self) {
-            auto* connection = static_cast<Connection*>(self);
-            connection->m_markedTransaction = false;
-            connection->m_deferredOrder.forget();
+            static_cast<Connection*>(self)->m_derived.committed();
             return 0;
         },
         this);
     sqlite3_rollback_hook(
-        m_db,
-        [](void* self) {
-            auto* connection = static_cast<Connection*>(self);
-            connection->m_markedTransaction = false;
-            connection->m_indexCache = {};
-            connection->m_orderMap.reset();
-            connection->m_deferredOrder.forget();
-        },
-        this);
+        m_db, [](void* self) { static_cast<Connection*>(self)->m_derived.rolledBack(); }, this);
     registerGreekCollations(m_db);
     registerLike(m_db, this);
     registerLetterTest(m_db);
@@ -480,9 +470,7 @@ void Connection::close() {
     if (!m_db)
         return;
     storeOrderForNextOpening(*this);
-    m_rowLettersReading.reset();
-    m_orderMapReading.reset();
-    m_orderMap.reset();
+    m_derived.clear();
     for (const QList<sqlite3_stmt*>& statements : std::as_const(m_statements))
         for (sqlite3_stmt* statement : statements)
             sqlite3_finalize(statement);
@@ -568,14 +556,12 @@ void Connection::exec(const QString& sql) {
 
 void Connection::atomically(const std::function<void()>& work) {
     prepare(QStringLiteral("SAVEPOINT zd_atomic")).run();
-    const bool marked = m_markedTransaction;
+    const bool marked = m_derived.transactionMarked();
     try {
         work();
     } catch (...) {
         sqlite3_exec(m_db, "ROLLBACK TO zd_atomic; RELEASE zd_atomic", nullptr, nullptr, nullptr);
-        m_markedTransaction = marked;
-        m_indexCache = {};
-        m_orderMap.reset();
+        m_derived.rolledBackTo(marked);
         throw;
     }
     prepare(QStringLiteral("RELEASE zd_atomic")).run();

@@ -196,7 +196,7 @@ void Database::BeginTrans() {
 }
 
 void Database::CommitTrans() {
-    d->connection->deferredOrder().restore(*d->connection);
+    d->connection->derived().deferredOrder().restore(*d->connection);
     d->connection->exec(QStringLiteral("COMMIT"));
     d->connection->setBulkLoad(false);
     d->transactionPause.reset();

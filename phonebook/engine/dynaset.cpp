@@ -863,7 +863,7 @@ void Dynaset::insertPending() {
         keepOrderMap(*m_connection, m_query.table, key);
     });
     if (m_connection->inTransaction()) // the caller's
-        m_connection->deferredOrder().rowAdded(*m_connection, m_query.table);
+        m_connection->derived().deferredOrder().rowAdded(*m_connection, m_query.table);
     // The new row joins the end of the set; the current row stays current (and Eof stays
     // Eof).
     const bool atEof = m_position >= qsizetype(m_keys.size());

@@ -220,13 +220,12 @@ OrderMapReading::~OrderMapReading() {
 namespace {
 
 bool inStep(Connection& connection, const OrderMap& map) {
-    return map.counter() >= 0 && !connection.inWriteAheadMode() &&
-           map.counter() == connection.fileChangeCounter();
+    return DerivedState::inStep(connection, map.counter());
 }
 
 // Reads the map in a thread, on a read-only connection of its own.
 void startReading(Connection& connection, const QString& table, const QString& column) {
-    std::shared_ptr<OrderMapReading>& reading = connection.orderMapReading();
+    std::shared_ptr<OrderMapReading>& reading = connection.derived().orderMapReading();
     if (reading || connection.inWriteAheadMode() || connection.inExclusiveMode())
         return;
     auto ahead = std::make_shared<OrderMapReading>();
@@ -257,7 +256,7 @@ void startReading(Connection& connection, const QString& table, const QString& c
 // still being read, and when it was not or could not be read.
 std::optional<OrderMap> takeReadAhead(Connection& connection, const QString& table,
                                       const QString& column, bool& stillReading) {
-    std::shared_ptr<OrderMapReading>& reading = connection.orderMapReading();
+    std::shared_ptr<OrderMapReading>& reading = connection.derived().orderMapReading();
     stillReading = false;
     if (!reading)
         return std::nullopt;
@@ -292,7 +291,7 @@ bool readInThread(Connection& connection, const QString& table) {
 } // namespace
 
 void adoptReadAhead(Connection& connection) {
-    const std::shared_ptr<OrderMapReading>& reading = connection.orderMapReading();
+    const std::shared_ptr<OrderMapReading>& reading = connection.derived().orderMapReading();
     if (!reading || reading->map.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return;
     // Copied: taking the map ends the reading that holds them.
@@ -301,12 +300,12 @@ void adoptReadAhead(Connection& connection) {
     bool stillReading = false;
     std::optional<OrderMap> map = takeReadAhead(connection, table, column, stillReading);
     if (map && inStep(connection, *map))
-        connection.orderMap() = std::make_shared<OrderMap>(std::move(*map));
+        connection.derived().orderMap() = std::make_shared<OrderMap>(std::move(*map));
 }
 
 const OrderMap* currentOrderMap(Connection& connection, const QString& table,
                                 const QString& column) {
-    std::shared_ptr<OrderMap>& held = connection.orderMap();
+    std::shared_ptr<OrderMap>& held = connection.derived().orderMap();
     if (held && held->serves(table, column) && inStep(connection, *held))
         return held.get();
     held.reset(); // its memory goes before the new map takes its own
@@ -354,7 +353,7 @@ void readOrderMapAhead(Connection& connection, const Translation& query) {
 }
 
 void readOrderAhead(Connection& connection, const QString& table, const QString& column) {
-    const std::shared_ptr<OrderMap>& held = connection.orderMap();
+    const std::shared_ptr<OrderMap>& held = connection.derived().orderMap();
     if (held && held->serves(table, column) && held->hasLetters())
         return;
     if (!(held && held->serves(table, column)))
@@ -364,16 +363,15 @@ void readOrderAhead(Connection& connection, const QString& table, const QString&
 }
 
 void keepOrderMap(Connection& connection, const QString& table, qint64 rowid) {
-    std::shared_ptr<OrderMap>& held = connection.orderMap();
+    std::shared_ptr<OrderMap>& held = connection.derived().orderMap();
     if (!held)
         return; // a bulk load has dropped it at its second row
-    const qint64 counter = connection.fileChangeCounter();
-    if (counter < 0 || held->counter() != counter) {
+    if (!inStep(connection, *held)) {
         held.reset();
         return;
     }
     // The commit that ends this transaction raises the counter by one.
-    held->setCounter(counter + 1);
+    held->setCounter(held->counter() + 1);
     if (held->table().compare(table, Qt::CaseInsensitive) != 0)
         return;
     const OrderMap& map = *held;
@@ -426,8 +424,8 @@ void storeOrderForNextOpening(Connection& connection) {
         adoptReadAhead(connection);
         settleRowLettersReading(connection);
         // A reading still under way would hold its read lock against this write.
-        connection.orderMapReading().reset();
-        const std::shared_ptr<OrderMap> map = connection.orderMap();
+        connection.derived().orderMapReading().reset();
+        const std::shared_ptr<OrderMap> map = connection.derived().orderMap();
         if (!map)
             return;
         connection.atomically([&] {

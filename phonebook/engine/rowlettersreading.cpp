@@ -23,7 +23,7 @@ namespace {
 // tells the first.
 std::optional<RowLettersReading::Read> takeReading(Connection& connection, const OrderMap& map,
                                                    bool wait, bool& stillReading) {
-    std::shared_ptr<RowLettersReading>& reading = connection.rowLettersReading();
+    std::shared_ptr<RowLettersReading>& reading = connection.derived().rowLettersReading();
     stillReading = false;
     if (!reading)
         return std::nullopt;
@@ -60,7 +60,7 @@ bool takeInto(OrderMap& map, std::optional<RowLettersReading::Read> read) {
 } // namespace
 
 void readRowLettersAhead(Connection& connection, const QString& table, const QStringList& fields) {
-    std::shared_ptr<RowLettersReading>& reading = connection.rowLettersReading();
+    std::shared_ptr<RowLettersReading>& reading = connection.derived().rowLettersReading();
     if (reading || fields.isEmpty() || connection.inWriteAheadMode() ||
         connection.inExclusiveMode())
         return;
@@ -93,7 +93,7 @@ void readRowLettersAhead(Connection& connection, const QString& table, const QSt
 }
 
 bool withRowLetters(Connection& connection) {
-    const std::shared_ptr<OrderMap>& held = connection.orderMap();
+    const std::shared_ptr<OrderMap>& held = connection.derived().orderMap();
     if (!held || held->letterFields().isEmpty())
         return false;
     if (held->hasLetters())
@@ -119,11 +119,11 @@ bool withRowLetters(Connection& connection) {
 }
 
 void settleRowLettersReading(Connection& connection) {
-    const std::shared_ptr<OrderMap>& held = connection.orderMap();
+    const std::shared_ptr<OrderMap>& held = connection.derived().orderMap();
     bool stillReading = false;
     if (held && !held->hasLetters())
         takeInto(*held, takeReading(connection, *held, false, stillReading));
-    connection.rowLettersReading().reset();
+    connection.derived().rowLettersReading().reset();
 }
 
 } // namespace engine

@@ -127,7 +127,7 @@ IndexState readIndexState(Connection& connection) {
 
 // Read once for many writes of a bulk load; a commit (the data version) or rollback drops it.
 IndexState indexState(Connection& connection) {
-    Connection::IndexCache& cache = connection.indexCache();
+    DerivedState::IndexCache& cache = connection.derived().indexCache();
     const qint64 version = connection.dataVersion();
     if (!cache.state || cache.dataVersion != version)
         cache = {version, std::make_shared<const IndexState>(readIndexState(connection))};
@@ -155,13 +155,11 @@ QString markerText(const QString& table, const QStringList& fields, qint64 count
 }
 
 bool inStep(Connection& connection) {
-    if (connection.inWriteAheadMode())
-        return false;
     const IndexState state = indexState(connection);
     const QStringList marker = property(connection, markerKey).value_or(QString()).split(' ');
-    const qint64 counter = connection.fileChangeCounter();
-    return state.sound && counter >= 0 && marker.size() == 2 &&
-           marker[0] == QString::number(counter) &&
+    bool read = false;
+    const qint64 counter = marker.size() == 2 ? marker[0].toLongLong(&read) : -1;
+    return state.sound && read && DerivedState::inStep(connection, counter) &&
            markerSeal(state.table, state.fields, counter).matches(marker[1].toLatin1());
 }
 
@@ -253,8 +251,8 @@ void build(Connection& connection, const QString& table, const QStringList& fiel
         // The commit that ends this transaction raises the counter by one.
         setProperty(connection, markerKey,
                     markerText(table, fields, connection.fileChangeCounter() + 1));
-        connection.setTransactionMarked();
-        connection.indexCache() = {};
+        connection.derived().setTransactionMarked();
+        connection.derived().indexCache() = {};
     });
 }
 
@@ -485,7 +483,7 @@ void reindexRow(Connection& connection, const QString& table, qint64 rowid,
     } catch (const EngineError&) {
         // The row's write stands in the caller's transaction: an index that missed it must
         // not be taken as in step.
-        connection.setTransactionMarked();
+        connection.derived().setTransactionMarked();
         try {
             setProperty(connection, markerKey, QStringLiteral("-1"));
         } catch (const EngineError&) {
@@ -495,14 +493,14 @@ void reindexRow(Connection& connection, const QString& table, qint64 rowid,
 }
 
 void noteWrite(Connection& connection) {
-    if (connection.transactionMarked() || !connection.inTransaction())
+    if (connection.derived().transactionMarked() || !connection.inTransaction())
         return;
     if (inStep(connection)) {
         const IndexState state = indexState(connection);
         setProperty(connection, markerKey,
                     markerText(state.table, state.fields, connection.fileChangeCounter() + 1));
     }
-    connection.setTransactionMarked();
+    connection.derived().setTransactionMarked();
 }
 
 namespace {

@@ -57,8 +57,6 @@ private:
 
 std::optional<PiecesHeading> headingInStep(Connection& connection, const QString& heading,
                                            const QString& layout) {
-    if (connection.inWriteAheadMode())
-        return std::nullopt;
     const std::optional<QString> text = property(connection, heading);
     if (!text)
         return std::nullopt;
@@ -73,8 +71,8 @@ std::optional<PiecesHeading> headingInStep(Connection& connection, const QString
     bool rowsRead = false;
     PiecesHeading read{lines[1].toLongLong(&counterRead), lines[2].toLongLong(&rowsRead),
                        lines.mid(3, lines.size() - 4), lines.last().toLatin1()};
-    if (!counterRead || !rowsRead || read.rows < 0 || read.counter < 0 ||
-        read.counter != connection.fileChangeCounter())
+    if (!counterRead || !rowsRead || read.rows < 0 ||
+        !DerivedState::inStep(connection, read.counter))
         return std::nullopt;
     return read;
 }

@@ -447,17 +447,17 @@ private slots:
         const auto connection = Connection::open(m_book.file, false, false);
         const Translation query = translate(peopleSource);
         readOrderMapAhead(*connection, query);
-        QVERIFY(connection->orderMapReading());
-        QCOMPARE(connection->orderMapReading()->stored, meanwhile == "stored");
-        QVERIFY(connection->rowLettersReading());
+        QVERIFY(connection->derived().orderMapReading());
+        QCOMPARE(connection->derived().orderMapReading()->stored, meanwhile == "stored");
+        QVERIFY(connection->derived().rowLettersReading());
         if (meanwhile == "close") {
             connection->close();
-            QVERIFY(!connection->orderMapReading());
-            QVERIFY(!connection->rowLettersReading());
+            QVERIFY(!connection->derived().orderMapReading());
+            QVERIFY(!connection->derived().rowLettersReading());
             return;
         }
-        connection->orderMapReading()->map.wait();
-        connection->rowLettersReading()->letters.wait();
+        connection->derived().orderMapReading()->map.wait();
+        connection->derived().rowLettersReading()->letters.wait();
         if (meanwhile == "write")
             BookFixture::add(*m_db, "Αα", "7005");
         if (meanwhile == "own write") {
@@ -466,7 +466,8 @@ private slots:
                 connection->exec("INSERT INTO People (LastName, Telephone) VALUES ('Αα', '7006')");
                 keepOrderMap(*connection, "People", connection->lastInsertRowId());
             });
-            QVERIFY(connection->orderMap()); // followed the row, not left to be read again
+            QVERIFY(
+                connection->derived().orderMap()); // followed the row, not left to be read again
         }
         std::vector<qint64> ordered, withOmega;
         connection->atomically([&] {
@@ -479,8 +480,8 @@ private slots:
             QVERIFY(withRowLetters(*connection));
             withOmega = map->rowsWith(lettersOfText("ω"));
         });
-        QVERIFY(!connection->orderMapReading());
-        QVERIFY(!connection->rowLettersReading());
+        QVERIFY(!connection->derived().orderMapReading());
+        QVERIFY(!connection->derived().rowLettersReading());
         const auto rowsOf = [&](const char* sql) {
             std::vector<qint64> rows;
             Statement walk = connection->prepare(sql);
@@ -501,13 +502,13 @@ private slots:
         const Translation query = translate(peopleSource);
         Dynaset rows(connection, query, {});
         readOrderMapAhead(*connection, query);
-        QVERIFY(connection->orderMapReading());
+        QVERIFY(connection->derived().orderMapReading());
         connection->exec("PRAGMA busy_timeout = 0");
         rows.MoveFirst();
         rows.Edit();
         rows.SetValue("LastName", "Ωωω");
         ENGINE_OK(rows.Update());
-        QVERIFY(connection->orderMap() || connection->orderMapReading());
+        QVERIFY(connection->derived().orderMap() || connection->derived().orderMapReading());
         std::vector<qint64> ordered;
         const auto mapRead = [&] {
             bool read = false;

@@ -10,10 +10,10 @@ namespace engine {
 
 ReadingsPause::ReadingsPause(Connection& connection) : m_connection(connection) {
     adoptReadAhead(connection);
-    const bool lettersUnread = connection.rowLettersReading() != nullptr;
+    const bool lettersUnread = connection.derived().rowLettersReading() != nullptr;
     settleRowLettersReading(connection);
-    const std::shared_ptr<OrderMap>& held = connection.orderMap();
-    if (std::shared_ptr<OrderMapReading>& reading = connection.orderMapReading()) {
+    const std::shared_ptr<OrderMap>& held = connection.derived().orderMap();
+    if (std::shared_ptr<OrderMapReading>& reading = connection.derived().orderMapReading()) {
         m_table = reading->table;
         m_column = reading->column;
         reading.reset();
