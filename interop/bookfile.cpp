@@ -2,21 +2,23 @@
 // SPDX-License-Identifier: MIT
 #include "bookfile.h"
 
+#include "enginefailure.h"
 #include "format.h"
 
 namespace interop {
 
-std::unique_ptr<engine::Database> BookFile::open(const QString& book, bool readOnly,
-                                                 QString* problem) {
-    try {
-        auto db = engine::Database::OpenDatabase(book, false, readOnly);
-        if (phonebook::isPhoneBook(*db))
-            return db;
-        *problem = tr("\"%1\" is not a telephone directory.").arg(book);
-    } catch (const engine::EngineError& failure) {
-        *problem = failure.record().Description;
-    }
-    return nullptr;
+std::optional<QString> BookFile::open(const QString& book, bool readOnly,
+                                      std::unique_ptr<engine::Database>& db) {
+    bool isBook = false;
+    if (const std::optional<engine::ErrorRecord> failure = engineFailure([&] {
+            db = engine::Database::OpenDatabase(book, false, readOnly);
+            isBook = phonebook::isPhoneBook(*db);
+        }))
+        return failure->Description;
+    if (isBook)
+        return std::nullopt;
+    db.reset();
+    return tr("\"%1\" is not a telephone directory.").arg(book);
 }
 
 } // namespace interop

@@ -31,81 +31,112 @@ bool breaksARule(int number) {
     return number == RequiredNull || number == ZeroLength || number == TooLong;
 }
 
+// One file's contacts added to an open phone book, inside its transaction.
+class ImportRun {
+    Q_DECLARE_TR_FUNCTIONS(interop::Importer)
+public:
+    ImportRun(ContactSource& source, engine::Recordset& entries, Summary& summary)
+        : m_source(source), m_entries(entries), m_summary(summary) {}
+
+    // Nothing, or the engine's failure that ends the import.
+    std::optional<engine::ErrorRecord> add(const SourceItem& item) {
+        const QString title = m_source.itemTitle(item.number);
+        if (!item.contact) {
+            m_summary.skipped << Summary::Note{title, {}, item.problem};
+            return std::nullopt;
+        }
+        const QString who = nameOf(*item.contact);
+        const ContactMapping::Result mapped = ContactMapping::toEntry(*item.contact);
+        if (!mapped.entry) {
+            m_summary.skipped << Summary::Note{title, who, mapped.skipReason};
+            return std::nullopt;
+        }
+        const std::optional<engine::ErrorRecord> refused = saveEntry(m_entries, [&] {
+            m_entries.AddNew();
+            for (const QString& name : Entry::fieldNames())
+                m_entries.SetValue(name, mapped.entry->value(name));
+        });
+        if (refused && refused->Number == engine::Err::DuplicateKey)
+            m_summary.skipped << Summary::Note{
+                title, who,
+                tr("its telephone number %1 is already in the phone book")
+                    .arg(Summary::excerpt(mapped.entry->value(field::telephone)))};
+        else if (refused && breaksARule(refused->Number))
+            m_summary.skipped << Summary::Note{title, who, refused->Description};
+        else if (refused)
+            return refused;
+        if (refused)
+            return std::nullopt;
+        ++m_summary.count;
+        m_summary.countLeftOut(item.contact->leftOut);
+        if (!mapped.changes.isEmpty())
+            m_summary.changed << Summary::Note{title, who,
+                                               mapped.changes.join(QLatin1String("; "))};
+        return std::nullopt;
+    }
+
+private:
+    ContactSource& m_source;
+    engine::Recordset& m_entries;
+    Summary& m_summary;
+};
+
+// Everything said of a run that changed nothing is taken back; the failure stands alone.
+Summary failed(Summary summary, const QString& failure) {
+    summary.count = 0;
+    summary.skipped.clear();
+    summary.changed.clear();
+    summary.leftOut.clear();
+    summary.failure = failure;
+    return summary;
+}
+
 } // namespace
 
 Summary Importer::run(const QString& book, const QString& file, InteropFormat format,
-                      const Progress& progress) {
+                      const CsvDialect& csv, const Progress& progress) {
     Summary summary(Summary::Kind::Import);
     QFile input(file);
-    if (!input.open(QIODevice::ReadOnly)) {
-        summary.failure = tr("Cannot read \"%1\": %2.").arg(file, input.errorString());
-        return summary;
-    }
-    std::unique_ptr<ContactSource> source = ContactSource::open(input, format, &summary.failure);
-    if (!source)
-        return summary;
-    std::unique_ptr<engine::Database> db = BookFile::open(book, false, &summary.failure);
-    if (!db)
-        return summary;
-    try {
+    if (!input.open(QIODevice::ReadOnly))
+        return failed(summary, tr("Cannot read \"%1\": %2.").arg(file, input.errorString()));
+    std::unique_ptr<ContactSource> source;
+    if (const std::optional<QString> problem = ContactSource::open(input, format, csv, source))
+        return failed(summary, *problem);
+    summary.howRead = source->howRead().value_or(QString());
+    std::unique_ptr<engine::Database> db;
+    if (const std::optional<QString> problem = BookFile::open(book, false, db))
+        return failed(summary, *problem);
+    // Closing the file on a failure rolls back what the transaction held.
+    std::optional<engine::ErrorRecord> refused;
+    const std::optional<engine::ErrorRecord> failure = engineFailure([&] {
         std::unique_ptr<engine::Recordset> entries = db->OpenRecordset(phonebook::fullListSource);
         db->BeginTrans();
+        ImportRun run(*source, *entries, summary);
         SourceItem item;
-        int added = 0;
         for (int read = 0; source->next(item); ++read) {
             if (progress && read % progressEvery == 0 && !progress(input.pos(), input.size())) {
                 db->Rollback();
                 summary.cancelled = true;
-                return summary;
+                return;
             }
-            const QString title = source->itemTitle(item.number);
-            if (!item.contact) {
-                summary.skipped << Summary::Note{title, {}, item.problem};
-                continue;
-            }
-            const QString who = nameOf(*item.contact);
-            const ContactMapping::Result mapped = ContactMapping::toEntry(*item.contact);
-            if (!mapped.entry) {
-                summary.skipped << Summary::Note{title, who, mapped.skipReason};
-                continue;
-            }
-            const std::optional<engine::ErrorRecord> refused = saveEntry(*entries, [&] {
-                entries->AddNew();
-                for (const QString& name : Entry::fieldNames())
-                    entries->SetValue(name, mapped.entry->value(name));
-            });
-            if (refused) {
-                if (refused->Number == engine::Err::DuplicateKey)
-                    summary.skipped
-                        << Summary::Note{title, who,
-                                         tr("its telephone number %1 is already in the phone book")
-                                             .arg(mapped.entry->value(field::telephone))};
-                else if (breaksARule(refused->Number))
-                    summary.skipped << Summary::Note{title, who, refused->Description};
-                else
-                    throw engine::EngineError(*refused);
-                continue;
-            }
-            ++added;
-            if (!mapped.changes.isEmpty())
-                summary.changed << Summary::Note{title, who,
-                                                 mapped.changes.join(QLatin1String("; "))};
+            if ((refused = run.add(item)))
+                return;
         }
         if (!source->failure().isEmpty()) {
             db->Rollback();
-            summary.skipped.clear();
-            summary.changed.clear();
-            summary.failure = source->failure();
-            return summary;
+            return;
         }
         db->CommitTrans();
-        summary.count = added;
-    } catch (const engine::EngineError& failure) {
-        // Closing the file rolls back what the transaction held.
-        summary.skipped.clear();
-        summary.changed.clear();
-        summary.failure = failure.record().Description;
+    });
+    if (failure || refused)
+        return failed(summary, (failure ? failure : refused)->Description);
+    if (summary.cancelled) {
+        Summary cancelled(Summary::Kind::Import);
+        cancelled.cancelled = true;
+        return cancelled;
     }
+    if (!source->failure().isEmpty())
+        return failed(summary, source->failure());
     return summary;
 }
 

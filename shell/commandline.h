@@ -49,4 +49,6 @@ private:
     QCommandLineOption m_import;
     QCommandLineOption m_export;
     QCommandLineOption m_format;
+    QCommandLineOption m_encoding;
+    QCommandLineOption m_separator;
 };

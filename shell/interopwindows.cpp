@@ -3,6 +3,7 @@
 #include "interopwindows.h"
 
 #include "appstate.h"
+#include "csvpreviewdialog.h"
 #include "exporter.h"
 #include "importer.h"
 #include "msgbox.h"
@@ -54,6 +55,22 @@ QString chooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const QStringL
     return dialog.selectedFiles().constFirst();
 }
 
+// How to read a CSV file: as its start shows, or, when that is unsure, as the user chooses
+// from a preview. Nothing when the user cancels.
+std::optional<interop::CsvDialect> csvDialect(QWidget* parent, const QString& file) {
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly))
+        return interop::CsvDialect{}; // the import tells why it cannot be read
+    const QByteArray sample = input.read(interop::CsvSniffer::sampleBytes);
+    const interop::CsvGuess guess = interop::CsvSniffer::guess(sample);
+    if (guess.sure())
+        return interop::CsvDialect{};
+    CsvPreviewDialog preview(sample, guess, parent);
+    if (preview.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return preview.dialect();
+}
+
 } // namespace
 
 void InteropWindows::importEntries(QWidget* parent) {
@@ -66,10 +83,13 @@ void InteropWindows::importEntries(QWidget* parent) {
     // A name without a known extension is read as the filter chosen says, vCard by default.
     const interop::InteropFormat format = interop::formatOfFile(file).value_or(
         filter == filters[2] ? interop::InteropFormat::Csv : interop::InteropFormat::VCard30);
+    std::optional<interop::CsvDialect> csv = interop::CsvDialect{};
+    if (format == interop::InteropFormat::Csv && !(csv = csvDialect(parent, file)))
+        return;
     const QString book = currentBook();
     tellSummary(parent, withProgress(parent, tr("Importing %1...").arg(QFileInfo(file).fileName()),
                                      [&](const interop::Progress& progress) {
-                                         return interop::Importer::run(book, file, format,
+                                         return interop::Importer::run(book, file, format, *csv,
                                                                        progress);
                                      }));
 }
@@ -91,6 +111,6 @@ void InteropWindows::exportEntries(QWidget* parent) {
     tellSummary(parent,
                 withProgress(parent, tr("Exporting to %1...").arg(QFileInfo(file).fileName()),
                              [&](const interop::Progress& progress) {
-                                 return interop::Exporter::run(book, file, format, progress);
+                                 return interop::Exporter::run(book, file, format, {}, progress);
                              }));
 }

@@ -229,7 +229,7 @@ private slots:
         const QString file = writeFile(dir(), name, content);
         int calls = 0;
         const Summary summary =
-            interop::Importer::run(m_book, file, *interop::formatOfFile(file),
+            interop::Importer::run(m_book, file, *interop::formatOfFile(file), {},
                                    [&](qint64, qint64) { return !cancel || ++calls < 2; });
         QVERIFY(!summary.succeeded());
         QVERIFY2(summary.text().contains(told), qPrintable(summary.text()));

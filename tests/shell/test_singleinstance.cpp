@@ -161,7 +161,8 @@ void TestSingleInstance::commandLineNeedsNoDisplay_data() {
         << QStringList{"--help"} << 0
         << QStringLiteral("Usage: " ZD_APP_PATH " [options] [file]\n"
                           "  or:  " ZD_APP_PATH " --import|--export BOOK FILE "
-                          "[--format vcard|vcard4|csv]\n")
+                          "[--format vcard|vcard4|csv] [--encoding SET] "
+                          "[--separator comma|semicolon|tab]\n")
         << QString() << QStringList{"  --import ", "  --export ", "  --format <format> "};
     QTest::newRow("-h with a file")
         << QStringList{"-h", "book.zdx"} << 0 << usage << QString() << QStringList();
