@@ -54,6 +54,20 @@ void gather(QList<Gathered>& list, const QString& key, const QString& part) {
     list << Gathered{key, {part}};
 }
 
+// A spreadsheet marks no number as the one to call; its columns come in the layout's order
+// (an assistant's before the person's own). The person's own numbers go first, faxes and
+// pagers last.
+int rankOf(const Phone& phone) {
+    static const QStringList ranked = {QStringLiteral("pref"), QStringLiteral("cell"),
+                                       QStringLiteral("home"), QStringLiteral("work")};
+    if (phone.types.contains(QLatin1String("fax")) || phone.types.contains(QLatin1String("pager")))
+        return int(ranked.size()) + 1;
+    if (phone.preferred)
+        return 0;
+    const qsizetype rank = phone.types.size() == 1 ? ranked.indexOf(phone.types[0]) : -1;
+    return rank < 0 ? int(ranked.size()) : int(rank);
+}
+
 QString birthday(const QString& year, const QString& month, const QString& day) {
     if (month.isEmpty() || day.isEmpty())
         return year;
@@ -176,6 +190,8 @@ Contact CsvColumns::contactOf(const QStringList& row) const {
                           [](const Gathered& g) { return g.key == QLatin1String("home"); });
     for (const Gathered& address : wholeAddresses)
         contact.addresses << address.parts.join('\n');
+    std::stable_sort(contact.phones.begin(), contact.phones.end(),
+                     [](const Phone& a, const Phone& b) { return rankOf(a) < rankOf(b); });
     if (const QString born = birthday(birth[0], birth[1], birth[2]); !born.isEmpty())
         gather(extras, QStringLiteral("BDAY"), born);
     for (const Gathered& extra : extras)

@@ -73,27 +73,33 @@ QString greekSetOf(const QByteArray& sample) {
     return windows > iso ? QStringLiteral("windows-1253") : QStringLiteral("ISO-8859-7");
 }
 
-// Words written wholly in letters above 0xC0: Greek in either Greek set, where Western text
-// has an accented letter here and there among plain ones. Short samples fool the detector.
-bool looksGreek(const QByteArray& sample) {
-    int wholly = 0, mixed = 0;
+// Words written wholly in letters above 0xC0 are Greek in either Greek set, where Western
+// text has an accented letter here and there among plain ones. Short samples fool the
+// detector; words do not.
+struct WordCount {
+    int greek = 0;
+    int western = 0;
+};
+
+WordCount wordsOf(const QByteArray& sample) {
+    WordCount words;
     int high = 0, plain = 0;
     const auto endWord = [&] {
         if (high > 0)
-            ++(plain == 0 && high > 1 ? wholly : mixed);
+            ++(plain == 0 && high > 1 ? words.greek : words.western);
         high = plain = 0;
     };
     for (const char c : sample) {
         const auto byte = uchar(c);
         if (byte >= 0xC0)
             ++high;
-        else if (QChar::isLetter(byte) && byte < 0x80)
+        else if (byte < 0x80 && QChar::isLetter(byte))
             ++plain;
         else
             endWord();
     }
     endWord();
-    return wholly > mixed;
+    return words;
 }
 
 struct Splitter {
@@ -140,10 +146,13 @@ void CsvSniffer::guessEncoding(const QByteArray& sample, CsvGuess& guess) {
         guess.encodingSure = false;
         return;
     }
-    guess.encodingSure = confidence >= 30;
-    if (best == QLatin1String("windows-1252") && looksGreek(sample)) {
+    const WordCount words = wordsOf(sample);
+    const bool greekWords = words.greek > words.western;
+    const bool onlyGreekWords = words.greek >= 3 && words.western == 0;
+    guess.encodingSure = confidence >= 30 || (best != QLatin1String("windows-1252") && greekWords);
+    if (best == QLatin1String("windows-1252") && greekWords) {
         best = QStringLiteral("windows-1253");
-        guess.encodingSure = false;
+        guess.encodingSure = onlyGreekWords;
     }
     if (best != QLatin1String("windows-1252")) {
         // The detector tells the two Greek sets apart only by bytes one of them lacks.

@@ -49,8 +49,9 @@ QString text(const char* utf8) {
 
 QStringList valuesOf(EVCardAttribute* attribute) {
     QStringList values;
+    // Address books write a URL's colon as "\:", an escape the library leaves in place.
     for (GList* v = library().e_vcard_attribute_get_values(attribute); v; v = v->next)
-        values << text(static_cast<const char*>(v->data));
+        values << text(static_cast<const char*>(v->data)).replace(QLatin1String("\\:"), ":");
     return values;
 }
 
