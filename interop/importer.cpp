@@ -33,7 +33,7 @@ bool breaksARule(int number) {
 
 // One file's contacts added to an open phone book, inside its transaction.
 class ImportRun {
-    Q_DECLARE_TR_FUNCTIONS(interop::Importer)
+    Q_DECLARE_TR_FUNCTIONS(Importer)
 public:
     ImportRun(ContactSource& source, engine::Recordset& entries, Summary& summary)
         : m_source(source), m_entries(entries), m_summary(summary) {}

@@ -48,7 +48,7 @@ void Summary::appendNotes(QStringList& lines, const QString& heading, const QLis
     for (qsizetype i = 0; i < notes.size() && i < listed; ++i)
         lines << noteLine(notes[i]);
     if (notes.size() > listed)
-        lines << tr("… and %n more.", nullptr, int(notes.size() - listed));
+        lines << tr("… and %1 more.").arg(notes.size() - listed);
 }
 
 QString Summary::text() const {
@@ -74,7 +74,7 @@ QString Summary::text() const {
         for (qsizetype i = 0; i < leftOut.size() && i < listed; ++i)
             lines << tr("\"%1\": %2").arg(excerpt(leftOut[i].what)).arg(leftOut[i].count);
         if (leftOut.size() > listed)
-            lines << tr("… and %n more.", nullptr, int(leftOut.size() - listed));
+            lines << tr("… and %1 more.").arg(leftOut.size() - listed);
     }
     return lines.join('\n');
 }
