@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "csvreader.h"
 
+#include "csvchoices.h"
+
 #include <QIODevice>
 #include <cstdlib>
 #include <csv.h>

@@ -4,6 +4,7 @@
 
 #include "bookfile.h"
 #include "contactmapping.h"
+#include "csvchoices.h"
 #include "csvwriter.h"
 #include "enginefailure.h"
 #include "format.h"

@@ -31,55 +31,45 @@ bool breaksARule(int number) {
     return number == RequiredNull || number == ZeroLength || number == TooLong;
 }
 
-// One file's contacts added to an open phone book, inside its transaction.
-class ImportRun {
-    Q_DECLARE_TR_FUNCTIONS(Importer)
-public:
-    ImportRun(ContactSource& source, engine::Recordset& entries, Summary& summary)
-        : m_source(source), m_entries(entries), m_summary(summary) {}
-
-    // Nothing, or the engine's failure that ends the import.
-    std::optional<engine::ErrorRecord> add(const SourceItem& item) {
-        const QString title = m_source.itemTitle(item.number);
-        if (!item.contact) {
-            m_summary.skipped << Summary::Note{title, {}, item.problem};
-            return std::nullopt;
-        }
-        const QString who = nameOf(*item.contact);
-        const ContactMapping::Result mapped = ContactMapping::toEntry(*item.contact);
-        if (!mapped.entry) {
-            m_summary.skipped << Summary::Note{title, who, mapped.skipReason};
-            return std::nullopt;
-        }
-        const std::optional<engine::ErrorRecord> refused = saveEntry(m_entries, [&] {
-            m_entries.AddNew();
-            for (const QString& name : Entry::fieldNames())
-                m_entries.SetValue(name, mapped.entry->value(name));
-        });
-        if (refused && refused->Number == engine::Err::DuplicateKey)
-            m_summary.skipped << Summary::Note{
-                title, who,
-                tr("its telephone number %1 is already in the phone book")
-                    .arg(Summary::excerpt(mapped.entry->value(field::telephone)))};
-        else if (refused && breaksARule(refused->Number))
-            m_summary.skipped << Summary::Note{title, who, refused->Description};
-        else if (refused)
-            return refused;
-        if (refused)
-            return std::nullopt;
-        ++m_summary.count;
-        m_summary.countLeftOut(item.contact->leftOut);
-        if (!mapped.changes.isEmpty())
-            m_summary.changed << Summary::Note{title, who,
-                                               mapped.changes.join(QLatin1String("; "))};
+// One card or row added to an open phone book, inside its transaction: nothing, or the
+// engine's failure that ends the import (a refusal by the phone book's rules is noted instead).
+std::optional<engine::ErrorRecord> addItem(const ContactSource& source, const SourceItem& item,
+                                           engine::Recordset& entries, Summary& summary) {
+    const QString title = source.itemTitle(item.number);
+    if (!item.contact) {
+        summary.skipped << Summary::Note{title, {}, item.problem};
         return std::nullopt;
     }
-
-private:
-    ContactSource& m_source;
-    engine::Recordset& m_entries;
-    Summary& m_summary;
-};
+    const QString who = nameOf(*item.contact);
+    const ContactMapping::Result mapped = ContactMapping::toEntry(*item.contact);
+    if (!mapped.entry) {
+        summary.skipped << Summary::Note{title, who, mapped.skipReason};
+        return std::nullopt;
+    }
+    const std::optional<engine::ErrorRecord> refused = saveEntry(entries, [&] {
+        entries.AddNew();
+        for (const QString& name : Entry::fieldNames())
+            entries.SetValue(name, mapped.entry->value(name));
+    });
+    if (refused && refused->Number == engine::Err::DuplicateKey) {
+        summary.skipped << Summary::Note{
+            title, who,
+            Importer::tr("its telephone number %1 is already in the phone book")
+                .arg(Summary::excerpt(mapped.entry->value(field::telephone)))};
+        return std::nullopt;
+    }
+    if (refused && breaksARule(refused->Number)) {
+        summary.skipped << Summary::Note{title, who, refused->Description};
+        return std::nullopt;
+    }
+    if (refused)
+        return refused;
+    ++summary.count;
+    summary.countLeftOut(item.contact->leftOut);
+    if (!mapped.changes.isEmpty())
+        summary.changed << Summary::Note{title, who, mapped.changes.join(QLatin1String("; "))};
+    return std::nullopt;
+}
 
 // Everything said of a run that changed nothing is taken back; the failure stands alone.
 Summary failed(Summary summary, const QString& failure) {
@@ -111,7 +101,6 @@ Summary Importer::run(const QString& book, const QString& file, InteropFormat fo
     const std::optional<engine::ErrorRecord> failure = engineFailure([&] {
         std::unique_ptr<engine::Recordset> entries = db->OpenRecordset(phonebook::fullListSource);
         db->BeginTrans();
-        ImportRun run(*source, *entries, summary);
         SourceItem item;
         for (int read = 0; source->next(item); ++read) {
             if (progress && read % progressEvery == 0 && !progress(input.pos(), input.size())) {
@@ -119,7 +108,7 @@ Summary Importer::run(const QString& book, const QString& file, InteropFormat fo
                 summary.cancelled = true;
                 return;
             }
-            if ((refused = run.add(item)))
+            if ((refused = addItem(*source, item, *entries, summary)))
                 return;
         }
         if (!source->failure().isEmpty()) {

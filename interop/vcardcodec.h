@@ -26,6 +26,8 @@ public:
     // Nothing, or why no card could be written (the vCard library is missing).
     static std::optional<QString> write(const Contact& contact, VCardVersion version,
                                         QByteArray& card);
+
+private:
     static QByteArray folded(const QByteArray& unfoldedLines);
 };
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "commandline.h"
 
+#include "csvchoices.h"
+
 CommandLine::CommandLine()
     : m_help({QStringLiteral("h"), QStringLiteral("help")}, tr("Show this help and exit.")),
       m_version(QStringLiteral("version"), tr("Show the program's version and exit.")),

@@ -3,6 +3,7 @@
 #include "csvpreviewdialog.h"
 
 #include "appstate.h"
+#include "csvchoices.h"
 #include "windowsetup.h"
 
 #include <QComboBox>

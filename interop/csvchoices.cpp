@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
-#include "csvdialect.h"
+#include "csvchoices.h"
 
 namespace interop {
 
