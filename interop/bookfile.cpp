@@ -4,6 +4,7 @@
 
 #include "enginefailure.h"
 #include "format.h"
+#include "trap.h"
 
 namespace interop {
 
@@ -13,8 +14,12 @@ std::optional<QString> BookFile::open(const QString& book, bool readOnly,
     if (const std::optional<engine::ErrorRecord> failure = engineFailure([&] {
             db = engine::Database::OpenDatabase(book, false, readOnly);
             isBook = phonebook::isPhoneBook(*db);
-        }))
-        return failure->Description;
+        })) {
+        db.reset();
+        // The window's words for a file of another kind, so that both say the same.
+        return failure->Number == engine::Err::NotADatabase ? phonebook::unrecognizedFormatText()
+                                                            : failure->Description;
+    }
     if (isBook)
         return std::nullopt;
     db.reset();

@@ -197,16 +197,17 @@ ContactMapping::Result ContactMapping::toEntry(const Contact& given) {
     }
     const QString chosenNumber = oneLine(contact.phones[chosen].number);
     if (chosen != order[0])
-        result.changes << tr("the number %1 is longer than the %2 characters Telephone "
-                             "keeps: it is in Other_Telephones, and %3 is the Telephone")
+        result.changes << tr("the number %1 is longer than the %2 characters of %3: it is in "
+                             "%4, and %3 holds %5")
                               .arg(Summary::excerpt(oneLine(contact.phones[order[0]].number)))
                               .arg(telephoneSize)
-                              .arg(telephone);
+                              .arg(field::label(field::telephone),
+                                   field::label(field::otherTelephones), telephone);
     if (telephone != chosenNumber)
-        result.changes << tr("the extension of %1 does not fit in Telephone: %2 is the "
-                             "Telephone, and the number with its extension is in "
-                             "Other_Telephones")
-                              .arg(chosenNumber, telephone);
+        result.changes << tr("the extension of %1 does not fit in %2: %2 holds %3, and the "
+                             "number with its extension is in %4")
+                              .arg(chosenNumber, field::label(field::telephone), telephone,
+                                   field::label(field::otherTelephones));
     QStringList others;
     for (qsizetype i = 0; i < contact.phones.size(); ++i)
         if ((i != chosen || telephone != chosenNumber) &&
@@ -235,14 +236,14 @@ ContactMapping::Result ContactMapping::toEntry(const Contact& given) {
             // A shortened number, name or address would be wrong, not just short.
             result.skipReason = tr("its %1 \"%2\" is longer than the %3 characters the phone "
                                    "book keeps")
-                                    .arg(name, Summary::excerpt(value))
+                                    .arg(field::label(name), Summary::excerpt(value))
                                     .arg(size);
             return result;
         }
         // Cut at a line end, the text would end in one, which no card or row gives back.
         entry.setValue(name, leftCharacters(value, size).trimmed());
         result.changes << tr("%1 shortened to %2 characters (it had %3)")
-                              .arg(name)
+                              .arg(field::label(name))
                               .arg(size)
                               .arg(characterCount(value));
     }

@@ -7,10 +7,10 @@
 #include "csvchoices.h"
 #include "csvwriter.h"
 #include "enginefailure.h"
+#include "exportoutput.h"
+#include "exporttarget.h"
 #include "format.h"
 #include "vcardcodec.h"
-
-#include <QSaveFile>
 
 namespace interop {
 
@@ -39,13 +39,17 @@ Summary Exporter::run(const QString& book, const QString& file, InteropFormat fo
         summary.failure = tr("Unknown encoding \"%1\".").arg(csv.encoding);
         return summary;
     }
+    if (const auto refusal = ExportTarget::refusal(book, file)) {
+        summary.failure = *refusal;
+        return summary;
+    }
     std::unique_ptr<engine::Database> db;
     if (const std::optional<QString> problem = BookFile::open(book, true, db)) {
         summary.failure = *problem;
         return summary;
     }
-    QSaveFile output(file);
-    if (!output.open(QIODevice::WriteOnly)) {
+    ExportOutput output(file);
+    if (!output.open()) {
         summary.failure = tr("Cannot write \"%1\": %2.").arg(file, output.errorString());
         return summary;
     }
@@ -79,7 +83,7 @@ Summary Exporter::run(const QString& book, const QString& file, InteropFormat fo
         }
     });
     if (failure || summary.cancelled) {
-        output.cancelWriting();
+        output.cancel();
         summary.changed.clear();
         if (failure)
             summary.failure = failure->Description;

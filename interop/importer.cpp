@@ -6,9 +6,11 @@
 #include "contactmapping.h"
 #include "contactsource.h"
 #include "enginefailure.h"
+#include "exporttarget.h"
 #include "format.h"
 
 #include <QFile>
+#include <cstdio>
 
 namespace interop {
 
@@ -87,7 +89,8 @@ Summary Importer::run(const QString& book, const QString& file, InteropFormat fo
                       const CsvDialect& csv, const Progress& progress) {
     Summary summary(Summary::Kind::Import);
     QFile input(file);
-    if (!input.open(QIODevice::ReadOnly))
+    if (!(ExportTarget::isStandardStream(file) ? input.open(stdin, QIODevice::ReadOnly)
+                                               : input.open(QIODevice::ReadOnly)))
         return failed(summary, tr("Cannot read \"%1\": %2.").arg(file, input.errorString()));
     std::unique_ptr<ContactSource> source;
     if (const std::optional<QString> problem = ContactSource::open(input, format, csv, source))

@@ -95,7 +95,7 @@ private slots:
                    "ANNIVERSARY: 20090808T1430-0500\nURL: http://nomis80.org")}
             << QStringList{}
             << QStringList{"Card 1 (Simon Perreault): the extension of +1-418-656-9254;ext=102 "
-                           "does not fit in Telephone: +1-418-656-9254 is the Telephone, and the "
+                           "does not fit in Telephone: Telephone holds +1-418-656-9254, and the "
                            "number with its extension is in Other_Telephones",
                            "\"GENDER\": 1",
                            "\"LANG\": 1",
@@ -130,7 +130,7 @@ private slots:
                    "TITLE: Παθολόγος\nBDAY: 1980-03-15\nURL: https://iatreio.example.gr")}
             << QStringList{}
             << QStringList{"Card 1 (Μαρία Δημητρίου): the extension of +30 210 333 4444 ext. 12 "
-                           "does not fit in Telephone: +30 210 333 4444 is the Telephone, and the "
+                           "does not fit in Telephone: Telephone holds +30 210 333 4444, and the "
                            "number with its extension is in Other_Telephones",
                            "\"PHOTO\": 1", "\"X-SOCIALPROFILE\": 1", "\"X-ABLabel\": 1"};
         QTest::newRow("4.0: tel: URIs, PREF=1, quoted TYPE list")
@@ -228,8 +228,8 @@ private slots:
                                           "cell: +30 697 000 0000 000 000 000")}
             << QStringList{}
             << QStringList{"Card 1 (Lou Long): the number +30 697 000 0000 000 000 000 is longer "
-                           "than the 20 characters Telephone keeps: it is in Other_Telephones, "
-                           "and 210 000 0000 is the Telephone"};
+                           "than the 20 characters of Telephone: it is in Other_Telephones, and "
+                           "Telephone holds 210 000 0000"};
     }
     void importsRealWorldFiles() {
         QFETCH(QString, file);
@@ -513,12 +513,13 @@ private slots:
             QVERIFY2(summary.text().contains(reason), qPrintable(summary.text()));
     }
 
-    // Export fails plainly on a file that is no phone book and never leaves half a file.
+    // Export fails plainly on a file that is no phone book, in the open window's words, and
+    // never leaves half a file.
     void exportRefusesWhatIsNoPhoneBook() {
         const QString notABook = writeFile(dir(), "notes.zdx", "plain text");
         const QString out = dir().filePath("out.vcf");
         const Summary summary = interop::Exporter::run(notABook, out, InteropFormat::VCard30);
-        QVERIFY(!summary.failure.isEmpty());
+        QCOMPARE(summary.failure, QStringLiteral("Unrecognized database format!"));
         QVERIFY(!QFile::exists(out));
     }
 };

@@ -1,12 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
 // The real program's headless import and export: exit codes, the summary on standard error,
-// and both working while the program's window is open.
+// both working while the program's window is open, an export that never writes over what it
+// must not, and pipes.
 #include "bookfixture.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// What stands at FILE before an export, made in the test's directory.
+enum class Target { None, Book, LinkToBook, HardLinkToBook, Fifo, Folder, File, LinkToNothing };
 
 class TestInteropCommand : public QObject {
     Q_OBJECT
@@ -25,6 +31,7 @@ class TestInteropCommand : public QObject {
     struct Run {
         int exitCode;
         QString errors;
+        QByteArray output;
     };
     Run run(const QStringList& arguments, const QByteArray& input = {}) const {
         QProcess p;
@@ -36,8 +43,14 @@ class TestInteropCommand : public QObject {
         p.write(input);
         p.closeWriteChannel();
         if (!p.waitForFinished(60000))
-            return {-1, QStringLiteral("timed out")};
-        return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
+            return {-1, QStringLiteral("timed out"), {}};
+        return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError()),
+                p.readAllStandardOutput()};
+    }
+
+    QByteArray contentsOf(const QString& name) const {
+        QFile file(m_dir->filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
 private slots:
@@ -79,6 +92,97 @@ private slots:
         window.waitForFinished();
     }
 
+    void exportNeverDestroys_data() {
+        QTest::addColumn<Target>("target");
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("the phone book itself")
+            << Target::Book << true << 1 << "is the phone book itself";
+        QTest::newRow("a link to the phone book")
+            << Target::LinkToBook << true << 1 << "is the phone book itself";
+        QTest::newRow("a second name of the phone book")
+            << Target::HardLinkToBook << true << 1 << "is the phone book itself";
+        QTest::newRow("a pipe") << Target::Fifo << true << 1 << "is not a plain file";
+        QTest::newRow("a folder") << Target::Folder << true << 1 << "is a folder";
+        QTest::newRow("a file, not forced")
+            << Target::File << false << 1 << "exists already. Give --force to replace it.";
+        QTest::newRow("a link to no file, not forced")
+            << Target::LinkToNothing << false << 1 << "is a link to";
+        QTest::newRow("a file, forced") << Target::File << true << 0 << "Entries exported: 1.";
+        QTest::newRow("a new name") << Target::None << false << 0 << "Entries exported: 1.";
+    }
+    // Refused, the export leaves the phone book and whatever stands at FILE as they were; done,
+    // FILE holds the export.
+    void exportNeverDestroys() {
+        QFETCH(Target, target);
+        QFETCH(bool, force);
+        QFETCH(int, exitCode);
+        QFETCH(QString, told);
+        bookfixture::addEntries(m_book, {bookfixture::entry("Adams", "Ann", "100")});
+        const QByteArray book = contentsOf("book.zdx");
+        const QDir dir(m_dir->path());
+        const QString name = target == Target::Book ? "book.zdx" : "out.csv";
+        const QByteArray before = "what was here\n";
+        switch (target) {
+        case Target::LinkToBook:
+            QVERIFY(QFile::link("book.zdx", dir.filePath(name)));
+            break;
+        case Target::HardLinkToBook:
+            QCOMPARE(::link(qPrintable(m_book), qPrintable(dir.filePath(name))), 0);
+            break;
+        case Target::Fifo:
+            QCOMPARE(::mkfifo(qPrintable(dir.filePath(name)), 0600), 0);
+            break;
+        case Target::Folder:
+            QVERIFY(dir.mkdir(name));
+            break;
+        case Target::File:
+            bookfixture::writeFile(dir, name, before);
+            break;
+        case Target::LinkToNothing:
+            QVERIFY(QFile::link("nothing.csv", dir.filePath(name)));
+            break;
+        case Target::None:
+        case Target::Book:
+            break;
+        }
+        const QFileInfo standing(dir.filePath(name));
+        QStringList arguments{"--export", "book.zdx", name, "--format", "csv"};
+        if (force)
+            arguments << "--force";
+        const Run result = run(arguments);
+        QCOMPARE(result.exitCode, exitCode);
+        QVERIFY2(result.errors.contains(told), qPrintable(result.errors));
+        QCOMPARE(contentsOf("book.zdx"), book);
+        const QFileInfo after(dir.filePath(name));
+        if (exitCode == 0) {
+            QVERIFY(contentsOf(name).contains("\"Adams\""));
+        } else {
+            QCOMPARE(after.isSymLink(), standing.isSymLink());
+            QCOMPARE(after.isFile(), standing.isFile());
+            QCOMPARE(after.isDir(), standing.isDir());
+            if (target == Target::File)
+                QCOMPARE(contentsOf(name), before);
+            QVERIFY(!QFile::exists(dir.filePath("nothing.csv")));
+        }
+    }
+
+    // "-" is standard output for an export and standard input for an import, for pipes.
+    void pipesThroughStandardStreams() {
+        bookfixture::addEntries(m_book, {bookfixture::entry("Adams", "Ann", "100")});
+        const Run exported = run({"--export", "book.zdx", "-", "--format", "csv"});
+        QCOMPARE(exported.exitCode, 0);
+        QVERIFY(exported.output.contains("\"Adams\""));
+        bookfixture::newBook(QDir(m_dir->path()), QStringLiteral("other.zdx"));
+        const Run imported =
+            run({"--import", "other.zdx", "-", "--format", "csv"}, exported.output);
+        QCOMPARE(imported.exitCode, 0);
+        QVERIFY2(imported.errors.contains("Entries added: 1."), qPrintable(imported.errors));
+        QCOMPARE(bookfixture::entriesOf(m_dir->filePath("other.zdx")),
+                 bookfixture::entriesOf(m_book));
+    }
+
     void refusalsHaveTheirExitCodes_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
@@ -108,6 +212,8 @@ private slots:
         QTest::newRow("unknown encoding")
             << QStringList{"--export", "book.zdx", "a.csv", "--encoding", "klingon"} << 1
             << "Unknown encoding \"klingon\".";
+        QTest::newRow("forced import") << QStringList{"--import", "book.zdx", "a.vcf", "--force"}
+                                       << 2 << "--force goes with --export.";
     }
 
     // From a pipe, as `cat file | zelbo-directory --import BOOK /dev/stdin` gives it: every
