@@ -2,6 +2,51 @@
 // SPDX-License-Identifier: MIT
 #include "commandline.h"
 
+#include <QFileInfo>
+
+namespace {
+
+// Qt's own options, which every Qt program takes and its application object reads itself:
+// these alone, and these with a value (the next argument, or after "=").
+const QStringList qtFlags{"reverse", "nograb", "dograb", "sync", "widgetcount"};
+const QStringList qtOptionsWithValue{
+    "platform", "platformpluginpath", "platformtheme", "plugin",
+    "style",    "stylesheet",         "display",       "name",
+    "geometry", "qwindowgeometry",    "title",         "qwindowtitle",
+    "icon",     "qwindowicon",        "session",       "dialogs"};
+
+// The arguments with Qt's own options left out, for the parser of ours.
+QStringList withoutQtOptions(const QStringList& arguments) {
+    QStringList ours;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--")) {
+            ours << arguments.mid(i);
+            break;
+        }
+        if (i == 0 || !argument.startsWith(QLatin1Char('-'))) {
+            ours << argument;
+            continue;
+        }
+        const QString option = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = option.indexOf(QLatin1Char('='));
+        if (qtOptionsWithValue.contains(option.left(equals))) {
+            i += equals < 0 ? 1 : 0;
+            continue;
+        }
+        if (!qtFlags.contains(option))
+            ours << argument;
+    }
+    return ours;
+}
+
+// The program as the user calls it, without the directory it was started from.
+QString programName() {
+    return QFileInfo(QCoreApplication::arguments().value(0)).fileName();
+}
+
+} // namespace
+
 CommandLine::CommandLine()
     : m_help({QStringLiteral("h"), QStringLiteral("help")}, tr("Show this help and exit.")),
       m_version(QStringLiteral("version"), tr("Show the program's version and exit.")),
@@ -27,19 +72,21 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments) {
         tr("  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv] [--force]\n"
            "Import and export need no display and run beside an open window; FILE \"-\" is "
            "standard input or output.\n\n")
-            .arg(arguments.value(0)) +
+            .arg(programName()) +
         tr("Keep telephone directories of names, numbers and addresses."));
     Request request;
     const auto usageFault = [&](const QString& problem) {
         request.exitCode = usageError;
-        request.errors = problem + QLatin1Char('\n') + m_parser.helpText();
+        request.errors = problem + QLatin1Char('\n') +
+                         tr("Try \"%1 --help\" for more information.").arg(programName()) +
+                         QLatin1Char('\n');
         return request;
     };
-    if (!m_parser.parse(arguments))
+    if (!m_parser.parse(withoutQtOptions(arguments)))
         return usageFault(m_parser.errorText());
     if (m_parser.isSet(m_help)) {
         request.exitCode = 0;
-        request.output = m_parser.helpText();
+        request.output = helpText();
         return request;
     }
     if (m_parser.isSet(m_version)) {
@@ -63,6 +110,16 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments) {
     if (!files.isEmpty())
         request.file = files.first();
     return request;
+}
+
+QString CommandLine::helpText() const {
+    // The parser's usage line names the program as it was started, often by its full path.
+    QString text = m_parser.helpText();
+    const QString started = QCoreApplication::arguments().value(0);
+    const qsizetype at = started.isEmpty() ? -1 : text.indexOf(started);
+    if (at >= 0)
+        text.replace(at, started.size(), programName());
+    return text;
 }
 
 std::optional<InteropCommand> CommandLine::interopCommand(QString* problem) const {

@@ -63,6 +63,19 @@ QString chooseImport(QWidget* parent, const QStringList& filters, QString* filte
     return dialog.selectedFiles().constFirst();
 }
 
+void importAs(QWidget* parent, const QString& file, interop::InteropFormat format) {
+    const QString book = currentBook();
+    const interop::Summary summary =
+        withProgress(parent, InteropWindows::tr("Importing %1...").arg(QFileInfo(file).fileName()),
+                     [&](const interop::Progress& progress) {
+                         return interop::Importer::run(book, file, format, progress);
+                     });
+    if (toldFailure(parent, summary))
+        return;
+    SummaryDialog box(summary.text(), parent);
+    box.exec();
+}
+
 } // namespace
 
 void InteropWindows::importEntries(QWidget* parent) {
@@ -75,16 +88,11 @@ void InteropWindows::importEntries(QWidget* parent) {
     // A name without a known extension is read as the filter chosen says, vCard by default.
     const interop::InteropFormat format = interop::formatOfFile(file).value_or(
         filter == filters[2] ? interop::InteropFormat::Csv : interop::InteropFormat::VCard30);
-    const QString book = currentBook();
-    const interop::Summary summary =
-        withProgress(parent, tr("Importing %1...").arg(QFileInfo(file).fileName()),
-                     [&](const interop::Progress& progress) {
-                         return interop::Importer::run(book, file, format, progress);
-                     });
-    if (toldFailure(parent, summary))
-        return;
-    SummaryDialog box(summary.text(), parent);
-    box.exec();
+    importAs(parent, file, format);
+}
+
+void InteropWindows::importFile(QWidget* parent, const QString& file) {
+    importAs(parent, file, interop::formatOfFile(file).value_or(interop::InteropFormat::VCard30));
 }
 
 void InteropWindows::exportEntries(QWidget* parent) {

@@ -89,6 +89,10 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
 </translation>
     </message>
     <message>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <translation>Δοκιμάστε «%1 --help» για περισσότερες πληροφορίες.</translation>
+    </message>
+    <message>
         <source>--format goes with --import or --export.</source>
         <translation>Το --format δίνεται μαζί με το --import ή το --export.</translation>
     </message>
@@ -456,6 +460,10 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     <message>
         <source>&amp;About...</source>
         <translation>&amp;Πληροφορίες...</translation>
+    </message>
+    <message>
+        <source>%1 will be opened when you return to the main window.</source>
+        <translation>Το αρχείο %1 θα ανοίξει όταν επιστρέψετε στο κύριο παράθυρο.</translation>
     </message>
     <message>
         <source>You must open a Telephone Directory First</source>
