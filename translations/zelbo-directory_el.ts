@@ -613,7 +613,7 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>%1 will be opened when you return to the main window.</source>
-        <translation>Το αρχείο %1 θα ανοίξει όταν επιστρέψετε στο κύριο παράθυρο.</translation>
+        <translation>Το «%1» θα ανοίξει μόλις επιστρέψετε στο κύριο παράθυρο.</translation>
     </message>
     <message>
         <source>You must open a Telephone Directory First</source>
