@@ -161,11 +161,11 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>the number %1 is longer than the %2 characters of %3: it is in %4, and %3 holds %5</source>
-        <translation>ο αριθμός %1 είναι μεγαλύτερος από τους %2 χαρακτήρες του πεδίου «%3»: μπήκε στο πεδίο «%4», και το «%3» έχει τον %5</translation>
+        <translation>ο αριθμός %1 είναι μεγαλύτερος από τους %2 χαρακτήρες του πεδίου «%3»: μπήκε στο πεδίο «%4», και στο πεδίο «%3» μπήκε ο %5</translation>
     </message>
     <message>
         <source>the extension of %1 does not fit in %2: %2 holds %3, and the number with its extension is in %4</source>
-        <translation>η εσωτερική γραμμή του %1 δεν χωρά στο πεδίο «%2»: το «%2» έχει τον %3, και ο αριθμός με την εσωτερική γραμμή μπήκε στο πεδίο «%4»</translation>
+        <translation>η εσωτερική γραμμή του %1 δεν χωρά στο πεδίο «%2»: στο πεδίο «%2» μπήκε ο %3, και ο αριθμός μαζί με την εσωτερική γραμμή μπήκε στο πεδίο «%4»</translation>
     </message>
     <message>
         <source>its %1 &quot;%2&quot; is longer than the %3 characters the phone book keeps</source>
