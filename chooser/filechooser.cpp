@@ -8,6 +8,7 @@
 #include "filelist.h"
 #include "messages.h"
 #include "msgbox.h"
+#include "plaintext.h"
 #include "windowsetup.h"
 
 #include <QAction>
@@ -43,6 +44,7 @@ void FileChooser::attach(QPoint topLeftTwips, const Controls& controls) {
 
     // The layout gives these controls no labels; a screen reader says these names instead.
     controls.filter->setAccessibleName(tr("File type"));
+    controls.filter->lineEdit()->setAccessibleName(controls.filter->accessibleName());
     controls.drives->setAccessibleName(tr("Drive"));
     controls.directories->setAccessibleName(tr("Directory"));
     controls.files->setAccessibleName(tr("File"));
@@ -124,8 +126,8 @@ void FileChooser::typePattern(const QString& text) {
 
 void FileChooser::showPatternProblem(const QString& problem) {
     m_patternProblem->setVisible(!problem.isEmpty());
-    m_patternProblem->setToolTip(problem);
-    m_controls.filter->setToolTip(problem);
+    m_patternProblem->setToolTip(plainToolTip(problem));
+    m_controls.filter->setToolTip(plainToolTip(problem));
     m_controls.filter->setAccessibleDescription(problem);
 }
 

@@ -4,6 +4,8 @@
 
 #include "appstate.h"
 
+#include <QLabel>
+
 namespace {
 
 // Totals may pass what the dialog's int range holds (bytes of a large file): the bar counts
@@ -13,7 +15,14 @@ constexpr int steps = 1000;
 } // namespace
 
 WorkProgress::WorkProgress(QWidget* parent, const QString& label, const QString& cancelText)
-    : m_dialog(label, cancelText, 0, 0, parent) {
+    : m_dialog(parent) {
+    // The label names the file worked on: plain text, whatever the name holds.
+    auto* plainLabel = new QLabel(label, &m_dialog);
+    plainLabel->setTextFormat(Qt::PlainText);
+    plainLabel->setAlignment(Qt::AlignCenter); // as the dialog's own
+    m_dialog.setLabel(plainLabel);
+    m_dialog.setCancelButtonText(cancelText);
+    m_dialog.setRange(0, 0);
     m_dialog.setWindowTitle(shownApplicationTitle());
     m_dialog.setWindowModality(Qt::WindowModal);
     m_dialog.setMinimumDuration(500);

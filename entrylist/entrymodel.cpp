@@ -3,6 +3,7 @@
 #include "entrymodel.h"
 
 #include "enginefailure.h"
+#include "plaintext.h"
 
 #include <QRegularExpression>
 #include <QTimer>
@@ -138,7 +139,8 @@ QVariant EntryModel::data(const QModelIndex& index, int role) const {
     if (!entry)
         return {};
     if (role == Qt::ToolTipRole)
-        return index.column() == OtherTelephones ? entry->otherTelephones : QVariant();
+        return index.column() == OtherTelephones ? plainToolTip(entry->otherTelephones)
+                                                 : QVariant();
     return columnText(*entry, index.column());
 }
 

@@ -7,38 +7,39 @@
 #include "contactlinks.h"
 #include "database.h"
 #include "enginefailure.h"
+#include "entry.h"
 #include "entrycopy.h"
 #include "entryfilter.h"
 #include "entrymodel.h"
+#include "exporttarget.h"
 #include "format.h"
 #include "listprinting.h"
 #include "messages.h"
 #include "msgbox.h"
+#include "plaintext.h"
+#include "savefilechoice.h"
 #include "usersettings.h"
 #include "windowsetup.h"
 
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QShortcut>
+#include <QStyle>
 
 namespace {
 
-frmList::SaveFileChooser& saveFileChooser() {
-    static frmList::SaveFileChooser chooser;
-    return chooser;
-}
-
-constexpr int mainWindowWidthTwips = 4920;
+constexpr int gapTwips = 120;
 
 // The list's column widths and order and its place on the screen, kept between runs.
 const QString headerKey = QStringLiteral("entryList/columns");
 const QString geometryKey = QStringLiteral("entryList/geometry");
+// The font's average character width when the widths were kept: a larger font widens them.
+const QString characterWidthKey = QStringLiteral("entryList/characterWidth");
 
 bool isEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -51,21 +52,21 @@ frmList::frmList(QWidget* parent)
       m_model(new EntryModel(this)) {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    // Beside the main window, until the user has put it elsewhere (restoreLayout).
-    setUpWindow(
-        this,
-        {QPoint(mainWindowWidthTwips + 120, 0), parent, Qt::WindowMinMaxButtonsHint, {}, true});
+    // Beside the main window as it stands, its frame and a larger font's growth included,
+    // until the user has put it elsewhere (restoreLayout).
+    setUpWindow(this, {{}, nullptr, Qt::WindowMinMaxButtonsHint, {}, true});
+    if (parent) {
+        move(parent->frameGeometry().right() + 1 + twipsToPixels(gapTwips),
+             parent->frameGeometry().top());
+        keepInsideScreen(this);
+    }
     ui->grdEntries->setModel(m_model);
     ui->grdEntries->horizontalHeader()->setSectionsMovable(true);
     ui->grdEntries->horizontalHeader()->setStretchLastSection(true);
     // Every row is one line high: the view needs no row's text to place the others.
     ui->grdEntries->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui->grdEntries->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    // Room for a long name or number in each column; the last takes what is left.
-    const int characters[] = {24, 16, 16, 24};
-    for (int column = 0; column < int(std::size(characters)); ++column)
-        ui->grdEntries->setColumnWidth(column,
-                                       fontMetrics().averageCharWidth() * characters[column]);
+    setDefaultColumnWidths();
     restoreLayout();
     m_model->setFailureReport([this](const engine::ErrorRecord& r) { reportReadFailure(r); });
 
@@ -78,6 +79,18 @@ frmList::frmList(QWidget* parent)
     m_allMatches.setSingleShot(true);
     m_allMatches.setInterval(0);
     connect(&m_allMatches, &QTimer::timeout, this, [this] { showAllMatches(true); });
+    // Another program's writes (or the browser's) show once they have stopped for a moment.
+    m_changedElsewhere.setSingleShot(true);
+    m_changedElsewhere.setInterval(200);
+    connect(&m_changedElsewhere, &QTimer::timeout, this, &frmList::refresh);
+    connect(&m_bookWatcher, &QFileSystemWatcher::fileChanged, this, [this] {
+        if (!m_database)
+            return;
+        // A file replaced by another is watched again under its name.
+        if (m_bookWatcher.files().isEmpty() && QFileInfo::exists(m_bookPath))
+            m_bookWatcher.addPath(m_bookPath);
+        m_changedElsewhere.start();
+    });
     ui->txtFilter->installEventFilter(this);
     ui->grdEntries->installEventFilter(this);
     auto* clear = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -102,15 +115,12 @@ frmList::~frmList() {
     saveLayout();
 }
 
-void frmList::setSaveFileChooser(SaveFileChooser chooser) {
-    saveFileChooser() = std::move(chooser);
-}
-
 bool frmList::load(const QString& directory, const QString& fileName) {
     release();
     const QString path = QDir(directory).absoluteFilePath(fileName);
+    m_bookPath = path;
     m_bookName = QFileInfo(fileName).fileName();
-    setWindowTitle(tr("List of Entries - %1").arg(m_bookName));
+    setWindowTitle(plainWindowTitle(tr("List of Entries - %1").arg(m_bookName)));
     std::unique_ptr<engine::Database> database;
     if (const auto failure = engineFailure([&] {
             database = engine::Database::OpenDatabase(QDir::toNativeSeparators(path), false, true);
@@ -126,6 +136,7 @@ bool frmList::load(const QString& directory, const QString& fileName) {
         return false;
     }
     m_database = std::move(database);
+    m_bookWatcher.addPath(path);
     applyFilter();
     if (const auto failure = engineFailure([&] { countAll(); }))
         reportReadFailure(*failure);
@@ -135,6 +146,9 @@ bool frmList::load(const QString& directory, const QString& fileName) {
 
 void frmList::release() {
     m_allMatches.stop();
+    m_changedElsewhere.stop();
+    if (!m_bookWatcher.files().isEmpty())
+        m_bookWatcher.removePaths(m_bookWatcher.files());
     m_model->setEntries(nullptr);
     m_everything.reset();
     m_database.reset();
@@ -206,6 +220,8 @@ void frmList::showAllMatches(bool keepCurrentRow) {
         return;
     }
     m_model->setEntries(std::move(found));
+    if (filterTerms(ui->txtFilter->text()).isEmpty())
+        m_total = m_model->rowCount(); // the whole book, read just now
     selectRow(std::max(current, 0));
     showCount();
 }
@@ -303,18 +319,28 @@ void frmList::print() {
 void frmList::exportPdf() {
     if (!m_model->entries())
         return;
-    const QString fileName =
-        saveFileChooser()
-            ? saveFileChooser()(this)
-            : QFileDialog::getSaveFileName(
-                  this, tr("Export as PDF"),
-                  QDir::home().filePath(QFileInfo(m_bookName).completeBaseName() + ".pdf"),
-                  tr("PDF files (*.pdf)"));
-    if (fileName.isEmpty())
+    const QFileInfo book(m_bookPath);
+    const SaveFileChoice choice{.title = tr("Export as PDF"),
+                                .directory = book.absolutePath(),
+                                .baseName = book.completeBaseName(),
+                                .types = {{tr("PDF files (*.pdf)"), QStringLiteral("pdf")}},
+                                .refusal =
+                                    [this](const QString& file) {
+                                        return interop::ExportTarget::refusal(m_bookPath, file);
+                                    },
+                                .replaced = &interop::ExportTarget::replaced};
+    const auto chosen = choice.choose(this);
+    if (!chosen)
         return;
-    if (const auto failure = engineFailure(
-            [&] { ListPrinting(this, *m_model->entries(), m_bookName).exportPdf(fileName); }))
+    bool written = false;
+    if (const auto failure = engineFailure([&] {
+            written = ListPrinting(this, *m_model->entries(), m_bookName).exportPdf(chosen->file);
+        }))
         reportReadFailure(*failure);
+    if (written)
+        MsgBox::show(
+            this, tr("The list was written to \"%1\".").arg(QDir::toNativeSeparators(chosen->file)),
+            MsgStyle::Information);
 }
 
 void frmList::reportReadFailure(const engine::ErrorRecord& record) {
@@ -344,14 +370,46 @@ bool frmList::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// Room for a long name in each column, and for the longest telephone number the phone book
+// takes, never cut; the last column takes what is left.
+void frmList::setDefaultColumnWidths() {
+    const QFontMetrics metrics = ui->grdEntries->fontMetrics();
+    const int margins = 2 * (ui->grdEntries->style()->pixelMetric(QStyle::PM_FocusFrameHMargin,
+                                                                  nullptr, ui->grdEntries) +
+                             1);
+    int widestDigit = 0;
+    for (const QChar digit : QStringLiteral("0123456789+"))
+        widestDigit = std::max(widestDigit, metrics.horizontalAdvance(digit));
+    const int characters[] = {24, 16, 0, 24};
+    for (int column = 0; column < int(std::size(characters)); ++column)
+        ui->grdEntries->setColumnWidth(
+            column,
+            column == EntryModel::Telephone
+                ? widestDigit * interop::Entry::sizeOf(phonebook::field::telephone) + margins
+                : metrics.averageCharWidth() * characters[column]);
+}
+
+// Widths kept under a smaller font grow with it; a width too narrow for its heading is
+// widened to the heading's.
 void frmList::restoreLayout() {
     const auto settings = userSettings();
-    ui->grdEntries->horizontalHeader()->restoreState(settings->value(headerKey).toByteArray());
+    QHeaderView* header = ui->grdEntries->horizontalHeader();
+    header->restoreState(settings->value(headerKey).toByteArray());
+    const int keptCharacter = settings->value(characterWidthKey).toInt();
+    const int character = ui->grdEntries->fontMetrics().averageCharWidth();
+    for (int column = 0; column < header->count(); ++column) {
+        int width = header->sectionSize(column);
+        if (keptCharacter > 0 && keptCharacter < character)
+            width = width * character / keptCharacter;
+        header->resizeSection(column, std::max(width, header->sectionSizeHint(column)));
+    }
     restoreGeometry(settings->value(geometryKey).toByteArray());
+    keepInsideScreen(this);
 }
 
 void frmList::saveLayout() const {
     const auto settings = userSettings();
     settings->setValue(headerKey, ui->grdEntries->horizontalHeader()->saveState());
+    settings->setValue(characterWidthKey, ui->grdEntries->fontMetrics().averageCharWidth());
     settings->setValue(geometryKey, saveGeometry());
 }

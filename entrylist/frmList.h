@@ -4,6 +4,7 @@
 
 #include "entrypages.h"
 
+#include <QFileSystemWatcher>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -23,7 +24,8 @@ class frmList;
 
 // The list of entries: every entry of the current phone book in a table that filters as the
 // user types, opens an entry in the record browser, copies, mails, calls and prints. It
-// stays open beside the main window and only reads the phone book.
+// stays open beside the main window, only reads the phone book, and follows what others
+// write to it.
 class frmList : public QWidget {
     Q_OBJECT
 public:
@@ -40,10 +42,6 @@ public:
 
     EntryModel& model() const { return *m_model; }
     QByteArray currentBookmark() const;
-
-    // Where Export as PDF writes; tests answer instead of the file dialog. Empty: cancelled.
-    using SaveFileChooser = std::function<QString(QWidget* parent)>;
-    static void setSaveFileChooser(SaveFileChooser chooser);
 
 signals:
     // Enter or a double-click on an entry.
@@ -66,15 +64,19 @@ private:
     void exportPdf();
     void reportReadFailure(const engine::ErrorRecord& record);
     QList<ListEntry> selectedEntries() const;
+    void setDefaultColumnWidths();
     void restoreLayout();
     void saveLayout() const;
 
     std::unique_ptr<Ui::frmList> ui;
     EntryModel* m_model;
     std::unique_ptr<engine::Database> m_database;
+    QString m_bookPath;
     QString m_bookName;
     std::unique_ptr<EntryPages> m_everything; // the whole book, for its count and order
     int m_total = 0;
     QTimer m_filterTimer;
     QTimer m_allMatches; // after the first ones are shown
+    QFileSystemWatcher m_bookWatcher;
+    QTimer m_changedElsewhere; // the book was written since the list read it
 };

@@ -9,8 +9,8 @@
 #include "printpreviewmodule.h"
 #include "workprogress.h"
 
-#include <QFile>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 namespace {
 
@@ -25,10 +25,11 @@ ListPrinting::ListPrinting(QWidget* parent, EntryPages& entries, QString bookNam
 
 void ListPrinting::preview() {
     PrintPreviewModule module;
-    const bool shown = module.show(m_parent, m_bookName, [this](QPagedPaintDevice& printer) {
-        WorkProgress progress(m_parent, tr("Printing the phone book..."), tr("Cancel"));
-        PhoneBookPrinter(m_entries, m_bookName).print(printer, reporting(progress));
-    });
+    const bool shown = module.show(
+        m_parent, m_bookName, PhoneBookPrinter::pageMargins(), [this](QPagedPaintDevice& printer) {
+            WorkProgress progress(m_parent, tr("Printing the phone book..."), tr("Cancel"));
+            PhoneBookPrinter(m_entries, m_bookName).print(printer, reporting(progress));
+        });
     if (!shown)
         MsgBox::show(m_parent,
                      tr("The print preview cannot be opened: the program's installation is "
@@ -38,18 +39,23 @@ void ListPrinting::preview() {
 }
 
 bool ListPrinting::exportPdf(const QString& fileName) {
-    QPdfWriter printer(fileName);
-    printer.setTitle(m_bookName);
-    printer.setCreator(applicationTitle);
-    WorkProgress progress(m_parent, tr("Printing the phone book..."), tr("Cancel"));
-    const auto outcome =
-        PhoneBookPrinter(m_entries, m_bookName).print(printer, reporting(progress));
-    if (outcome == PhoneBookPrinter::Outcome::Printed)
-        return true;
-    if (outcome == PhoneBookPrinter::Outcome::Cancelled) {
-        QFile::remove(fileName);
-        return false;
+    // Written beside the file and put in its place once whole: a cancelled or failed export
+    // leaves what was there.
+    QSaveFile output(fileName);
+    PhoneBookPrinter::Outcome outcome = PhoneBookPrinter::Outcome::CannotPaint;
+    if (output.open(QIODevice::WriteOnly)) {
+        QPdfWriter printer(&output);
+        printer.setTitle(m_bookName);
+        printer.setCreator(applicationTitle);
+        printer.setPageMargins(PhoneBookPrinter::pageMargins(), QPageLayout::Millimeter);
+        WorkProgress progress(m_parent, tr("Printing the phone book..."), tr("Cancel"));
+        outcome = PhoneBookPrinter(m_entries, m_bookName).print(printer, reporting(progress));
     }
+    if (outcome == PhoneBookPrinter::Outcome::Printed && output.commit())
+        return true;
+    output.cancelWriting();
+    if (outcome == PhoneBookPrinter::Outcome::Cancelled)
+        return false;
     MsgBox::show(m_parent,
                  tr("The file \"%1\" cannot be written.").arg(fileName) + messageLineBreak +
                      tr("Choose another folder or name."),

@@ -17,8 +17,7 @@ Message openFailureMessage(const engine::ErrorRecord& record) {
     case engine::Err::CannotOpen: // no permission: its own description says so
         return {record.Description, MsgStyle::Exclamation};
     case engine::Err::NotADatabase:
-        return {QCoreApplication::translate("phonebook", "Unrecognized database format!"),
-                MsgStyle::Exclamation};
+        return {unrecognizedFormatText(), MsgStyle::Exclamation};
     default:
         return isInvalidPath(record.Number) ? invalidPathMessage() : engineErrorMessage(record);
     }

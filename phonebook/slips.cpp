@@ -5,6 +5,7 @@
 #include "database.h"
 #include "enginefailure.h"
 #include "format.h"
+#include "messages.h"
 
 #include <QCoreApplication>
 
@@ -46,6 +47,12 @@ std::optional<QString> editSlipMessage(const engine::ErrorRecord& record, const 
         return QCoreApplication::translate(
             "Slips", "Another program is using this phone book just now, so the change was not "
                      "saved. Try again in a moment.");
+    case engine::Err::DiskIO: // a full disk, or one that went away: nothing the program did
+        return QCoreApplication::translate("Slips", "The entry was not saved.") + messageLineBreak +
+               record.Description + messageLineBreak +
+               QCoreApplication::translate(
+                   "Slips", "Free some space on the disk, or make sure that it can be reached, "
+                            "and try again.");
     default:
         return std::nullopt;
     }

@@ -3,9 +3,13 @@
 #include "interopwindows.h"
 
 #include "appstate.h"
+#include "csvpreviewdialog.h"
 #include "exporter.h"
+#include "exporttarget.h"
 #include "importer.h"
+#include "messages.h"
 #include "msgbox.h"
+#include "savefilechoice.h"
 #include "summarydialog.h"
 #include "workprogress.h"
 
@@ -29,29 +33,67 @@ withProgress(QWidget* parent, const QString& label,
     return work([&progress](qint64 done, qint64 total) { return progress.report(done, total); });
 }
 
-void tellSummary(QWidget* parent, const interop::Summary& summary) {
-    if (!summary.succeeded()) {
-        MsgBox::show(parent, summary.text(),
-                     summary.cancelled ? MsgStyle::Information : MsgStyle::Exclamation);
-        return;
-    }
-    SummaryDialog box(summary.text(), parent);
-    box.exec();
+// A failure or a cancelled run in a message box, true; false when the work was done.
+bool toldFailure(QWidget* parent, const interop::Summary& summary) {
+    if (summary.succeeded())
+        return false;
+    MsgBox::show(parent, summary.text(),
+                 summary.cancelled ? MsgStyle::Information : MsgStyle::Exclamation);
+    return true;
 }
 
-QString chooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const QStringList& filters,
-                   QString* filter) {
-    QFileDialog dialog(parent, mode == QFileDialog::AcceptOpen ? InteropWindows::tr("Import")
-                                                               : InteropWindows::tr("Export"));
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
+// The contacts file to read: the dialog opens in the phone book's folder, on a contacts file
+// of the book's name where there is one.
+QString chooseImport(QWidget* parent, const QStringList& filters, QString* filter) {
+    const QFileInfo book(currentBook());
+    QFileDialog dialog(parent, InteropWindows::tr("Import"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
-    dialog.setDirectory(appState().CurrentPath);
+    dialog.setDirectory(book.absolutePath());
+    for (const char* suffix : {".vcf", ".csv"}) {
+        const QString namesake = book.completeBaseName() + QLatin1String(suffix);
+        if (QFileInfo(book.dir().filePath(namesake)).isFile()) {
+            dialog.selectFile(namesake);
+            break;
+        }
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     *filter = dialog.selectedNameFilter();
     return dialog.selectedFiles().constFirst();
+}
+
+// How to read a CSV file: as its start shows, or, when that is unsure, as the user chooses
+// from a preview. Nothing when the user cancels.
+std::optional<interop::CsvDialect> csvDialect(QWidget* parent, const QString& file) {
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly))
+        return interop::CsvDialect{}; // the import tells why it cannot be read
+    const QByteArray sample = input.read(interop::CsvSniffer::sampleBytes);
+    const interop::CsvGuess guess = interop::CsvSniffer::guess(sample);
+    if (guess.sure())
+        return interop::CsvDialect{};
+    CsvPreviewDialog preview(sample, guess, parent);
+    if (preview.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return preview.dialect();
+}
+
+void importAs(QWidget* parent, const QString& file, interop::InteropFormat format) {
+    std::optional<interop::CsvDialect> csv = interop::CsvDialect{};
+    if (format == interop::InteropFormat::Csv && !(csv = csvDialect(parent, file)))
+        return;
+    const QString book = currentBook();
+    const interop::Summary summary =
+        withProgress(parent, InteropWindows::tr("Importing %1...").arg(QFileInfo(file).fileName()),
+                     [&](const interop::Progress& progress) {
+                         return interop::Importer::run(book, file, format, *csv, progress);
+                     });
+    if (toldFailure(parent, summary))
+        return;
+    SummaryDialog box(summary.text(), parent);
+    box.exec();
 }
 
 } // namespace
@@ -60,37 +102,46 @@ void InteropWindows::importEntries(QWidget* parent) {
     const QStringList filters = {tr("Contacts (*.vcf *.vcard *.csv)"), tr("vCard (*.vcf *.vcard)"),
                                  tr("CSV (*.csv)"), tr("All files (*)")};
     QString filter;
-    const QString file = chooseFile(parent, QFileDialog::AcceptOpen, filters, &filter);
+    const QString file = chooseImport(parent, filters, &filter);
     if (file.isEmpty())
         return;
     // A name without a known extension is read as the filter chosen says, vCard by default.
     const interop::InteropFormat format = interop::formatOfFile(file).value_or(
         filter == filters[2] ? interop::InteropFormat::Csv : interop::InteropFormat::VCard30);
-    const QString book = currentBook();
-    tellSummary(parent, withProgress(parent, tr("Importing %1...").arg(QFileInfo(file).fileName()),
-                                     [&](const interop::Progress& progress) {
-                                         return interop::Importer::run(book, file, format,
-                                                                       progress);
-                                     }));
+    importAs(parent, file, format);
+}
+
+void InteropWindows::importFile(QWidget* parent, const QString& file) {
+    importAs(parent, file, interop::formatOfFile(file).value_or(interop::InteropFormat::VCard30));
 }
 
 void InteropWindows::exportEntries(QWidget* parent) {
-    const QStringList filters = {tr("vCard 3.0 (*.vcf)"), tr("vCard 4.0 (*.vcf)"),
-                                 tr("CSV (*.csv)")};
-    QString filter;
-    QString file = chooseFile(parent, QFileDialog::AcceptSave, filters, &filter);
-    if (file.isEmpty())
-        return;
-    const interop::InteropFormat format = filter == filters[1]   ? interop::InteropFormat::VCard40
-                                          : filter == filters[2] ? interop::InteropFormat::Csv
-                                                                 : interop::InteropFormat::VCard30;
-    if (QFileInfo(file).suffix().isEmpty())
-        file +=
-            format == interop::InteropFormat::Csv ? QStringLiteral(".csv") : QStringLiteral(".vcf");
     const QString book = currentBook();
-    tellSummary(parent,
-                withProgress(parent, tr("Exporting to %1...").arg(QFileInfo(file).fileName()),
-                             [&](const interop::Progress& progress) {
-                                 return interop::Exporter::run(book, file, format, progress);
-                             }));
+    const QFileInfo bookFile(book);
+    const SaveFileChoice choice{
+        .title = tr("Export"),
+        .directory = bookFile.absolutePath(),
+        .baseName = bookFile.completeBaseName(),
+        .types = {{tr("vCard 3.0 (*.vcf)"), QStringLiteral("vcf")},
+                  {tr("vCard 4.0 (*.vcf)"), QStringLiteral("vcf")},
+                  {tr("CSV (*.csv)"), QStringLiteral("csv")}},
+        .refusal =
+            [&book](const QString& file) { return interop::ExportTarget::refusal(book, file); },
+        .replaced = &interop::ExportTarget::replaced};
+    const auto chosen = choice.choose(parent);
+    if (!chosen)
+        return;
+    constexpr interop::InteropFormat formats[] = {interop::InteropFormat::VCard30,
+                                                  interop::InteropFormat::VCard40,
+                                                  interop::InteropFormat::Csv};
+    const interop::Summary summary = withProgress(
+        parent, tr("Exporting to %1...").arg(QFileInfo(chosen->file).fileName()),
+        [&](const interop::Progress& progress) {
+            return interop::Exporter::run(book, chosen->file, formats[chosen->type], {}, progress);
+        });
+    if (!toldFailure(parent, summary))
+        MsgBox::show(parent,
+                     summary.text() + messageLineBreak +
+                         tr("Written to \"%1\".").arg(QDir::toNativeSeparators(chosen->file)),
+                     MsgStyle::Information);
 }

@@ -7,10 +7,14 @@
 class QWidget;
 
 // File › Import... and Export... on the current phone book: a standard file dialog for the
-// vCard or CSV file, a progress dialog that can cancel long work, and the summary at the end.
+// vCard or CSV file, opened in the book's folder, a progress dialog that can cancel long work,
+// and at the end the import's summary window or a message naming the file exported.
 class InteropWindows {
     Q_DECLARE_TR_FUNCTIONS(InteropWindows)
 public:
     static void importEntries(QWidget* parent);
+    // The import of a file given already (one dropped on a window), its format told by its
+    // extension, vCard where that tells none.
+    static void importFile(QWidget* parent, const QString& file);
     static void exportEntries(QWidget* parent);
 };

@@ -232,6 +232,31 @@ private slots:
         }
     }
 
+    // "?" and a list take one character as the user sees it, also where the index or the
+    // letters choose the rows to test: "ß" and "ﬁ" fold to two.
+    void characterThatFoldsToTwo_data() {
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("by the index") << "*stra?e*"
+                                      << "Straße";
+        QTest::newRow("by the index, a list") << "*stra[ß]e*"
+                                              << "Straße";
+        QTest::newRow("by the letters") << "?x"
+                                        << "ﬁx";
+    }
+    void characterThatFoldsToTwo() {
+        QFETCH(QString, last);
+        QFETCH(QString, name);
+        int telephone = 9000;
+        for (const char* added : {"Straße", "Strasse", "ﬁx", "ﬁxe"})
+            ENGINE_OK(BookFixture::add(*m_db, added, QString::number(++telephone)));
+        const QStringList rows = found(*m_db, last, "*");
+        QVERIFY(!rows.isEmpty());
+        for (const QString& row : rows)
+            QVERIFY2(row.startsWith(name + ' '), qPrintable(row));
+        QCOMPARE(rows, scanned(*m_db, last, "*"));
+    }
+
     // Words that may stand in either field, as the list of entries filters: the same rows as
     // a scan, whether the index narrows them or not.
     void orGroupsSameAsScan_data() {

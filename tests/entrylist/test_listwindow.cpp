@@ -7,10 +7,14 @@
 #include "entrymodel.h"
 #include "frmList.h"
 #include "listbook.h"
+#include "modal.h"
 #include "scriptedmessages.h"
+#include "usersettings.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,6 +22,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -31,6 +37,13 @@ QList<Entry> listBook() {
             entry(QStringLiteral("Παπαδόπουλος"), QStringLiteral("Γιώργος"), "+30 6901"),
             entry("Adams", "Ann", "2101"), entry("Brown", "Bob", "2102"),
             entry(QStringLiteral("Παπαδάκης"), QStringLiteral("Μαρία"), "6902")};
+}
+
+// Every number shown has the room it needs in the telephone column.
+bool numbersFit(QTableView* grid) {
+    const QAbstractItemView* view = grid; // where the size for the contents is public
+    return grid->columnWidth(EntryModel::Telephone) >=
+           view->sizeHintForColumn(EntryModel::Telephone);
 }
 
 // The window over the book, shown and taking input.
@@ -105,8 +118,15 @@ private slots:
     void copiesTheSelectedEntries();
     void contextMenuCopiesTheNumberAndLinks();
     void exportsThePdfWhereTheUserChose();
+    void countsWhatAnotherConnectionWrites_data();
+    void countsWhatAnotherConnectionWrites();
     void missingFileIsTold();
     void columnsAreRemembered();
+    void opensBesideTheMainWindowInsideTheScreen_data();
+    void opensBesideTheMainWindowInsideTheScreen();
+    void telephoneNumbersAreNeverCut_data();
+    void telephoneNumbersAreNeverCut();
+    void keptWidthsGrowWithALargerFont();
 };
 
 void TestListWindow::filtersAsTheUserTypes() {
@@ -194,16 +214,62 @@ void TestListWindow::contextMenuCopiesTheNumberAndLinks() {
     QCOMPARE(opened, (QList<QUrl>{QUrl("tel:+306901"), QUrl("mailto:betty@example.org")}));
 }
 
+// The file dialog opens at the book with the book's name; the user is told where it went.
 void TestListWindow::exportsThePdfWhereTheUserChose() {
     ListWindow list;
     QTemporaryDir out;
     const QString pdf = out.filePath("chosen.pdf");
-    frmList::setSaveFileChooser([&](QWidget*) { return pdf; });
     list.type("bro");
     QTRY_COMPARE(list.count(), "2 of 5");
+    ScriptedMessages messages;
+    QString opened, named;
+    chooseInFileDialog(pdf, {}, [&](QFileDialog* dialog) {
+        opened = dialog->directory().absolutePath();
+        named = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+    });
     list.window->findChild<QPushButton*>("cmdPdf")->click();
-    frmList::setSaveFileChooser({});
+    QCOMPARE(opened, QDir(list.book.directory()).absolutePath());
+    QCOMPARE(named, QFileInfo(list.book.fileName()).completeBaseName() + ".pdf");
     QVERIFY(QFileInfo(pdf).size() > 0);
+    QCOMPARE(
+        messages.texts(),
+        QStringList{
+            QStringLiteral("The list was written to \"%1\".").arg(QDir::toNativeSeparators(pdf))});
+}
+
+void TestListWindow::countsWhatAnotherConnectionWrites_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("the whole book") << ""
+                                    << "5 of 5"
+                                    << "6 of 6";
+    QTest::newRow("filtered") << "bro"
+                              << "2 of 5"
+                              << "3 of 6";
+    // The filter typed after the write and cleared again reads the whole book anew.
+    QTest::newRow("filter cleared") << "x"
+                                    << "0 of 5"
+                                    << "6 of 6";
+}
+
+// Another connection adds an entry while the list is open: the list shows it, and its counts
+// are exact.
+void TestListWindow::countsWhatAnotherConnectionWrites() {
+    QFETCH(QString, filter);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    ListWindow list;
+    list.type(filter);
+    QTRY_COMPARE(list.count(), before);
+    {
+        const auto elsewhere = list.book.open();
+        addEntries(*elsewhere, {entry("Brownlow", "Bea", "4104")});
+    }
+    if (filter == "x")
+        list.filter()->clear();
+    QTRY_COMPARE(list.count(), after);
+    QCOMPARE(list.window->model().rowCount(), after.section(' ', 0, 0).toInt());
 }
 
 void TestListWindow::missingFileIsTold() {
@@ -227,6 +293,94 @@ void TestListWindow::columnsAreRemembered() {
     QHeaderView* header = again.grid()->horizontalHeader();
     QCOMPARE(header->logicalIndex(0), int(EntryModel::Telephone));
     QCOMPARE(header->sectionSize(EntryModel::LastName), 222);
+}
+
+void TestListWindow::opensBesideTheMainWindowInsideTheScreen_data() {
+    QTest::addColumn<QRect>("mainWindow");
+    QTest::addColumn<bool>("besideIt");
+    QTest::newRow("room to its right") << QRect(0, 10, 100, 150) << true;
+    QTest::newRow("at the screen's right edge") << QRect(600, 300, 190, 150) << false;
+    QTest::newRow("low on the screen") << QRect(0, 700, 100, 90) << false;
+}
+
+// Placed by the main window's real frame, and never out of the screen's reach.
+void TestListWindow::opensBesideTheMainWindowInsideTheScreen() {
+    QFETCH(QRect, mainWindow);
+    QFETCH(bool, besideIt);
+    userSettings()->clear(); // no place kept from an earlier run
+    QWidget main;
+    main.setGeometry(mainWindow);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    ListBook book(listBook());
+    auto* list = new frmList(&main);
+    QVERIFY(list->load(book.directory(), book.fileName()));
+    list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    const QRect area = list->screen()->availableGeometry();
+    QVERIFY2(area.contains(list->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                  .arg(list->x())
+                                                                  .arg(list->y())
+                                                                  .arg(list->width())
+                                                                  .arg(list->height())));
+    if (besideIt) {
+        QCOMPARE(list->x(), main.frameGeometry().right() + 1 + 8);
+        QCOMPARE(list->y(), main.frameGeometry().top());
+    }
+    list->close();
+}
+
+void TestListWindow::telephoneNumbersAreNeverCut_data() {
+    QTest::addColumn<qreal>("desktopPoints");
+    QTest::newRow("9 pt") << 9.0;
+    QTest::newRow("14 pt") << 14.0;
+}
+
+// The longest number a phone book takes fits its column as the list opens.
+void TestListWindow::telephoneNumbersAreNeverCut() {
+    QFETCH(qreal, desktopPoints);
+    userSettings()->clear();
+    const QFont before = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    QFont font = before;
+    font.setPointSizeF(desktopPoints);
+    QApplication::setFont(font);
+    ListBook book({entry("Adams", "Ann", "+30 210 123 4567 890"),
+                   entry("Brown", "Bob", "88888888888888888888")});
+    frmList list;
+    list.setAttribute(Qt::WA_DeleteOnClose, false);
+    QVERIFY(list.load(book.directory(), book.fileName()));
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    auto* grid = list.findChild<QTableView*>("grdEntries");
+    QVERIFY(numbersFit(grid));
+}
+
+// Widths kept in a 9 pt run open wider at 14 pt, and never narrower than their headings.
+void TestListWindow::keptWidthsGrowWithALargerFont() {
+    userSettings()->clear();
+    int kept = 0;
+    {
+        ListWindow list;
+        QHeaderView* header = list.grid()->horizontalHeader();
+        header->resizeSection(EntryModel::LastName, 150);
+        header->resizeSection(EntryModel::FirstName, 5);
+        kept = list.grid()->fontMetrics().averageCharWidth();
+    }
+    const QFont before = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    QFont font = before;
+    font.setPointSizeF(before.pointSizeF() * 14 / 9);
+    QApplication::setFont(font);
+    ListWindow larger;
+    QHeaderView* header = larger.grid()->horizontalHeader();
+    const int now = larger.grid()->fontMetrics().averageCharWidth();
+    QVERIFY(now > kept);
+    QCOMPARE(header->sectionSize(EntryModel::LastName), 150 * now / kept);
+    for (int column = 0; column < header->count(); ++column)
+        QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                 qPrintable(QString::number(column)));
+    QVERIFY(numbersFit(larger.grid()));
 }
 
 // The list keeps its column layout in the user's settings: here, a temporary directory.

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
 // Every window of the program, one table: readable under a dark desktop palette, every control
-// that takes input or can be pressed named for a screen reader, and Enter on a focused button.
+// that takes input or can be pressed named for a screen reader, Enter on a focused button, and
+// a book's texts and file name shown only as text.
 #include "appstate.h"
+#include "fakevolumes.h"
 #include "frmAbout.h"
 #include "frmFind.h"
 #include "frmInsert.h"
@@ -11,9 +13,13 @@
 #include "frmOpen.h"
 #include "frmSearch.h"
 #include "mainmenu.h"
+#include "modal.h"
+#include "msgbox.h"
 #include "phonebookfixture.h"
 #include "scriptedmessages.h"
+#include "showntext.h"
 #include "summarydialog.h"
+#include "workprogress.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -25,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -32,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 #include <memory>
 
 namespace {
@@ -41,14 +49,32 @@ class Windows {
 public:
     explicit Windows(bool withEntry)
         : book(withEntry ? QList<Entry>{entry("Adams", "Ann", "100")} : QList<Entry>{}) {}
+    // A phone book whose entries' texts and file name are `text`.
+    explicit Windows(const QString& text) : book({entryOf(text)}) {
+        const QString name = text + QStringLiteral(".zdx");
+        const QDir directory(book.directory());
+        if (!directory.mkpath(QFileInfo(directory.filePath(name)).path()) ||
+            !QFile::rename(book.filePath(), directory.filePath(name)))
+            QTest::qFail("the phone book was not renamed", __FILE__, __LINE__);
+        appState().CurrentFile = name;
+    }
 
     QWidget* show(const QString& name) {
         if (name == "MainMenu") {
             const auto none = [](QWidget*) {};
-            shown = std::make_unique<MainMenu>(
-                MainMenu::Windows{none, none, [](QWidget*, const QByteArray&) {}, none, none});
+            shown = std::make_unique<MainMenu>(MainMenu::Windows{
+                none, none, [](QWidget*, const QByteArray&) {}, none, none,
+                [](QWidget*, const QString&) {}, [](QWidget*, const QString&) {}});
         } else if (name == "SummaryDialog") {
-            shown = std::make_unique<SummaryDialog>(QStringLiteral("Entries added: 1."), nullptr);
+            shown = std::make_unique<SummaryDialog>(
+                QStringLiteral("Card 1 (%1): not imported").arg(appState().CurrentFile), nullptr);
+        } else if (name == "WorkProgress") {
+            shown = std::make_unique<QWidget>();
+            progress = std::make_unique<WorkProgress>(shown.get(), appState().CurrentFile);
+            shown->show();
+            auto* dialog = shown->findChild<QProgressDialog*>();
+            dialog->show();
+            return QTest::qWaitForWindowActive(dialog) ? dialog : nullptr;
         } else if (name == "frmAbout") {
             shown = std::make_unique<frmAbout>();
         } else if (name == "frmNew") {
@@ -81,6 +107,14 @@ private:
     ScriptedMessages messages;
     std::unique_ptr<frmFind> browser;
     std::unique_ptr<QWidget> shown;
+    std::unique_ptr<WorkProgress> progress;
+
+    static Entry entryOf(const QString& text) {
+        Entry made = entry(text, "Ann", "100");
+        for (const char* field : {"Other_Telephones", "Address", "Info", "E-Mail"})
+            made.insert(field, text);
+        return made;
+    }
 };
 
 constexpr const char* windowNames[] = {"MainMenu",  "frmAbout", "frmNew",
@@ -188,6 +222,52 @@ QPalette darkPalette() {
     return dark;
 }
 
+// A text a window shows: as it was set, and as the user reads it.
+struct ShownText {
+    QString where;
+    QString set;
+    QString read;
+};
+
+void addItemTexts(const QAbstractItemModel& model, const QString& where, QList<ShownText>* texts) {
+    for (int row = 0; row < model.rowCount(); ++row)
+        for (int column = 0; column < model.columnCount(); ++column) {
+            const QModelIndex index = model.index(row, column);
+            // An item view draws its items' texts as they are; their tooltips are read as
+            // tooltips are.
+            const QString text = index.data(Qt::DisplayRole).toString();
+            const QString tip = index.data(Qt::ToolTipRole).toString();
+            texts->append({where + QStringLiteral(" item"), text, text});
+            texts->append({where + QStringLiteral(" item's tooltip"), tip, shownText(tip)});
+        }
+}
+
+// Every text of a window and its controls: title, labels, tooltips, boxes and list items.
+QList<ShownText> textsOf(QWidget* window) {
+    QList<ShownText> texts{
+        {QStringLiteral("title"), window->windowTitle(), window->windowHandle()->title()}};
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : std::as_const(widgets)) {
+        const QString where = widget->objectName() + QLatin1Char(':') +
+                              QLatin1String(widget->metaObject()->className());
+        texts.append(
+            {where + QStringLiteral(" tooltip"), widget->toolTip(), shownText(widget->toolTip())});
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            texts.append({where, label->text(), shownText(label)});
+        else if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+            texts.append({where, line->text(), line->text()});
+        else if (const auto* box = qobject_cast<const QPlainTextEdit*>(widget))
+            texts.append({where, box->toPlainText(), box->toPlainText()});
+        else if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+            addItemTexts(*combo->model(), where, &texts);
+        else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+                 view && view->model())
+            addItemTexts(*view->model(), where, &texts);
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestWindows : public QObject {
@@ -204,6 +284,8 @@ private slots:
     void enterPressesAFocusedButton();
     void textsFitUnderTheDesktopsFont_data();
     void textsFitUnderTheDesktopsFont();
+    void textsFromABookAreOnlyText_data();
+    void textsFromABookAreOnlyText();
 };
 
 // Where a layout fixes a background it fixes the text on it too; the rest follows the
@@ -350,6 +432,64 @@ void TestWindows::textsFitUnderTheDesktopsFont() {
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
     }
     QApplication::setFont(before);
+}
+
+void TestWindows::textsFromABookAreOnlyText_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("text"); // the entries' texts, and the file's name with ".zdx"
+    QTest::addColumn<bool>("shown");   // whether the window shows it somewhere
+    const QList<std::pair<const char*, bool>> windows{
+        {"MainMenu", true},      {"frmAbout", false},    {"frmNew", true},     {"frmOpen", true},
+        {"frmFind", true},       {"frmInsert", false},   {"frmSearch", false}, {"frmList", true},
+        {"SummaryDialog", true}, {"WorkProgress", true}, {"MsgBox", true}};
+    // An image that reads a device until memory runs out, a file name whose tag needs no
+    // slash (the list's title shows only the name), a link, and the title's modified mark.
+    for (const char* text :
+         {"<img src=\"/dev/zero\">", "<b>Bold", "<a href=\"file:/etc\">x</a>", "[*]"})
+        for (const auto& [window, shown] : windows)
+            QTest::addRow("%s, %s", window, text) << window << text << shown;
+}
+
+// Whatever a book's entries or its file's name hold is shown as it is: no label, tooltip,
+// item or title of any window takes it for markup.
+void TestWindows::textsFromABookAreOnlyText() {
+    QFETCH(QString, window);
+    QFETCH(QString, text);
+    QFETCH(bool, shown);
+    Windows windows(text);
+    // A volume mounted under such a name, for the choosers' drive list.
+    FakeVolumes volumes({{QDir::rootPath(), QStringLiteral("/")},
+                         {appState().CurrentPath + QLatin1Char('/') + text, text}});
+    QString boxText;
+    if (window == "MsgBox") {
+        // The real box, not the test's answers.
+        MsgBox::setHandler({});
+        whenModal("QMessageBox", [&](QWidget* box) {
+            for (const ShownText& found : textsOf(box))
+                if (found.set.contains(text))
+                    QVERIFY2(found.read.contains(text), qPrintable(found.where));
+            boxText = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+            static_cast<QDialog*>(box)->accept();
+        });
+        MsgBox::show(nullptr, QStringLiteral("\"%1\" cannot be read.").arg(text),
+                     MsgStyle::Exclamation);
+        QVERIFY(boxText.contains(text));
+        return;
+    }
+    QWidget* open = windows.show(window);
+    QVERIFY(open);
+    if (window == "MainMenu") // its file's line is filled once a file dialog has closed
+        open->findChild<QAction*>(QStringLiteral("smuOpen"))->trigger();
+    QStringList parsed, showing;
+    for (const ShownText& found : textsOf(open)) {
+        if (found.read.contains(text))
+            showing << found.where;
+        else if (found.set.contains(text))
+            parsed << QStringLiteral("%1 (\"%2\" read as \"%3\")")
+                          .arg(found.where, found.set, found.read);
+    }
+    QVERIFY2(parsed.isEmpty(), qPrintable(parsed.join(", ")));
+    QVERIFY2(showing.isEmpty() != shown, qPrintable(showing.join(", ")));
 }
 
 int main(int argc, char** argv) {

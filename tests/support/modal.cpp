@@ -3,7 +3,10 @@
 #include "modal.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -33,4 +36,28 @@ void whenModal(const QString& name, std::function<void(QWidget*)> act, int timeo
         }
     });
     timer->start();
+}
+
+void chooseInFileDialog(const QString& file, const QString& filter,
+                        std::function<void(QFileDialog*)> seen) {
+    whenModal("QFileDialog", [=](QWidget* modal) {
+        auto* dialog = static_cast<QFileDialog*>(modal);
+        if (seen)
+            seen(dialog);
+        if (!filter.isEmpty()) {
+            // As the user's choice in the type box does.
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            QVERIFY(types);
+            const int index = types->findText(filter);
+            QVERIFY(index >= 0);
+            types->setCurrentIndex(index);
+            emit types->activated(index);
+            emit types->textActivated(filter);
+        }
+        // The name as a user types it into the dialog's name box.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(file);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
 }
