@@ -9,7 +9,8 @@
 #include <QSignalBlocker>
 #include <QStylePainter>
 
-DriveList::DriveList(QWidget* parent) : NamedComboBox(parent), m_volumes(Volumes::installed().list()) {
+DriveList::DriveList(QWidget* parent)
+    : NamedComboBox(parent), m_volumes(Volumes::installed().list()) {
     for (const Volume& volume : m_volumes) {
         addItem(volume.name, volume.root);
         setItemData(count() - 1, plainToolTip(QDir::toNativeSeparators(volume.root)),

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "commandline.h"
 
+#include "csvchoices.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -56,11 +58,20 @@ CommandLine::CommandLine()
                tr("The format of FILE: vcard (3.0), vcard4 or csv; by default its extension says "
                   "(.vcf, .csv)."),
                tr("format")),
+      m_encoding(QStringLiteral("encoding"),
+                 tr("The character set of a CSV FILE: UTF-8, UTF-16LE, UTF-16BE, windows-1253, "
+                    "ISO-8859-7, windows-1252 or another that ICU knows; an import finds it "
+                    "from the file by default, an export writes UTF-8."),
+                 tr("set")),
+      m_separator(QStringLiteral("separator"),
+                  tr("What separates the values of a CSV FILE: comma, semicolon or tab; an "
+                     "import finds it from the header row by default, an export writes commas."),
+                  tr("separator")),
       m_force(QStringLiteral("force"),
               tr("Let --export replace FILE when it exists (never the phone book itself, nor "
                  "anything but a plain file).")) {
-    for (const QCommandLineOption* option :
-         {&m_help, &m_version, &m_import, &m_export, &m_format, &m_force})
+    for (const QCommandLineOption* option : {&m_help, &m_version, &m_import, &m_export, &m_format,
+                                             &m_encoding, &m_separator, &m_force})
         m_parser.addOption(*option);
     m_parser.addPositionalArgument(tr("file"), tr("A phone book to open at start."), tr("[file]"));
 }
@@ -69,7 +80,8 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments) {
     // The headless modes under the usage line the parser writes for the window's, with the
     // program named as there.
     m_parser.setApplicationDescription(
-        tr("  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv] [--force]\n"
+        tr("  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv] [--encoding SET] "
+           "[--separator comma|semicolon|tab] [--force]\n"
            "Import and export need no display and run beside an open window; FILE \"-\" is "
            "standard input or output.\n\n")
             .arg(programName()) +
@@ -102,6 +114,8 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments) {
     }
     if (m_parser.isSet(m_format))
         return usageFault(tr("--format goes with --import or --export."));
+    if (m_parser.isSet(m_encoding) || m_parser.isSet(m_separator))
+        return usageFault(tr("--encoding and --separator go with --import or --export."));
     if (m_parser.isSet(m_force))
         return usageFault(tr("--force goes with --export."));
     const QStringList files = m_parser.positionalArguments();
@@ -150,9 +164,26 @@ std::optional<InteropCommand> CommandLine::interopCommand(QString* problem) cons
         *problem = tr("--force goes with --export.");
         return std::nullopt;
     }
+    interop::CsvDialect csv;
+    if (m_parser.isSet(m_separator)) {
+        const std::optional<QChar> separator =
+            interop::CsvChoices::separatorNamed(m_parser.value(m_separator));
+        if (!separator) {
+            *problem = tr("Unknown separator \"%1\": use comma, semicolon or tab.")
+                           .arg(m_parser.value(m_separator));
+            return std::nullopt;
+        }
+        csv.separator = *separator;
+    }
+    csv.encoding = m_parser.value(m_encoding);
+    if ((m_parser.isSet(m_encoding) || m_parser.isSet(m_separator)) &&
+        *format != interop::InteropFormat::Csv) {
+        *problem = tr("--encoding and --separator are for CSV files.");
+        return std::nullopt;
+    }
     return InteropCommand(importing ? InteropCommand::Direction::Import
                                     : InteropCommand::Direction::Export,
-                          names[0], file, *format, m_parser.isSet(m_force));
+                          names[0], file, *format, csv, m_parser.isSet(m_force));
 }
 
 QString CommandLine::alreadyRunning(const QString& file) {

@@ -51,5 +51,7 @@ private:
     QCommandLineOption m_import;
     QCommandLineOption m_export;
     QCommandLineOption m_format;
+    QCommandLineOption m_encoding;
+    QCommandLineOption m_separator;
     QCommandLineOption m_force;
 };

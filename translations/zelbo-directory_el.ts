@@ -75,15 +75,31 @@
         <translation>μορφή</translation>
     </message>
     <message>
+        <source>The character set of a CSV FILE: UTF-8, UTF-16LE, UTF-16BE, windows-1253, ISO-8859-7, windows-1252 or another that ICU knows; an import finds it from the file by default, an export writes UTF-8.</source>
+        <translation>Το σύνολο χαρακτήρων του αρχείου ΑΡΧΕΙΟ, όταν είναι CSV: UTF-8, UTF-16LE, UTF-16BE, windows-1253, ISO-8859-7, windows-1252 ή άλλο που γνωρίζει το ICU· η εισαγωγή το βρίσκει από το ίδιο το αρχείο, η εξαγωγή γράφει UTF-8.</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>σύνολο</translation>
+    </message>
+    <message>
+        <source>What separates the values of a CSV FILE: comma, semicolon or tab; an import finds it from the header row by default, an export writes commas.</source>
+        <translation>Τι χωρίζει τις τιμές του αρχείου ΑΡΧΕΙΟ, όταν είναι CSV: comma (κόμμα), semicolon (ερωτηματικό) ή tab (στηλοθέτης)· η εισαγωγή το βρίσκει από τη γραμμή επικεφαλίδων, η εξαγωγή γράφει κόμματα.</translation>
+    </message>
+    <message>
+        <source>separator</source>
+        <translation>διαχωριστικό</translation>
+    </message>
+    <message>
         <source>Let --export replace FILE when it exists (never the phone book itself, nor anything but a plain file).</source>
         <translation>Επιτρέπει στο --export να αντικαταστήσει το αρχείο ΑΡΧΕΙΟ, αν υπάρχει (ποτέ τον ίδιο τον τηλεφωνικό κατάλογο ούτε κάτι που δεν είναι απλό αρχείο).</translation>
     </message>
     <message>
-        <source>  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv] [--force]
+        <source>  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv] [--encoding SET] [--separator comma|semicolon|tab] [--force]
 Import and export need no display and run beside an open window; FILE &quot;-&quot; is standard input or output.
 
 </source>
-        <translation>  ή:   %1 --import|--export ΚΑΤΑΛΟΓΟΣ ΑΡΧΕΙΟ [--format vcard|vcard4|csv] [--force]
+        <translation>  ή:   %1 --import|--export ΚΑΤΑΛΟΓΟΣ ΑΡΧΕΙΟ [--format vcard|vcard4|csv] [--encoding ΣΥΝΟΛΟ] [--separator comma|semicolon|tab] [--force]
 Η εισαγωγή και η εξαγωγή δεν χρειάζονται γραφικό περιβάλλον και γίνονται και ενώ το πρόγραμμα είναι ανοιχτό· ΑΡΧΕΙΟ «-» σημαίνει την τυπική είσοδο ή έξοδο.
 
 </translation>
@@ -95,6 +111,10 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     <message>
         <source>--format goes with --import or --export.</source>
         <translation>Το --format δίνεται μαζί με το --import ή το --export.</translation>
+    </message>
+    <message>
+        <source>--encoding and --separator go with --import or --export.</source>
+        <translation>Τα --encoding και --separator δίνονται μαζί με το --import ή το --export.</translation>
     </message>
     <message>
         <source>--force goes with --export.</source>
@@ -116,6 +136,14 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
         <source>The extension of &quot;%1&quot; names no format: use --format vcard, vcard4 or csv.</source>
         <translation>Η κατάληξη του «%1» δεν αντιστοιχεί σε καμία μορφή: χρησιμοποιήστε --format vcard, vcard4 ή csv.</translation>
     </message>
+    <message>
+        <source>Unknown separator &quot;%1&quot;: use comma, semicolon or tab.</source>
+        <translation>Άγνωστο διαχωριστικό «%1»: χρησιμοποιήστε comma, semicolon ή tab.</translation>
+    </message>
+    <message>
+        <source>--encoding and --separator are for CSV files.</source>
+        <translation>Τα --encoding και --separator αφορούν αρχεία CSV.</translation>
+    </message>
 </context>
 <context>
     <name>ContactMapping</name>
@@ -128,12 +156,106 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
         <translation>δεν έχει όνομα</translation>
     </message>
     <message>
+        <source>its telephone number &quot;%1&quot; is longer than the %2 characters the phone book keeps</source>
+        <translation>ο αριθμός τηλεφώνου της, «%1», ξεπερνά τους %2 χαρακτήρες που δέχεται ο τηλεφωνικός κατάλογος</translation>
+    </message>
+    <message>
+        <source>the number %1 is longer than the %2 characters of %3: it is in %4, and %3 holds %5</source>
+        <translation>ο αριθμός %1 ξεπερνά τους %2 χαρακτήρες του πεδίου «%3»: μπήκε στο πεδίο «%4», και στο πεδίο «%3» μπήκε ο %5</translation>
+    </message>
+    <message>
+        <source>the extension of %1 does not fit in %2: %2 holds %3, and the number with its extension is in %4</source>
+        <translation>η εσωτερική γραμμή του %1 δεν χωρά στο πεδίο «%2»: στο πεδίο «%2» μπήκε ο %3, και ο αριθμός μαζί με την εσωτερική γραμμή μπήκε στο πεδίο «%4»</translation>
+    </message>
+    <message>
         <source>its %1 &quot;%2&quot; is longer than the %3 characters the phone book keeps</source>
         <translation>το πεδίο «%1» («%2») ξεπερνά τους %3 χαρακτήρες που δέχεται ο τηλεφωνικός κατάλογος</translation>
     </message>
     <message>
         <source>%1 shortened to %2 characters (it had %3)</source>
         <translation>το πεδίο «%1» περικόπηκε στους %2 χαρακτήρες (είχε %3)</translation>
+    </message>
+</context>
+<context>
+    <name>CsvChoices</name>
+    <message>
+        <source>Unicode (UTF-8)</source>
+        <translation>Unicode (UTF-8)</translation>
+    </message>
+    <message>
+        <source>Unicode (UTF-16 little-endian)</source>
+        <translation>Unicode (UTF-16 little-endian)</translation>
+    </message>
+    <message>
+        <source>Unicode (UTF-16 big-endian)</source>
+        <translation>Unicode (UTF-16 big-endian)</translation>
+    </message>
+    <message>
+        <source>Windows-1253 (Greek)</source>
+        <translation>Windows-1253 (ελληνικά)</translation>
+    </message>
+    <message>
+        <source>ISO-8859-7 (Greek)</source>
+        <translation>ISO-8859-7 (ελληνικά)</translation>
+    </message>
+    <message>
+        <source>Windows-1252 (Western European)</source>
+        <translation>Windows-1252 (δυτικοευρωπαϊκά)</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Κόμμα</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Ερωτηματικό</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Στηλοθέτης</translation>
+    </message>
+    <message>
+        <source>semicolons</source>
+        <translation>ερωτηματικά</translation>
+    </message>
+    <message>
+        <source>tabs</source>
+        <translation>στηλοθέτες</translation>
+    </message>
+    <message>
+        <source>commas</source>
+        <translation>κόμματα</translation>
+    </message>
+</context>
+<context>
+    <name>CsvPreviewDialog</name>
+    <message>
+        <source>Import CSV</source>
+        <translation>Εισαγωγή CSV</translation>
+    </message>
+    <message>
+        <source>How this file was saved cannot be told for sure. Choose its encoding and separator so that the names below read right.</source>
+        <translation>Δεν είναι βέβαιο πώς αποθηκεύτηκε αυτό το αρχείο. Επιλέξτε την κωδικοποίηση και το διαχωριστικό του, ώστε τα ονόματα παρακάτω να διαβάζονται σωστά.</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Κωδικοποίηση</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Διαχωριστικό</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>&amp;Κωδικοποίηση:</translation>
+    </message>
+    <message>
+        <source>&amp;Separator:</source>
+        <translation>&amp;Διαχωριστικό:</translation>
+    </message>
+    <message>
+        <source>The first rows</source>
+        <translation>Οι πρώτες γραμμές</translation>
     </message>
 </context>
 <context>
@@ -151,16 +273,32 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
         <translation>Η γραμμή %1 περιέχει τιμή μεγαλύτερη από %2 MB.</translation>
     </message>
     <message>
+        <source>%1, values separated by %2</source>
+        <translation>%1, με τιμές που χωρίζονται με %2</translation>
+    </message>
+    <message>
+        <source>The file was read as %1, a guess: if its names read wrong, give its encoding and separator (--encoding, --separator).</source>
+        <translation>Το αρχείο διαβάστηκε ως %1, κατ’ εκτίμηση: αν τα ονόματα δεν διαβάζονται σωστά, δώστε την κωδικοποίηση και το διαχωριστικό του (--encoding, --separator).</translation>
+    </message>
+    <message>
+        <source>The file was read as %1.</source>
+        <translation>Το αρχείο διαβάστηκε ως %1.</translation>
+    </message>
+    <message>
+        <source>Unknown encoding &quot;%1&quot;.</source>
+        <translation>Άγνωστη κωδικοποίηση «%1».</translation>
+    </message>
+    <message>
         <source>The file is empty: it has no header row.</source>
         <translation>Το αρχείο είναι κενό: δεν έχει γραμμή επικεφαλίδων.</translation>
     </message>
     <message>
-        <source>The header row names none of the columns that can be imported (such as LastName and Telephone, or Last Name and Mobile Phone).</source>
-        <translation>Η γραμμή επικεφαλίδων δεν περιέχει καμία στήλη που μπορεί να εισαχθεί (όπως LastName και Telephone ή Last Name και Mobile Phone).</translation>
+        <source>The header row names none of the columns that can be imported (such as LastName and Telephone, or Last Name and Mobile Phone), read as %1. If the file was saved otherwise, choose its encoding and separator (--encoding, --separator).</source>
+        <translation>Η γραμμή επικεφαλίδων, διαβασμένη ως %1, δεν περιέχει καμία στήλη που μπορεί να εισαχθεί (όπως LastName και Telephone ή Last Name και Mobile Phone). Αν το αρχείο αποθηκεύτηκε αλλιώς, επιλέξτε την κωδικοποίηση και το διαχωριστικό του (--encoding, --separator).</translation>
     </message>
     <message>
-        <source>its text is not UTF-8</source>
-        <translation>το κείμενό της δεν είναι UTF-8</translation>
+        <source>its text has bytes that %1 has no character for (if the file is in another encoding, choose it: --encoding)</source>
+        <translation>το κείμενό της έχει byte που δεν αντιστοιχούν σε χαρακτήρα του %1 (αν το αρχείο είναι σε άλλη κωδικοποίηση, επιλέξτε την: --encoding)</translation>
     </message>
     <message>
         <source>Row %1</source>
@@ -262,8 +400,20 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
 <context>
     <name>Exporter</name>
     <message>
+        <source>Unknown encoding &quot;%1&quot;.</source>
+        <translation>Άγνωστη κωδικοποίηση «%1».</translation>
+    </message>
+    <message>
         <source>Cannot write &quot;%1&quot;: %2.</source>
         <translation>Δεν είναι δυνατή η εγγραφή του «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Entry %1</source>
+        <translation>Καταχώριση %1</translation>
+    </message>
+    <message>
+        <source>written with &quot;?&quot; for characters %1 has not</source>
+        <translation>γράφτηκε με «?» στη θέση χαρακτήρων που δεν έχει το %1</translation>
     </message>
 </context>
 <context>
@@ -463,7 +613,7 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>%1 will be opened when you return to the main window.</source>
-        <translation>Το αρχείο %1 θα ανοίξει όταν επιστρέψετε στο κύριο παράθυρο.</translation>
+        <translation>Το «%1» θα ανοίξει μόλις επιστρέψετε στο κύριο παράθυρο.</translation>
     </message>
     <message>
         <source>You must open a Telephone Directory First</source>
@@ -607,8 +757,24 @@ The phone book was not changed.</source>
         <translation>Δεν εισήχθησαν (%1):</translation>
     </message>
     <message>
+        <source>… and %1 more.</source>
+        <translation>… και %1 ακόμη.</translation>
+    </message>
+    <message>
         <source>Imported with changes (%1):</source>
         <translation>Εισήχθησαν με αλλαγές (%1):</translation>
+    </message>
+    <message>
+        <source>Exported with changes (%1):</source>
+        <translation>Εξήχθησαν με αλλαγές (%1):</translation>
+    </message>
+    <message>
+        <source>Not kept, as the phone book has no place for them (with how many cards or rows held each):</source>
+        <translation>Δεν κρατήθηκαν, γιατί ο τηλεφωνικός κατάλογος δεν έχει θέση γι’ αυτά (με το πλήθος των καρτών ή γραμμών που είχαν το καθένα):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>«%1»: %2</translation>
     </message>
 </context>
 <context>

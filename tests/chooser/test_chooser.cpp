@@ -15,9 +15,9 @@
 #include "steps.h"
 #include "windowclosing.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
-#include <QAccessible>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -326,9 +326,12 @@ void TestChooser::pickAndDoubleClick() {
 void TestChooser::spokenNamesSayThePurpose_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("drive list") << "Drive1" << "Drive";
-    QTest::newRow("file-type list") << "Combo1" << "File type";
-    QTest::newRow("file-type list's text box") << "Combo1/" << "File type";
+    QTest::newRow("drive list") << "Drive1"
+                                << "Drive";
+    QTest::newRow("file-type list") << "Combo1"
+                                    << "File type";
+    QTest::newRow("file-type list's text box") << "Combo1/"
+                                               << "File type";
 }
 
 // A list that shows one item is named by what it is for, not by the item it shows.
@@ -336,8 +339,10 @@ void TestChooser::spokenNamesSayThePurpose() {
     QFETCH(QString, control);
     QFETCH(QString, name);
     show(Variant::Open);
-    auto* combo = this->control<QComboBox>(qPrintable(control.chopped(control.endsWith(QLatin1Char('/')))));
-    QWidget* spoken = control.endsWith(QLatin1Char('/')) ? static_cast<QWidget*>(combo->lineEdit()) : combo;
+    auto* combo =
+        this->control<QComboBox>(qPrintable(control.chopped(control.endsWith(QLatin1Char('/')))));
+    QWidget* spoken =
+        control.endsWith(QLatin1Char('/')) ? static_cast<QWidget*>(combo->lineEdit()) : combo;
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(spoken);
     QVERIFY(reader);
     QCOMPARE(reader->text(QAccessible::Name), name);

@@ -38,7 +38,7 @@ private slots:
 
     // The name box would show the bare name, whatever form the name was given in.
     void opensAsTheChooserWould_data() {
-        QTest::addColumn<QString>("from"); // the current directory at start
+        QTest::addColumn<QString>("from");  // the current directory at start
         QTest::addColumn<QString>("given"); // "%1" is the temporary directory
         QTest::addColumn<QString>("currentFile");
         QTest::newRow("bare name") << "books"

@@ -205,9 +205,11 @@ void TestSingleInstance::commandLineNeedsNoDisplay_data() {
         << QStringList{"--help"} << 0
         << QStringLiteral("Usage: zelbo-directory [options] [file]\n"
                           "  or:  zelbo-directory --import|--export BOOK FILE "
-                          "[--format vcard|vcard4|csv] [--force]\n")
+                          "[--format vcard|vcard4|csv] [--encoding SET] "
+                          "[--separator comma|semicolon|tab] [--force]\n")
         << QString()
-        << QStringList{"  --import ", "  --export ", "  --format <format> ", "  --force "};
+        << QStringList{"  --import ", "  --export ",         "  --format <format> ",
+                       "  --force ",  "  --encoding <set> ", "  --separator <separator> "};
     QTest::newRow("-h with a file")
         << QStringList{"-h", "book.zdx"} << 0 << usage << QString() << QStringList();
     QTest::newRow("--version") << QStringList{"--version"} << 0
