@@ -44,6 +44,7 @@ void FileChooser::attach(QPoint topLeftTwips, const Controls& controls) {
 
     // The layout gives these controls no labels; a screen reader says these names instead.
     controls.filter->setAccessibleName(tr("File type"));
+    controls.filter->lineEdit()->setAccessibleName(controls.filter->accessibleName());
     controls.drives->setAccessibleName(tr("Drive"));
     controls.directories->setAccessibleName(tr("Directory"));
     controls.files->setAccessibleName(tr("File"));

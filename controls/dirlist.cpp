@@ -5,6 +5,7 @@
 #include "diraccess.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -52,14 +53,24 @@ QStringList ancestorsAndSelf(QString path) {
 
 DirList::DirList(QWidget* parent) : QListWidget(parent) {
     setItemDelegate(new IndentDelegate(this));
-    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        const QString target = item->data(pathRole).toString();
-        if (const auto failure = setPath(target)) {
-            setCurrentRow(m_pathRow); // the highlight stays on the directory still shown
-            emit openFailed(tr("The directory %1 cannot be opened: %2")
-                                .arg(QDir::toNativeSeparators(target), *failure));
-        }
-    });
+    connect(this, &QListWidget::itemDoubleClicked, this, &DirList::open);
+}
+
+void DirList::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && currentItem()) {
+        open(currentItem());
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void DirList::open(const QListWidgetItem* entry) {
+    const QString target = entry->data(pathRole).toString();
+    if (const auto failure = setPath(target)) {
+        setCurrentRow(m_pathRow); // the highlight stays on the directory still shown
+        emit openFailed(tr("The directory %1 cannot be opened: %2")
+                            .arg(QDir::toNativeSeparators(target), *failure));
+    }
 }
 
 std::optional<QString> DirList::setPath(const QString& path) {

@@ -6,7 +6,8 @@
 #include <optional>
 
 // The directory list: the ancestors of its path from the root down, the path itself, and
-// the path's subdirectories, each indented by its depth. A double-click opens an entry.
+// the path's subdirectories, each indented by its depth. A double-click opens an entry, and so
+// does Space on the highlighted one; Enter is left to the dialog's default button.
 // Every change of the path, by the user or by code, raises pathChanged() before the call
 // that made it returns.
 class DirList : public QListWidget {
@@ -27,7 +28,11 @@ signals:
     // A directory the user opened cannot be shown; the list stays where it was.
     void openFailed(const QString& description);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void open(const QListWidgetItem* entry);
     void fill();
 
     QString m_path;

@@ -9,7 +9,8 @@
 #include <QSignalBlocker>
 #include <QStylePainter>
 
-DriveList::DriveList(QWidget* parent) : QComboBox(parent), m_volumes(Volumes::installed().list()) {
+DriveList::DriveList(QWidget* parent)
+    : NamedComboBox(parent), m_volumes(Volumes::installed().list()) {
     for (const Volume& volume : m_volumes) {
         addItem(volume.name, volume.root);
         setItemData(count() - 1, plainToolTip(QDir::toNativeSeparators(volume.root)),
@@ -26,7 +27,7 @@ DriveList::DriveList(QWidget* parent) : QComboBox(parent), m_volumes(Volumes::in
 bool DriveList::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip)
         setToolTip(itemData(currentIndex(), Qt::ToolTipRole).toString());
-    return QComboBox::event(event);
+    return NamedComboBox::event(event);
 }
 
 // A name longer than the box ends in an ellipsis rather than running out of sight.

@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "namedcombobox.h"
 #include "volumes.h"
-
-#include <QComboBox>
 
 // The drive list: the installed volumes, one selected. A change of the selection, by the
 // user or by code, raises driveChanged() before the call that made it returns.
-class DriveList : public QComboBox {
+class DriveList : public NamedComboBox {
     Q_OBJECT
 public:
     explicit DriveList(QWidget* parent = nullptr);

@@ -62,11 +62,17 @@ QString FileList::selectedName() const {
     return entry && entry->isSelected() ? entry->text() : QString();
 }
 
+// A move of the highlight picks the entry it reaches; Down and Space pick the highlighted one
+// even where the highlight cannot move, as on the only file of a directory.
 void FileList::keyPressEvent(QKeyEvent* event) {
     const int before = currentRow();
     QListWidget::keyPressEvent(event);
-    if (currentRow() != before && currentRow() >= 0)
-        emit entryClicked();
+    const bool picks = event->modifiers() == Qt::NoModifier &&
+                       (event->key() == Qt::Key_Down || event->key() == Qt::Key_Space);
+    if (currentRow() < 0 || (currentRow() == before && !picks))
+        return;
+    currentItem()->setSelected(true);
+    emit entryClicked();
 }
 
 void FileList::paintEvent(QPaintEvent* event) {

@@ -5,9 +5,9 @@
 QString plainToolTip(const QString& text) {
     // A tooltip has no plain format of its own: rich text that holds only the text, escaped,
     // with its lines and spaces kept and not wrapped, as a plain tooltip shows them.
-    return text.isEmpty() ? QString()
-                          : QStringLiteral("<p style='white-space:pre'>%1</p>")
-                                .arg(text.toHtmlEscaped());
+    return text.isEmpty()
+               ? QString()
+               : QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
 }
 
 QString plainWindowTitle(const QString& text) {

@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QScreen>
+#include <QStyle>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -48,7 +51,36 @@ void scaleForm(QWidget* window, qreal factor) {
         window->resize(scaled(window->size(), factor));
 }
 
+// Before a window is shown its frame is not known: room for a title bar and borders.
+QMargins frameAround(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    if (window->isVisible() && frame != client)
+        return {client.left() - frame.left(), client.top() - frame.top(),
+                frame.right() - client.right(), frame.bottom() - client.bottom()};
+    const int border = window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
+    return {border, window->fontMetrics().height() + 2 * border + 4, border, border};
+}
+
 } // namespace
+
+// A window's position is its frame's; its size, its client area's. A window that its layout
+// places partly beyond the screen's left edge stays there, its title bar within reach.
+void keepInsideScreen(QWidget* window) {
+    const QScreen* screen = QGuiApplication::screenAt(window->geometry().center());
+    if (!screen)
+        screen = window->screen();
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = frameAround(window);
+    const QSize room = area.size().shrunkBy(frame);
+    if (window->minimumSize() != window->maximumSize())
+        window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
+    const QSize outer = window->size().grownBy(frame);
+    const int x = window->x();
+    window->move(std::max(std::min(x, area.right() + 1 - outer.width()), std::min(x, area.left())),
+                 std::clamp(window->y(), area.top(),
+                            std::max(area.top(), area.bottom() + 1 - outer.height())));
+}
 
 QFont windowFont() {
     QFont font = QApplication::font();
@@ -102,4 +134,5 @@ void setUpWindow(QWidget* window, const WindowSetup& setup) {
     const QPoint offset(twipsToPixels(setup.topLeftTwips.x()),
                         twipsToPixels(setup.topLeftTwips.y()));
     window->move(setup.relativeTo ? setup.relativeTo->pos() + offset : offset);
+    keepInsideScreen(window);
 }

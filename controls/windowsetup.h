@@ -31,6 +31,11 @@ struct WindowSetup {
 // without keeps the size it was designed with, so grown.
 void setUpWindow(QWidget* window, const WindowSetup& setup);
 
+// Moves `window` inside the available area of its screen (and shrinks it there, when it may be
+// resized and is larger), so that no part of it, its frame included, is out of reach; only a
+// window placed beyond the left edge on purpose stays so.
+void keepInsideScreen(QWidget* window);
+
 // A window's own font: the desktop's, at the size the layouts were drawn for, scaled.
 QFont windowFont();
 

@@ -26,8 +26,13 @@ QByteArray entriesAsVCards(const QList<ListEntry>& entries) {
     // The export's own cards, so that pasting into another address book and importing an
     // exported file give the same contacts.
     QByteArray cards;
-    for (const ListEntry& e : entries)
-        cards += interop::VCardCodec::write(interop::ContactMapping::toContact(interopEntry(e)),
-                                            interop::VCardVersion::V30);
+    for (const ListEntry& e : entries) {
+        QByteArray card;
+        // Without the vCard library there are no cards to offer, only the text.
+        if (interop::VCardCodec::write(interop::ContactMapping::toContact(interopEntry(e)),
+                                       interop::VCardVersion::V30, card))
+            return {};
+        cards += card;
+    }
     return cards;
 }

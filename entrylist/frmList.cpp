@@ -7,6 +7,7 @@
 #include "contactlinks.h"
 #include "database.h"
 #include "enginefailure.h"
+#include "entry.h"
 #include "entrycopy.h"
 #include "entryfilter.h"
 #include "entrymodel.h"
@@ -28,14 +29,17 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QShortcut>
+#include <QStyle>
 
 namespace {
 
-constexpr int mainWindowWidthTwips = 4920;
+constexpr int gapTwips = 120;
 
 // The list's column widths and order and its place on the screen, kept between runs.
 const QString headerKey = QStringLiteral("entryList/columns");
 const QString geometryKey = QStringLiteral("entryList/geometry");
+// The font's average character width when the widths were kept: a larger font widens them.
+const QString characterWidthKey = QStringLiteral("entryList/characterWidth");
 
 bool isEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -48,21 +52,21 @@ frmList::frmList(QWidget* parent)
       m_model(new EntryModel(this)) {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    // Beside the main window, until the user has put it elsewhere (restoreLayout).
-    setUpWindow(
-        this,
-        {QPoint(mainWindowWidthTwips + 120, 0), parent, Qt::WindowMinMaxButtonsHint, {}, true});
+    // Beside the main window as it stands, its frame and a larger font's growth included,
+    // until the user has put it elsewhere (restoreLayout).
+    setUpWindow(this, {{}, nullptr, Qt::WindowMinMaxButtonsHint, {}, true});
+    if (parent) {
+        move(parent->frameGeometry().right() + 1 + twipsToPixels(gapTwips),
+             parent->frameGeometry().top());
+        keepInsideScreen(this);
+    }
     ui->grdEntries->setModel(m_model);
     ui->grdEntries->horizontalHeader()->setSectionsMovable(true);
     ui->grdEntries->horizontalHeader()->setStretchLastSection(true);
     // Every row is one line high: the view needs no row's text to place the others.
     ui->grdEntries->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui->grdEntries->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    // Room for a long name or number in each column; the last takes what is left.
-    const int characters[] = {24, 16, 16, 24};
-    for (int column = 0; column < int(std::size(characters)); ++column)
-        ui->grdEntries->setColumnWidth(column,
-                                       fontMetrics().averageCharWidth() * characters[column]);
+    setDefaultColumnWidths();
     restoreLayout();
     m_model->setFailureReport([this](const engine::ErrorRecord& r) { reportReadFailure(r); });
 
@@ -366,14 +370,46 @@ bool frmList::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// Room for a long name in each column, and for the longest telephone number the phone book
+// takes, never cut; the last column takes what is left.
+void frmList::setDefaultColumnWidths() {
+    const QFontMetrics metrics = ui->grdEntries->fontMetrics();
+    const int margins = 2 * (ui->grdEntries->style()->pixelMetric(QStyle::PM_FocusFrameHMargin,
+                                                                  nullptr, ui->grdEntries) +
+                             1);
+    int widestDigit = 0;
+    for (const QChar digit : QStringLiteral("0123456789+"))
+        widestDigit = std::max(widestDigit, metrics.horizontalAdvance(digit));
+    const int characters[] = {24, 16, 0, 24};
+    for (int column = 0; column < int(std::size(characters)); ++column)
+        ui->grdEntries->setColumnWidth(
+            column,
+            column == EntryModel::Telephone
+                ? widestDigit * interop::Entry::sizeOf(phonebook::field::telephone) + margins
+                : metrics.averageCharWidth() * characters[column]);
+}
+
+// Widths kept under a smaller font grow with it; a width too narrow for its heading is
+// widened to the heading's.
 void frmList::restoreLayout() {
     const auto settings = userSettings();
-    ui->grdEntries->horizontalHeader()->restoreState(settings->value(headerKey).toByteArray());
+    QHeaderView* header = ui->grdEntries->horizontalHeader();
+    header->restoreState(settings->value(headerKey).toByteArray());
+    const int keptCharacter = settings->value(characterWidthKey).toInt();
+    const int character = ui->grdEntries->fontMetrics().averageCharWidth();
+    for (int column = 0; column < header->count(); ++column) {
+        int width = header->sectionSize(column);
+        if (keptCharacter > 0 && keptCharacter < character)
+            width = width * character / keptCharacter;
+        header->resizeSection(column, std::max(width, header->sectionSizeHint(column)));
+    }
     restoreGeometry(settings->value(geometryKey).toByteArray());
+    keepInsideScreen(this);
 }
 
 void frmList::saveLayout() const {
     const auto settings = userSettings();
     settings->setValue(headerKey, ui->grdEntries->horizontalHeader()->saveState());
+    settings->setValue(characterWidthKey, ui->grdEntries->fontMetrics().averageCharWidth());
     settings->setValue(geometryKey, saveGeometry());
 }

@@ -64,6 +64,7 @@ private:
     void exportPdf();
     void reportReadFailure(const engine::ErrorRecord& record);
     QList<ListEntry> selectedEntries() const;
+    void setDefaultColumnWidths();
     void restoreLayout();
     void saveLayout() const;
 

@@ -25,10 +25,11 @@ ListPrinting::ListPrinting(QWidget* parent, EntryPages& entries, QString bookNam
 
 void ListPrinting::preview() {
     PrintPreviewModule module;
-    const bool shown = module.show(m_parent, m_bookName, [this](QPagedPaintDevice& printer) {
-        WorkProgress progress(m_parent, tr("Printing the phone book..."), tr("Cancel"));
-        PhoneBookPrinter(m_entries, m_bookName).print(printer, reporting(progress));
-    });
+    const bool shown = module.show(
+        m_parent, m_bookName, PhoneBookPrinter::pageMargins(), [this](QPagedPaintDevice& printer) {
+            WorkProgress progress(m_parent, tr("Printing the phone book..."), tr("Cancel"));
+            PhoneBookPrinter(m_entries, m_bookName).print(printer, reporting(progress));
+        });
     if (!shown)
         MsgBox::show(m_parent,
                      tr("The print preview cannot be opened: the program's installation is "
@@ -46,6 +47,7 @@ bool ListPrinting::exportPdf(const QString& fileName) {
         QPdfWriter printer(&output);
         printer.setTitle(m_bookName);
         printer.setCreator(applicationTitle);
+        printer.setPageMargins(PhoneBookPrinter::pageMargins(), QPageLayout::Millimeter);
         WorkProgress progress(m_parent, tr("Printing the phone book..."), tr("Cancel"));
         outcome = PhoneBookPrinter(m_entries, m_bookName).print(printer, reporting(progress));
     }

@@ -7,15 +7,30 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
+#include <memory>
+#include <vector>
 
 namespace {
 
 constexpr int entriesReadAtOnce = 512;
 
-// Where each column starts, as a share of the line; the last one runs to the margin.
+// What the list shows of an entry, each in its column: where the columns start, as a share of
+// the line; the last one runs to the margin.
 constexpr int printedColumns[] = {EntryModel::LastName, EntryModel::FirstName,
-                                  EntryModel::Telephone, EntryModel::OtherTelephones};
-constexpr double columnStarts[] = {0.0, 0.3, 0.5, 0.7, 1.0};
+                                  EntryModel::Telephone, EntryModel::OtherTelephones,
+                                  EntryModel::Email};
+constexpr double columnStarts[] = {0.0, 0.2, 0.36, 0.56, 0.78, 1.0};
+
+// The other telephones keep their lines, one number a line.
+QString cellText(const ListEntry& entry, int column) {
+    if (column != EntryModel::OtherTelephones)
+        return EntryModel::columnText(entry, column);
+    QString lines = entry.otherTelephones;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return lines.trimmed().replace(QLatin1Char('\n'), QChar::LineSeparator);
+}
 
 } // namespace
 
@@ -46,23 +61,61 @@ public:
         m_painter.setFont(m_body);
     }
 
+    // Every value whole: a value wider than its column goes on over further lines.
     void entry(const ListEntry& entry) {
-        if (m_y + m_lineHeight > m_bottom)
-            next();
-        const qreal base = m_y + m_bodyMetrics.ascent();
+        std::vector<Cell> cells;
+        qreal height = m_lineHeight;
         for (size_t i = 0; i < std::size(printedColumns); ++i) {
             const qreal left = columnStarts[i] * m_width;
-            const qreal room = (columnStarts[i + 1] - columnStarts[i]) * m_width - m_lineHeight;
-            const QString text = EntryModel::columnText(entry, printedColumns[i]);
-            m_painter.drawText(QPointF(left, base),
-                               m_bodyMetrics.elidedText(text, Qt::ElideRight, room));
+            const qreal room = (columnStarts[i + 1] - columnStarts[i]) * m_width -
+                               (i + 2 < std::size(columnStarts) ? m_lineHeight * 0.5 : 0);
+            cells.push_back(layOut(cellText(entry, printedColumns[i]), left, room));
+            height = std::max(height, cells.back().height + m_lineHeight - m_bodyMetrics.height());
         }
-        m_y += m_lineHeight;
+        if (m_y > 0 && m_y + height > m_bottom)
+            next();
+        for (const Cell& cell : cells) {
+            if (cell.wrapped)
+                cell.wrapped->draw(&m_painter, QPointF(cell.left, m_y));
+            else
+                m_painter.drawText(QPointF(cell.left, m_y + m_bodyMetrics.ascent()), cell.text);
+        }
+        m_y += height;
     }
 
     void finish() { footer(); }
 
 private:
+    // A value that fits its column is drawn as it is; a longer one is laid out over lines,
+    // wrapped between words, or within a word (an e-mail address) that is wider than the column.
+    struct Cell {
+        QString text;
+        qreal left = 0;
+        qreal height = 0;
+        std::unique_ptr<QTextLayout> wrapped;
+    };
+
+    Cell layOut(const QString& text, qreal left, qreal room) const {
+        Cell cell{text, left, m_bodyMetrics.height(), nullptr};
+        if (!text.contains(QChar::LineSeparator) && m_bodyMetrics.horizontalAdvance(text) <= room)
+            return cell;
+        cell.wrapped = std::make_unique<QTextLayout>(text, m_body, &m_device);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        cell.wrapped->setTextOption(option);
+        cell.wrapped->beginLayout();
+        qreal y = 0;
+        for (QTextLine line = cell.wrapped->createLine(); line.isValid();
+             line = cell.wrapped->createLine()) {
+            line.setLineWidth(room);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        cell.wrapped->endLayout();
+        cell.height = y;
+        return cell;
+    }
+
     void begin() {
         m_y = 0;
         m_painter.setFont(m_body);

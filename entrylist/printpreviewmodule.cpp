@@ -15,13 +15,14 @@ QStringList PrintPreviewModule::installedDirectories() {
             program.path()};
 }
 
-bool PrintPreviewModule::show(QWidget* parent, const QString& docName, const Paint& paint) {
+bool PrintPreviewModule::show(QWidget* parent, const QString& docName, const QMarginsF& margins,
+                              const Paint& paint) {
     QStringList failures;
     for (const QString& directory : m_directories) {
         // Kept loaded once found: the dialog's code must outlive every preview.
         QLibrary module(QDir(directory).filePath(QStringLiteral("zelbo_printpreview")));
         if (const auto entry = reinterpret_cast<Entry>(module.resolve(entryName))) {
-            entry(parent, docName, paint);
+            entry(parent, docName, margins, paint);
             return true;
         }
         failures << module.errorString();

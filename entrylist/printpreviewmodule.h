@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QMarginsF>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -15,8 +16,10 @@ class PrintPreviewModule {
 public:
     // Paints the pages on the printer the preview shows or prints to.
     using Paint = std::function<void(QPagedPaintDevice&)>;
-    // The function the module exports, by this name.
-    using Entry = void (*)(QWidget* parent, const QString& docName, const Paint& paint);
+    // The function the module exports, by this name; the printer starts with the page margins
+    // given, in millimetres, which the user may change in the preview.
+    using Entry = void (*)(QWidget* parent, const QString& docName, const QMarginsF& margins,
+                           const Paint& paint);
     static constexpr const char* entryName = "zelbo_printpreview_show";
 
     // Looks for the module in DIRECTORIES, in order.
@@ -24,7 +27,8 @@ public:
 
     // Shows the preview, modal over PARENT, from which the user prints. False when the module
     // cannot be loaded; errorString() then tells why.
-    bool show(QWidget* parent, const QString& docName, const Paint& paint);
+    bool show(QWidget* parent, const QString& docName, const QMarginsF& margins,
+              const Paint& paint);
     QString errorString() const;
 
     // Where the program's installation keeps its modules, and beside the program itself (a

@@ -22,9 +22,9 @@ std::optional<Entry> readBack(const QByteArray& file, interop::InteropFormat for
     QBuffer buffer;
     buffer.setData(file);
     buffer.open(QIODevice::ReadOnly);
-    QString problem;
-    const auto source = interop::ContactSource::open(buffer, format, &problem);
-    fuzz::require(source != nullptr, "a file we wrote can be read");
+    std::unique_ptr<interop::ContactSource> source;
+    fuzz::require(!interop::ContactSource::open(buffer, format, {}, source),
+                  "a file we wrote can be read");
     interop::SourceItem item;
     fuzz::require(source->next(item) && item.contact, "a file we wrote gives its contact");
     return ContactMapping::toEntry(*item.contact).entry;
@@ -34,19 +34,21 @@ void requireRoundTrip(const Entry& entry) {
     using interop::VCardCodec;
     using interop::VCardVersion;
     const interop::Contact contact = ContactMapping::toContact(entry);
-    fuzz::require(readBack(VCardCodec::write(contact, VCardVersion::V30),
-                           interop::InteropFormat::VCard30) == entry,
-                  "an entry comes back the same through vCard 3.0");
-    fuzz::require(readBack(VCardCodec::write(contact, VCardVersion::V40),
-                           interop::InteropFormat::VCard40) == entry,
-                  "an entry comes back the same through vCard 4.0");
+    for (const auto version : {VCardVersion::V30, VCardVersion::V40}) {
+        QByteArray card;
+        fuzz::require(!VCardCodec::write(contact, version, card), "an entry can be written");
+        fuzz::require(readBack(card, version == VCardVersion::V30
+                                         ? interop::InteropFormat::VCard30
+                                         : interop::InteropFormat::VCard40) == entry,
+                      "an entry comes back the same through vCard 3.0 and 4.0");
+    }
     QStringList values;
     for (const QString& field : Entry::fieldNames())
         values << entry.value(field);
-    fuzz::require(
-        readBack(interop::CsvWriter::line(Entry::fieldNames()) + interop::CsvWriter::line(values),
-                 interop::InteropFormat::Csv) == entry,
-        "an entry comes back the same through CSV");
+    interop::CsvWriter writer;
+    fuzz::require(readBack(writer.start() + writer.line(Entry::fieldNames()) + writer.line(values),
+                           interop::InteropFormat::Csv) == entry,
+                  "an entry comes back the same through CSV");
 }
 
 } // namespace
@@ -59,10 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QBuffer buffer;
     buffer.setData(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     buffer.open(QIODevice::ReadOnly);
-    QString problem;
-    const auto source = interop::ContactSource::open(buffer, format, &problem);
-    if (!source) {
-        fuzz::require(!problem.isEmpty(), "a file that cannot be read says why");
+    std::unique_ptr<interop::ContactSource> source;
+    if (const std::optional<QString> problem =
+            interop::ContactSource::open(buffer, format, {}, source)) {
+        fuzz::require(!problem->isEmpty(), "a file that cannot be read says why");
         return 0;
     }
     interop::SourceItem item;

@@ -18,10 +18,28 @@ namespace {
 
 using engine::fold::Folded;
 
+using engine::fold::continued;
+
+// How many folded characters from `at` on came from one character of the text.
+size_t characterLength(std::u32string_view folded, size_t at) {
+    size_t end = at + 1;
+    while (end < folded.size() && (folded[end] & continued))
+        ++end;
+    return end - at;
+}
+
+std::u32string unmarked(std::u32string_view folded) {
+    std::u32string plain;
+    for (const char32_t c : folded)
+        plain.push_back(c & ~continued);
+    return plain;
+}
+
 // The pattern rules read as plainly as they are written: "*" any run, "?" one character,
 // "#" one digit, "[list]" and "[!list]" one character in or not in the list, which is
 // everything up to the next "]" and must not be empty; in it "x-y" is a range (a "-" first or
-// last stands for itself) and a reversed range is an error.
+// last stands for itself) and a reversed range is an error. A plain character takes one
+// folded character; the others take all that one character of the value folded to.
 struct Element {
     enum Kind { Literal, One, Digit, Run, Set };
     explicit Element(Kind k, char32_t c = 0) : kind(k), literal(c) {}
@@ -30,21 +48,23 @@ struct Element {
     char32_t literal;
     bool negated = false;
     std::vector<std::pair<char32_t, char32_t>> ranges;
+    std::vector<std::u32string> several;
 
-    bool takes(char32_t c) const {
+    bool takes(std::u32string_view character) const {
         switch (kind) {
-        case Literal:
-            return c == literal;
         case One:
             return true;
         case Digit:
-            return c >= U'0' && c <= U'9';
+            return character.size() == 1 && character[0] >= U'0' && character[0] <= U'9';
         case Set: {
             bool in = false;
             for (const auto& [low, high] : ranges)
-                in = in || (low <= c && c <= high);
+                in = in || (character.size() == 1 && low <= character[0] && character[0] <= high);
+            for (const std::u32string& member : several)
+                in = in || member == unmarked(character);
             return in != negated;
         }
+        case Literal:
         case Run:
             break;
         }
@@ -63,7 +83,7 @@ std::optional<std::vector<Element>> referencePattern(std::u32string_view pattern
         } else if (c == U'#') {
             elements.emplace_back(Element::Digit);
         } else if (c != U'[') {
-            elements.emplace_back(Element::Literal, c);
+            elements.emplace_back(Element::Literal, c & ~continued);
         } else {
             Element set(Element::Set);
             size_t start = i + 1;
@@ -76,7 +96,11 @@ std::optional<std::vector<Element>> referencePattern(std::u32string_view pattern
                 return std::nullopt;
             const std::u32string_view list = pattern.substr(start, close - start);
             for (size_t j = 0; j < list.size(); ++j) {
-                if (j + 2 < list.size() && list[j + 1] == U'-') {
+                if (const size_t length = characterLength(list, j); length > 1) {
+                    set.several.push_back(unmarked(list.substr(j, length)));
+                    j += length - 1;
+                } else if (j + 2 < list.size() && list[j + 1] == U'-' &&
+                           characterLength(list, j + 2) == 1) {
                     if (list[j + 2] < list[j])
                         return std::nullopt;
                     set.ranges.emplace_back(list[j], list[j + 2]);
@@ -102,10 +126,16 @@ bool referenceMatch(const std::vector<Element>& pattern, std::u32string_view val
     for (size_t p = pattern.size(); p-- > 0;) {
         for (size_t v = width; v-- > 0;) {
             const bool more = v < value.size();
-            if (pattern[p].kind == Element::Run)
+            const Element& element = pattern[p];
+            if (element.kind == Element::Run) {
                 at(p, v) = at(p + 1, v) || (more && at(p, v + 1));
-            else
-                at(p, v) = more && pattern[p].takes(value[v]) && at(p + 1, v + 1);
+            } else if (element.kind == Element::Literal) {
+                at(p, v) = more && (value[v] & ~continued) == element.literal && at(p + 1, v + 1);
+            } else {
+                const size_t length = more ? characterLength(value, v) : 0;
+                at(p, v) = more && !(value[v] & continued) &&
+                           element.takes(value.substr(v, length)) && at(p + 1, v + length);
+            }
         }
     }
     return at(0, 0);
@@ -119,13 +149,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view patternText = input.substr(0, split);
     const std::string_view valueText = input.substr(std::min(split + 1, input.size()));
 
-    Folded pattern, value;
-    engine::fold::foldUtf8(pattern, patternText);
-    engine::fold::foldUtf8(value, valueText);
+    using engine::fold::Marks;
+    Folded pattern, value, valueUnmarked;
+    engine::fold::foldUtf8(pattern, patternText, Marks::Kept);
+    engine::fold::foldUtf8(value, valueText, Marks::Kept);
+    engine::fold::foldUtf8(valueUnmarked, valueText);
+    fuzz::require(unmarked(value) == valueUnmarked, "marks change no folded character");
     // Text that reaches the engine as a QString folds as it does through SQLite.
     const QString asText = QString::fromUtf8(patternText.data(), qsizetype(patternText.size()));
     if (asText.toUtf8() == QByteArray(patternText.data(), qsizetype(patternText.size())))
-        fuzz::require(engine::fold::fold(asText) == pattern, "a text folds alike from UTF-8");
+        fuzz::require(engine::fold::fold(asText, Marks::Kept) == pattern,
+                      "a text folds alike from UTF-8");
 
     QString problem;
     const std::optional<engine::LikePattern> compiled =
@@ -137,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::require(!problem.isEmpty(), "a refused pattern says what is wrong");
         return 0;
     }
-    const bool matches = compiled->matches(value);
+    const bool matches = compiled->matches(compiled->countsCharacters() ? value : valueUnmarked);
     constexpr size_t referenceLimit = 1 << 20; // cells of the reference's table
     if ((reference->size() + 1) * (value.size() + 1) <= referenceLimit)
         fuzz::require(matches == referenceMatch(*reference, value),

@@ -2,21 +2,28 @@
 // SPDX-License-Identifier: MIT
 #include "bookfile.h"
 
+#include "enginefailure.h"
 #include "format.h"
+#include "trap.h"
 
 namespace interop {
 
-std::unique_ptr<engine::Database> BookFile::open(const QString& book, bool readOnly,
-                                                 QString* problem) {
-    try {
-        auto db = engine::Database::OpenDatabase(book, false, readOnly);
-        if (phonebook::isPhoneBook(*db))
-            return db;
-        *problem = tr("\"%1\" is not a telephone directory.").arg(book);
-    } catch (const engine::EngineError& failure) {
-        *problem = failure.record().Description;
+std::optional<QString> BookFile::open(const QString& book, bool readOnly,
+                                      std::unique_ptr<engine::Database>& db) {
+    bool isBook = false;
+    if (const std::optional<engine::ErrorRecord> failure = engineFailure([&] {
+            db = engine::Database::OpenDatabase(book, false, readOnly);
+            isBook = phonebook::isPhoneBook(*db);
+        })) {
+        db.reset();
+        // The window's words for a file of another kind, so that both say the same.
+        return failure->Number == engine::Err::NotADatabase ? phonebook::unrecognizedFormatText()
+                                                            : failure->Description;
     }
-    return nullptr;
+    if (isBook)
+        return std::nullopt;
+    db.reset();
+    return tr("\"%1\" is not a telephone directory.").arg(book);
 }
 
 } // namespace interop

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <memory>
+#include <optional>
 
 namespace interop {
 
@@ -14,9 +15,9 @@ namespace interop {
 class BookFile {
     Q_DECLARE_TR_FUNCTIONS(BookFile)
 public:
-    // None, with `problem` set, when the file cannot be opened or is no phone book.
-    static std::unique_ptr<engine::Database> open(const QString& book, bool readOnly,
-                                                  QString* problem);
+    // The phone book in `db`; why it cannot be opened or is no phone book, or nothing.
+    static std::optional<QString> open(const QString& book, bool readOnly,
+                                       std::unique_ptr<engine::Database>& db);
 };
 
 } // namespace interop

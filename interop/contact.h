@@ -26,8 +26,13 @@ struct Contact {
     QStringList addresses; // each one text, its parts on lines of their own
     QStringList emails;
     QString note;
-    // What has no field of its own (ORG, TITLE, BDAY, URL): property name and value.
+    // What has no field of its own (ORG, TITLE, BDAY, URL, NICKNAME, the name's MIDDLE,
+    // PREFIX and SUFFIX ...): property name and value.
     QList<std::pair<QString, QString>> extras;
+    // The card's identity when written; a card read gives none, as its number says who it is.
+    QString uid;
+    // What the card or row held that has no place here: property names or column headers.
+    QStringList leftOut;
 };
 
 } // namespace interop

@@ -3,8 +3,10 @@
 #include "contactmapping.h"
 
 #include "format.h"
+#include "summary.h"
 
 #include <QRegularExpression>
+#include <QUuid>
 
 namespace interop {
 
@@ -12,10 +14,20 @@ namespace field = phonebook::field;
 
 namespace {
 
-// The properties that keep a line of their own in Info.
-const QStringList infoProperties = {QStringLiteral("ORG"),   QStringLiteral("TITLE"),
-                                    QStringLiteral("BDAY"),  QStringLiteral("URL"),
-                                    QStringLiteral("EMAIL"), QStringLiteral("ADR")};
+// The properties that keep a line of their own in Info, in the order Info lists them (the
+// name's parts first); EMAIL and ADR are the further addresses, after all others.
+const QStringList extraOrder = {
+    QStringLiteral("PREFIX"),     QStringLiteral("MIDDLE"),      QStringLiteral("SUFFIX"),
+    QStringLiteral("NICKNAME"),   QStringLiteral("ORG"),         QStringLiteral("TITLE"),
+    QStringLiteral("BDAY"),       QStringLiteral("ANNIVERSARY"), QStringLiteral("URL"),
+    QStringLiteral("CATEGORIES"), QStringLiteral("LABEL")};
+const QStringList infoProperties = extraOrder + QStringList{"EMAIL", "ADR"};
+// A card holds each part of a name once.
+const QStringList nameParts = {QStringLiteral("PREFIX"), QStringLiteral("MIDDLE"),
+                               QStringLiteral("SUFFIX")};
+// Telephone numbers become card identities in this namespace, so that the same entry
+// exported twice is the same card.
+const QUuid uidNamespace = QUuid::fromString(u"6f4c2b5e-6d1a-4f0e-9a57-2d8f3c1e7b90");
 // Kinds that every number has and that say nothing.
 const QStringList silentTypes = {QStringLiteral("voice"), QStringLiteral("pref")};
 
@@ -35,9 +47,11 @@ const QRegularExpression& infoLine() {
 QString lines(const QString& text) {
     QString clean = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
     clean.replace('\r', '\n').replace('\t', ' ');
-    // A byte-order mark (U+FEFF) inside a text is a stray one that readers drop.
+    // A byte-order mark (U+FEFF) inside a text is a stray one that readers drop; U+FFFD
+    // stands where a writer met bytes it could not read, and is what our readers mark so.
     clean.removeIf([](QChar c) {
-        return (c != '\n' && c.category() == QChar::Other_Control) || c == QChar(0xFEFF);
+        return (c != '\n' && c.category() == QChar::Other_Control) || c == QChar(0xFEFF) ||
+               c == QChar(0xFFFD);
     });
     return clean.trimmed();
 }
@@ -73,14 +87,34 @@ QString phoneLine(const Phone& phone) {
     return types.isEmpty() ? number : types.join(',') + ": " + number;
 }
 
-qsizetype preferredPhone(const QList<Phone>& phones) {
-    for (qsizetype i = 0; i < phones.size(); ++i)
-        if (phones[i].preferred && !oneLine(phones[i].number).isEmpty())
-            return i;
+// The numbers in the order they are tried for Telephone: the preferred one, then the others
+// as the card gives them.
+QList<qsizetype> phoneOrder(const QList<Phone>& phones) {
+    QList<qsizetype> order;
     for (qsizetype i = 0; i < phones.size(); ++i)
         if (!oneLine(phones[i].number).isEmpty())
-            return i;
-    return -1;
+            order.insert(phones[i].preferred && (order.isEmpty() || !phones[order[0]].preferred)
+                             ? 0
+                             : order.size(),
+                         i);
+    return order;
+}
+
+// "+1-418-656-9254;ext=102" (a tel: URI's), "555 1234 x102", "555 1234 ext. 102": the
+// number before the extension, or nothing when there is none.
+QString withoutExtension(const QString& number) {
+    static const QRegularExpression extension(
+        QStringLiteral("^(.*\\d)\\s*(?:;\\s*ext=|,?\\s*(?:ext\\.?|x)\\s*)\\d+$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = extension.match(number);
+    return match.hasMatch() ? match.captured(1).trimmed() : QString();
+}
+
+// A date that is all zeros ("0/0/00") is how some programs write none.
+bool isNoDate(const QString& property, const QString& value) {
+    static const QRegularExpression zeros(QStringLiteral("^[0\\D]*$"));
+    return (property == QLatin1String("BDAY") || property == QLatin1String("ANNIVERSARY")) &&
+           zeros.match(value).hasMatch();
 }
 
 // The numbers of an Other_Telephones text, with the kinds its lines name.
@@ -102,8 +136,12 @@ QString infoOf(const Contact& contact) {
     QStringList info;
     if (!lines(contact.note).isEmpty())
         info << lines(contact.note);
-    for (const auto& [property, value] : contact.extras)
-        if (!oneLine(value).isEmpty())
+    QList<std::pair<QString, QString>> extras = contact.extras;
+    std::stable_sort(extras.begin(), extras.end(), [](const auto& a, const auto& b) {
+        return extraOrder.indexOf(a.first) < extraOrder.indexOf(b.first);
+    });
+    for (const auto& [property, value] : extras)
+        if (!oneLine(value).isEmpty() && !isNoDate(property, oneLine(value)))
             info << property + ": " + oneLine(value);
     for (qsizetype i = 1; i < contact.emails.size(); ++i)
         info << QStringLiteral("EMAIL: ") + oneLine(contact.emails[i]);
@@ -124,8 +162,8 @@ ContactMapping::Result ContactMapping::toEntry(const Contact& given) {
     QString last = oneLine(contact.familyName);
     if (last.isEmpty())
         last = oneLine(contact.formattedName);
-    const qsizetype preferred = preferredPhone(contact.phones);
-    if (preferred < 0) {
+    const QList<qsizetype> order = phoneOrder(contact.phones);
+    if (order.isEmpty()) {
         result.skipReason = tr("it has no telephone number");
         return result;
     }
@@ -133,12 +171,50 @@ ContactMapping::Result ContactMapping::toEntry(const Contact& given) {
         result.skipReason = tr("it has no name");
         return result;
     }
+    // The first number that fits Telephone, as it is or without its extension; the
+    // extension then stays with the number in Other_Telephones.
+    const int telephoneSize = Entry::sizeOf(field::telephone);
+    qsizetype chosen = -1;
+    QString telephone;
+    for (const qsizetype i : order) {
+        const QString number = oneLine(contact.phones[i].number);
+        const QString bare = withoutExtension(number);
+        if (characterCount(number) <= telephoneSize)
+            telephone = number;
+        else if (!bare.isEmpty() && characterCount(bare) <= telephoneSize)
+            telephone = bare;
+        else
+            continue;
+        chosen = i;
+        break;
+    }
+    if (chosen < 0) {
+        result.skipReason = tr("its telephone number \"%1\" is longer than the %2 characters the "
+                               "phone book keeps")
+                                .arg(Summary::excerpt(oneLine(contact.phones[order[0]].number)))
+                                .arg(telephoneSize);
+        return result;
+    }
+    const QString chosenNumber = oneLine(contact.phones[chosen].number);
+    if (chosen != order[0])
+        result.changes << tr("the number %1 is longer than the %2 characters of %3: it is in "
+                             "%4, and %3 holds %5")
+                              .arg(Summary::excerpt(oneLine(contact.phones[order[0]].number)))
+                              .arg(telephoneSize)
+                              .arg(field::label(field::telephone),
+                                   field::label(field::otherTelephones), telephone);
+    if (telephone != chosenNumber)
+        result.changes << tr("the extension of %1 does not fit in %2: %2 holds %3, and the "
+                             "number with its extension is in %4")
+                              .arg(chosenNumber, field::label(field::telephone), telephone,
+                                   field::label(field::otherTelephones));
     QStringList others;
     for (qsizetype i = 0; i < contact.phones.size(); ++i)
-        if (i != preferred && !oneLine(contact.phones[i].number).isEmpty())
+        if ((i != chosen || telephone != chosenNumber) &&
+            !oneLine(contact.phones[i].number).isEmpty())
             others << phoneLine(contact.phones[i]);
     Entry entry;
-    entry.setValue(field::telephone, oneLine(contact.phones[preferred].number));
+    entry.setValue(field::telephone, telephone);
     entry.setValue(field::otherTelephones, others.join('\n'));
     entry.setValue(field::lastName, last);
     // As the new-record dialog stores it: a search with an empty first-name box finds it.
@@ -160,14 +236,14 @@ ContactMapping::Result ContactMapping::toEntry(const Contact& given) {
             // A shortened number, name or address would be wrong, not just short.
             result.skipReason = tr("its %1 \"%2\" is longer than the %3 characters the phone "
                                    "book keeps")
-                                    .arg(name, value)
+                                    .arg(field::label(name), Summary::excerpt(value))
                                     .arg(size);
             return result;
         }
         // Cut at a line end, the text would end in one, which no card or row gives back.
         entry.setValue(name, leftCharacters(value, size).trimmed());
         result.changes << tr("%1 shortened to %2 characters (it had %3)")
-                              .arg(name)
+                              .arg(field::label(name))
                               .arg(size)
                               .arg(characterCount(value));
     }
@@ -180,8 +256,12 @@ Contact ContactMapping::toContact(const Entry& entry) {
     contact.familyName = entry.value(field::lastName);
     contact.givenName = entry.value(field::firstName).trimmed();
     contact.formattedName = (contact.givenName + ' ' + contact.familyName).trimmed();
-    if (!entry.value(field::telephone).isEmpty())
+    if (!entry.value(field::telephone).isEmpty()) {
         contact.phones << Phone{entry.value(field::telephone), {}, true};
+        contact.uid = QStringLiteral("urn:uuid:") +
+                      QUuid::createUuidV5(uidNamespace, entry.value(field::telephone))
+                          .toString(QUuid::WithoutBraces);
+    }
     contact.phones << phonesOf(entry.value(field::otherTelephones));
     if (!entry.value(field::address).trimmed().isEmpty())
         contact.addresses << lines(entry.value(field::address));
@@ -206,7 +286,12 @@ Contact ContactMapping::toContact(const Entry& entry) {
     // Info's lines become properties only where reading them in again gives the same Info: a
     // note with an "ORG: ..." line of its own in the middle, or an "EMAIL: ..." line without an
     // e-mail address before it, stays one note.
-    if (infoOf(split) == info)
+    const bool namePartsOnce =
+        std::all_of(nameParts.begin(), nameParts.end(), [&](const QString& part) {
+            return std::count_if(split.extras.begin(), split.extras.end(),
+                                 [&](const auto& extra) { return extra.first == part; }) <= 1;
+        });
+    if (infoOf(split) == info && namePartsOnce)
         return split;
     contact.note = info;
     return contact;

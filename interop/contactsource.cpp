@@ -8,14 +8,20 @@
 
 namespace interop {
 
-std::unique_ptr<ContactSource> ContactSource::open(QIODevice& device, InteropFormat format,
-                                                   QString* problem) {
-    if (isVCard(format))
-        return VCardCodec::available(problem) ? std::make_unique<VCardReader>(device) : nullptr;
-    auto reader = std::make_unique<CsvReader>(device);
-    if (!reader->readHeader(problem))
-        return nullptr;
-    return reader;
+std::optional<QString> ContactSource::open(QIODevice& device, InteropFormat format,
+                                           const CsvDialect& csv,
+                                           std::unique_ptr<ContactSource>& source) {
+    if (isVCard(format)) {
+        if (const std::optional<QString> missing = VCardCodec::unavailable())
+            return missing;
+        source = std::make_unique<VCardReader>(device);
+        return std::nullopt;
+    }
+    auto reader = std::make_unique<CsvReader>(device, csv);
+    if (const std::optional<QString> problem = reader->readHeader())
+        return problem;
+    source = std::move(reader);
+    return std::nullopt;
 }
 
 } // namespace interop

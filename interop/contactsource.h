@@ -3,6 +3,7 @@
 #pragma once
 
 #include "contact.h"
+#include "csvdialect.h"
 #include "interopformat.h"
 
 #include <QCoreApplication>
@@ -27,17 +28,20 @@ class ContactSource {
 public:
     virtual ~ContactSource() = default;
 
-    // A reader for the file's format; none, with `problem` set, when the file cannot be read
-    // at all (a CSV file whose header names no column we know, a vCard file without the
-    // vCard library).
-    static std::unique_ptr<ContactSource> open(QIODevice& device, InteropFormat format,
-                                               QString* problem);
+    // A reader for the file's format in `source`; what keeps the file from being read at all
+    // (a CSV file whose header names no column we know, a vCard file without the vCard
+    // library), or nothing.
+    static std::optional<QString> open(QIODevice& device, InteropFormat format,
+                                       const CsvDialect& csv,
+                                       std::unique_ptr<ContactSource>& source);
 
     // False at the end of the file, or when the rest of it cannot be read (then `failure()`).
     virtual bool next(SourceItem& item) = 0;
     QString failure() const { return m_failure; }
     // "Card 3" or "Row 3"
     virtual QString itemTitle(int number) const = 0;
+    // How the file was read where the reader had to guess it ("read as Windows-1253 ...").
+    virtual std::optional<QString> howRead() const { return std::nullopt; }
 
 protected:
     QString m_failure;

@@ -4,136 +4,128 @@
 
 #include "contactmapping.h"
 #include "entry.h"
-
-#include <QHash>
-#include <QRegularExpression>
+#include "spreadsheetcell.h"
 
 namespace interop {
 
 namespace {
 
-// "Phone 1 - Value" and "Phone 1 - Type" (the webmail export of numbered values).
-const QRegularExpression& numbered() {
-    static const QRegularExpression pattern(
-        QStringLiteral("^(phone|e-mail|website|organization|address) (\\d+) - (\\w+)$"),
-        QRegularExpression::CaseInsensitiveOption);
-    return pattern;
+using Role = CsvColumn::Role;
+
+// Several values in one cell are separated so in webmail exports.
+const QString multiple = QStringLiteral(" ::: ");
+
+// A webmail label ("Mobile", "Work Fax", "* Home") as the kinds Other_Telephones shows.
+QStringList kindsOf(const QString& label) {
+    QStringList kinds;
+    for (QString word : label.toLower().remove('*').split(' ', Qt::SkipEmptyParts)) {
+        if (word == QLatin1String("mobile"))
+            word = QStringLiteral("cell");
+        else if (word == QLatin1String("business"))
+            word = QStringLiteral("work");
+        kinds << word;
+    }
+    return kinds;
+}
+
+// The groups a webmail file lists as "* myContacts" and "* starred" are its own.
+QStringList categoriesOf(const QString& value) {
+    QStringList categories;
+    for (const QString& part : value.split(
+             value.contains(multiple) ? multiple : QStringLiteral(";"), Qt::SkipEmptyParts)) {
+        const QString name = part.trimmed();
+        if (!name.isEmpty() && !name.startsWith('*'))
+            categories << name;
+    }
+    return categories;
+}
+
+struct Gathered {
+    QString key;
+    QStringList parts;
+};
+
+void gather(QList<Gathered>& list, const QString& key, const QString& part) {
+    for (Gathered& gathered : list)
+        if (gathered.key == key) {
+            gathered.parts << part;
+            return;
+        }
+    list << Gathered{key, {part}};
+}
+
+// A spreadsheet marks no number as the one to call; its columns come in the layout's order
+// (an assistant's before the person's own). The person's own numbers go first, faxes and
+// pagers last.
+int rankOf(const Phone& phone) {
+    static const QStringList ranked = {QStringLiteral("pref"), QStringLiteral("cell"),
+                                       QStringLiteral("home"), QStringLiteral("work")};
+    if (phone.types.contains(QLatin1String("fax")) || phone.types.contains(QLatin1String("pager")))
+        return int(ranked.size()) + 1;
+    if (phone.preferred)
+        return 0;
+    const qsizetype rank = phone.types.size() == 1 ? ranked.indexOf(phone.types[0]) : -1;
+    return rank < 0 ? int(ranked.size()) : int(rank);
+}
+
+QString birthday(const QString& year, const QString& month, const QString& day) {
+    if (month.isEmpty() || day.isEmpty())
+        return year;
+    const QString monthDay = QStringLiteral("%1-%2")
+                                 .arg(month.toInt(), 2, 10, QChar('0'))
+                                 .arg(day.toInt(), 2, 10, QChar('0'));
+    return year.isEmpty() ? "--" + monthDay : year + '-' + monthDay;
 }
 
 } // namespace
 
-CsvColumns::Column CsvColumns::columnFor(const QString& rawHeader) {
-    const QString header = rawHeader.trimmed();
-    for (const QString& field : Entry::fieldNames())
-        if (header.compare(field, Qt::CaseInsensitive) == 0)
-            return {Role::Field, field};
-    static const QHash<QString, Column> known = {
-        {QStringLiteral("first name"), {Role::GivenName, {}}},
-        {QStringLiteral("given name"), {Role::GivenName, {}}},
-        {QStringLiteral("last name"), {Role::FamilyName, {}}},
-        {QStringLiteral("family name"), {Role::FamilyName, {}}},
-        {QStringLiteral("surname"), {Role::FamilyName, {}}},
-        {QStringLiteral("name"), {Role::FormattedName, {}}},
-        {QStringLiteral("display name"), {Role::FormattedName, {}}},
-        {QStringLiteral("full name"), {Role::FormattedName, {}}},
-        {QStringLiteral("primary phone"), {Role::Phone, QStringLiteral("pref")}},
-        {QStringLiteral("mobile phone"), {Role::Phone, QStringLiteral("cell")}},
-        {QStringLiteral("mobile number"), {Role::Phone, QStringLiteral("cell")}},
-        {QStringLiteral("home phone"), {Role::Phone, QStringLiteral("home")}},
-        {QStringLiteral("home phone 2"), {Role::Phone, QStringLiteral("home")}},
-        {QStringLiteral("business phone"), {Role::Phone, QStringLiteral("work")}},
-        {QStringLiteral("business phone 2"), {Role::Phone, QStringLiteral("work")}},
-        {QStringLiteral("work phone"), {Role::Phone, QStringLiteral("work")}},
-        {QStringLiteral("other phone"), {Role::Phone, {}}},
-        {QStringLiteral("phone"), {Role::Phone, {}}},
-        {QStringLiteral("home fax"), {Role::Phone, QStringLiteral("home,fax")}},
-        {QStringLiteral("business fax"), {Role::Phone, QStringLiteral("work,fax")}},
-        {QStringLiteral("fax number"), {Role::Phone, QStringLiteral("fax")}},
-        {QStringLiteral("pager"), {Role::Phone, QStringLiteral("pager")}},
-        {QStringLiteral("pager number"), {Role::Phone, QStringLiteral("pager")}},
-        {QStringLiteral("e-mail address"), {Role::Email, {}}},
-        {QStringLiteral("e-mail 2 address"), {Role::Email, {}}},
-        {QStringLiteral("e-mail 3 address"), {Role::Email, {}}},
-        {QStringLiteral("email"), {Role::Email, {}}},
-        {QStringLiteral("email address"), {Role::Email, {}}},
-        {QStringLiteral("primary email"), {Role::Email, {}}},
-        {QStringLiteral("secondary email"), {Role::Email, {}}},
-        {QStringLiteral("home address"), {Role::AddressPart, {}}},
-        {QStringLiteral("home street"), {Role::AddressPart, {}}},
-        {QStringLiteral("home city"), {Role::AddressPart, {}}},
-        {QStringLiteral("home postal code"), {Role::AddressPart, {}}},
-        {QStringLiteral("home zipcode"), {Role::AddressPart, {}}},
-        {QStringLiteral("home country"), {Role::AddressPart, {}}},
-        {QStringLiteral("home country/region"), {Role::AddressPart, {}}},
-        {QStringLiteral("notes"), {Role::Note, {}}},
-        {QStringLiteral("note"), {Role::Note, {}}},
-        {QStringLiteral("company"), {Role::Extra, QStringLiteral("ORG")}},
-        {QStringLiteral("organization"), {Role::Extra, QStringLiteral("ORG")}},
-        {QStringLiteral("job title"), {Role::Extra, QStringLiteral("TITLE")}},
-        {QStringLiteral("birthday"), {Role::Extra, QStringLiteral("BDAY")}},
-        {QStringLiteral("web page"), {Role::Extra, QStringLiteral("URL")}},
-        {QStringLiteral("web page 1"), {Role::Extra, QStringLiteral("URL")}},
-    };
-    const auto it = known.constFind(header.toLower());
-    if (it != known.constEnd())
-        return *it;
-    const QRegularExpressionMatch match = numbered().match(header);
-    if (!match.hasMatch())
-        return {};
-    const QString kind = match.captured(1).toLower();
-    const QString part = match.captured(3).toLower();
-    const QString group = match.captured(2);
-    if (kind == QLatin1String("phone") && part == QLatin1String("value"))
-        return {Role::NumberedPhone, group};
-    if (kind == QLatin1String("phone") && part == QLatin1String("type"))
-        return {Role::NumberedType, group};
-    if (kind == QLatin1String("e-mail") && part == QLatin1String("value"))
-        return {Role::Email, {}};
-    if (kind == QLatin1String("address") && part == QLatin1String("formatted"))
-        return {Role::AddressPart, {}};
-    if (kind == QLatin1String("website") && part == QLatin1String("value"))
-        return {Role::Extra, QStringLiteral("URL")};
-    if (kind == QLatin1String("organization") && part == QLatin1String("name"))
-        return {Role::Extra, QStringLiteral("ORG")};
-    if (kind == QLatin1String("organization") && part == QLatin1String("title"))
-        return {Role::Extra, QStringLiteral("TITLE")};
-    return {};
-}
-
 CsvColumns::CsvColumns(const QStringList& header) {
-    for (const QString& name : header)
-        m_columns << columnFor(name);
+    for (const QString& name : header) {
+        m_headers << name.trimmed();
+        m_columns << CsvHeaders::columnFor(name);
+        m_ours = m_ours || m_columns.constLast().role == Role::Field;
+    }
 }
 
-bool CsvColumns::knowsAny() const {
-    return std::any_of(m_columns.begin(), m_columns.end(),
-                       [](const Column& column) { return column.role != Role::Ignored; });
+int CsvColumns::knownCount() const {
+    return int(std::count_if(m_columns.begin(), m_columns.end(),
+                             [](const CsvColumn& column) { return column.role != Role::Unknown; }));
 }
 
-QString CsvColumns::typeFor(const QStringList& row, const QString& group) const {
+QString CsvColumns::labelFor(const QStringList& row, const QString& group) const {
     for (qsizetype i = 0; i < m_columns.size(); ++i)
-        if (m_columns[i].role == Role::NumberedType && m_columns[i].detail == group)
-            return row.value(i).trimmed();
+        if (m_columns[i].role == Role::NumberedLabel && m_columns[i].detail == group)
+            return SpreadsheetCell::unguarded(row.value(i)).trimmed();
     return {};
 }
 
 Contact CsvColumns::contactOf(const QStringList& row) const {
     Contact contact;
     Entry ours;
-    bool hasOurs = false;
-    QStringList addressParts;
-    // Several values in one cell are separated by " ::: " in webmail exports.
-    const QString multiple = QStringLiteral(" ::: ");
+    QList<Gathered> addressParts;
+    QList<Gathered> wholeAddresses;
+    QList<Gathered> extras;
+    QString birth[3]; // year, month, day
     for (qsizetype i = 0; i < m_columns.size() && i < row.size(); ++i) {
-        const QString& value = row[i];
-        const Column& column = m_columns[i];
+        const QString value = SpreadsheetCell::unguarded(row[i]);
+        if (value.trimmed().isEmpty())
+            continue;
+        const CsvColumn& column = m_columns[i];
+        if (m_ours && column.role != Role::Field) {
+            // Our own export writes nothing else: another column would be a second reading.
+            contact.leftOut << m_headers[i];
+            continue;
+        }
         switch (column.role) {
-        case Role::Ignored:
-        case Role::NumberedType:
+        case Role::Unknown:
+            if (value.trimmed() != column.detail)
+                contact.leftOut << m_headers[i];
+            break;
+        case Role::Silent:
+        case Role::NumberedLabel:
             break;
         case Role::Field:
             ours.setValue(column.detail, value);
-            hasOurs = true;
             break;
         case Role::FamilyName:
             contact.familyName = value;
@@ -142,7 +134,8 @@ Contact CsvColumns::contactOf(const QStringList& row) const {
             contact.givenName = value;
             break;
         case Role::FormattedName:
-            contact.formattedName = value;
+            if (contact.formattedName.isEmpty())
+                contact.formattedName = value;
             break;
         case Role::Phone:
             contact.phones << Phone{value, column.detail.split(',', Qt::SkipEmptyParts),
@@ -150,32 +143,60 @@ Contact CsvColumns::contactOf(const QStringList& row) const {
             break;
         case Role::NumberedPhone: {
             // "* Mobile" marks the preferred number.
-            QString type = typeFor(row, column.detail);
-            const bool preferred = type.startsWith('*');
-            type = type.remove('*').trimmed();
-            for (const QString& number : value.split(multiple))
-                contact.phones << Phone{number, {type}, preferred};
+            const QString label = labelFor(row, column.detail);
+            for (const QString& number : value.split(multiple, Qt::SkipEmptyParts))
+                contact.phones << Phone{number, kindsOf(label), label.startsWith('*')};
             break;
         }
         case Role::Email:
             contact.emails << value.split(multiple, Qt::SkipEmptyParts);
             break;
+        case Role::Address:
+            gather(wholeAddresses, column.detail, value.trimmed());
+            break;
         case Role::AddressPart:
-            if (!value.trimmed().isEmpty())
-                addressParts << value.trimmed();
+            gather(addressParts, column.detail, value.trimmed());
             break;
         case Role::Note:
             contact.note = value;
             break;
         case Role::Extra:
-            contact.extras << std::pair(column.detail, value);
+            gather(extras, column.detail, value.trimmed());
+            break;
+        case Role::BirthPart:
+            birth[column.detail == QLatin1String("year")    ? 0
+                  : column.detail == QLatin1String("month") ? 1
+                                                            : 2] = value.trimmed();
+            break;
+        case Role::Categories:
+            if (const QStringList names = categoriesOf(value); !names.isEmpty())
+                gather(extras, QStringLiteral("CATEGORIES"), names.join(QLatin1String(", ")));
             break;
         }
     }
-    if (!addressParts.isEmpty())
-        contact.addresses << addressParts.join('\n');
-    // Our own columns are an entry as our export wrote it; read them back the same way.
-    return hasOurs ? ContactMapping::toContact(ours) : contact;
+    if (m_ours) {
+        Contact entry = ContactMapping::toContact(ours);
+        entry.leftOut = contact.leftOut;
+        return entry;
+    }
+    // The home address first: it is the one the Address field keeps.
+    for (const Gathered& parts : addressParts) {
+        const auto whole = std::find_if(wholeAddresses.begin(), wholeAddresses.end(),
+                                        [&](const Gathered& g) { return g.key == parts.key; });
+        if (whole == wholeAddresses.end())
+            wholeAddresses << Gathered{parts.key, {parts.parts.join('\n')}};
+    }
+    std::stable_partition(wholeAddresses.begin(), wholeAddresses.end(),
+                          [](const Gathered& g) { return g.key == QLatin1String("home"); });
+    for (const Gathered& address : wholeAddresses)
+        contact.addresses << address.parts.join('\n');
+    std::stable_sort(contact.phones.begin(), contact.phones.end(),
+                     [](const Phone& a, const Phone& b) { return rankOf(a) < rankOf(b); });
+    if (const QString born = birthday(birth[0], birth[1], birth[2]); !born.isEmpty())
+        gather(extras, QStringLiteral("BDAY"), born);
+    for (const Gathered& extra : extras)
+        contact.extras << std::pair(extra.key, extra.parts.join(QLatin1String("; ")));
+    return contact;
 }
 
 } // namespace interop

@@ -4,6 +4,8 @@
 
 #include "contactsource.h"
 #include "csvcolumns.h"
+#include "csvsniffer.h"
+#include "textcodec.h"
 
 #include <deque>
 #include <memory>
@@ -13,17 +15,19 @@ struct csv_parser;
 
 namespace interop {
 
-// Reads an RFC 4180 file (UTF-8, with or without a byte-order mark, a header row first)
-// through libcsv, a block at a time.
+// Reads an RFC 4180 file, a header row first, through libcsv a block at a time: in the
+// character set and with the separator given, or those its start shows (CsvSniffer).
 class CsvReader final : public ContactSource {
     Q_DECLARE_TR_FUNCTIONS(CsvReader)
 public:
-    explicit CsvReader(QIODevice& device);
+    CsvReader(QIODevice& device, const CsvDialect& given);
     ~CsvReader() override;
 
-    bool readHeader(QString* problem);
+    // What keeps the file from being read at all, or nothing.
+    std::optional<QString> readHeader();
     bool next(SourceItem& item) override;
     QString itemTitle(int number) const override { return tr("Row %1").arg(number); }
+    std::optional<QString> howRead() const override;
 
     // A value this large is no contact's: the file is refused rather than read into memory.
     static constexpr size_t maxFieldBytes = 1 << 20;
@@ -32,7 +36,9 @@ private:
     static void fieldDone(void* field, size_t length, void* self);
     static void rowDone(int terminator, void* self);
     bool nextRow(QStringList& row, bool& validText);
+    bool parse(const QByteArray& bytes, bool last);
     bool readBlock();
+    QString dialectText() const;
 
     struct Row {
         QStringList fields;
@@ -40,6 +46,9 @@ private:
     };
 
     QIODevice& m_device;
+    CsvDialect m_given;
+    CsvGuess m_guess;
+    std::unique_ptr<TextCodec> m_codec;
     std::unique_ptr<csv_parser> m_parser;
     std::deque<Row> m_rows;
     Row m_current;
@@ -47,7 +56,6 @@ private:
     int m_line = 1;       // of the row last read; the header is the spreadsheet's row 1
     int m_rowsParsed = 0; // by libcsv, some of them not read yet
     bool m_finished = false;
-    bool m_firstBlock = true;
 };
 
 } // namespace interop

@@ -2,23 +2,52 @@
 // SPDX-License-Identifier: MIT
 #include "csvwriter.h"
 
+#include "spreadsheetcell.h"
+
 #include <csv.h>
 
 namespace interop {
 
-QByteArray CsvWriter::line(const QStringList& values) {
+CsvDialect CsvWriter::withDefaults(const CsvDialect& dialect) {
+    return {dialect.encoding.isEmpty() ? QStringLiteral("UTF-8") : dialect.encoding,
+            dialect.separator.isNull() ? QChar(',') : dialect.separator};
+}
+
+CsvWriter::CsvWriter(const CsvDialect& dialect)
+    : m_dialect(withDefaults(dialect)), m_codec(m_dialect.encoding) {}
+
+QByteArray CsvWriter::start() const {
+    const QString set = m_dialect.encoding.toUpper().remove('-');
+    if (set == QLatin1String("UTF8"))
+        return QByteArrayLiteral("\xEF\xBB\xBF");
+    if (set == QLatin1String("UTF16LE"))
+        return QByteArrayLiteral("\xFF\xFE");
+    if (set == QLatin1String("UTF16BE"))
+        return QByteArrayLiteral("\xFE\xFF");
+    return {};
+}
+
+QByteArray CsvWriter::line(const QStringList& values, bool& lossy) {
     QByteArray out;
     for (qsizetype i = 0; i < values.size(); ++i) {
-        const QByteArray utf8 = values[i].toUtf8();
+        const QByteArray utf8 = SpreadsheetCell::guarded(values[i]).toUtf8();
         // Quoting at most doubles the value and adds two quotes.
         QByteArray quoted(utf8.size() * 2 + 2, Qt::Uninitialized);
         quoted.truncate(qsizetype(csv_write(quoted.data(), size_t(quoted.size()), utf8.constData(),
                                             size_t(utf8.size()))));
         if (i > 0)
-            out += ',';
+            out += char(m_dialect.separator.toLatin1());
         out += quoted;
     }
-    return out + "\r\n";
+    out += "\r\n";
+    if (m_dialect.encoding == QLatin1String("UTF-8"))
+        return out;
+    return m_codec.encode(QString::fromUtf8(out), lossy);
+}
+
+QByteArray CsvWriter::line(const QStringList& values) {
+    bool lossy = false;
+    return line(values, lossy);
 }
 
 } // namespace interop

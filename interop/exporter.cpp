@@ -4,7 +4,9 @@
 
 #include "bookfile.h"
 #include "contactmapping.h"
+#include "csvchoices.h"
 #include "csvwriter.h"
+#include "enginefailure.h"
 #include "exportoutput.h"
 #include "exporttarget.h"
 #include "format.h"
@@ -16,60 +18,82 @@ namespace {
 
 constexpr int progressEvery = 256;
 
-QByteArray written(const Entry& entry, InteropFormat format) {
-    if (format == InteropFormat::Csv) {
-        QStringList values;
-        for (const QString& field : Entry::fieldNames())
-            values << entry.value(field);
-        return CsvWriter::line(values);
-    }
-    return VCardCodec::write(ContactMapping::toContact(entry), format == InteropFormat::VCard40
-                                                                   ? VCardVersion::V40
-                                                                   : VCardVersion::V30);
+QStringList valuesOf(const Entry& entry) {
+    QStringList values;
+    for (const QString& field : Entry::fieldNames())
+        values << entry.value(field);
+    return values;
 }
 
 } // namespace
 
 Summary Exporter::run(const QString& book, const QString& file, InteropFormat format,
-                      const Progress& progress) {
+                      const CsvDialect& csv, const Progress& progress) {
     Summary summary(Summary::Kind::Export);
-    if (isVCard(format) && !VCardCodec::available(&summary.failure))
+    if (isVCard(format))
+        if (const std::optional<QString> missing = VCardCodec::unavailable()) {
+            summary.failure = *missing;
+            return summary;
+        }
+    if (!csv.encoding.isEmpty() && !TextCodec::isKnown(csv.encoding)) {
+        summary.failure = tr("Unknown encoding \"%1\".").arg(csv.encoding);
         return summary;
+    }
     if (const auto refusal = ExportTarget::refusal(book, file)) {
         summary.failure = *refusal;
         return summary;
     }
-    std::unique_ptr<engine::Database> db = BookFile::open(book, true, &summary.failure);
-    if (!db)
+    std::unique_ptr<engine::Database> db;
+    if (const std::optional<QString> problem = BookFile::open(book, true, db)) {
+        summary.failure = *problem;
         return summary;
+    }
     ExportOutput output(file);
     if (!output.open()) {
         summary.failure = tr("Cannot write \"%1\": %2.").arg(file, output.errorString());
         return summary;
     }
-    try {
+    CsvWriter writer(csv);
+    const VCardVersion version =
+        format == InteropFormat::VCard40 ? VCardVersion::V40 : VCardVersion::V30;
+    int done = 0;
+    const std::optional<engine::ErrorRecord> failure = engineFailure([&] {
         std::unique_ptr<engine::Recordset> entries = db->OpenRecordset(phonebook::fullListSource);
         const int total = entries->RecordCount();
         if (format == InteropFormat::Csv)
-            output.write(CsvWriter::byteOrderMark() + CsvWriter::line(Entry::fieldNames()));
-        int done = 0;
+            output.write(writer.start() + writer.line(Entry::fieldNames()));
         for (; !entries->Eof(); entries->MoveNext(), ++done) {
             if (progress && done % progressEvery == 0 && !progress(done, total)) {
-                output.cancel();
                 summary.cancelled = true;
-                return summary;
+                return;
             }
-            output.write(written(Entry::fromCurrentRow(*entries), format));
+            const Entry entry = Entry::fromCurrentRow(*entries);
+            QByteArray written;
+            bool lossy = false;
+            if (format == InteropFormat::Csv)
+                written = writer.line(valuesOf(entry), lossy);
+            else
+                (void)VCardCodec::write(ContactMapping::toContact(entry), version, written);
+            output.write(written);
+            if (lossy)
+                summary.changed << Summary::Note{tr("Entry %1").arg(done + 1),
+                                                 entry.value(phonebook::field::lastName),
+                                                 tr("written with \"?\" for characters %1 has not")
+                                                     .arg(CsvChoices::encodingLabel(csv.encoding))};
         }
-        if (!output.commit()) {
-            summary.failure = tr("Cannot write \"%1\": %2.").arg(file, output.errorString());
-            return summary;
-        }
-        summary.count = done;
-    } catch (const engine::EngineError& failure) {
+    });
+    if (failure || summary.cancelled) {
         output.cancel();
-        summary.failure = failure.record().Description;
+        summary.changed.clear();
+        if (failure)
+            summary.failure = failure->Description;
+        return summary;
     }
+    if (!output.commit()) {
+        summary.failure = tr("Cannot write \"%1\": %2.").arg(file, output.errorString());
+        return summary;
+    }
+    summary.count = done;
     return summary;
 }
 

@@ -7,13 +7,14 @@
 namespace interop {
 
 // Writes every entry of a phone book, in its last-name order, as vCards or as CSV rows with a
-// header of our field names. The file appears whole or not at all, and never in place of
-// the phone book or of anything but a plain file (ExportTarget); "-" is standard output.
+// header of our field names (in the dialect given, UTF-8 with commas by default). The file
+// appears whole or not at all, and never in place of the phone book or of anything but a
+// plain file (ExportTarget); "-" is standard output.
 class Exporter {
     Q_DECLARE_TR_FUNCTIONS(Exporter)
 public:
     static Summary run(const QString& book, const QString& file, InteropFormat format,
-                       const Progress& progress = {});
+                       const CsvDialect& csv = {}, const Progress& progress = {});
 };
 
 } // namespace interop

@@ -38,15 +38,21 @@ Loaded loadOnce() {
     return loaded;
 }
 
+const Loaded& loaded() {
+    static const Loaded once = loadOnce();
+    return once;
+}
+
 } // namespace
 
-const VCardLibrary* VCardLibrary::load(QString* problem) {
-    static const Loaded loaded = loadOnce();
-    if (!loaded.problem.isEmpty()) {
-        *problem = loaded.problem;
-        return nullptr;
-    }
-    return &loaded.functions;
+const VCardLibrary* VCardLibrary::load() {
+    return loaded().problem.isEmpty() ? &loaded().functions : nullptr;
+}
+
+std::optional<QString> VCardLibrary::loadFailure() {
+    if (loaded().problem.isEmpty())
+        return std::nullopt;
+    return loaded().problem;
 }
 
 } // namespace interop

@@ -7,6 +7,7 @@
 #include <libebook-contacts/libebook-contacts.h>
 
 #include <QCoreApplication>
+#include <optional>
 
 // The functions the codec calls: the vCard library's, and that of GObject, which it brings.
 #define ZD_VCARD_FUNCTIONS(X)                                                                      \
@@ -18,6 +19,7 @@
     X(e_vcard_to_string)                                                                           \
     X(e_vcard_attribute_new)                                                                       \
     X(e_vcard_attribute_get_name)                                                                  \
+    X(e_vcard_attribute_get_group)                                                                 \
     X(e_vcard_attribute_get_values)                                                                \
     X(e_vcard_attribute_get_param)                                                                 \
     X(e_vcard_attribute_has_type)                                                                  \
@@ -34,8 +36,10 @@ namespace interop {
 class VCardLibrary {
     Q_DECLARE_TR_FUNCTIONS(VCardLibrary)
 public:
-    // The library's functions, or none, with `problem` set, when it cannot be loaded.
-    static const VCardLibrary* load(QString* problem);
+    // The library's functions, or none when it cannot be loaded.
+    static const VCardLibrary* load();
+    // Why it cannot be loaded, or nothing.
+    static std::optional<QString> loadFailure();
 
 #define ZD_VCARD_MEMBER(name) decltype(&::name) name = nullptr;
     ZD_VCARD_FUNCTIONS(ZD_VCARD_MEMBER)

@@ -42,8 +42,8 @@ bool VCardReader::next(SourceItem& item) {
     bool inCard = false;
     bool tooLarge = false;
     int depth = 0; // a 2.1 card may hold another (AGENT)
-    while (!m_device.atEnd()) {
-        const QByteArray line = readLine();
+    // Read until a read gives nothing: a pipe's atEnd() is true whenever nothing waits yet.
+    for (QByteArray line = readLine(); !line.isEmpty(); line = readLine()) {
         if (!inCard) {
             m_sawText = m_sawText || !line.trimmed().isEmpty();
             if (isLine(line, "BEGIN:VCARD")) {
@@ -66,8 +66,11 @@ bool VCardReader::next(SourceItem& item) {
         if (isLine(line, "END:VCARD") && depth-- == 0) {
             if (tooLarge)
                 item.problem = tr("it is larger than %1 MB").arg(maxCardBytes >> 20);
+            else if (Contact contact;
+                     const std::optional<QString> problem = VCardCodec::read(card, contact))
+                item.problem = *problem;
             else
-                item.contact = VCardCodec::read(card, &item.problem);
+                item.contact = std::move(contact);
             return true;
         }
     }

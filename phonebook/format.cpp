@@ -4,9 +4,21 @@
 
 #include "database.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace phonebook {
+
+QString field::label(const QString& field) {
+    // Listed for the translation; the text looked up is the field's name.
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("Fields", "Telephone"), QT_TRANSLATE_NOOP("Fields", "Other_Telephones"),
+        QT_TRANSLATE_NOOP("Fields", "FirstName"), QT_TRANSLATE_NOOP("Fields", "Address"),
+        QT_TRANSLATE_NOOP("Fields", "Info"),      QT_TRANSLATE_NOOP("Fields", "E-Mail"),
+        QT_TRANSLATE_NOOP("Fields", "LastName")};
+    Q_UNUSED(names);
+    return QCoreApplication::translate("Fields", field.toUtf8().constData());
+}
 
 namespace {
 // The engine keeps four table definitions of its own in every file.

@@ -27,6 +27,9 @@ inline const QString address = QStringLiteral("Address");
 inline const QString info = QStringLiteral("Info");
 inline const QString email = QStringLiteral("E-Mail");
 inline const QString lastName = QStringLiteral("LastName");
+// The field by the name the user reads in the windows ("Επώνυμο" for LastName), in the
+// user's language; in English the field's own name, as import files and our export give it.
+QString label(const QString& field);
 } // namespace field
 
 inline const QString fullListSource = QStringLiteral("SELECT * FROM Directory ORDER BY LastName");

@@ -10,13 +10,12 @@ namespace phonebook {
 bool openGivenPhoneBook(const QString& given, AppState& state, const MessageFn& say) {
     const QFileInfo file(given);
     const QString directory = QDir::toNativeSeparators(file.absolutePath());
-    // A bare name or a full path names the same file once the file's directory is current;
-    // a relative name with folders in it would not, so it is made absolute.
-    const bool keepsItsMeaning = file.isAbsolute() || file.fileName() == given;
-    const QString name = keepsItsMeaning
-                             ? given
+    // As if picked in the chooser: the file's directory shown and current, its bare name in the
+    // name box. A directory that cannot be entered leaves the name whole, so that a file of the
+    // same name where the program started is not taken for it.
+    const QString name = QDir::setCurrent(directory)
+                             ? file.fileName()
                              : QDir::toNativeSeparators(QDir::cleanPath(file.absoluteFilePath()));
-    QDir::setCurrent(directory); // where the chooser would have left the user; may not exist
     return openPhoneBook(name, directory, state, say);
 }
 

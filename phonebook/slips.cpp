@@ -3,7 +3,9 @@
 #include "slips.h"
 
 #include "database.h"
+#include "enginefailure.h"
 #include "format.h"
+#include "messages.h"
 
 #include <QCoreApplication>
 
@@ -45,6 +47,12 @@ std::optional<QString> editSlipMessage(const engine::ErrorRecord& record, const 
         return QCoreApplication::translate(
             "Slips", "Another program is using this phone book just now, so the change was not "
                      "saved. Try again in a moment.");
+    case engine::Err::DiskIO: // a full disk, or one that went away: nothing the program did
+        return QCoreApplication::translate("Slips", "The entry was not saved.") + messageLineBreak +
+               record.Description + messageLineBreak +
+               QCoreApplication::translate(
+                   "Slips", "Free some space on the disk, or make sure that it can be reached, "
+                            "and try again.");
     default:
         return std::nullopt;
     }
@@ -61,18 +69,17 @@ std::optional<QString> searchSlipMessage(const engine::ErrorRecord& record,
 }
 
 QString entryWithTelephone(engine::Database& db, const QString& telephone) {
-    try {
+    QString name; // unknown when the entry cannot be read
+    engineFailure([&] {
         const auto found = db.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE Telephone = %2")
                                                 .arg(directoryTable, quotedText(telephone)));
-        if (found->RecordCount() <= 0)
-            return {};
-        return QStringList{found->Value(QStringLiteral("LastName")).toString(),
-                           found->Value(QStringLiteral("FirstName")).toString().trimmed()}
-            .join(QLatin1Char(' '))
-            .trimmed();
-    } catch (const engine::EngineError&) {
-        return {};
-    }
+        if (found->RecordCount() > 0)
+            name = QStringList{found->Value(QStringLiteral("LastName")).toString(),
+                               found->Value(QStringLiteral("FirstName")).toString().trimmed()}
+                       .join(QLatin1Char(' '))
+                       .trimmed();
+    });
+    return name;
 }
 
 } // namespace phonebook

@@ -24,8 +24,8 @@ struct EditSlip {
     QString emptyField; // the label of a box the user emptied, if any
 };
 
-// One sentence for a refused write that is the user's slip; nothing for a failure of the
-// program's own, which keeps the engine error report.
+// Plain words for a refused write that is the user's slip, or no fault of the program (a
+// full disk); nothing for a failure of the program's own, which keeps the engine error report.
 std::optional<QString> editSlipMessage(const engine::ErrorRecord& record, const EditSlip& slip);
 
 // One sentence for a search whose criteria the engine cannot use (a "[" left open); nothing

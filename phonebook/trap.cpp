@@ -19,6 +19,10 @@ void tell(const MessageFn& say, const Message& message) {
     say(message.text, message.style);
 }
 
+QString unrecognizedFormatText() {
+    return QCoreApplication::translate("phonebook", "Unrecognized database format!");
+}
+
 bool isInvalidPath(int number) {
     return number == engine::Err::DiskIO || number == engine::Err::InvalidPath;
 }

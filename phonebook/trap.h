@@ -18,6 +18,9 @@ struct Message {
 
 void tell(const MessageFn& say, const Message& message);
 
+// "Unrecognized database format!": a file that is no database of the engine.
+QString unrecognizedFormatText();
+
 // 3043 and 3044 both mean that the name points nowhere reachable.
 bool isInvalidPath(int number);
 Message invalidPathMessage();

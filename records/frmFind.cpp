@@ -212,6 +212,7 @@ void frmFind::enterResultsMode() {
     ui->Command4->setVisible(false);
     ui->Command6->setEnabled(true);
     ui->Command6->setVisible(true);
+    takeFocusAfterModeChange();
 }
 
 void frmFind::leaveResultsMode() {
@@ -224,4 +225,11 @@ void frmFind::leaveResultsMode() {
     ui->Command6->setVisible(false);
     ui->Data1->setRecordSource(phonebook::fullListSource);
     ui->Data1->Refresh();
+    takeFocusAfterModeChange();
+}
+
+// The button that had the focus is now disabled or hidden, and Qt would hand it on along the
+// tab order, to Delete: a stray Space there asks to delete. The first box takes it instead.
+void frmFind::takeFocusAfterModeChange() {
+    ui->txtLastName->setFocus(Qt::OtherFocusReason);
 }

@@ -47,6 +47,7 @@ private:
     void search();
     void enterResultsMode();
     void leaveResultsMode();
+    void takeFocusAfterModeChange();
     void followData();
     void reportDataFailure(const engine::ErrorRecord& record);
 

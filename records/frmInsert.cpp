@@ -11,6 +11,7 @@
 #include "messages.h"
 #include "msgbox.h"
 #include "recordmessages.h"
+#include "slips.h"
 #include "ui_frmInsert.h"
 #include "windowsetup.h"
 
@@ -73,6 +74,8 @@ bool frmInsert::addEntry() {
     if (failure->Number == engine::Err::DuplicateKey) {
         MsgBox::show(this, tr("This telephone number already exists"), MsgStyle::Exclamation);
         ui->txtTel->setFocus();
+    } else if (const auto plain = phonebook::editSlipMessage(*failure, {ui->txtTel->text()})) {
+        MsgBox::show(this, *plain, MsgStyle::Exclamation);
     } else {
         showEngineFailure(this, *failure);
     }

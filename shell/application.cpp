@@ -15,7 +15,7 @@ void Application::nameProgram() {
     // The name the desktop lists us under; window captions stay each window's own.
     QCoreApplication::setApplicationName(applicationTitle);
     QCoreApplication::setApplicationVersion(QStringLiteral(ZD_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("zelbo-directory"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.zelbo.directory"));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -2,6 +2,53 @@
 // SPDX-License-Identifier: MIT
 #include "commandline.h"
 
+#include "csvchoices.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// Qt's own options, which every Qt program takes and its application object reads itself:
+// these alone, and these with a value (the next argument, or after "=").
+const QStringList qtFlags{"reverse", "nograb", "dograb", "sync", "widgetcount"};
+const QStringList qtOptionsWithValue{
+    "platform", "platformpluginpath", "platformtheme", "plugin",
+    "style",    "stylesheet",         "display",       "name",
+    "geometry", "qwindowgeometry",    "title",         "qwindowtitle",
+    "icon",     "qwindowicon",        "session",       "dialogs"};
+
+// The arguments with Qt's own options left out, for the parser of ours.
+QStringList withoutQtOptions(const QStringList& arguments) {
+    QStringList ours;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--")) {
+            ours << arguments.mid(i);
+            break;
+        }
+        if (i == 0 || !argument.startsWith(QLatin1Char('-'))) {
+            ours << argument;
+            continue;
+        }
+        const QString option = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = option.indexOf(QLatin1Char('='));
+        if (qtOptionsWithValue.contains(option.left(equals))) {
+            i += equals < 0 ? 1 : 0;
+            continue;
+        }
+        if (!qtFlags.contains(option))
+            ours << argument;
+    }
+    return ours;
+}
+
+// The program as the user calls it, without the directory it was started from.
+QString programName() {
+    return QFileInfo(QCoreApplication::arguments().value(0)).fileName();
+}
+
+} // namespace
+
 CommandLine::CommandLine()
     : m_help({QStringLiteral("h"), QStringLiteral("help")}, tr("Show this help and exit.")),
       m_version(QStringLiteral("version"), tr("Show the program's version and exit.")),
@@ -11,11 +58,20 @@ CommandLine::CommandLine()
                tr("The format of FILE: vcard (3.0), vcard4 or csv; by default its extension says "
                   "(.vcf, .csv)."),
                tr("format")),
+      m_encoding(QStringLiteral("encoding"),
+                 tr("The character set of a CSV FILE: UTF-8, UTF-16LE, UTF-16BE, windows-1253, "
+                    "ISO-8859-7, windows-1252 or another that ICU knows; an import finds it "
+                    "from the file by default, an export writes UTF-8."),
+                 tr("set")),
+      m_separator(QStringLiteral("separator"),
+                  tr("What separates the values of a CSV FILE: comma, semicolon or tab; an "
+                     "import finds it from the header row by default, an export writes commas."),
+                  tr("separator")),
       m_force(QStringLiteral("force"),
               tr("Let --export replace FILE when it exists (never the phone book itself, nor "
                  "anything but a plain file).")) {
-    for (const QCommandLineOption* option :
-         {&m_help, &m_version, &m_import, &m_export, &m_format, &m_force})
+    for (const QCommandLineOption* option : {&m_help, &m_version, &m_import, &m_export, &m_format,
+                                             &m_encoding, &m_separator, &m_force})
         m_parser.addOption(*option);
     m_parser.addPositionalArgument(tr("file"), tr("A phone book to open at start."), tr("[file]"));
 }
@@ -24,22 +80,25 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments) {
     // The headless modes under the usage line the parser writes for the window's, with the
     // program named as there.
     m_parser.setApplicationDescription(
-        tr("  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv] [--force]\n"
+        tr("  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv] [--encoding SET] "
+           "[--separator comma|semicolon|tab] [--force]\n"
            "Import and export need no display and run beside an open window; FILE \"-\" is "
            "standard input or output.\n\n")
-            .arg(arguments.value(0)) +
+            .arg(programName()) +
         tr("Keep telephone directories of names, numbers and addresses."));
     Request request;
     const auto usageFault = [&](const QString& problem) {
         request.exitCode = usageError;
-        request.errors = problem + QLatin1Char('\n') + m_parser.helpText();
+        request.errors = problem + QLatin1Char('\n') +
+                         tr("Try \"%1 --help\" for more information.").arg(programName()) +
+                         QLatin1Char('\n');
         return request;
     };
-    if (!m_parser.parse(arguments))
+    if (!m_parser.parse(withoutQtOptions(arguments)))
         return usageFault(m_parser.errorText());
     if (m_parser.isSet(m_help)) {
         request.exitCode = 0;
-        request.output = m_parser.helpText();
+        request.output = helpText();
         return request;
     }
     if (m_parser.isSet(m_version)) {
@@ -55,6 +114,8 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments) {
     }
     if (m_parser.isSet(m_format))
         return usageFault(tr("--format goes with --import or --export."));
+    if (m_parser.isSet(m_encoding) || m_parser.isSet(m_separator))
+        return usageFault(tr("--encoding and --separator go with --import or --export."));
     if (m_parser.isSet(m_force))
         return usageFault(tr("--force goes with --export."));
     const QStringList files = m_parser.positionalArguments();
@@ -63,6 +124,16 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments) {
     if (!files.isEmpty())
         request.file = files.first();
     return request;
+}
+
+QString CommandLine::helpText() const {
+    // The parser's usage line names the program as it was started, often by its full path.
+    QString text = m_parser.helpText();
+    const QString started = QCoreApplication::arguments().value(0);
+    const qsizetype at = started.isEmpty() ? -1 : text.indexOf(started);
+    if (at >= 0)
+        text.replace(at, started.size(), programName());
+    return text;
 }
 
 std::optional<InteropCommand> CommandLine::interopCommand(QString* problem) const {
@@ -93,9 +164,26 @@ std::optional<InteropCommand> CommandLine::interopCommand(QString* problem) cons
         *problem = tr("--force goes with --export.");
         return std::nullopt;
     }
+    interop::CsvDialect csv;
+    if (m_parser.isSet(m_separator)) {
+        const std::optional<QChar> separator =
+            interop::CsvChoices::separatorNamed(m_parser.value(m_separator));
+        if (!separator) {
+            *problem = tr("Unknown separator \"%1\": use comma, semicolon or tab.")
+                           .arg(m_parser.value(m_separator));
+            return std::nullopt;
+        }
+        csv.separator = *separator;
+    }
+    csv.encoding = m_parser.value(m_encoding);
+    if ((m_parser.isSet(m_encoding) || m_parser.isSet(m_separator)) &&
+        *format != interop::InteropFormat::Csv) {
+        *problem = tr("--encoding and --separator are for CSV files.");
+        return std::nullopt;
+    }
     return InteropCommand(importing ? InteropCommand::Direction::Import
                                     : InteropCommand::Direction::Export,
-                          names[0], file, *format, m_parser.isSet(m_force));
+                          names[0], file, *format, csv, m_parser.isSet(m_force));
 }
 
 QString CommandLine::alreadyRunning(const QString& file) {

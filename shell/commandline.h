@@ -12,9 +12,10 @@
 #include <optional>
 
 // What the command line asks of the program: every option it knows, the window's and the
-// headless import's and export's. Parsed before any window system is reached, so that --help,
-// --version, a mistyped option and the headless modes work without a display. A new option is
-// one member, one addOption in the constructor and one field of Request.
+// headless import's and export's; Qt's own options are left to Qt. Parsed before any window
+// system is reached, so that --help, --version, a mistyped option and the headless modes work
+// without a display. A new option is one member, one addOption in the constructor and one
+// field of Request.
 class CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 public:
@@ -40,6 +41,7 @@ public:
     static QString alreadyRunning(const QString& file);
 
 private:
+    QString helpText() const;
     // The import or export asked for; a usage error's text in `problem` when it is not whole.
     std::optional<InteropCommand> interopCommand(QString* problem) const;
 
@@ -49,5 +51,7 @@ private:
     QCommandLineOption m_import;
     QCommandLineOption m_export;
     QCommandLineOption m_format;
+    QCommandLineOption m_encoding;
+    QCommandLineOption m_separator;
     QCommandLineOption m_force;
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "csvdialect.h"
 #include "interopformat.h"
 #include "summary.h"
 
@@ -16,15 +17,16 @@ class InteropCommand {
     Q_DECLARE_TR_FUNCTIONS(InteropCommand)
 public:
     // The exit codes of run(); a command line not understood ends with CommandLine's.
-    static constexpr int done = 0;         // every entry went in (or out)
-    static constexpr int failed = 1;       // nothing was changed
-    static constexpr int doneSkipping = 3; // done, but some cards or rows were not imported
+    static constexpr int done = 0;   // every entry went in (or out)
+    static constexpr int failed = 1; // nothing was changed
+    // done, but some cards or rows were not imported, or held what the phone book cannot keep
+    static constexpr int doneSkipping = 3;
 
     enum class Direction { Import, Export };
 
     // An export replaces an existing FILE only when `replaceExisting` says so.
     InteropCommand(Direction direction, QString book, QString file, interop::InteropFormat format,
-                   bool replaceExisting);
+                   interop::CsvDialect csv, bool replaceExisting);
 
     int run() const;
 
@@ -37,5 +39,6 @@ private:
     QString m_book;
     QString m_file;
     interop::InteropFormat m_format;
+    interop::CsvDialect m_csv;
     bool m_replaceExisting;
 };

@@ -3,6 +3,7 @@
 #include "interopwindows.h"
 
 #include "appstate.h"
+#include "csvpreviewdialog.h"
 #include "exporter.h"
 #include "exporttarget.h"
 #include "importer.h"
@@ -63,6 +64,38 @@ QString chooseImport(QWidget* parent, const QStringList& filters, QString* filte
     return dialog.selectedFiles().constFirst();
 }
 
+// How to read a CSV file: as its start shows, or, when that is unsure, as the user chooses
+// from a preview. Nothing when the user cancels.
+std::optional<interop::CsvDialect> csvDialect(QWidget* parent, const QString& file) {
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly))
+        return interop::CsvDialect{}; // the import tells why it cannot be read
+    const QByteArray sample = input.read(interop::CsvSniffer::sampleBytes);
+    const interop::CsvGuess guess = interop::CsvSniffer::guess(sample);
+    if (guess.sure())
+        return interop::CsvDialect{};
+    CsvPreviewDialog preview(sample, guess, parent);
+    if (preview.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return preview.dialect();
+}
+
+void importAs(QWidget* parent, const QString& file, interop::InteropFormat format) {
+    std::optional<interop::CsvDialect> csv = interop::CsvDialect{};
+    if (format == interop::InteropFormat::Csv && !(csv = csvDialect(parent, file)))
+        return;
+    const QString book = currentBook();
+    const interop::Summary summary =
+        withProgress(parent, InteropWindows::tr("Importing %1...").arg(QFileInfo(file).fileName()),
+                     [&](const interop::Progress& progress) {
+                         return interop::Importer::run(book, file, format, *csv, progress);
+                     });
+    if (toldFailure(parent, summary))
+        return;
+    SummaryDialog box(summary.text(), parent);
+    box.exec();
+}
+
 } // namespace
 
 void InteropWindows::importEntries(QWidget* parent) {
@@ -75,16 +108,11 @@ void InteropWindows::importEntries(QWidget* parent) {
     // A name without a known extension is read as the filter chosen says, vCard by default.
     const interop::InteropFormat format = interop::formatOfFile(file).value_or(
         filter == filters[2] ? interop::InteropFormat::Csv : interop::InteropFormat::VCard30);
-    const QString book = currentBook();
-    const interop::Summary summary =
-        withProgress(parent, tr("Importing %1...").arg(QFileInfo(file).fileName()),
-                     [&](const interop::Progress& progress) {
-                         return interop::Importer::run(book, file, format, progress);
-                     });
-    if (toldFailure(parent, summary))
-        return;
-    SummaryDialog box(summary.text(), parent);
-    box.exec();
+    importAs(parent, file, format);
+}
+
+void InteropWindows::importFile(QWidget* parent, const QString& file) {
+    importAs(parent, file, interop::formatOfFile(file).value_or(interop::InteropFormat::VCard30));
 }
 
 void InteropWindows::exportEntries(QWidget* parent) {
@@ -109,7 +137,7 @@ void InteropWindows::exportEntries(QWidget* parent) {
     const interop::Summary summary = withProgress(
         parent, tr("Exporting to %1...").arg(QFileInfo(chosen->file).fileName()),
         [&](const interop::Progress& progress) {
-            return interop::Exporter::run(book, chosen->file, formats[chosen->type], progress);
+            return interop::Exporter::run(book, chosen->file, formats[chosen->type], {}, progress);
         });
     if (!toldFailure(parent, summary))
         MsgBox::show(parent,

@@ -13,5 +13,8 @@ class InteropWindows {
     Q_DECLARE_TR_FUNCTIONS(InteropWindows)
 public:
     static void importEntries(QWidget* parent);
+    // The import of a file given already (one dropped on a window), its format told by its
+    // extension, vCard where that tells none.
+    static void importFile(QWidget* parent, const QString& file);
     static void exportEntries(QWidget* parent);
 };

@@ -11,6 +11,7 @@
 #include "lastdirectory.h"
 #include "mainmenu.h"
 #include "msgbox.h"
+#include "recentbooks.h"
 #include "sessionbuswarmup.h"
 #include "singleinstance.h"
 #include "steps.h"
@@ -32,12 +33,20 @@ void browse(QWidget* parent, const QByteArray& startAt) {
     browser.exec();
 }
 
-// A step that may make a phone book current, after which its directory is kept for next time.
+// A step that may make a phone book current, after which it and its directory are kept for
+// next time.
 MainMenu::ShowWindow remembering(MainMenu::ShowWindow step) {
     return [step = std::move(step)](QWidget* parent) {
         step(parent);
         LastDirectory::remember(appState());
+        RecentBooks::remember(appState());
     };
+}
+
+void openFile(QWidget* parent, const QString& file) {
+    remembering([&file](QWidget* over) {
+        phonebook::openGivenPhoneBook(file, appState(), MsgBox::over(over));
+    })(parent);
 }
 
 void print(const QString& text, FILE* stream) {
@@ -67,8 +76,8 @@ int main(int argc, char** argv) {
         }
         EndRequests::hold();
         if (!instance.acquire()) {
-            // Another instance runs: leave it alone and show nothing.
-            if (request.file.isEmpty())
+            // Another instance runs: it takes the file given; without one, nothing is shown.
+            if (request.file.isEmpty() || instance.handOver(request.file))
                 return 0;
             print(CommandLine::alreadyRunning(request.file), stderr);
             return 1;
@@ -83,16 +92,15 @@ int main(int argc, char** argv) {
     const EndRequests ending;
     Translations::install();
     MainMenu window({remembering(showModal<frmNew>), remembering(showModal<frmOpen>), browse,
-                     InteropWindows::importEntries, InteropWindows::exportEntries});
+                     InteropWindows::importEntries, InteropWindows::exportEntries, openFile,
+                     InteropWindows::importFile});
+    instance.listen([&window](const QString& file) { window.openHandedFile(file); });
     window.show();
     if (request.file.isEmpty()) {
         LastDirectory::restore();
     } else {
-        QTimer::singleShot(0, &window, [&window, file = request.file] {
-            window.runFileStep(remembering([&file](QWidget* parent) {
-                phonebook::openGivenPhoneBook(file, appState(), MsgBox::over(parent));
-            }));
-        });
+        QTimer::singleShot(0, &window,
+                           [&window, file = request.file] { window.openHandedFile(file); });
     }
     return app.exec();
 }

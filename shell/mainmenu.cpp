@@ -10,13 +10,17 @@
 #include "msgbox.h"
 #include "picturefiles.h"
 #include "plaintext.h"
+#include "recentbooks.h"
 #include "windowsetup.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QScopeGuard>
-#include <QShortcut>
+#include <QTimer>
 
 MainMenu::MainMenu(Windows shown, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::MainMenu>()), windows(std::move(shown)) {
@@ -49,12 +53,12 @@ MainMenu::MainMenu(Windows shown, QWidget* parent)
     connect(ui->smuList, &QAction::triggered, this, &MainMenu::showList);
     connect(ui->SSCommand3, &QAbstractButton::clicked, this, &QWidget::close);
     connect(ui->smuExit, &QAction::triggered, this, &QWidget::close);
+    connect(ui->mnuFile, &QMenu::aboutToShow, this, &MainMenu::listRecentBooks);
+    setAcceptDrops(true);
+    ui->mnuFile->setToolTipsVisible(true); // a recent book's whole path
     connect(ui->mnuAbout, &QAction::triggered, this, &MainMenu::about);
     connect(ui->centralwidget, &PictureBox::mouseDown, this, &MainMenu::surfaceMouseDown);
-
-    // The exit button is the window's cancel button: Escape presses it.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, ui->SSCommand3, &QAbstractButton::click);
+    // No key presses the exit button: a stray Escape must not end the program.
 }
 
 MainMenu::~MainMenu() = default;
@@ -70,6 +74,132 @@ void MainMenu::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
+void MainMenu::openHandedFile(const QString& file) {
+    if (QWidget* busy = QApplication::activeModalWidget()) {
+        handedFile = file;
+        busy->raise();
+        busy->activateWindow();
+        MsgBox::show(busy,
+                     tr("%1 will be opened when you return to the main window.")
+                         .arg(QDir::toNativeSeparators(file)),
+                     MsgStyle::Information);
+        return;
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    openFile(file);
+}
+
+namespace {
+
+// The one local file a drop carries; empty for none, or for several.
+QString droppedFile(const QMimeData* data) {
+    const QList<QUrl> urls = data->urls();
+    return urls.size() == 1 && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
+}
+
+} // namespace
+
+MainMenu::Dropped MainMenu::droppedOn(const QWidget* target, const QMimeData* data) const {
+    const QString suffix = QFileInfo(droppedFile(data)).suffix().toLower();
+    if (suffix == QLatin1String("zdx") && target == this)
+        return Dropped::PhoneBook;
+    if (suffix == QLatin1String("vcf") || suffix == QLatin1String("vcard") ||
+        suffix == QLatin1String("csv"))
+        return Dropped::Contacts;
+    return Dropped::Nothing;
+}
+
+// Every move over the window is a question of its own: what the enter took is taken again.
+void MainMenu::dragEnterEvent(QDragEnterEvent* event) {
+    dragMoveEvent(event);
+}
+
+void MainMenu::dragMoveEvent(QDragMoveEvent* event) {
+    if (droppedOn(this, event->mimeData()) != Dropped::Nothing)
+        event->acceptProposedAction();
+}
+
+void MainMenu::dropEvent(QDropEvent* event) {
+    takeDrop(this, event);
+}
+
+bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != list)
+        return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* moving = static_cast<QDragMoveEvent*>(event);
+        if (droppedOn(list, moving->mimeData()) != Dropped::Nothing)
+            moving->acceptProposedAction();
+        return true;
+    }
+    if (event->type() == QEvent::Drop)
+        return takeDrop(list, static_cast<QDropEvent*>(event));
+    return false;
+}
+
+bool MainMenu::takeDrop(QWidget* target, QDropEvent* event) {
+    const Dropped what = droppedOn(target, event->mimeData());
+    if (what == Dropped::Nothing)
+        return false;
+    event->acceptProposedAction();
+    // The program the file came from waits until the drop is taken: the work runs after.
+    QTimer::singleShot(
+        0, this,
+        [this, what, file = droppedFile(event->mimeData()), over = QPointer<QWidget>(target)] {
+            if (what == Dropped::PhoneBook) {
+                openFile(file);
+                return;
+            }
+            QWidget* parent = over ? over.data() : this;
+            if (refuseWithoutPhoneBook(parent))
+                return;
+            windows.importFile(parent, file);
+            if (list)
+                list->refresh(); // it shows the entries that came in
+        });
+    return true;
+}
+
+void MainMenu::openFile(const QString& file) {
+    runFileStep([this, file](QWidget* parent) { windows.openFile(parent, file); });
+}
+
+void MainMenu::listRecentBooks() {
+    qDeleteAll(std::exchange(recentEntries, {}));
+    const QStringList books = RecentBooks::list();
+    if (books.isEmpty())
+        return;
+    QMenu* menu = ui->mnuFile;
+    const QList<QAction*> entries = menu->actions();
+    QAction* beforeExit = entries.at(entries.indexOf(ui->smuExit) - 1); // the separator
+    recentEntries.append(menu->insertSeparator(beforeExit));
+    for (qsizetype i = 0; i < books.size(); ++i) {
+        const QString& book = books.at(i);
+        const QString shown =
+            fontMetrics().elidedText(book, Qt::ElideMiddle, fontMetrics().averageCharWidth() * 60);
+        auto* entry = new QAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QString(shown).replace(QLatin1Char('&'), "&&")),
+            menu);
+        entry->setToolTip(book);
+        connect(entry, &QAction::triggered, this, [this, book] { openFile(book); });
+        menu->insertAction(beforeExit, entry);
+        recentEntries.append(entry);
+    }
+}
+
+void MainMenu::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || handedFile.isEmpty())
+        return;
+    // Opened from the event loop, once the window's activation has been handled.
+    QTimer::singleShot(0, this, [this] {
+        if (!handedFile.isEmpty() && !QApplication::activeModalWidget())
+            openHandedFile(std::exchange(handedFile, QString()));
+    });
+}
+
 void MainMenu::runFileStep(const ShowWindow& step) {
     // Created, opened, cancelled or failed: the label shows the current phone book afterwards.
     const auto afterwards = qScopeGuard([this] {
@@ -83,10 +213,11 @@ void MainMenu::runFileStep(const ShowWindow& step) {
     step(this);
 }
 
-bool MainMenu::refuseWithoutPhoneBook() {
+bool MainMenu::refuseWithoutPhoneBook(QWidget* over) {
     if (!appState().CurrentFile.isEmpty())
         return false;
-    MsgBox::show(this, tr("You must open a Telephone Directory First"), MsgStyle::Information);
+    MsgBox::show(over ? over : this, tr("You must open a Telephone Directory First"),
+                 MsgStyle::Information);
     return true;
 }
 
@@ -134,6 +265,8 @@ void MainMenu::showList() {
     if (refuseWithoutPhoneBook())
         return;
     list = new frmList(this);
+    list->setAcceptDrops(true);
+    list->installEventFilter(this);
     connect(list, &frmList::openInBrowser, this, &MainMenu::browse);
     if (!list->load(appState().CurrentPath, appState().CurrentFile)) {
         list->close();

@@ -20,8 +20,11 @@ bool installFrom(const QLocale& locale, const QString& name, const QString& dire
 
 void Translations::install(const QLocale& locale) {
     // Qt's texts follow only where ours are translated, so that the rest stays one language.
-    // (Debian's Qt has no Greek of its own; the message boxes' buttons are ours.)
-    if (installFrom(locale, QStringLiteral("zelbo-directory"), QStringLiteral(":/i18n")))
+    // Qt's own translation where the system has one, and over it the program's, for the Qt
+    // texts it shows (Debian's Qt has no Greek of its own).
+    if (installFrom(locale, QStringLiteral("zelbo-directory"), QStringLiteral(":/i18n"))) {
         installFrom(locale, QStringLiteral("qtbase"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        installFrom(locale, QStringLiteral("qtbase"), QStringLiteral(":/i18n"));
+    }
 }

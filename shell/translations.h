@@ -4,9 +4,10 @@
 
 #include <QLocale>
 
-// Puts the program's texts, and Qt's own (the message boxes' buttons), into the user's
-// language when the program has a translation for it (Greek); with any other language
-// nothing changes. Installed on the running application object, which owns the translators.
+// Puts the program's texts, and the Qt texts it shows (file and print dialogs, standard
+// buttons, the command line's help), into the user's language when the program has a
+// translation for it (Greek); with any other language nothing changes. Installed on the running
+// application object, which owns the translators.
 class Translations {
 public:
     static void install(const QLocale& locale = QLocale());

@@ -4,8 +4,8 @@
 
 #include "appstate.h"
 
-// The one thing kept between runs: the directory of the phone book last created or opened,
-// in the user's own configuration, so that the next run (and its file chooser) starts there.
+// The directory of the phone book last created or opened, kept in the user's own
+// configuration, so that the next run (and its file chooser) starts there.
 class LastDirectory {
 public:
     // Keeps the current phone book's directory; keeps nothing while no phone book is current.

@@ -5,7 +5,7 @@
     <name>AppState</name>
     <message>
         <source>Zelbo&apos;s Telephone Directory</source>
-        <translation>Τηλεφωνικός Κατάλογος του Zelbo</translation>
+        <translation>Τηλεφωνικός κατάλογος του Zelbo</translation>
     </message>
 </context>
 <context>
@@ -51,7 +51,7 @@
     <message>
         <source>%1 is already running; %2 was not opened.
 </source>
-        <translation>Το πρόγραμμα «%1» εκτελείται ήδη· το αρχείο %2 δεν άνοιξε.
+        <translation>Το %1 εκτελείται ήδη· το «%2» δεν άνοιξε.
 </translation>
     </message>
     <message>
@@ -60,37 +60,61 @@
     </message>
     <message>
         <source>Add the contacts of FILE to the phone book BOOK.</source>
-        <translation>Προσθήκη των επαφών του FILE στον τηλεφωνικό κατάλογο BOOK.</translation>
+        <translation>Προσθήκη των επαφών του αρχείου ΑΡΧΕΙΟ στον τηλεφωνικό κατάλογο ΚΑΤΑΛΟΓΟΣ.</translation>
     </message>
     <message>
         <source>Write the entries of the phone book BOOK to FILE.</source>
-        <translation>Εγγραφή των καταχωρίσεων του τηλεφωνικού καταλόγου BOOK στο FILE.</translation>
+        <translation>Εγγραφή των καταχωρίσεων του τηλεφωνικού καταλόγου ΚΑΤΑΛΟΓΟΣ στο αρχείο ΑΡΧΕΙΟ.</translation>
     </message>
     <message>
         <source>The format of FILE: vcard (3.0), vcard4 or csv; by default its extension says (.vcf, .csv).</source>
-        <translation>Η μορφή του FILE: vcard (3.0), vcard4 ή csv· αν δεν δοθεί, την ορίζει η κατάληξή του (.vcf, .csv).</translation>
+        <translation>Η μορφή του αρχείου ΑΡΧΕΙΟ: vcard (3.0), vcard4 ή csv· αν δεν δοθεί, την ορίζει η κατάληξή του (.vcf, .csv).</translation>
     </message>
     <message>
         <source>format</source>
         <translation>μορφή</translation>
     </message>
     <message>
-        <source>Let --export replace FILE when it exists (never the phone book itself, nor anything but a plain file).</source>
-        <translation>Επιτρέπει στο --export να αντικαταστήσει το FILE, αν υπάρχει (ποτέ τον ίδιο τον τηλεφωνικό κατάλογο ούτε κάτι που δεν είναι απλό αρχείο).</translation>
+        <source>The character set of a CSV FILE: UTF-8, UTF-16LE, UTF-16BE, windows-1253, ISO-8859-7, windows-1252 or another that ICU knows; an import finds it from the file by default, an export writes UTF-8.</source>
+        <translation>Το σύνολο χαρακτήρων του αρχείου ΑΡΧΕΙΟ, όταν είναι CSV: UTF-8, UTF-16LE, UTF-16BE, windows-1253, ISO-8859-7, windows-1252 ή άλλο που γνωρίζει το ICU· η εισαγωγή το βρίσκει από το ίδιο το αρχείο, η εξαγωγή γράφει UTF-8.</translation>
     </message>
     <message>
-        <source>  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv] [--force]
+        <source>set</source>
+        <translation>σύνολο</translation>
+    </message>
+    <message>
+        <source>What separates the values of a CSV FILE: comma, semicolon or tab; an import finds it from the header row by default, an export writes commas.</source>
+        <translation>Τι χωρίζει τις τιμές του αρχείου ΑΡΧΕΙΟ, όταν είναι CSV: comma (κόμμα), semicolon (ερωτηματικό) ή tab (στηλοθέτης)· η εισαγωγή το βρίσκει από τη γραμμή επικεφαλίδων, η εξαγωγή γράφει κόμματα.</translation>
+    </message>
+    <message>
+        <source>separator</source>
+        <translation>διαχωριστικό</translation>
+    </message>
+    <message>
+        <source>Let --export replace FILE when it exists (never the phone book itself, nor anything but a plain file).</source>
+        <translation>Επιτρέπει στο --export να αντικαταστήσει το αρχείο ΑΡΧΕΙΟ, αν υπάρχει (ποτέ τον ίδιο τον τηλεφωνικό κατάλογο ούτε κάτι που δεν είναι απλό αρχείο).</translation>
+    </message>
+    <message>
+        <source>  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv] [--encoding SET] [--separator comma|semicolon|tab] [--force]
 Import and export need no display and run beside an open window; FILE &quot;-&quot; is standard input or output.
 
 </source>
-        <translation>  ή:   %1 --import|--export BOOK FILE [--format vcard|vcard4|csv] [--force]
-Η εισαγωγή και η εξαγωγή δεν χρειάζονται οθόνη και εκτελούνται δίπλα σε ανοιχτό παράθυρο· το FILE «-» σημαίνει την τυπική είσοδο ή έξοδο.
+        <translation>  ή:   %1 --import|--export ΚΑΤΑΛΟΓΟΣ ΑΡΧΕΙΟ [--format vcard|vcard4|csv] [--encoding ΣΥΝΟΛΟ] [--separator comma|semicolon|tab] [--force]
+Η εισαγωγή και η εξαγωγή δεν χρειάζονται γραφικό περιβάλλον και γίνονται και ενώ το πρόγραμμα είναι ανοιχτό· ΑΡΧΕΙΟ «-» σημαίνει την τυπική είσοδο ή έξοδο.
 
 </translation>
     </message>
     <message>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <translation>Δοκιμάστε «%1 --help» για περισσότερες πληροφορίες.</translation>
+    </message>
+    <message>
         <source>--format goes with --import or --export.</source>
         <translation>Το --format δίνεται μαζί με το --import ή το --export.</translation>
+    </message>
+    <message>
+        <source>--encoding and --separator go with --import or --export.</source>
+        <translation>Τα --encoding και --separator δίνονται μαζί με το --import ή το --export.</translation>
     </message>
     <message>
         <source>--force goes with --export.</source>
@@ -102,7 +126,7 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>--%1 takes a phone book BOOK and a file FILE.</source>
-        <translation>Το --%1 χρειάζεται έναν τηλεφωνικό κατάλογο BOOK και ένα αρχείο FILE.</translation>
+        <translation>Το --%1 χρειάζεται έναν τηλεφωνικό κατάλογο ΚΑΤΑΛΟΓΟΣ και ένα αρχείο ΑΡΧΕΙΟ.</translation>
     </message>
     <message>
         <source>Unknown format &quot;%1&quot;: use vcard, vcard4 or csv.</source>
@@ -110,7 +134,15 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>The extension of &quot;%1&quot; names no format: use --format vcard, vcard4 or csv.</source>
-        <translation>Η κατάληξη του «%1» δεν ορίζει μορφή: χρησιμοποιήστε --format vcard, vcard4 ή csv.</translation>
+        <translation>Η κατάληξη του «%1» δεν αντιστοιχεί σε καμία μορφή: χρησιμοποιήστε --format vcard, vcard4 ή csv.</translation>
+    </message>
+    <message>
+        <source>Unknown separator &quot;%1&quot;: use comma, semicolon or tab.</source>
+        <translation>Άγνωστο διαχωριστικό «%1»: χρησιμοποιήστε comma, semicolon ή tab.</translation>
+    </message>
+    <message>
+        <source>--encoding and --separator are for CSV files.</source>
+        <translation>Τα --encoding και --separator αφορούν αρχεία CSV.</translation>
     </message>
 </context>
 <context>
@@ -124,39 +156,149 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
         <translation>δεν έχει όνομα</translation>
     </message>
     <message>
+        <source>its telephone number &quot;%1&quot; is longer than the %2 characters the phone book keeps</source>
+        <translation>ο αριθμός τηλεφώνου της, «%1», ξεπερνά τους %2 χαρακτήρες που δέχεται ο τηλεφωνικός κατάλογος</translation>
+    </message>
+    <message>
+        <source>the number %1 is longer than the %2 characters of %3: it is in %4, and %3 holds %5</source>
+        <translation>ο αριθμός %1 ξεπερνά τους %2 χαρακτήρες του πεδίου «%3»: μπήκε στο πεδίο «%4», και στο πεδίο «%3» μπήκε ο %5</translation>
+    </message>
+    <message>
+        <source>the extension of %1 does not fit in %2: %2 holds %3, and the number with its extension is in %4</source>
+        <translation>η εσωτερική γραμμή του %1 δεν χωρά στο πεδίο «%2»: στο πεδίο «%2» μπήκε ο %3, και ο αριθμός μαζί με την εσωτερική γραμμή μπήκε στο πεδίο «%4»</translation>
+    </message>
+    <message>
         <source>its %1 &quot;%2&quot; is longer than the %3 characters the phone book keeps</source>
-        <translation>το πεδίο %1 «%2» είναι μεγαλύτερο από τους %3 χαρακτήρες που κρατά ο τηλεφωνικός κατάλογος</translation>
+        <translation>το πεδίο «%1» («%2») ξεπερνά τους %3 χαρακτήρες που δέχεται ο τηλεφωνικός κατάλογος</translation>
     </message>
     <message>
         <source>%1 shortened to %2 characters (it had %3)</source>
-        <translation>το πεδίο %1 περικόπηκε σε %2 χαρακτήρες (είχε %3)</translation>
+        <translation>το πεδίο «%1» περικόπηκε στους %2 χαρακτήρες (είχε %3)</translation>
+    </message>
+</context>
+<context>
+    <name>CsvChoices</name>
+    <message>
+        <source>Unicode (UTF-8)</source>
+        <translation>Unicode (UTF-8)</translation>
+    </message>
+    <message>
+        <source>Unicode (UTF-16 little-endian)</source>
+        <translation>Unicode (UTF-16 little-endian)</translation>
+    </message>
+    <message>
+        <source>Unicode (UTF-16 big-endian)</source>
+        <translation>Unicode (UTF-16 big-endian)</translation>
+    </message>
+    <message>
+        <source>Windows-1253 (Greek)</source>
+        <translation>Windows-1253 (ελληνικά)</translation>
+    </message>
+    <message>
+        <source>ISO-8859-7 (Greek)</source>
+        <translation>ISO-8859-7 (ελληνικά)</translation>
+    </message>
+    <message>
+        <source>Windows-1252 (Western European)</source>
+        <translation>Windows-1252 (δυτικοευρωπαϊκά)</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Κόμμα</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Ερωτηματικό</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Στηλοθέτης</translation>
+    </message>
+    <message>
+        <source>semicolons</source>
+        <translation>ερωτηματικά</translation>
+    </message>
+    <message>
+        <source>tabs</source>
+        <translation>στηλοθέτες</translation>
+    </message>
+    <message>
+        <source>commas</source>
+        <translation>κόμματα</translation>
+    </message>
+</context>
+<context>
+    <name>CsvPreviewDialog</name>
+    <message>
+        <source>Import CSV</source>
+        <translation>Εισαγωγή CSV</translation>
+    </message>
+    <message>
+        <source>How this file was saved cannot be told for sure. Choose its encoding and separator so that the names below read right.</source>
+        <translation>Δεν είναι βέβαιο πώς αποθηκεύτηκε αυτό το αρχείο. Επιλέξτε την κωδικοποίηση και το διαχωριστικό του, ώστε τα ονόματα παρακάτω να διαβάζονται σωστά.</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Κωδικοποίηση</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Διαχωριστικό</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>&amp;Κωδικοποίηση:</translation>
+    </message>
+    <message>
+        <source>&amp;Separator:</source>
+        <translation>&amp;Διαχωριστικό:</translation>
+    </message>
+    <message>
+        <source>The first rows</source>
+        <translation>Οι πρώτες γραμμές</translation>
     </message>
 </context>
 <context>
     <name>CsvReader</name>
     <message>
         <source>The file ends inside a quoted value (a quote is missing after row %1).</source>
-        <translation>Το αρχείο τελειώνει μέσα σε τιμή με εισαγωγικά (λείπει ένα εισαγωγικό μετά τη γραμμή %1).</translation>
+        <translation>Το αρχείο τελειώνει μέσα σε τιμή με εισαγωγικά (λείπουν τα εισαγωγικά που την κλείνουν μετά τη γραμμή %1).</translation>
     </message>
     <message>
         <source>Row %1 is not valid CSV: a quote stands where none may.</source>
-        <translation>Η γραμμή %1 δεν είναι έγκυρο CSV: ένα εισαγωγικό βρίσκεται εκεί που δεν επιτρέπεται.</translation>
+        <translation>Η γραμμή %1 δεν είναι έγκυρο CSV: υπάρχουν εισαγωγικά σε θέση όπου δεν επιτρέπονται.</translation>
     </message>
     <message>
         <source>Row %1 holds a value larger than %2 MB.</source>
         <translation>Η γραμμή %1 περιέχει τιμή μεγαλύτερη από %2 MB.</translation>
     </message>
     <message>
+        <source>%1, values separated by %2</source>
+        <translation>%1, με τιμές που χωρίζονται με %2</translation>
+    </message>
+    <message>
+        <source>The file was read as %1, a guess: if its names read wrong, give its encoding and separator (--encoding, --separator).</source>
+        <translation>Το αρχείο διαβάστηκε ως %1, κατ’ εκτίμηση: αν τα ονόματα δεν διαβάζονται σωστά, δώστε την κωδικοποίηση και το διαχωριστικό του (--encoding, --separator).</translation>
+    </message>
+    <message>
+        <source>The file was read as %1.</source>
+        <translation>Το αρχείο διαβάστηκε ως %1.</translation>
+    </message>
+    <message>
+        <source>Unknown encoding &quot;%1&quot;.</source>
+        <translation>Άγνωστη κωδικοποίηση «%1».</translation>
+    </message>
+    <message>
         <source>The file is empty: it has no header row.</source>
         <translation>Το αρχείο είναι κενό: δεν έχει γραμμή επικεφαλίδων.</translation>
     </message>
     <message>
-        <source>The header row names none of the columns that can be imported (such as LastName and Telephone, or Last Name and Mobile Phone).</source>
-        <translation>Η γραμμή επικεφαλίδων δεν ονομάζει καμία στήλη που μπορεί να εισαχθεί (όπως LastName και Telephone ή Last Name και Mobile Phone).</translation>
+        <source>The header row names none of the columns that can be imported (such as LastName and Telephone, or Last Name and Mobile Phone), read as %1. If the file was saved otherwise, choose its encoding and separator (--encoding, --separator).</source>
+        <translation>Η γραμμή επικεφαλίδων, διαβασμένη ως %1, δεν περιέχει καμία στήλη που μπορεί να εισαχθεί (όπως LastName και Telephone ή Last Name και Mobile Phone). Αν το αρχείο αποθηκεύτηκε αλλιώς, επιλέξτε την κωδικοποίηση και το διαχωριστικό του (--encoding, --separator).</translation>
     </message>
     <message>
-        <source>its text is not UTF-8</source>
-        <translation>το κείμενό του δεν είναι UTF-8</translation>
+        <source>its text has bytes that %1 has no character for (if the file is in another encoding, choose it: --encoding)</source>
+        <translation>το κείμενό της έχει byte που δεν αντιστοιχούν σε χαρακτήρα του %1 (αν το αρχείο είναι σε άλλη κωδικοποίηση, επιλέξτε την: --encoding)</translation>
     </message>
     <message>
         <source>Row %1</source>
@@ -206,7 +348,7 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     <name>DirList</name>
     <message>
         <source>The directory %1 cannot be opened: %2</source>
-        <translation>Ο φάκελος %1 δεν μπορεί να ανοίξει: %2</translation>
+        <translation>Δεν είναι δυνατό το άνοιγμα του φακέλου %1: %2</translation>
     </message>
 </context>
 <context>
@@ -258,8 +400,51 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
 <context>
     <name>Exporter</name>
     <message>
+        <source>Unknown encoding &quot;%1&quot;.</source>
+        <translation>Άγνωστη κωδικοποίηση «%1».</translation>
+    </message>
+    <message>
         <source>Cannot write &quot;%1&quot;: %2.</source>
         <translation>Δεν είναι δυνατή η εγγραφή του «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Entry %1</source>
+        <translation>Καταχώριση %1</translation>
+    </message>
+    <message>
+        <source>written with &quot;?&quot; for characters %1 has not</source>
+        <translation>γράφτηκε με «?» στη θέση χαρακτήρων που δεν έχει το %1</translation>
+    </message>
+</context>
+<context>
+    <name>Fields</name>
+    <message>
+        <source>Telephone</source>
+        <translation>Αριθμός τηλεφώνου</translation>
+    </message>
+    <message>
+        <source>Other_Telephones</source>
+        <translation>Άλλα τηλέφωνα</translation>
+    </message>
+    <message>
+        <source>FirstName</source>
+        <translation>Όνομα</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Διεύθυνση κατοικίας</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Άλλες πληροφορίες</translation>
+    </message>
+    <message>
+        <source>E-Mail</source>
+        <translation>Διεύθυνση email</translation>
+    </message>
+    <message>
+        <source>LastName</source>
+        <translation>Επώνυμο</translation>
     </message>
 </context>
 <context>
@@ -286,18 +471,18 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>The directory %1 cannot be shown: %2</source>
-        <translation>Ο φάκελος %1 δεν μπορεί να εμφανιστεί: %2</translation>
+        <translation>Δεν είναι δυνατή η εμφάνιση του φακέλου %1: %2</translation>
     </message>
 </context>
 <context>
     <name>FileList</name>
     <message>
         <source>The file pattern &quot;%1&quot; cannot be used.</source>
-        <translation>Το μοτίβο αρχείων «%1» δεν μπορεί να χρησιμοποιηθεί.</translation>
+        <translation>Δεν είναι δυνατή η χρήση του μοτίβου αρχείων «%1».</translation>
     </message>
     <message>
         <source>This directory cannot be read: %1</source>
-        <translation>Αυτός ο φάκελος δεν μπορεί να διαβαστεί: %1</translation>
+        <translation>Δεν είναι δυνατή η ανάγνωση αυτού του φακέλου: %1</translation>
     </message>
 </context>
 <context>
@@ -308,7 +493,7 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>its telephone number %1 is already in the phone book</source>
-        <translation>ο αριθμός τηλεφώνου του %1 υπάρχει ήδη στον τηλεφωνικό κατάλογο</translation>
+        <translation>ο αριθμός τηλεφώνου της, %1, υπάρχει ήδη στον τηλεφωνικό κατάλογο</translation>
     </message>
 </context>
 <context>
@@ -350,7 +535,7 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>Importing %1...</source>
-        <translation>Εισαγωγή του %1...</translation>
+        <translation>Εισαγωγή από το %1...</translation>
     </message>
     <message>
         <source>vCard 3.0 (*.vcf)</source>
@@ -381,7 +566,7 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be written.</source>
-        <translation>Το αρχείο «%1» δεν μπορεί να γραφτεί.</translation>
+        <translation>Δεν είναι δυνατή η εγγραφή του αρχείου «%1».</translation>
     </message>
     <message>
         <source>Choose another folder or name.</source>
@@ -389,14 +574,14 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>The print preview cannot be opened: the program&apos;s installation is incomplete.</source>
-        <translation>Η προεπισκόπηση εκτύπωσης δεν μπορεί να ανοίξει: η εγκατάσταση του προγράμματος είναι ελλιπής.</translation>
+        <translation>Δεν είναι δυνατό το άνοιγμα της προεπισκόπησης εκτύπωσης: η εγκατάσταση του προγράμματος είναι ελλιπής.</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>Telephone Directory</source>
-        <translation>Τηλεφωνικός Κατάλογος</translation>
+        <translation>Τηλεφωνικός κατάλογος</translation>
     </message>
     <message>
         <source>Open a Telephone Directory</source>
@@ -425,6 +610,10 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     <message>
         <source>&amp;About...</source>
         <translation>&amp;Πληροφορίες...</translation>
+    </message>
+    <message>
+        <source>%1 will be opened when you return to the main window.</source>
+        <translation>Το «%1» θα ανοίξει μόλις επιστρέψετε στο κύριο παράθυρο.</translation>
     </message>
     <message>
         <source>You must open a Telephone Directory First</source>
@@ -475,7 +664,7 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>&amp;No</source>
-        <translation>&amp;Όχι</translation>
+        <translation>Ό&amp;χι</translation>
     </message>
 </context>
 <context>
@@ -500,7 +689,7 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>The telephone number %1 is the number of %2 already. Type another number.</source>
-        <translation>Ο αριθμός τηλεφώνου %1 ανήκει ήδη στην καταχώριση %2. Πληκτρολογήστε άλλον αριθμό.</translation>
+        <translation>Ο αριθμός τηλεφώνου %1 ανήκει ήδη στην καταχώριση «%2». Πληκτρολογήστε άλλον αριθμό.</translation>
     </message>
     <message>
         <source>The box &quot;%1&quot; cannot be left empty: type a value in it.</source>
@@ -508,11 +697,19 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>Another program is using this phone book, so it cannot be opened now. Close this window and open it again once the other program has let it go.</source>
-        <translation>Ένα άλλο πρόγραμμα χρησιμοποιεί αυτόν τον τηλεφωνικό κατάλογο, γι&apos; αυτό δεν μπορεί να ανοίξει τώρα. Κλείστε αυτό το παράθυρο και ανοίξτε τον ξανά όταν τον αφήσει το άλλο πρόγραμμα.</translation>
+        <translation>Ένα άλλο πρόγραμμα χρησιμοποιεί αυτόν τον τηλεφωνικό κατάλογο, οπότε δεν είναι δυνατό το άνοιγμά του τώρα. Κλείστε αυτό το παράθυρο και ανοίξτε τον ξανά όταν τον ελευθερώσει το άλλο πρόγραμμα.</translation>
     </message>
     <message>
         <source>Another program is using this phone book just now, so the change was not saved. Try again in a moment.</source>
-        <translation>Ένα άλλο πρόγραμμα χρησιμοποιεί αυτή τη στιγμή τον τηλεφωνικό κατάλογο, γι&apos; αυτό η αλλαγή δεν αποθηκεύτηκε. Δοκιμάστε ξανά σε λίγο.</translation>
+        <translation>Ένα άλλο πρόγραμμα χρησιμοποιεί αυτή τη στιγμή τον τηλεφωνικό κατάλογο, οπότε η αλλαγή δεν αποθηκεύτηκε. Δοκιμάστε ξανά σε λίγο.</translation>
+    </message>
+    <message>
+        <source>The entry was not saved.</source>
+        <translation>Η καταχώριση δεν αποθηκεύτηκε.</translation>
+    </message>
+    <message>
+        <source>Free some space on the disk, or make sure that it can be reached, and try again.</source>
+        <translation>Ελευθερώστε χώρο στον δίσκο ή βεβαιωθείτε ότι είναι προσβάσιμος και δοκιμάστε ξανά.</translation>
     </message>
     <message>
         <source>The search criteria cannot be used: &quot;[&quot; starts a list of characters, such as [abc], and needs a &quot;]&quot; to close it.</source>
@@ -560,8 +757,24 @@ The phone book was not changed.</source>
         <translation>Δεν εισήχθησαν (%1):</translation>
     </message>
     <message>
+        <source>… and %1 more.</source>
+        <translation>… και %1 ακόμη.</translation>
+    </message>
+    <message>
         <source>Imported with changes (%1):</source>
         <translation>Εισήχθησαν με αλλαγές (%1):</translation>
+    </message>
+    <message>
+        <source>Exported with changes (%1):</source>
+        <translation>Εξήχθησαν με αλλαγές (%1):</translation>
+    </message>
+    <message>
+        <source>Not kept, as the phone book has no place for them (with how many cards or rows held each):</source>
+        <translation>Δεν κρατήθηκαν, γιατί ο τηλεφωνικός κατάλογος δεν έχει θέση γι’ αυτά (με το πλήθος των καρτών ή γραμμών που είχαν το καθένα):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>«%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -579,11 +792,11 @@ The phone book was not changed.</source>
     <name>VCardCodec</name>
     <message>
         <source>it holds a NUL byte, which no text holds</source>
-        <translation>περιέχει ένα byte NUL, που δεν υπάρχει σε κείμενο</translation>
+        <translation>περιέχει ένα byte NUL, που δεν υπάρχει σε κανένα κείμενο</translation>
     </message>
     <message>
         <source>its text is in a character set that cannot be read</source>
-        <translation>το κείμενό του είναι σε σύνολο χαρακτήρων που δεν μπορεί να διαβαστεί</translation>
+        <translation>το κείμενό της είναι σε σύνολο χαρακτήρων που δεν μπορεί να διαβαστεί</translation>
     </message>
 </context>
 <context>
@@ -636,11 +849,11 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>Cannot open &apos;%1&apos;: you have no permission to read it.</source>
-        <translation>Δεν είναι δυνατό να ανοίξει το «%1»: δεν έχετε δικαίωμα ανάγνωσής του.</translation>
+        <translation>Δεν είναι δυνατό το άνοιγμα του «%1»: δεν έχετε δικαίωμα ανάγνωσής του.</translation>
     </message>
     <message>
         <source>Cannot open &apos;%1&apos;: the system refused access to it.</source>
-        <translation>Δεν είναι δυνατό να ανοίξει το «%1»: το σύστημα αρνήθηκε την πρόσβαση.</translation>
+        <translation>Δεν είναι δυνατό το άνοιγμα του «%1»: το σύστημα αρνήθηκε την πρόσβαση.</translation>
     </message>
     <message>
         <source>The field &apos;%1&apos; cannot contain a Null value because its Required property is set. Enter a value in this field.</source>
@@ -664,7 +877,7 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>The changes were not made because they would create duplicate values in the index &apos;%1&apos; (field &apos;%2&apos; of table &apos;%3&apos;). Change the data in the field or remove the index.</source>
-        <translation>Οι αλλαγές δεν έγιναν, επειδή θα δημιουργούσαν διπλές τιμές στο ευρετήριο «%1» (πεδίο «%2» του πίνακα «%3»). Αλλάξτε τα δεδομένα του πεδίου ή αφαιρέστε το ευρετήριο.</translation>
+        <translation>Οι αλλαγές δεν έγιναν, επειδή θα δημιουργούσαν διπλές τιμές στο ευρετήριο «%1» (πεδίο «%2» του πίνακα «%3»). Αλλάξτε τα δεδομένα του πεδίου ή καταργήστε το ευρετήριο.</translation>
     </message>
     <message>
         <source>Cannot change &apos;%1&apos;: the file was moved or deleted after it was opened.</source>
@@ -672,7 +885,7 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>A disk or network failure stopped the work on &apos;%1&apos;%2.</source>
-        <translation>Μια βλάβη του δίσκου ή του δικτύου διέκοψε την εργασία στο «%1»%2.</translation>
+        <translation>Ένα σφάλμα του δίσκου ή του δικτύου διέκοψε την εργασία στο «%1»%2.</translation>
     </message>
     <message>
         <source>: the disk is full</source>
@@ -692,7 +905,7 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>&apos;%1&apos; is in use by another process and cannot be opened now.</source>
-        <translation>Το «%1» χρησιμοποιείται από άλλη διεργασία και δεν μπορεί να ανοίξει τώρα.</translation>
+        <translation>Το «%1» χρησιμοποιείται από άλλη διεργασία, οπότε δεν είναι δυνατό το άνοιγμά του τώρα.</translation>
     </message>
     <message>
         <source>Cannot create &apos;%1&apos;: %2.</source>
@@ -704,15 +917,15 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>The entry was deleted by another user, so %1.</source>
-        <translation>Η καταχώριση διαγράφηκε από άλλον χρήστη, γι&apos; αυτό %1.</translation>
+        <translation>Η καταχώριση διαγράφηκε από άλλον χρήστη, οπότε %1.</translation>
     </message>
     <message>
         <source>The entry was changed by another user after it was shown, so %1.</source>
-        <translation>Η καταχώριση άλλαξε από άλλον χρήστη αφού εμφανίστηκε, γι&apos; αυτό %1.</translation>
+        <translation>Η καταχώριση τροποποιήθηκε από άλλον χρήστη αφού εμφανίστηκε, οπότε %1.</translation>
     </message>
     <message>
         <source>the changes to it were not saved</source>
-        <translation>οι αλλαγές της δεν αποθηκεύτηκαν</translation>
+        <translation>οι αλλαγές σε αυτήν δεν αποθηκεύτηκαν</translation>
     </message>
     <message>
         <source>it was not deleted</source>
@@ -728,7 +941,7 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>The work on &apos;%1&apos; went far beyond what a phone book needs, so the engine stopped it.</source>
-        <translation>Η εργασία στο «%1» ξεπέρασε κατά πολύ όσα χρειάζεται ένας τηλεφωνικός κατάλογος, γι&apos; αυτό σταμάτησε.</translation>
+        <translation>Η εργασία στο «%1» ξεπέρασε κατά πολύ όσα χρειάζεται ένας τηλεφωνικός κατάλογος, οπότε διακόπηκε.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is locked by another process just now; try again.</source>
@@ -743,7 +956,7 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>Telephone Directory</source>
-        <translation>Τηλεφωνικός Κατάλογος</translation>
+        <translation>Τηλεφωνικός κατάλογος</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -810,7 +1023,7 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>The directory &quot;%1&quot; cannot be opened.</source>
-        <translation>Ο φάκελος «%1» δεν μπορεί να ανοίξει.</translation>
+        <translation>Δεν είναι δυνατό το άνοιγμα του φακέλου «%1».</translation>
     </message>
     <message>
         <source>It may have been moved or deleted.</source>
@@ -818,7 +1031,7 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>The changes to this entry could not be saved.</source>
-        <translation>Οι αλλαγές σε αυτή την καταχώριση δεν ήταν δυνατό να αποθηκευτούν.</translation>
+        <translation>Δεν ήταν δυνατή η αποθήκευση των αλλαγών σε αυτή την καταχώριση.</translation>
     </message>
     <message>
         <source>Close the window and discard them?</source>
@@ -826,19 +1039,19 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>Are you sure you want to delete this record?</source>
-        <translation>Θέλετε σίγουρα να διαγράψετε αυτή την εγγραφή;</translation>
+        <translation>Θέλετε σίγουρα να διαγράψετε αυτή την καταχώριση;</translation>
     </message>
     <message>
         <source>No matching Records found !</source>
-        <translation>Δεν βρέθηκαν εγγραφές που να ταιριάζουν!</translation>
+        <translation>Δεν βρέθηκαν καταχωρίσεις που να ταιριάζουν!</translation>
     </message>
     <message>
         <source>1 Record Found</source>
-        <translation>Βρέθηκε 1 εγγραφή</translation>
+        <translation>Βρέθηκε 1 καταχώριση</translation>
     </message>
     <message>
         <source>%1 Records found</source>
-        <translation>Βρέθηκαν %1 εγγραφές</translation>
+        <translation>Βρέθηκαν %1 καταχωρίσεις</translation>
     </message>
     <message>
         <source>%1 (read-only)</source>
@@ -846,7 +1059,7 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>Empty: press Insert</source>
-        <translation>Πατήστε Προσθήκη</translation>
+        <translation>Κενός: πατήστε «Προσθήκη»</translation>
     </message>
     <message>
         <source>This phone book has no entries yet: press Insert to add the first one.</source>
@@ -857,7 +1070,7 @@ The phone book was not changed.</source>
     <name>frmInsert</name>
     <message>
         <source>Insert New Record</source>
-        <translation>Νέα εγγραφή</translation>
+        <translation>Νέα καταχώριση</translation>
     </message>
     <message>
         <source>Last Name</source>
@@ -948,7 +1161,7 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>The phone book &quot;%1&quot; cannot be listed.</source>
-        <translation>Ο τηλεφωνικός κατάλογος «%1» δεν μπορεί να εμφανιστεί σε λίστα.</translation>
+        <translation>Δεν είναι δυνατή η εμφάνιση του τηλεφωνικού καταλόγου «%1» σε λίστα.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a phone book.</source>
@@ -1000,7 +1213,7 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>The entries cannot be read.</source>
-        <translation>Οι καταχωρίσεις δεν μπορούν να διαβαστούν.</translation>
+        <translation>Δεν είναι δυνατή η ανάγνωση των καταχωρίσεων.</translation>
     </message>
 </context>
 <context>
@@ -1050,7 +1263,7 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>The directory %1 cannot be made the current directory: %2</source>
-        <translation>Ο φάκελος %1 δεν μπορεί να γίνει ο τρέχων φάκελος: %2</translation>
+        <translation>Δεν είναι δυνατό να γίνει ο φάκελος %1 τρέχων φάκελος: %2</translation>
     </message>
 </context>
 <context>
@@ -1096,7 +1309,7 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>The phone book &quot;%1&quot; could not be created.</source>
-        <translation>Ο τηλεφωνικός κατάλογος «%1» δεν ήταν δυνατό να δημιουργηθεί.</translation>
+        <translation>Δεν ήταν δυνατή η δημιουργία του τηλεφωνικού καταλόγου «%1».</translation>
     </message>
     <message>
         <source>Unrecognized database format!</source>
@@ -1108,7 +1321,7 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>The phone book &quot;%1&quot; could not be opened.</source>
-        <translation>Ο τηλεφωνικός κατάλογος «%1» δεν ήταν δυνατό να ανοίξει.</translation>
+        <translation>Δεν ήταν δυνατό το άνοιγμα του τηλεφωνικού καταλόγου «%1».</translation>
     </message>
     <message>
         <source>it is a directory</source>
@@ -1128,11 +1341,11 @@ The phone book was not changed.</source>
     </message>
     <message>
         <source>E-Mail %1 and report this error, please.</source>
-        <translation>Στείλτε email στο %1 και αναφέρετε αυτό το σφάλμα, παρακαλώ.</translation>
+        <translation>Στείλτε email στο %1 για να αναφέρετε αυτό το σφάλμα.</translation>
     </message>
     <message>
         <source>Invalid Drive Letter or Path.</source>
-        <translation>Μη έγκυρο γράμμα μονάδας δίσκου ή διαδρομή.</translation>
+        <translation>Μη έγκυρο γράμμα μονάδας δίσκου ή μη έγκυρη διαδρομή.</translation>
     </message>
 </context>
 <context>

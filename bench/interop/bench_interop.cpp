@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
-// Times exporting a filled phone book to vCard 3.0 and to CSV and importing each file into an
-// empty phone book (one transaction, every rule checked, every entry saved through the
-// engine), with the peak memory of each step (on Linux; elsewhere of the process so far).
+// Times exporting a filled phone book to vCard 3.0, to CSV and to CSV as a Greek spreadsheet
+// saves it (Windows-1253, semicolons) and importing each file into an empty phone book (one
+// transaction, every rule checked, every entry saved through the engine), with the peak memory of
+// each step (on Linux; elsewhere of the process so far).
 //
 // Usage: bench_interop [directory] [entries...]   (default: a temporary directory;
 //        10000 100000 entries).
@@ -45,7 +46,7 @@ void resetPeakMemory() {
 void report(const char* what, double ms, const interop::Summary& summary) {
     if (!summary.succeeded())
         throw std::runtime_error(qPrintable(summary.text()));
-    std::printf("  %-34s %9.0f ms  %7d entries  peak %6.1f MB%s\n", what, ms, summary.count,
+    std::printf("  %-46s %9.0f ms  %7d entries  peak %6.1f MB%s\n", what, ms, summary.count,
                 peakMemoryMB(), ms <= targetMs ? "   (target met)" : "   (OVER TARGET)");
 }
 
@@ -56,23 +57,34 @@ void benchmark(const QString& dir, int entries) {
         const auto db = engine::Database::OpenDatabase(book, true);
         fillDirectory(*db, entries);
     }
-    for (const auto& [name, format] : {std::pair("vCard 3.0", interop::InteropFormat::VCard30),
-                                       std::pair("CSV", interop::InteropFormat::Csv)}) {
-        const QString file =
-            dir + (format == interop::InteropFormat::Csv ? QStringLiteral("/entries.csv")
-                                                         : QStringLiteral("/entries.vcf"));
+    struct Form {
+        const char* name;
+        interop::InteropFormat format;
+        interop::CsvDialect csv;
+        const char* file;
+    };
+    // The Greek spreadsheet's CSV is imported as a user gives it: its encoding and separator
+    // found from the file.
+    const Form forms[] = {{"vCard 3.0", interop::InteropFormat::VCard30, {}, "/entries.vcf"},
+                          {"CSV", interop::InteropFormat::Csv, {}, "/entries.csv"},
+                          {"CSV (Windows-1253, ;)",
+                           interop::InteropFormat::Csv,
+                           {"windows-1253", ';'},
+                           "/entries-1253.csv"}};
+    for (const Form& form : forms) {
+        const QString file = dir + QLatin1String(form.file);
         interop::Summary exported(interop::Summary::Kind::Export);
         resetPeakMemory();
-        const double exportMs =
-            millisecondsOf([&] { exported = interop::Exporter::run(book, file, format); });
-        report(qPrintable(QStringLiteral("export to %1").arg(name)), exportMs, exported);
+        const double exportMs = millisecondsOf(
+            [&] { exported = interop::Exporter::run(book, file, form.format, form.csv); });
+        report(qPrintable(QStringLiteral("export to %1").arg(form.name)), exportMs, exported);
         const QString empty = newBook(dir, QStringLiteral("imported.zdx"));
         interop::Summary imported(interop::Summary::Kind::Import);
         resetPeakMemory();
         const double importMs =
-            millisecondsOf([&] { imported = interop::Importer::run(empty, file, format); });
+            millisecondsOf([&] { imported = interop::Importer::run(empty, file, form.format); });
         report(qPrintable(QStringLiteral("import from %1 (%2 MB)")
-                              .arg(name)
+                              .arg(form.name)
                               .arg(QFileInfo(file).size() / 1e6, 0, 'f', 1)),
                importMs, imported);
     }

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
-// The yardstick of the start-up figure: the smallest Qt Widgets program that shows a window.
+// Beside the start-up figure: the smallest Qt Widgets program that shows a window.
 
 #include <QApplication>
 #include <QWidget>

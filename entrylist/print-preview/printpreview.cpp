@@ -7,10 +7,12 @@
 #include <QPrinter>
 
 extern "C" Q_DECL_EXPORT void zelbo_printpreview_show(QWidget* parent, const QString& docName,
+                                                      const QMarginsF& margins,
                                                       const PrintPreviewModule::Paint& paint) {
     static_assert(std::is_same_v<decltype(&zelbo_printpreview_show), PrintPreviewModule::Entry>);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(docName);
+    printer.setPageMargins(margins, QPageLayout::Millimeter);
     QPrintPreviewDialog dialog(&printer, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&paint](QPrinter* target) { paint(*target); });

@@ -149,11 +149,15 @@ FoldTable& table() {
 
 } // namespace
 
-void appendFolded(Folded& out, char32_t c) {
+void appendFolded(Folded& out, char32_t c, Marks marks) {
+    const size_t first = out.size();
     table().append(out, c);
+    if (marks == Marks::Kept)
+        for (size_t i = first + 1; i < out.size(); ++i)
+            out[i] |= continued;
 }
 
-void foldUtf8(Folded& out, std::string_view utf8) {
+void foldUtf8(Folded& out, std::string_view utf8, Marks marks) {
     FoldTable& folds = table();
     const auto* bytes = reinterpret_cast<const uint8_t*>(utf8.data());
     const int32_t length = int32_t(utf8.size());
@@ -174,17 +178,17 @@ void foldUtf8(Folded& out, std::string_view utf8) {
             continue;
         }
         out.resize(used);
-        folds.append(out, char32_t(cp));
+        appendFolded(out, char32_t(cp), marks);
         used = out.size();
         out.resize(used + size_t(length - i));
     }
     out.resize(used);
 }
 
-Folded fold(QStringView text) {
+Folded fold(QStringView text, Marks marks) {
     Folded out;
     for (const char32_t c : text.toUcs4())
-        appendFolded(out, c);
+        appendFolded(out, c, marks);
     return out;
 }
 

@@ -28,7 +28,7 @@ void refuse(sqlite3_context* context, const QString& description) {
 std::optional<LikePattern> compilePattern(sqlite3_context* context, sqlite3_value* value) {
     const std::string_view text = textOf(value);
     fold::Folded folded;
-    fold::foldUtf8(folded, text);
+    fold::foldUtf8(folded, text, fold::Marks::Kept);
     QString problem;
     std::optional<LikePattern> pattern = LikePattern::compile(folded, &problem);
     if (!pattern)
@@ -41,7 +41,8 @@ bool matches(const LikePattern& pattern, sqlite3_value* value) {
     if (pattern.matchesAnything())
         return true;
     thread_local fold::Folded folded; // reused for every row: no allocation once it has grown
-    fold::foldUtf8(folded, textOf(value));
+    fold::foldUtf8(folded, textOf(value),
+                   pattern.countsCharacters() ? fold::Marks::Kept : fold::Marks::None);
     return pattern.matches(folded);
 }
 

@@ -11,11 +11,30 @@ namespace engine {
 namespace {
 using Size = std::u32string_view::size_type;
 constexpr Size none = std::u32string_view::npos;
+
+// How many characters of `folded` from `at` on are the fold of one character.
+Size characterLength(std::u32string_view folded, Size at) {
+    Size end = at + 1;
+    while (end < folded.size() && (folded[end] & fold::continued))
+        ++end;
+    return end - at;
+}
+
+std::u32string unmarked(std::u32string_view folded) {
+    std::u32string plain(folded);
+    for (char32_t& c : plain)
+        c &= ~fold::continued;
+    return plain;
+}
 } // namespace
 
-bool LikePattern::List::contains(char32_t c) const {
-    const bool inList = std::any_of(ranges.begin(), ranges.end(),
-                                    [c](const Range& r) { return r.low <= c && c <= r.high; });
+bool LikePattern::List::contains(std::u32string_view character) const {
+    const bool inList =
+        character.size() == 1
+            ? std::any_of(
+                  ranges.begin(), ranges.end(),
+                  [c = character.front()](const Range& r) { return r.low <= c && c <= r.high; })
+            : std::find(several.begin(), several.end(), unmarked(character)) != several.end();
     return inList != negated;
 }
 
@@ -27,9 +46,14 @@ std::optional<Size> LikePattern::parseList(std::u32string_view pattern, Size ope
     }
     const Size first = i;
     while (i < pattern.size() && pattern[i] != U']') {
+        if (const Size length = characterLength(pattern, i); length > 1) {
+            list.several.push_back(unmarked(pattern.substr(i, length)));
+            i += length;
+            continue;
+        }
         const char32_t low = pattern[i];
-        const bool range =
-            i + 2 < pattern.size() && pattern[i + 1] == U'-' && pattern[i + 2] != U']';
+        const bool range = i + 2 < pattern.size() && pattern[i + 1] == U'-' &&
+                           pattern[i + 2] != U']' && characterLength(pattern, i + 2) == 1;
         if (range && pattern[i + 2] < low)
             return std::nullopt;
         if (range) {
@@ -76,7 +100,7 @@ std::optional<LikePattern> LikePattern::compile(std::u32string_view folded, QStr
             break;
         }
         default:
-            pattern.m_tokens.push_back({Token::Kind::Literal, c});
+            pattern.m_tokens.push_back({Token::Kind::Literal, c & ~fold::continued});
         }
     }
     pattern.classify();
@@ -118,33 +142,47 @@ std::vector<std::u32string> LikePattern::literalRuns() const {
     return runs;
 }
 
-bool LikePattern::matchesOne(const Token& token, char32_t c) const {
+bool LikePattern::matchesOne(const Token& token, std::u32string_view character) const {
     switch (token.kind) {
     case Token::Kind::Literal:
-        return token.literal == c;
+        break;
     case Token::Kind::AnyOne:
         return true;
     case Token::Kind::Digit:
-        return c >= U'0' && c <= U'9';
+        return character.size() == 1 && character.front() >= U'0' && character.front() <= U'9';
     case Token::Kind::List:
-        return m_lists[size_t(token.list)].contains(c);
+        return m_lists[size_t(token.list)].contains(character);
     case Token::Kind::AnyRun:
         break;
     }
     return false;
 }
 
-// Every token but "*" takes one character, so one remembered "*" is enough to backtrack to:
-// the walk is linear in the pattern times the value, never exponential.
+// A plain character takes one folded character, which may be part of what one character of
+// the value folded to ("s" of "ß"); any other token but "*" takes a whole character. What a
+// token takes at a place is fixed by the value, so one remembered "*" is enough to backtrack
+// to: the walk is linear in the pattern times the value, never exponential.
 bool LikePattern::walk(std::u32string_view value) const {
     Size p = 0, v = 0, starToken = none, starValue = 0;
     while (v < value.size()) {
-        if (p < m_tokens.size() && m_tokens[p].kind == Token::Kind::AnyRun) {
-            starToken = ++p;
-            starValue = v;
-        } else if (p < m_tokens.size() && matchesOne(m_tokens[p], value[v])) {
+        Size taken = 0;
+        if (p < m_tokens.size()) {
+            const Token& token = m_tokens[p];
+            if (token.kind == Token::Kind::AnyRun) {
+                starToken = ++p;
+                starValue = v;
+                continue;
+            }
+            if (token.kind == Token::Kind::Literal) {
+                taken = (value[v] & ~fold::continued) == token.literal ? 1 : 0;
+            } else if (!(value[v] & fold::continued)) {
+                const Size length = characterLength(value, v);
+                taken = matchesOne(token, value.substr(v, length)) ? length : 0;
+            }
+        }
+        if (taken > 0) {
             ++p;
-            ++v;
+            v += taken;
         } else if (starToken != none) {
             p = starToken;
             v = ++starValue;

@@ -15,6 +15,7 @@
 #include "steps.h"
 #include "windowclosing.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -99,11 +100,14 @@ private slots:
 
     void opening_data();
     void opening();
+    void spokenNamesSayThePurpose_data();
+    void spokenNamesSayThePurpose();
     void focusOrder_data();
     void focusOrder();
     void filterChoiceAgainstTypedPattern();
     void pickAndDoubleClick_data();
     void pickAndDoubleClick();
+    void keyboardWithoutMouse();
     void okStepGetsNameAndDirectory_data();
     void okStepGetsNameAndDirectory();
     void currentDirectoryFollowsLists();
@@ -315,6 +319,58 @@ void TestChooser::pickAndDoubleClick() {
     QCOMPARE(!m_dialog->isVisible(), closes);
     QCOMPARE(appState().CurrentFile, closes ? QString("book.zdx") : QString("kept.zdx"));
     QCOMPARE(appState().CurrentPath, closes ? m_site->books() : QString("/kept"));
+}
+
+// Space opens the highlighted folder; Down or Space picks the highlighted file, the only one
+// too, on which the highlight cannot move; Enter stays the dialog's Ok.
+void TestChooser::spokenNamesSayThePurpose_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("drive list") << "Drive1"
+                                << "Drive";
+    QTest::newRow("file-type list") << "Combo1"
+                                    << "File type";
+    QTest::newRow("file-type list's text box") << "Combo1/"
+                                               << "File type";
+}
+
+// A list that shows one item is named by what it is for, not by the item it shows.
+void TestChooser::spokenNamesSayThePurpose() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    show(Variant::Open);
+    auto* combo =
+        this->control<QComboBox>(qPrintable(control.chopped(control.endsWith(QLatin1Char('/')))));
+    QWidget* spoken =
+        control.endsWith(QLatin1Char('/')) ? static_cast<QWidget*>(combo->lineEdit()) : combo;
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(spoken);
+    QVERIFY(reader);
+    QCOMPARE(reader->text(QAccessible::Name), name);
+    QVERIFY(reader->text(QAccessible::Value) != name); // what it shows stays its value
+}
+
+void TestChooser::keyboardWithoutMouse() {
+    show(Variant::Open);
+    auto* dirs = control<DirList>("Dir1");
+    auto* files = control<FileList>("File1");
+    auto* name = control<QLineEdit>("Text1");
+    dirs->setFocus();
+    QTest::keyClick(dirs, Qt::Key_Down); // from books to its subdirectory
+    QTest::keyClick(dirs, Qt::Key_Space);
+    QCOMPARE(dirs->path(), m_site->path("sys/books/sub"));
+    QCOMPARE(files->count(), 1);
+
+    files->setFocus(); // highlights the only file without picking it
+    QCOMPARE(name->text(), QString());
+    QTest::keyClick(files, Qt::Key_Down);
+    QCOMPARE(name->text(), QString("s.zdx"));
+    name->clear();
+    QTest::keyClick(files, Qt::Key_Space);
+    QCOMPARE(name->text(), QString("s.zdx"));
+
+    QTest::keyClick(files, Qt::Key_Return); // the open step: an empty file is no phone book
+    QCOMPARE(m_site->messages.texts().size(), 1);
+    QVERIFY(m_dialog->isVisible());
 }
 
 void TestChooser::okStepGetsNameAndDirectory_data() {

@@ -231,17 +231,21 @@ void TestLists::fileListReportsUserSelection() {
     QTest::keyClick(&list, Qt::Key_Down);
     QCOMPARE(clicked.count(), 2);
     QCOMPARE(list.selectedName(), QString("c.zdx"));
-    QTest::keyClick(&list, Qt::Key_Down); // already on the last entry: nothing changes
-    QCOMPARE(clicked.count(), 2);
+    QTest::keyClick(&list, Qt::Key_Down); // on the last entry: picks it again, as a click would
+    QCOMPARE(clicked.count(), 3);
+    QCOMPARE(list.selectedName(), QString("c.zdx"));
+    QTest::keyClick(&list, Qt::Key_Up, Qt::ShiftModifier); // moves, and picks where it lands
+    QCOMPARE(clicked.count(), 4);
+    QCOMPARE(list.selectedName(), QString("b.zdx"));
     doubleClick(&list, "a.zdx");
-    QCOMPARE(clicked.count(), 3); // the first press of a double-click picks too
+    QCOMPARE(clicked.count(), 5); // the first press of a double-click picks too
     QCOMPARE(doubleClicked.count(), 1);
     QCOMPARE(list.selectedName(), QString("a.zdx"));
     // Ctrl+click on the selected name picks it again rather than emptying the pick.
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
                       centreOf(&list, "a.zdx"));
     QCOMPARE(list.selectedName(), QString("a.zdx"));
-    QCOMPARE(clicked.count(), 4);
+    QCOMPARE(clicked.count(), 6);
 }
 
 void TestLists::dirListShowsTreeAroundPath() {

@@ -17,6 +17,8 @@ class FileTypeTest : public QObject {
     QTemporaryDir m_dir;
     QProcessEnvironment m_env;
 
+    static constexpr const char* desktopEntry = ZD_DIST_DIR "/" ZD_APP_ID ".desktop";
+
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
     // Runs a tool of the desktop in the private directories; its standard output, trimmed.
@@ -73,8 +75,26 @@ private slots:
     void desktopEntryIsValid() {
         requireTools({"desktop-file-validate"});
         int code = -1;
-        const QString problems = run("desktop-file-validate", {ZD_DESKTOP_ENTRY}, &code);
-        QVERIFY2(code == 0 && problems.isEmpty(), qPrintable(problems));
+        QStringList problems =
+            run("desktop-file-validate", {desktopEntry}, &code).split('\n', Qt::SkipEmptyParts);
+        // Version 1.5 of the format brought SingleMainWindow; Debian 12's validator is older.
+        problems.removeIf([](const QString& line) {
+            return line.contains(QStringLiteral("key \"SingleMainWindow\""));
+        });
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // The desktop finds the entry by the catalogue's id, and offers no second window.
+    void desktopEntryIsNamedAfterTheCatalogueId() {
+        QFile catalogue(QStringLiteral(ZD_DIST_DIR "/" ZD_APP_ID ".metainfo.xml"));
+        QVERIFY(catalogue.open(QIODevice::ReadOnly));
+        const QString metainfo = QString::fromUtf8(catalogue.readAll());
+        QVERIFY(metainfo.contains(QStringLiteral("<id>" ZD_APP_ID "</id>")));
+        QVERIFY(metainfo.contains(
+            QStringLiteral("<launchable type=\"desktop-id\">" ZD_APP_ID ".desktop</launchable>")));
+        QFile installed(path("prefix/share/applications/" ZD_APP_ID ".desktop"));
+        QVERIFY(installed.open(QIODevice::ReadOnly));
+        QVERIFY(installed.readAll().split('\n').contains("SingleMainWindow=true"));
     }
 
     void fileTypeByNameAndContent_data() {
@@ -97,9 +117,9 @@ private slots:
 
     void opensWithUs() {
         QCOMPARE(run("xdg-mime", {"query", "default", "application/x-zelbo-phonebook"}),
-                 QStringLiteral("zelbo-directory.desktop"));
+                 QStringLiteral(ZD_APP_ID ".desktop"));
         const QString apps = run("gio", {"mime", "application/x-zelbo-phonebook"});
-        QVERIFY2(apps.contains(QStringLiteral("zelbo-directory.desktop")), qPrintable(apps));
+        QVERIFY2(apps.contains(QStringLiteral(ZD_APP_ID ".desktop")), qPrintable(apps));
     }
 };
 

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 # SPDX-License-Identifier: MIT
 # Import and export on the real program, as a user takes them: create a phone book, import a
-# phone's vCard and a 4.0 card through File › Import..., read the summary, export through
+# phone's vCard and a 4.0 card through File › Import..., and a short Greek spreadsheet CSV whose
+# encoding the program is unsure of through its preview, read the summary, export through
 # File › Export... as vCard; then, with the window still open, import a CSV file on the
 # command line. What was saved is read back through the engine.
 # Usage (inside xsession.sh): interop-road.sh PROGRAM DUMPBOOK FIXTURES
@@ -13,12 +14,17 @@ fixtures=$(realpath "$3")
 source "$(dirname "$0")/xdrive.sh"
 book="$work/contacts.zdx"
 
-import_file() { # path
+import_file() { # path [preview]
     keys alt+f Down Down Down Return # past New Directory, Open Directory, List of Entries...
     window "Import" >/dev/null
     type_text "$1"
     keys Return
     gone "Import"
+    if [ $# -gt 1 ]; then
+        window "Import CSV" >/dev/null # the preview, with its guess chosen
+        keys Return
+        gone "Import CSV"
+    fi
     window "Zelbo's Telephone Directory" >/dev/null # the summary
     keys Return
     gone "Zelbo's Telephone Directory"
@@ -28,6 +34,8 @@ start
 create_book "$book"
 import_file "$fixtures/phone-2.1-greek.vcf"
 import_file "$fixtures/contact-4.0.vcf"
+printf 'Last Name;Mobile Phone\n\xD0\xE1\xF0\xDC\xF2;6971\n' >"$work/short.csv" # Παπάς, Windows-1253
+import_file "$work/short.csv" preview
 keys alt+f Down Down Down Down Return
 window "Export" >/dev/null
 type_text "$work/out" # the extension of the file type chosen, vCard 3.0, is added
@@ -39,9 +47,10 @@ gone "Zelbo's Telephone Directory"
 
 expected="Ιωάννου|Άννα|+30-697-000-1111
 Κωνσταντίνου|Ελένη|6971112233
-Παπαδόπουλος|Γιώργος|+30 694 123 4567"
+Παπαδόπουλος|Γιώργος|+30 694 123 4567
+Παπάς| |6971"
 [ "$("$dump" "$book")" = "$expected" ] || fail "imported entries: $("$dump" "$book")"
-[ "$(grep -c '^VERSION:3.0' "$work/out.vcf")" = 3 ] || fail "exported: $(cat "$work/out.vcf")"
+[ "$(grep -c '^VERSION:3.0' "$work/out.vcf")" = 4 ] || fail "exported: $(cat "$work/out.vcf")"
 
 printf 'LastName,FirstName,Telephone\nZorba,Alexis,555\n' >"$work/more.csv"
 (cd "$work" && "$app" --import "$book" more.csv) 2>"$work/summary" ||

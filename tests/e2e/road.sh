@@ -62,11 +62,11 @@ finish
 (
     # (bash itself has no Greek locale to switch to and would say so; the program needs none)
     { export LANG=el_GR.UTF-8 LC_ALL= LC_MESSAGES= LANGUAGE=; } 2>/dev/null
-    main_title="Τηλεφωνικός Κατάλογος" start "$book"
+    main_title="Τηλεφωνικός κατάλογος" start "$book"
     browser=$(browse_titled "Αναζήτηση στον τηλεφωνικό κατάλογο")
     keys Escape
     gone "Αναζήτηση στον τηλεφωνικό κατάλογο"
-    window "Τηλεφωνικός Κατάλογος" >/dev/null
+    window "Τηλεφωνικός κατάλογος" >/dev/null
     finish
 )
 echo "road: passed"

@@ -248,15 +248,38 @@ private slots:
                                                    << "aXcYb" << false;
         QTest::newRow("percent is no wildcard") << "%"
                                                 << "abc" << false;
+        // One character that folds to several is still one for "?" and a list, while plain
+        // text compares as it folds.
+        QTest::newRow("one character for sharp s") << "Stra?e"
+                                                   << "Straße" << true;
+        QTest::newRow("sharp s in a list") << "Stra[ß]e"
+                                           << "Straße" << true;
+        QTest::newRow("sharp s in a negated list") << "Stra[!ß]e"
+                                                   << "Straße" << false;
+        QTest::newRow("one character for a ligature") << "?x"
+                                                      << "ﬁx" << true;
+        QTest::newRow("sharp s is not two characters") << "Stra??e"
+                                                       << "Straße" << false;
+        QTest::newRow("double s is two characters") << "Stra?e"
+                                                    << "Strasse" << false;
+        QTest::newRow("sharp s list, not double s") << "Stra[ß]e"
+                                                    << "Strasse" << false;
+        QTest::newRow("double s finds sharp s") << "st*asse"
+                                                << "Straße" << true;
+        QTest::newRow("sharp s finds double s") << "Straß?"
+                                                << "Strasse" << true;
+        QTest::newRow("a digit is no part of a character") << "#?"
+                                                           << "1ß" << true;
     }
     void like() {
         QFETCH(QString, pattern);
         QFETCH(QString, value);
         QFETCH(bool, matches);
         const std::optional<LikePattern> compiled =
-            LikePattern::compile(fold::fold(pattern), nullptr);
+            LikePattern::compile(fold::fold(pattern, fold::Marks::Kept), nullptr);
         QVERIFY(compiled);
-        QCOMPARE(compiled->matches(fold::fold(value)), matches);
+        const auto marks = compiled->countsCharacters() ? fold::Marks::Kept : fold::Marks::None;
+        QCOMPARE(compiled->matches(fold::fold(value, marks)), matches);
     }
 
     void malformedPattern_data() {

@@ -51,10 +51,10 @@ void TestEntryCopy::vCardsReadBackAsTheSameEntries() {
     QBuffer cards;
     cards.setData(entriesAsVCards({papadopoulos(), plain}));
     QVERIFY(cards.open(QIODevice::ReadOnly));
-    QString problem;
-    const std::unique_ptr<interop::ContactSource> source =
-        interop::ContactSource::open(cards, interop::InteropFormat::VCard30, &problem);
-    QVERIFY2(source, qPrintable(problem));
+    std::unique_ptr<interop::ContactSource> source;
+    const std::optional<QString> problem =
+        interop::ContactSource::open(cards, interop::InteropFormat::VCard30, {}, source);
+    QVERIFY2(!problem, qPrintable(problem.value_or(QString())));
     QList<std::map<QString, QString>> read;
     interop::SourceItem item;
     while (source->next(item)) {

@@ -9,6 +9,7 @@
 #include "listbook.h"
 #include "modal.h"
 #include "scriptedmessages.h"
+#include "usersettings.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,6 +22,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -34,6 +37,13 @@ QList<Entry> listBook() {
             entry(QStringLiteral("Παπαδόπουλος"), QStringLiteral("Γιώργος"), "+30 6901"),
             entry("Adams", "Ann", "2101"), entry("Brown", "Bob", "2102"),
             entry(QStringLiteral("Παπαδάκης"), QStringLiteral("Μαρία"), "6902")};
+}
+
+// Every number shown has the room it needs in the telephone column.
+bool numbersFit(QTableView* grid) {
+    const QAbstractItemView* view = grid; // where the size for the contents is public
+    return grid->columnWidth(EntryModel::Telephone) >=
+           view->sizeHintForColumn(EntryModel::Telephone);
 }
 
 // The window over the book, shown and taking input.
@@ -112,6 +122,11 @@ private slots:
     void countsWhatAnotherConnectionWrites();
     void missingFileIsTold();
     void columnsAreRemembered();
+    void opensBesideTheMainWindowInsideTheScreen_data();
+    void opensBesideTheMainWindowInsideTheScreen();
+    void telephoneNumbersAreNeverCut_data();
+    void telephoneNumbersAreNeverCut();
+    void keptWidthsGrowWithALargerFont();
 };
 
 void TestListWindow::filtersAsTheUserTypes() {
@@ -278,6 +293,94 @@ void TestListWindow::columnsAreRemembered() {
     QHeaderView* header = again.grid()->horizontalHeader();
     QCOMPARE(header->logicalIndex(0), int(EntryModel::Telephone));
     QCOMPARE(header->sectionSize(EntryModel::LastName), 222);
+}
+
+void TestListWindow::opensBesideTheMainWindowInsideTheScreen_data() {
+    QTest::addColumn<QRect>("mainWindow");
+    QTest::addColumn<bool>("besideIt");
+    QTest::newRow("room to its right") << QRect(0, 10, 100, 150) << true;
+    QTest::newRow("at the screen's right edge") << QRect(600, 300, 190, 150) << false;
+    QTest::newRow("low on the screen") << QRect(0, 700, 100, 90) << false;
+}
+
+// Placed by the main window's real frame, and never out of the screen's reach.
+void TestListWindow::opensBesideTheMainWindowInsideTheScreen() {
+    QFETCH(QRect, mainWindow);
+    QFETCH(bool, besideIt);
+    userSettings()->clear(); // no place kept from an earlier run
+    QWidget main;
+    main.setGeometry(mainWindow);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    ListBook book(listBook());
+    auto* list = new frmList(&main);
+    QVERIFY(list->load(book.directory(), book.fileName()));
+    list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    const QRect area = list->screen()->availableGeometry();
+    QVERIFY2(area.contains(list->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                  .arg(list->x())
+                                                                  .arg(list->y())
+                                                                  .arg(list->width())
+                                                                  .arg(list->height())));
+    if (besideIt) {
+        QCOMPARE(list->x(), main.frameGeometry().right() + 1 + 8);
+        QCOMPARE(list->y(), main.frameGeometry().top());
+    }
+    list->close();
+}
+
+void TestListWindow::telephoneNumbersAreNeverCut_data() {
+    QTest::addColumn<qreal>("desktopPoints");
+    QTest::newRow("9 pt") << 9.0;
+    QTest::newRow("14 pt") << 14.0;
+}
+
+// The longest number a phone book takes fits its column as the list opens.
+void TestListWindow::telephoneNumbersAreNeverCut() {
+    QFETCH(qreal, desktopPoints);
+    userSettings()->clear();
+    const QFont before = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    QFont font = before;
+    font.setPointSizeF(desktopPoints);
+    QApplication::setFont(font);
+    ListBook book({entry("Adams", "Ann", "+30 210 123 4567 890"),
+                   entry("Brown", "Bob", "88888888888888888888")});
+    frmList list;
+    list.setAttribute(Qt::WA_DeleteOnClose, false);
+    QVERIFY(list.load(book.directory(), book.fileName()));
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    auto* grid = list.findChild<QTableView*>("grdEntries");
+    QVERIFY(numbersFit(grid));
+}
+
+// Widths kept in a 9 pt run open wider at 14 pt, and never narrower than their headings.
+void TestListWindow::keptWidthsGrowWithALargerFont() {
+    userSettings()->clear();
+    int kept = 0;
+    {
+        ListWindow list;
+        QHeaderView* header = list.grid()->horizontalHeader();
+        header->resizeSection(EntryModel::LastName, 150);
+        header->resizeSection(EntryModel::FirstName, 5);
+        kept = list.grid()->fontMetrics().averageCharWidth();
+    }
+    const QFont before = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    QFont font = before;
+    font.setPointSizeF(before.pointSizeF() * 14 / 9);
+    QApplication::setFont(font);
+    ListWindow larger;
+    QHeaderView* header = larger.grid()->horizontalHeader();
+    const int now = larger.grid()->fontMetrics().averageCharWidth();
+    QVERIFY(now > kept);
+    QCOMPARE(header->sectionSize(EntryModel::LastName), 150 * now / kept);
+    for (int column = 0; column < header->count(); ++column)
+        QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                 qPrintable(QString::number(column)));
+    QVERIFY(numbersFit(larger.grid()));
 }
 
 // The list keeps its column layout in the user's settings: here, a temporary directory.

@@ -11,6 +11,7 @@
 #include "scriptedmessages.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -56,6 +57,29 @@ QStringList lines(const QString& page) {
     return found;
 }
 
+// The words of a PDF with their boxes, in points.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+QList<PdfWord> pdfWords(const QString& file) {
+    QProcess run;
+    run.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+              {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), file,
+               QStringLiteral("-")});
+    if (!run.waitForFinished(30000) || run.exitCode() != 0)
+        QTest::qFail("pdftotext -bbox failed", __FILE__, __LINE__);
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    for (const auto& m : word.globalMatch(QString::fromUtf8(run.readAllStandardOutput())))
+        words.append(
+            {m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    return words;
+}
+
 // The printing book's entries, filtered or not, and a directory for the PDF.
 struct PrintFixture {
     ListBook book{printBook()};
@@ -73,6 +97,7 @@ class TestPrinting : public QObject {
 private slots:
     void phoneBookOnPaper();
     void filteredEntriesOnly();
+    void valuesWholeWithinMargins();
     void initials_data();
     void initials();
     void cancelledPrintStops();
@@ -121,6 +146,57 @@ void TestPrinting::filteredEntriesOnly() {
     QCOMPARE(text.first(), QStringLiteral("Β"));
     QCOMPARE(text.join('\n').count(QStringLiteral("Βασιλείου")), 50);
     QVERIFY(!text.join('\n').contains(QStringLiteral("Adams")));
+}
+
+// Nothing an entry shows in the list is cut or left out, however long: the other telephones
+// line by line, the e-mail, a name as long as its field; and all of it, footer included, inside
+// margins of 15 mm (42.5 pt) on the A4 page.
+void TestPrinting::valuesWholeWithinMargins() {
+    Entry full = entry(QStringLiteral("Παπαδοπουλοπουλοπουλοπουλοπουλοπουλοπουλοπουλοπουλ"),
+                       QStringLiteral("Χαράλαμποςςςςςςςςςς"), QStringLiteral("+30 2310 999 888 77"),
+                       QStringLiteral("charalampos.papadopoulos.work@example-company.gr"));
+    full.insert(QStringLiteral("Other_Telephones"),
+                QStringLiteral("work: 2310 999 001\r\nwork,fax: 2310 999 002\r\ncell: +30 6944 "
+                               "123 456\r\nhome: 2310 555 666 (evenings and weekends only)"));
+    ListBook book(
+        {full, entry(QStringLiteral("Adams"), QStringLiteral("Ann"), QStringLiteral("1"))});
+    const auto db = book.open();
+    const auto entries = openEntries(*db, {});
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("whole.pdf"));
+    QVERIFY(ListPrinting(nullptr, *entries, "book.zdx").exportPdf(pdf));
+
+    // The text of each of the five columns, top to bottom, without spaces.
+    const QList<PdfWord> words = pdfWords(pdf);
+    QVERIFY(!words.isEmpty());
+    const double left = 42.5, width = 595 - 2 * 42.5;
+    const double starts[] = {0.2, 0.36, 0.56, 0.78};
+    QMap<std::pair<double, double>, QString> columns[5];
+    for (const PdfWord& word : words) {
+        QVERIFY2(word.box.left() >= left - 0.5 && word.box.right() <= left + width + 0.5 &&
+                     word.box.top() >= 42.5 - 0.5 && word.box.bottom() <= 842 - 42.5 + 0.5,
+                 qPrintable(QStringLiteral("%1 at %2,%3 to %4,%5")
+                                .arg(word.text)
+                                .arg(word.box.left())
+                                .arg(word.box.top())
+                                .arg(word.box.right())
+                                .arg(word.box.bottom())));
+        const auto column = std::upper_bound(std::begin(starts), std::end(starts),
+                                             (word.box.left() + 1 - left) / width) -
+                            std::begin(starts);
+        columns[column].insert({word.box.top(), word.box.left()}, word.text);
+    }
+    const QList<std::pair<int, QString>> values{
+        {0, full.value("LastName").toString()},
+        {1, full.value("FirstName").toString()},
+        {2, full.value("Telephone").toString()},
+        {3, "work: 2310 999 001 work,fax: 2310 999 002 cell: +30 6944 123 456 home: 2310 555 666 "
+            "(evenings and weekends only)"},
+        {4, full.value("E-Mail").toString()}};
+    for (const auto& [column, value] : values) {
+        const QString printed = columns[column].values().join(QString());
+        QVERIFY2(printed.contains(QString(value).remove(' ')), qPrintable(printed));
+    }
 }
 
 void TestPrinting::initials_data() {
@@ -180,10 +256,14 @@ void TestPrinting::previewFromItsModule() {
             preview->close();
     });
     closing.start(10);
-    const bool shown = module.show(nullptr, "book.zdx", [&](QPagedPaintDevice& printer) {
-        QVERIFY(printer.pageLayout().isValid());
-        painted = true;
-    });
+    const bool shown = module.show(
+        nullptr, "book.zdx", PhoneBookPrinter::pageMargins(), [&](QPagedPaintDevice& printer) {
+            QVERIFY(printer.pageLayout().isValid());
+            // The preview's pages have the book's margins, as its PDF has.
+            QCOMPARE(printer.pageLayout().margins(QPageLayout::Millimeter),
+                     PhoneBookPrinter::pageMargins());
+            painted = true;
+        });
     QCOMPARE(shown, installed);
     QCOMPARE(painted, installed);
     QCOMPARE(module.errorString().contains("zelbo_printpreview"), !installed);

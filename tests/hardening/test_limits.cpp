@@ -12,7 +12,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QTest>
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <sqlite3.h>
 
 namespace {
 
@@ -24,6 +29,67 @@ QList<Entry> oneEntry() {
 QString textOf(qsizetype length) {
     return QString(length, QChar(0x03B1));
 }
+
+// SQLite's own files, on a disk that fills when told: from then on a write that would make a
+// file longer fails as on a full disk. In place of the default file system while it lives, on
+// any machine and without a file system of its own.
+class FullDisk {
+public:
+    FullDisk() {
+        s_real = sqlite3_vfs_find(nullptr);
+        m_vfs = *s_real;
+        m_vfs.zName = "zd-full-disk";
+        m_vfs.szOsFile = s_real->szOsFile;
+        m_vfs.xOpen = open;
+        sqlite3_vfs_register(&m_vfs, 1);
+    }
+    ~FullDisk() {
+        sqlite3_vfs_unregister(&m_vfs);
+        sqlite3_vfs_register(s_real, 1);
+        s_full = false;
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    void fill() { s_full = true; }
+
+private:
+    // The real file's methods, but for the write.
+    struct Methods {
+        sqlite3_io_methods methods;
+        const sqlite3_io_methods* real;
+    };
+
+    static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
+                    int* outFlags) {
+        const int result = s_real->xOpen(s_real, name, file, flags, outFlags);
+        if (result != SQLITE_OK || !file->pMethods)
+            return result;
+        static std::map<const sqlite3_io_methods*, Methods> wrapped;
+        static std::mutex guard;
+        const std::lock_guard<std::mutex> lock(guard);
+        Methods& methods = wrapped[file->pMethods];
+        if (!methods.real) {
+            methods.methods = *file->pMethods;
+            methods.methods.xWrite = write;
+            methods.real = file->pMethods;
+        }
+        file->pMethods = &methods.methods;
+        return result;
+    }
+
+    static int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+        const sqlite3_io_methods* real = reinterpret_cast<const Methods*>(file->pMethods)->real;
+        sqlite3_int64 size = 0;
+        if (s_full && (real->xFileSize(file, &size) != SQLITE_OK || offset + amount > size))
+            return SQLITE_FULL;
+        return real->xWrite(file, data, amount, offset);
+    }
+
+    static inline sqlite3_vfs* s_real = nullptr;
+    static inline std::atomic<bool> s_full = false;
+    sqlite3_vfs m_vfs{};
+};
 
 } // namespace
 
@@ -209,6 +275,47 @@ private slots:
         QCOMPARE(book.entries(), QList<Entry>{before});
         click(button(&browser, "Command5"));
         QCOMPARE(book.entries(), QList<Entry>{before});
+    }
+
+    void fullDiskIsToldPlainly_data() {
+        QTest::addColumn<RecordForm>("form");
+        QTest::newRow("an edit in the browser") << RecordForm::Browser;
+        QTest::newRow("a new entry") << RecordForm::NewRecord;
+    }
+
+    // A full disk is not the program's failure: the user reads that the entry was not saved
+    // and what to do, not the report that asks to tell its authors.
+    void fullDiskIsToldPlainly() {
+        QFETCH(RecordForm, form);
+        PhoneBookFixture book(oneEntry());
+        const QList<Entry> before = book.entries();
+        ScriptedMessages messages; // the question to discard the edit is answered No
+        {
+            FullDisk disk;
+            frmFind browser;
+            QVERIFY(showBrowser(browser));
+            disk.fill();
+            const std::unique_ptr<QDialog> dialog = makeRecordDialog(form, browser);
+            QWidget* window = dialog ? dialog.get() : &browser;
+            window->show();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            setBoxText(window, "txtTel", QStringLiteral("200"));
+            setBoxText(window, "txtLastName", QStringLiteral("Βασιλείου"));
+            setBoxText(window, "txtAddress", QStringLiteral("Οδός Αθηνών 12"));
+            click(button(window, "Command4"));
+            QVERIFY(!messages.texts().isEmpty());
+            const QString told = messages.texts().first();
+            QVERIFY2(told.startsWith(QStringLiteral("The entry was not saved.")) &&
+                         told.contains(QStringLiteral("the disk is full")) &&
+                         told.contains(QStringLiteral("Free some space")) &&
+                         !told.contains(QStringLiteral("report this error")),
+                     qPrintable(told));
+            QVERIFY(window->isVisible());
+            if (dialog)
+                dialog->close();
+            click(button(&browser, "Command5"));
+        }
+        QCOMPARE(book.entries(), before);
     }
 };
 

@@ -36,19 +36,20 @@ private slots:
     }
     void cleanupTestCase() { QDir::setCurrent(QDir::tempPath()); }
 
+    // The name box would show the bare name, whatever form the name was given in.
     void opensAsTheChooserWould_data() {
-        QTest::addColumn<QString>("from"); // the current directory at start
-        QTest::addColumn<QString>("given");
-        QTest::addColumn<QString>("currentFile"); // "%1" is the temporary directory
+        QTest::addColumn<QString>("from");  // the current directory at start
+        QTest::addColumn<QString>("given"); // "%1" is the temporary directory
+        QTest::addColumn<QString>("currentFile");
         QTest::newRow("bare name") << "books"
                                    << "a.zdx"
                                    << "a.zdx";
         QTest::newRow("relative with folders") << "start"
                                                << "../books/a.zdx"
-                                               << "%1/books/a.zdx";
+                                               << "a.zdx";
         QTest::newRow("full path") << "start"
                                    << "%1/books/a.zdx"
-                                   << "%1/books/a.zdx";
+                                   << "a.zdx";
     }
     void opensAsTheChooserWould() {
         QFETCH(QString, from);
@@ -59,12 +60,22 @@ private slots:
 
         QVERIFY(phonebook::openGivenPhoneBook(given.arg(root), m_state, m_log.fn()));
         QCOMPARE(m_log.shown, Messages());
-        QCOMPARE(m_state.CurrentFile, currentFile.arg(root));
+        QCOMPARE(m_state.CurrentFile, currentFile);
         QCOMPARE(m_state.CurrentPath, root + QStringLiteral("/books"));
         QCOMPARE(QDir::currentPath(), m_state.CurrentPath);
         // What the browser does: enter CurrentPath, open CurrentFile.
         QVERIFY(QDir::setCurrent(m_state.CurrentPath));
         engine::Database::OpenDatabase(m_state.CurrentFile, false)->Close();
+    }
+
+    // The directory is gone: a phone book of the same name where the program started is not it.
+    void missingDirectoryIsNotTheCurrentOne() {
+        const QString root = QFileInfo(m_dir.path()).canonicalFilePath();
+        QVERIFY(QDir::setCurrent(root + QStringLiteral("/books")));
+        QVERIFY(!phonebook::openGivenPhoneBook(root + QStringLiteral("/gone/a.zdx"), m_state,
+                                               m_log.fn()));
+        QCOMPARE(m_log.shown.size(), 1);
+        QCOMPARE(m_state.CurrentFile, QString());
     }
 
     void missingFileIsToldAndChangesNothing() {

@@ -59,6 +59,7 @@ private slots:
     void findsAndCounts();
     void noSearchWithoutConfirmedCriteria_data();
     void noSearchWithoutConfirmedCriteria();
+    void modeChangeNeverLeavesTheFocusOnDelete();
     void resultsModeEditsAndDeletesThePhoneBook();
     void closingInResultsModeReopensOnTheFullList();
     void failedSearchIsToldAndKeepsNormalMode_data();
@@ -215,6 +216,29 @@ void TestSearch::noSearchWithoutConfirmedCriteria() {
     QCOMPARE(appState().SearchLast, QString());
     QVERIFY(!inResultsMode(browser));
     QCOMPARE(boxText(&browser, "txtLastName"), QStringLiteral("Παπαδόπουλος"));
+    click(button(&browser, "Command4"));
+}
+
+// The button pressed from the keyboard is disabled or hidden by the change; a Space pressed
+// after it must not land on Delete.
+void TestSearch::modeChangeNeverLeavesTheFocusOnDelete() {
+    PhoneBookFixture book(searchBook());
+    ScriptedMessages messages;
+    frmFind browser;
+    QVERIFY(showBrowser(browser));
+    whenModal(QStringLiteral("frmSearch"), [](QWidget* dialog) {
+        setBoxText(dialog, "txtLastName", QStringLiteral("Brown"));
+        click(button(dialog, "cmdOk"));
+    });
+    for (const char* pressed : {"Command3", "Command6"}) {
+        QAbstractButton* target = button(&browser, pressed);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Space);
+        // The window's focus, which it takes again as it comes back to the front.
+        QCOMPARE(browser.focusWidget(), browser.findChild<QWidget*>("txtLastName"));
+    }
+    QVERIFY(!inResultsMode(browser));
+    QCOMPARE(messages.shown().size(), 1); // the count; no delete question
     click(button(&browser, "Command4"));
 }
 

@@ -38,6 +38,8 @@ class TestInteropCommand : public QObject {
         p.setProcessEnvironment(environment());
         p.setWorkingDirectory(m_dir->path());
         p.start(ZD_APP_PATH, arguments);
+        // Written after the start, as a pipe fills: the reader must wait for it.
+        p.waitForStarted();
         p.write(input);
         p.closeWriteChannel();
         if (!p.waitForFinished(60000))
@@ -198,8 +200,55 @@ private slots:
             << QStringList{"--export", "missing.zdx", "a.vcf"} << 1 << "Could not find file";
         QTest::newRow("no such file to import")
             << QStringList{"--import", "book.zdx", "missing.csv"} << 1 << "Cannot read";
+        QTest::newRow("unknown separator")
+            << QStringList{"--import", "book.zdx", "a.csv", "--separator", "|"} << 2
+            << "Unknown separator \"|\": use comma, semicolon or tab.";
+        QTest::newRow("an encoding for a vCard")
+            << QStringList{"--export", "book.zdx", "a.vcf", "--encoding", "UTF-8"} << 2
+            << "--encoding and --separator are for CSV files.";
+        QTest::newRow("a separator without a file")
+            << QStringList{"--separator", "tab"} << 2
+            << "--encoding and --separator go with --import or --export.";
+        QTest::newRow("unknown encoding")
+            << QStringList{"--export", "book.zdx", "a.csv", "--encoding", "klingon"} << 1
+            << "Unknown encoding \"klingon\".";
         QTest::newRow("forced import") << QStringList{"--import", "book.zdx", "a.vcf", "--force"}
                                        << 2 << "--force goes with --export.";
+    }
+
+    // From a pipe, as `cat file | zelbo-directory --import BOOK /dev/stdin` gives it: every
+    // card or row is read, not only what had arrived when reading began.
+    void importsFromAPipe_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("input");
+        QTest::newRow("vCard") << "vcard"
+                               << QByteArray("BEGIN:VCARD\nVERSION:3.0\nN:Pipe;Ann;;;\nTEL:1\n"
+                                             "END:VCARD\n");
+        QTest::newRow("CSV") << "csv" << QByteArray("LastName;FirstName;Telephone\nPipe;Ann;1\n");
+    }
+    void importsFromAPipe() {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, input);
+        const Run result = run({"--import", "book.zdx", "/dev/stdin", "--format", format}, input);
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.errors.contains("Entries added: 1."), qPrintable(result.errors));
+        QCOMPARE(bookfixture::entriesOf(m_book), (QList{bookfixture::entry("Pipe", "Ann", "1")}));
+    }
+
+    // Exported in the dialect an old spreadsheet wants, and read back from it as it is.
+    void exportsAndImportsTheDialectAsked() {
+        bookfixture::addEntries(m_book, {bookfixture::entry("Ωμέγα", "Ζωή", "210 9")});
+        const Run exported = run({"--export", "book.zdx", "out.csv", "--encoding", "windows-1253",
+                                  "--separator", "semicolon"});
+        QCOMPARE(exported.exitCode, 0);
+        QFile out(m_dir->filePath("out.csv"));
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QVERIFY(out.readAll().startsWith("\"Telephone\";\"Other_Telephones\";"));
+        const QString copy = bookfixture::newBook(QDir(m_dir->path()), QStringLiteral("copy.zdx"));
+        const Run imported = run(
+            {"--import", "copy.zdx", "out.csv", "--encoding", "windows-1253", "--separator", ";"});
+        QCOMPARE(imported.exitCode, 0);
+        QCOMPARE(bookfixture::entriesOf(copy), bookfixture::entriesOf(m_book));
     }
     void refusalsHaveTheirExitCodes() {
         QFETCH(QStringList, arguments);

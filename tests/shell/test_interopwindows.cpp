@@ -5,6 +5,7 @@
 // chosen, and asks before it replaces a file.
 #include "appstate.h"
 #include "bookfixture.h"
+#include "csvpreviewdialog.h"
 #include "interopwindows.h"
 #include "messages.h"
 #include "modal.h"
@@ -17,6 +18,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -185,12 +187,50 @@ private slots:
     // A failure is told in a message box, and nothing else opens.
     void failureIsToldPlainly() {
         ScriptedMessages messages;
-        chooseInFileDialog(bookfixture::writeFile(QDir(m_dir->path()), "notes.csv", "a,b\n1,2\n"),
+        chooseInFileDialog(bookfixture::writeFile(QDir(m_dir->path()), "notes.csv",
+                                                  "LastName,Telephone\nGood,1\n\"Open,2\n"),
                            {});
         InteropWindows::importEntries(&m_parent);
         QCOMPARE(messages.shown().size(), 1);
-        QVERIFY(messages.shown()[0].text.contains("header row names none"));
+        QVERIFY(messages.shown()[0].text.contains("a quote is missing"));
         QCOMPARE(messages.shown()[0].style, 48);
+    }
+
+    // A CSV file whose encoding its start does not settle (a few Greek letters that read as
+    // Western ones too) opens the preview: the rows follow the choices, and the import reads
+    // the file as chosen. Cancelling imports nothing.
+    void unsureCsvIsPreviewedAndReadAsChosen() {
+        const QString file =
+            bookfixture::writeFile(QDir(m_dir->path()), "short.csv",
+                                   "Last Name;Mobile Phone\n\xD0\xE1\xF0\xDC\xF2;6971\n");
+        QStringList shown;
+        chooseInFileDialog(file, {});
+        whenModal("CsvPreviewDialog", [&](QWidget* modal) {
+            auto* preview = static_cast<CsvPreviewDialog*>(modal);
+            const QList<QComboBox*> boxes = preview->findChildren<QComboBox*>();
+            QCOMPARE(boxes.size(), 2);
+            auto* rows = preview->findChild<QTableWidget*>();
+            boxes[0]->setCurrentIndex(boxes[0]->findData("windows-1252"));
+            boxes[1]->setCurrentIndex(boxes[1]->findData(","));
+            shown << rows->item(0, 0)->text();
+            boxes[0]->setCurrentIndex(boxes[0]->findData("windows-1253"));
+            boxes[1]->setCurrentIndex(boxes[1]->findData(";"));
+            shown << rows->horizontalHeaderItem(1)->text() << rows->item(0, 0)->text();
+            preview->accept();
+        });
+        QString summary;
+        readSummary(&summary);
+        InteropWindows::importEntries(&m_parent);
+        QCOMPARE(shown, (QStringList{"ÐáðÜò;6971", "Mobile Phone", "Παπάς"}));
+        QVERIFY2(summary.contains("Entries added: 1."), qPrintable(summary));
+        QCOMPARE(bookfixture::entriesOf(m_dir->filePath("book.zdx")),
+                 (QList{bookfixture::entry("Παπάς", " ", "6971")}));
+
+        chooseInFileDialog(file, {});
+        whenModal("CsvPreviewDialog",
+                  [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+        InteropWindows::importEntries(&m_parent);
+        QCOMPARE(bookfixture::entriesOf(m_dir->filePath("book.zdx")).size(), 1);
     }
 };
 

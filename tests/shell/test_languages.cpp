@@ -3,6 +3,7 @@
 // Run once with a Greek locale and once with the C locale: the windows speak Greek for a
 // Greek user and are exactly as written otherwise, and in both every text fits its control.
 #include "appstate.h"
+#include "commandline.h"
 #include "frmAbout.h"
 #include "frmFind.h"
 #include "frmInsert.h"
@@ -10,19 +11,33 @@
 #include "frmNew.h"
 #include "frmOpen.h"
 #include "frmSearch.h"
+#include "importer.h"
+#include "interopwindows.h"
 #include "mainmenu.h"
 #include "modal.h"
 #include "msgbox.h"
+#include "printpreviewmodule.h"
 #include "steps.h"
 #include "summarydialog.h"
 #include "translations.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPagedPaintDevice>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTranslator>
 
 namespace {
 
@@ -59,7 +74,7 @@ QStringList cutTexts(const QWidget* window) {
 }
 
 QString shownCaption() {
-    return greek() ? QStringLiteral("Τηλεφωνικός Κατάλογος του Zelbo") : applicationTitle;
+    return greek() ? QStringLiteral("Τηλεφωνικός κατάλογος του Zelbo") : applicationTitle;
 }
 
 template <typename Window> QString text(const Window* window, const char* name) {
@@ -72,12 +87,60 @@ template <typename Window> QString text(const Window* window, const char* name) 
     return QStringLiteral("(no control %1)").arg(name);
 }
 
+// Below every other translator: told of each Qt text that none of them has, which a Greek
+// user would read in English. Key and paper-size names stay as Qt gives them, as Greek
+// programs keep them.
+class UntranslatedQtTexts : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        const QString name = QString::fromLatin1(context);
+        if (name.startsWith(QLatin1Char('Q')) && name != QLatin1String("QShortcut") &&
+            name != QLatin1String("QPageSize"))
+            m_found.insert(name + QStringLiteral(": ") + QString::fromUtf8(source));
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+
+    void clear() { m_found.clear(); }
+    QStringList found() const {
+        QStringList sorted(m_found.begin(), m_found.end());
+        sorted.sort();
+        return sorted;
+    }
+
+private:
+    mutable QSet<QString> m_found;
+};
+
+// Opens the context menu that `target` shows at its middle, and closes it again.
+void showContextMenu(QWidget* target) {
+    QTimer::singleShot(0, [] {
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, target->rect().center());
+    QApplication::sendEvent(target, &event);
+}
+
+// Qt's file dialog as the program shows it, in both its views, with its context menu.
+void lookThroughFileDialog(QWidget* dialog) {
+    for (const char* view : {"listModeButton", "detailModeButton"})
+        if (auto* button = dialog->findChild<QAbstractButton*>(view))
+            button->click();
+    QApplication::processEvents();
+    for (const char* view : {"listView", "treeView"})
+        if (auto* list = dialog->findChild<QAbstractScrollArea*>(view))
+            showContextMenu(list->viewport());
+    QTest::keyClick(dialog, Qt::Key_Escape);
+}
+
 } // namespace
 
 class TestLanguages : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    UntranslatedQtTexts m_untranslated;
 
     void verifyFits(QWidget* window) {
         window->show();
@@ -88,7 +151,9 @@ class TestLanguages : public QObject {
 
 private slots:
     void initTestCase() {
+        QCoreApplication::installTranslator(&m_untranslated); // below the program's own
         Translations::install();
+        m_untranslated.clear(); // asked before the program's translators were there
         QVERIFY(m_dir.isValid());
         // The list keeps its columns in the user's configuration: here, not in the real one.
         qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
@@ -104,7 +169,7 @@ private slots:
         QTest::newRow("main title") << "MainMenu"
                                     << "Label1"
                                     << "Telephone Directory"
-                                    << "Τηλεφωνικός Κατάλογος";
+                                    << "Τηλεφωνικός κατάλογος";
         QTest::newRow("main open") << "MainMenu"
                                    << "Label5"
                                    << "Open a Telephone Directory"
@@ -159,7 +224,7 @@ private slots:
             QTest::keyClick(box, Qt::Key_Escape);
         });
         QCOMPARE(MsgBox::show(nullptr, QStringLiteral("?"), 292), MsgResult::No);
-        QStringList expected = greek() ? QStringList{"&Ναι", "&Όχι"} : QStringList{"&Yes", "&No"};
+        QStringList expected = greek() ? QStringList{"&Ναι", "Ό&χι"} : QStringList{"&Yes", "&No"};
         buttons.sort();
         expected.sort();
         QCOMPARE(buttons, expected);
@@ -170,6 +235,92 @@ private slots:
     void summarySpeaksTheLocalesLanguage() {
         const SummaryDialog summary(QStringLiteral("?"), nullptr);
         QCOMPARE(summary.windowTitle(), shownCaption());
+    }
+
+    // The import's summary as a Greek user reads it: every reason a phrase that agrees with
+    // its card, the fields by the names the windows give them, no word of the source left.
+    void importSummaryReadsInTheLocalesLanguage() {
+        if (!greek())
+            QSKIP("in English the summary is its source texts");
+        QFile cards(m_dir.filePath(QStringLiteral("contacts.vcf")));
+        QVERIFY(cards.open(QIODevice::WriteOnly));
+        const auto card = [&](const QString& lines) {
+            cards.write(("BEGIN:VCARD\nVERSION:3.0\n" + lines + "\nEND:VCARD\n").toUtf8());
+        };
+        card(QStringLiteral("N:Αλεξίου;Νίκος;;;\nTEL:2101234567"));
+        card(QStringLiteral("N:Βασιλείου;Άννα;;;\nTEL:2101234567"));
+        card(QStringLiteral("N:Γεωργίου;;;;"));
+        card(QStringLiteral("N:%1;;;;\nTEL:2107654321").arg(QString(51, QChar(0x03B1))));
+        card(QStringLiteral("N:Δημητρίου;;;;\nTEL:2109999999\nNOTE:%1").arg(QString(250, 'x')));
+        cards.close();
+
+        const QString text =
+            interop::Importer::run(m_dir.filePath(QStringLiteral("book.zdx")), cards.fileName(),
+                                   interop::InteropFormat::VCard30)
+                .text();
+        for (const char* expected :
+             {"Καταχωρίσεις που προστέθηκαν: 2.", "Δεν εισήχθησαν (3):",
+              "Κάρτα 2 (Άννα Βασιλείου): ο αριθμός τηλεφώνου της, 2101234567, υπάρχει ήδη στον "
+              "τηλεφωνικό κατάλογο",
+              "Κάρτα 3 (Γεωργίου): δεν έχει αριθμό τηλεφώνου", "Κάρτα 4", "το πεδίο «Επώνυμο» (",
+              "ξεπερνά τους 50 χαρακτήρες που δέχεται ο τηλεφωνικός κατάλογος",
+              "Εισήχθησαν με αλλαγές (1):",
+              "Κάρτα 5 (Δημητρίου): το πεδίο «Άλλες πληροφορίες» περικόπηκε στους 200 "
+              "χαρακτήρες (είχε 250)"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
+        static const QRegularExpression sourceWords(
+            QStringLiteral("\\b(it|its|has|Card|Row|LastName|Info|Entries|phone|book)\\b"));
+        QVERIFY2(!text.contains(sourceWords), qPrintable(text));
+    }
+
+    // Qt's own windows and texts that the program shows speak Greek too: the Import and Export
+    // file dialogs, the summary's button, the print preview and Qt's print dialog from it, the
+    // context menus of a box and of a scroll bar, and the command line's help and errors.
+    void qtTextsSpeakTheLocalesLanguage() {
+        if (!greek())
+            QSKIP("in English Qt's texts are its own");
+        MainMenu menu({});
+        for (const auto& openDialog :
+             {&InteropWindows::importEntries, &InteropWindows::exportEntries}) {
+            whenModal(QStringLiteral("QFileDialog"), lookThroughFileDialog);
+            openDialog(&menu);
+        }
+        { const SummaryDialog summary(QStringLiteral("?"), &menu); }
+        whenModal(QStringLiteral("QPrintPreviewDialog"), [](QWidget* preview) {
+            for (QAction* action : preview->findChildren<QAction*>())
+                if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print")) {
+                    whenModal(QStringLiteral("QPrintDialog"), [](QWidget* print) {
+                        if (auto* options = print->findChild<QAbstractButton*>("options"))
+                            options->click();
+                        QTest::keyClick(print, Qt::Key_Escape);
+                    });
+                    action->trigger();
+                    break;
+                }
+            QTest::keyClick(preview, Qt::Key_Escape);
+        });
+        PrintPreviewModule module({QStringLiteral(ZD_MODULES_BUILD_DIR)});
+        QVERIFY(module.show(&menu, QStringLiteral("book.zdx"), {15, 15, 15, 15},
+                            [](QPagedPaintDevice&) {}));
+        {
+            frmFind browser(&menu);
+            browser.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&browser));
+            showContextMenu(browser.findChild<QLineEdit*>(QStringLiteral("txtLastName")));
+            for (QAbstractScrollArea* box : browser.findChildren<QAbstractScrollArea*>()) {
+                showContextMenu(box->viewport());
+                showContextMenu(box->verticalScrollBar());
+                showContextMenu(box->horizontalScrollBar());
+            }
+        }
+        for (const char* given : {"--help", "--no-such-option", "-xyz", "--format"}) {
+            CommandLine commandLine;
+            const CommandLine::Request request =
+                commandLine.parse({QStringLiteral("zelbo-directory"), QString::fromLatin1(given)});
+            QVERIFY(!(request.output + request.errors).contains(QLatin1String("Usage")));
+        }
+        const QStringList english = m_untranslated.found();
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral("; "))));
     }
 
     void everyWindowsTextsFit() {

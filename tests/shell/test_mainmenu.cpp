@@ -12,6 +12,7 @@
 #include "mainmenu.h"
 #include "phonebookbuilder.h"
 #include "picturebox.h"
+#include "recentbooks.h"
 #include "scriptedmessages.h"
 #include "showntext.h"
 #include "windowclosing.h"
@@ -23,12 +24,16 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QScopeGuard>
 #include <QSet>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -118,7 +123,18 @@ public:
                          browsedFrom = startAt;
                          show(p);
                      },
-                     importEntries.function(), exportEntries.function()}};
+                     importEntries.function(), exportEntries.function(),
+                     [this](QWidget* p, const QString& file) {
+                         opened.append(file);
+                         openedOver = p;
+                     },
+                     [this](QWidget* p, const QString& file) {
+                         imported.append(file);
+                         openedOver = p;
+                     }}};
+    QStringList opened; // the files handed over and opened, in turn
+    QStringList imported;
+    QWidget* openedOver = nullptr; // the window each was opened or imported over
 
     Fixture() {
         window.show();
@@ -170,6 +186,11 @@ private slots:
     void fileMenuByAltF();
     void programEnds_data();
     void programEnds();
+    void escapeLeavesTheProgramRunning();
+    void handedFileOpensNowOrOnReturn();
+    void recentBooksInTheFileMenu();
+    void droppedFiles_data();
+    void droppedFiles();
 };
 
 void TestMainMenu::layoutAndFocus() {
@@ -523,8 +544,6 @@ void TestMainMenu::programEnds_data() {
         QTest::mouseClick(f.find<QAbstractButton>("SSCommand3"), Qt::LeftButton);
     });
     QTest::newRow("Exit menu entry") << EndProgram([](Fixture& f) { f.choose("smuExit"); });
-    QTest::newRow("Escape") << EndProgram(
-        [](Fixture& f) { closeWithoutOk(&f.window, CloseBy::Escape, {}); });
     QTest::newRow("close box") << EndProgram(
         [](Fixture& f) { closeWithoutOk(&f.window, CloseBy::CloseBox, {}); });
 }
@@ -543,6 +562,136 @@ void TestMainMenu::programEnds() {
     QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(ending.size(), 1);
     QVERIFY(messages.shown().isEmpty());
+}
+
+// Exit keeps its button, menu entry and close box; a stray Escape, wherever the focus is,
+// ends nothing.
+void TestMainMenu::escapeLeavesTheProgramRunning() {
+    ScriptedMessages messages;
+    Fixture f;
+    QSignalSpy ending(qApp, &QCoreApplication::aboutToQuit);
+    for (const char* focus : {"SSCommand2", "SSCommand1", "SSCommand3"}) {
+        f.find<QWidget>(focus)->setFocus();
+        closeWithoutOk(&f.window, CloseBy::Escape, {});
+        QCoreApplication::processEvents();
+        QVERIFY2(f.window.isVisible(), focus);
+    }
+    QCOMPARE(ending.size(), 0);
+    QVERIFY(messages.shown().isEmpty());
+}
+
+// A file handed over by a later start opens at once over this window; while a dialog is open,
+// the dialog says so, and the file opens once the user is back here.
+void TestMainMenu::handedFileOpensNowOrOnReturn() {
+    ScriptedMessages messages;
+    Fixture f;
+    f.window.openHandedFile("/books/a.zdx");
+    QCOMPARE(f.opened, QStringList{"/books/a.zdx"});
+    QCOMPARE(f.openedOver, &f.window);
+    QVERIFY(messages.shown().isEmpty());
+
+    f.openDirectory.act = [&](QDialog* dialog) {
+        f.window.openHandedFile("/books/b.zdx");
+        QCOMPARE(f.opened.size(), 1);
+        QCOMPARE(messages.texts(),
+                 QStringList{"/books/b.zdx will be opened when you return to the main window."});
+        dialog->reject();
+    };
+    f.choose("smuOpen");
+    QTRY_COMPARE(f.openDirectory.shown, 1);
+    f.window.activateWindow();
+    QTRY_COMPARE(f.opened, (QStringList{"/books/a.zdx", "/books/b.zdx"}));
+    QCOMPARE(messages.shown().size(), 1);
+}
+
+// The last books, newest first and each once, between the menu's own entries; a book that is
+// gone is left out; choosing one opens it.
+void TestMainMenu::recentBooksInTheFileMenu() {
+    const auto forget = qScopeGuard([] {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, "zelbo-directory",
+                  "zelbo-directory")
+            .remove("RecentPhoneBooks");
+    });
+    QTemporaryDir dir;
+    for (const char* name : {"gone.zdx", "a.zdx", "b&c.zdx", "a.zdx"}) {
+        QFile(dir.filePath(name)).open(QIODevice::WriteOnly);
+        RecentBooks::remember(AppState{name, dir.path(), {}, {}, {}});
+    }
+    QFile::remove(dir.filePath("gone.zdx"));
+    ScriptedMessages messages;
+    Fixture f;
+    QTest::keyClick(&f.window, Qt::Key_F, Qt::AltModifier);
+    auto* menu = f.find<QMenu>("mnuFile");
+    QTRY_VERIFY(menu->isVisible());
+    QStringList entries;
+    for (const QAction* action : menu->actions())
+        entries.append(action->isSeparator() ? "-" : action->text());
+    QCOMPARE(entries, (QStringList{"New Directory", "Open Directory", "List of Entries...",
+                                   "Import...", "Export...", "-", "&1 " + dir.filePath("a.zdx"),
+                                   "&2 " + dir.filePath("b&&c.zdx"), "-", "Exit"}));
+    menu->actions().at(7)->trigger();
+    QCOMPARE(f.opened, QStringList{dir.filePath("b&c.zdx")});
+    menu->close();
+}
+
+void TestMainMenu::droppedFiles_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("bookOpen");
+    QTest::addColumn<bool>("onList");
+    QTest::addColumn<QString>("outcome"); // "opened", "imported", "refused" or a message
+    const QString open = "opened";
+    const QString import = "imported";
+    const QString refused = "refused";
+    QTest::newRow("phone book") << QStringList{"/b/a.zdx"} << false << false << open;
+    QTest::newRow("phone book, capitals") << QStringList{"/b/A.ZDX"} << true << false << open;
+    QTest::newRow("vCard") << QStringList{"/b/c.vcf"} << true << false << import;
+    QTest::newRow("CSV on the list") << QStringList{"/b/c.csv"} << true << true << import;
+    QTest::newRow("vCard on the list") << QStringList{"/b/c.vcf"} << true << true << import;
+    QTest::newRow("contacts, no book open")
+        << QStringList{"/b/c.vcf"} << false << false << "You must open a Telephone Directory First";
+    QTest::newRow("phone book on the list") << QStringList{"/b/a.zdx"} << true << true << refused;
+    QTest::newRow("other file") << QStringList{"/b/notes.txt"} << true << false << refused;
+    QTest::newRow("two files") << QStringList{"/b/a.zdx", "/b/c.vcf"} << true << false << refused;
+}
+
+// A drop is taken at once and its work done after, as the program it came from waits.
+void TestMainMenu::droppedFiles() {
+    QFETCH(QStringList, files);
+    QFETCH(bool, bookOpen);
+    QFETCH(bool, onList);
+    QFETCH(QString, outcome);
+    ScriptedMessages messages;
+    std::optional<ListedBook> book;
+    if (bookOpen)
+        book.emplace();
+    Fixture f;
+    if (onList)
+        QTest::keyClick(&f.window, Qt::Key_L, Qt::ControlModifier);
+    QWidget* target = onList ? static_cast<QWidget*>(f.window.findChild<frmList*>()) : &f.window;
+    QVERIFY(target);
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& file : files)
+        urls.append(QUrl::fromLocalFile(file));
+    data.setUrls(urls);
+    QDragEnterEvent entering(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &entering);
+    QCOMPARE(entering.isAccepted(), outcome != "refused");
+    if (entering.isAccepted()) {
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &drop);
+        QVERIFY(drop.isAccepted());
+        QVERIFY(f.opened.isEmpty() && f.imported.isEmpty()); // not yet
+    }
+    const QStringList expected =
+        outcome == "opened" || outcome == "imported" ? files : QStringList();
+    QTRY_COMPARE(messages.texts(),
+                 outcome.startsWith("You") ? QStringList{outcome} : QStringList());
+    QTRY_COMPARE(outcome == "imported" ? f.imported : f.opened, expected);
+    if (!expected.isEmpty())
+        QCOMPARE(f.openedOver, target);
+    if (onList)
+        target->close();
 }
 
 int main(int argc, char** argv) {

@@ -1,14 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
-// Starts the real program: a second start ends at once and leaves the first running; a lock
+// Starts the real program: a second start ends at once and leaves the first running, handing
+// over the file it was given; a lock
 // left by a killed instance does not keep the next one from starting; another user cannot
 // hold the lock for us where the session has no runtime directory; the command line is
 // answered without a display; asked by the system to end, it ends as its Exit does and
 // leaves no lock behind.
+#include "appstate.h"
+#include "steps.h"
+
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,7 +35,8 @@ private slots:
     void askedToEndItEndsAndReleasesTheLock_data();
     void askedToEndItEndsAndReleasesTheLock();
     void otherUserCannotHoldTheLock();
-    void secondStartWithFileSaysItWasNotOpened();
+    void secondStartHandsItsFileOver();
+    void secondStartWithFileNobodyTakesSaysSo();
     void commandLineNeedsNoDisplay_data();
     void commandLineNeedsNoDisplay();
 
@@ -130,13 +137,52 @@ void TestSingleInstance::askedToEndItEndsAndReleasesTheLock() {
     QCOMPARE(running->exitStatus(), QProcess::NormalExit);
     QCOMPARE(running->exitCode(), 0);
     QVERIFY(!QFile::exists(m_runtime->path() + "/zelbo-directory.lock"));
+    QVERIFY(!QFile::exists(m_runtime->path() + "/zelbo-directory.socket"));
 #endif
 }
 
-void TestSingleInstance::secondStartWithFileSaysItWasNotOpened() {
+// The running instance takes the file a second start is given, over its socket; what reaches
+// the socket from elsewhere that is no file name is dropped, and the instance goes on.
+void TestSingleInstance::secondStartHandsItsFileOver() {
+    QTemporaryDir books;
+    AppState scratch;
+    QVERIFY(phonebook::createPhoneBook(books.filePath("book.zdx"), books.path(), scratch,
+                                       [](auto, auto) { return MsgResult::Ok; }));
     QProcess* first = start();
     QTRY_VERIFY_WITH_TIMEOUT(holdsLock(first), 10000);
+    const QString socket = m_runtime->path() + "/zelbo-directory.socket";
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(socket).exists(), 10000);
+    QCOMPARE(QFileInfo(socket).permissions() & (QFile::ReadOther | QFile::WriteOther), 0);
+    for (const QByteArray& junk :
+         {QByteArray("\xff\xfe\n"), QByteArray("\n"), QByteArray(100000, 'x')}) {
+        QLocalSocket stranger;
+        stranger.connectToServer(socket);
+        QVERIFY(stranger.waitForConnected(5000));
+        stranger.write(junk);
+        QVERIFY(stranger.waitForDisconnected(5000));
+        QCOMPARE(stranger.readAll(), QByteArray());
+    }
 
+    QProcess* second = start({books.filePath("book.zdx")});
+    QVERIFY(second->waitForFinished(10000));
+    QCOMPARE(second->exitCode(), 0);
+    QCOMPARE(second->readAllStandardError(), QByteArray());
+    // The open step's mark: the book's directory is remembered for the next run.
+    const auto remembered = [&] {
+        return QSettings(m_runtime->path() + "/zelbo-directory/zelbo-directory.conf",
+                         QSettings::IniFormat)
+            .value("LastDirectory")
+            .toString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(remembered(), books.path(), 10000);
+    QCOMPARE(first->state(), QProcess::Running);
+}
+
+// An instance that does not answer (one that holds the lock and listens nowhere) leaves the
+// second start to say that its file was not opened.
+void TestSingleInstance::secondStartWithFileNobodyTakesSaysSo() {
+    QLockFile held(m_runtime->path() + "/zelbo-directory.lock");
+    QVERIFY(held.tryLock(0));
     QProcess* second = start({QStringLiteral("book.zdx")});
     QVERIFY(second->waitForFinished(10000));
     QCOMPARE(second->exitCode(), 1);
@@ -145,8 +191,6 @@ void TestSingleInstance::secondStartWithFileSaysItWasNotOpened() {
     QVERIFY2(told.contains(QStringLiteral("already running")) &&
                  told.contains(QStringLiteral("book.zdx was not opened")),
              qPrintable(told));
-    QCOMPARE(first->state(), QProcess::Running);
-    QVERIFY(holdsLock(first));
 }
 
 void TestSingleInstance::commandLineNeedsNoDisplay_data() {
@@ -159,11 +203,13 @@ void TestSingleInstance::commandLineNeedsNoDisplay_data() {
     QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QString() << QStringList();
     QTest::newRow("--help lists the headless modes")
         << QStringList{"--help"} << 0
-        << QStringLiteral("Usage: " ZD_APP_PATH " [options] [file]\n"
-                          "  or:  " ZD_APP_PATH " --import|--export BOOK FILE "
-                          "[--format vcard|vcard4|csv] [--force]\n")
+        << QStringLiteral("Usage: zelbo-directory [options] [file]\n"
+                          "  or:  zelbo-directory --import|--export BOOK FILE "
+                          "[--format vcard|vcard4|csv] [--encoding SET] "
+                          "[--separator comma|semicolon|tab] [--force]\n")
         << QString()
-        << QStringList{"  --import ", "  --export ", "  --format <format> ", "  --force "};
+        << QStringList{"  --import ", "  --export ",         "  --format <format> ",
+                       "  --force ",  "  --encoding <set> ", "  --separator <separator> "};
     QTest::newRow("-h with a file")
         << QStringList{"-h", "book.zdx"} << 0 << usage << QString() << QStringList();
     QTest::newRow("--version") << QStringList{"--version"} << 0
@@ -171,13 +217,23 @@ void TestSingleInstance::commandLineNeedsNoDisplay_data() {
                                << QStringList();
     QTest::newRow("unknown option")
         << QStringList{"--frobnicate"} << 2 << QString()
-        << QStringLiteral("Unknown option 'frobnicate'.") << QStringList();
+        << QStringLiteral("Unknown option 'frobnicate'.\n") << QStringList();
+    // Qt's own options are Qt's: here they come before a step that needs no display.
+    QTest::newRow("Qt's options") << QStringList{"-platform", "offscreen", "-reverse", "--style",
+                                                 "fusion",    "-display",  ":0",       "--version"}
+                                  << 0 << QStringLiteral("Zelbo's Telephone Directory 1.")
+                                  << QString() << QStringList();
+    QTest::newRow("Qt's option with its value after =")
+        << QStringList{"-style=fusion", "--version"} << 0
+        << QStringLiteral("Zelbo's Telephone Directory 1.") << QString() << QStringList();
+    QTest::newRow("unknown short options")
+        << QStringList{"-platfrm"} << 2 << QString()
+        << QStringLiteral("Unknown options: p, l, a, t, f, r, m.\n") << QStringList();
     QTest::newRow("two files") << QStringList{"a.zdx", "b.zdx"} << 2 << QString()
                                << QStringLiteral("Only one phone book") << QStringList();
     QTest::newRow("import without its file")
         << QStringList{"--import", "book.zdx"} << 2 << QString()
-        << QStringLiteral("--import takes a phone book BOOK and a file FILE.")
-        << QStringList{"--import|--export BOOK FILE"};
+        << QStringLiteral("--import takes a phone book BOOK and a file FILE.") << QStringList();
     QTest::newRow("--format without a mode")
         << QStringList{"--format", "csv", "book.zdx"} << 2 << QString()
         << QStringLiteral("--format goes with --import or --export.") << QStringList();
@@ -205,8 +261,12 @@ void TestSingleInstance::commandLineNeedsNoDisplay() {
     const QString err = QString::fromLocal8Bit(p.readAllStandardError());
     QVERIFY2(output.isEmpty() ? out.isEmpty() : out.startsWith(output), qPrintable(out));
     QVERIFY2(errors.isEmpty() ? err.isEmpty() : err.startsWith(errors), qPrintable(err));
+    // A usage error is its line and where to read more, not the whole help.
     if (exitCode == 2)
-        QVERIFY2(err.contains(QStringLiteral("Usage: ")), qPrintable(err));
+        QVERIFY2(err.endsWith(QStringLiteral("\nTry \"zelbo-directory --help\" for more "
+                                             "information.\n")) &&
+                     err.count(QLatin1Char('\n')) == 2,
+                 qPrintable(err));
     for (const QString& text : mentions)
         QVERIFY2((out + err).contains(text), qPrintable(text));
     QVERIFY(!QFile::exists(m_runtime->path() + "/zelbo-directory.lock"));

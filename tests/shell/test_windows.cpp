@@ -62,8 +62,9 @@ public:
     QWidget* show(const QString& name) {
         if (name == "MainMenu") {
             const auto none = [](QWidget*) {};
-            shown = std::make_unique<MainMenu>(
-                MainMenu::Windows{none, none, [](QWidget*, const QByteArray&) {}, none, none});
+            shown = std::make_unique<MainMenu>(MainMenu::Windows{
+                none, none, [](QWidget*, const QByteArray&) {}, none, none,
+                [](QWidget*, const QString&) {}, [](QWidget*, const QString&) {}});
         } else if (name == "SummaryDialog") {
             shown = std::make_unique<SummaryDialog>(
                 QStringLiteral("Card 1 (%1): not imported").arg(appState().CurrentFile), nullptr);

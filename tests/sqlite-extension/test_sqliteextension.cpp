@@ -158,6 +158,16 @@ private slots:
         QCOMPARE(found.lines, programSearch(m_book, {last, first, telephone}));
     }
 
+    // A pattern's "?" and list take one character as it is seen, also one that folds to two.
+    void likeTakesCharactersAsSeen() {
+        const ToolRun run = runTool(QStringLiteral("sqlite3"), m_book,
+                                    QStringLiteral("SELECT 'Straße' LIKE 'stra?e', 'Straße' LIKE "
+                                                   "'Stra[ß]e', 'ﬁx' LIKE '?x', 'Strasse' LIKE "
+                                                   "'stra?e'"));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QCOMPARE(run.lines, QStringList{"1|1|1|0"});
+    }
+
     // An insert and an update through the shell keep the indexes right: the program lists and
     // finds the entries in their places, and a number that differs only in letter case is still a
     // duplicate.

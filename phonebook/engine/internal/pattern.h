@@ -14,14 +14,20 @@ namespace engine {
 // (0-9), "[...]" one character of a list and "[!...]" one character not in it; a list holds
 // characters and ranges "a-z", and inside it "*", "?", "#" and "[" stand for themselves.
 // "-" first or last in a list is itself. Every other character stands for itself. Patterns
-// and values are compared in their folded forms (fold.h).
+// and values are compared in their folded forms (fold.h). Plain characters compare as they
+// fold ("ss" finds "ß"); "?", "#" and a list take one character of the value as the user
+// sees it, whatever it folds to, when both are folded with their marks kept.
 class LikePattern {
 public:
     // The pattern from its folded text; nullopt with `problem` set when it is malformed
     // (an unclosed or empty list, a range whose ends are reversed).
     static std::optional<LikePattern> compile(std::u32string_view folded, QString* problem);
 
+    // `folded` with its marks kept when countsCharacters(), without them otherwise.
     bool matches(std::u32string_view folded) const;
+    // Whether the pattern takes single characters ("?", "#", a list), which need the value's
+    // marks to know where a character that folds to several ends.
+    bool countsCharacters() const { return m_shape == Shape::General; }
     // "*" alone: every value matches, so none needs folding.
     bool matchesAnything() const { return m_shape == Shape::Anything; }
     // The runs of plain characters the pattern holds, in order: every matching value holds
@@ -45,7 +51,8 @@ private:
     struct List {
         bool negated = false;
         std::vector<Range> ranges;
-        bool contains(char32_t c) const;
+        std::vector<std::u32string> several; // characters that fold to more than one
+        bool contains(std::u32string_view character) const;
     };
     // Patterns of the forms "*text*", "text*", "*text", "text" and "*" take a plain
     // string comparison instead of the general walk.
@@ -54,7 +61,7 @@ private:
     static std::optional<std::u32string_view::size_type>
     parseList(std::u32string_view pattern, std::u32string_view::size_type open, List& list);
     void classify();
-    bool matchesOne(const Token& token, char32_t c) const;
+    bool matchesOne(const Token& token, std::u32string_view character) const;
     bool walk(std::u32string_view value) const;
 
     std::vector<Token> m_tokens;
