@@ -24,6 +24,24 @@ QString session(const QString& book) {
     return book + QStringLiteral(".session.zdx");
 }
 
+// Another program's write: one entry rewritten through plain SQLite with the collations and
+// LIKE the extension registers.
+void writeAsAnotherProgram(const QString& book) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(book.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        engine::registerGreekCollations(db);
+        engine::registerLike(db, nullptr);
+        rc = sqlite3_exec(db,
+                          "UPDATE Directory SET FirstName = FirstName WHERE rowid = (SELECT "
+                          "min(rowid) FROM Directory)",
+                          nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+    if (rc != SQLITE_OK)
+        throw std::runtime_error("another program's write failed");
+}
+
 } // namespace
 
 const char* describe(BookState state) {
@@ -63,20 +81,4 @@ QString BookStates::prepare(BookState state) const {
     if (state == BookState::AfterOtherWrite)
         writeAsAnotherProgram(book);
     return book;
-}
-
-void writeAsAnotherProgram(const QString& book) {
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(book.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc == SQLITE_OK) {
-        engine::registerGreekCollations(db);
-        engine::registerLike(db, nullptr);
-        rc = sqlite3_exec(db,
-                          "UPDATE Directory SET FirstName = FirstName WHERE rowid = (SELECT "
-                          "min(rowid) FROM Directory)",
-                          nullptr, nullptr, nullptr);
-    }
-    sqlite3_close(db);
-    if (rc != SQLITE_OK)
-        throw std::runtime_error("another program's write failed");
 }

@@ -32,7 +32,3 @@ public:
 private:
     QString m_book;
 };
-
-// Another program's write: one entry rewritten through plain SQLite with the collations and
-// LIKE the extension registers.
-void writeAsAnotherProgram(const QString& book);

@@ -102,10 +102,13 @@ void firstWrites(BookState state, const BookStates& states, const Report& report
         std::vector<double> runs;
         for (int run = 0; run < runsFor(state).repeats; ++run) {
             const QString book = states.prepare(state);
+            bool printed = false;
             runs.push_back(
                 runThisProgramReading({firstWriteOption, QString::fromLatin1(kind), book})
                     .trimmed()
-                    .toDouble());
+                    .toDouble(&printed));
+            if (!printed)
+                throw std::runtime_error("the first write's process gave no time");
         }
         std::sort(runs.begin(), runs.end());
         const QByteArray what = QStringLiteral("  first %1 (own process, %2 s after opening)")
