@@ -18,15 +18,19 @@
 #include "plainsearch.h"
 #include "references.h"
 #include "runner.h"
+#include "searchquery.h"
 #include "steps.h"
 #include "timing.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <optional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -207,6 +211,154 @@ void firstSearch(const QString& file, const Report& report) {
                 {runs[1], runs[1 + (runs.size() - 1) / 2], whole.runs}, 20.0);
 }
 
+// The browser's first write after it opens the book, and the same a tenth and half a second
+// later, while the order and the letters are read ahead: a save, an insert and a delete, each
+// timed alone.
+void writesAfterOpening(const QString& file, const Report& report) {
+    // Each readies its write and gives it back, to be timed alone.
+    using Write = std::function<std::function<void()>(engine::Database&, engine::Recordset&)>;
+    int serial = 0;
+    const Write save = [&](engine::Database&, engine::Recordset& list) {
+        return [&] {
+            list.Edit();
+            list.SetValue(QStringLiteral("FirstName"),
+                          ++serial % 2 ? QStringLiteral("Ειρήνη") : QStringLiteral("Ελένη"));
+            list.Update();
+        };
+    };
+    const Write insert = [&](engine::Database&, engine::Recordset& list) {
+        return [&] {
+            list.AddNew();
+            list.SetValue(QStringLiteral("LastName"), QStringLiteral("Ζαχαρίου"));
+            list.SetValue(QStringLiteral("Telephone"), QStringLiteral("0001 %1").arg(++serial));
+            list.Update();
+        };
+    };
+    std::shared_ptr<engine::Recordset> added;
+    const Write remove = [&](engine::Database& db, engine::Recordset&) {
+        added = db.OpenRecordset(
+            QStringLiteral("SELECT * FROM Directory WHERE Telephone = '0001 %1'").arg(serial--));
+        return [&] { added->Delete(); };
+    };
+    for (const int delayMs : {0, 100, 500}) {
+        for (const auto& [what, write] :
+             {std::pair{"save", save}, std::pair{"insert", insert}, std::pair{"delete", remove}}) {
+            std::vector<double> runs;
+            const Timing whole = timeRepeated(
+                [&] {
+                    const auto db = engine::Database::OpenDatabase(file, false);
+                    const auto list = db->OpenRecordset(phonebook::fullListSource);
+                    readCurrent(*list);
+                    const QElapsedTimer opened = [] {
+                        QElapsedTimer timer;
+                        timer.start();
+                        return timer;
+                    }();
+                    const std::function<void()> timed = write(*db, *list);
+                    QThread::msleep(std::max<qint64>(0, delayMs - opened.elapsed()));
+                    runs.push_back(millisecondsOf(timed));
+                    added.reset();
+                },
+                5, 1);
+            std::sort(runs.begin() + 1, runs.end()); // the first run warmed up
+            const QByteArray label = QStringLiteral("first %1, %2 s after opening")
+                                         .arg(what)
+                                         .arg(delayMs / 1000.0)
+                                         .toUtf8();
+            report.time(label.constData(), {runs[1], runs[1 + (runs.size() - 1) / 2], whole.runs},
+                        20.0);
+        }
+    }
+}
+
+// A copy of the book whose derived structures (the index's marker, the stored order and
+// letters) were written by someone else's engine: in step by the change counter, under a seal
+// that is not this user's.
+QString copySealedElsewhere(const QString& file) {
+    const QString copy = file + QStringLiteral(".elsewhere");
+    QFile::remove(copy);
+    QFile::copy(file, copy);
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(copy.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* read = nullptr;
+    QFile header(copy);
+    header.open(QIODevice::ReadOnly);
+    header.seek(24);
+    const QByteArray counterBytes = header.read(4);
+    const qint64 counter = (qint64(uchar(counterBytes[0])) << 24 | uchar(counterBytes[1]) << 16 |
+                            uchar(counterBytes[2]) << 8 | uchar(counterBytes[3])) +
+                           1;
+    for (const char* name : {"SearchMarker", "StoredOrder", "StoredLetters"}) {
+        sqlite3_prepare_v2(db, "SELECT Value FROM zd_properties WHERE Name = ?1", -1, &read,
+                           nullptr);
+        sqlite3_bind_text(read, 1, name, -1, SQLITE_STATIC);
+        QString value;
+        if (sqlite3_step(read) == SQLITE_ROW)
+            value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(read, 0)));
+        sqlite3_finalize(read);
+        const QChar separator = QLatin1String(name) == QLatin1String("SearchMarker") ? ' ' : '\n';
+        QStringList parts = value.split(separator);
+        if (parts.size() < 2)
+            continue;
+        parts[QLatin1String(name) == QLatin1String("SearchMarker") ? 0 : 1] =
+            QString::number(counter);
+        std::reverse(parts.last().begin(), parts.last().end()); // another engine's seal
+        const QByteArray written = parts.join(separator).toUtf8();
+        sqlite3_stmt* write = nullptr;
+        sqlite3_prepare_v2(db, "UPDATE zd_properties SET Value = ?1 WHERE Name = ?2", -1, &write,
+                           nullptr);
+        sqlite3_bind_text(write, 1, written.constData(), int(written.size()), SQLITE_STATIC);
+        sqlite3_bind_text(write, 2, name, -1, SQLITE_STATIC);
+        sqlite3_step(write);
+        sqlite3_finalize(write);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return copy;
+}
+
+// The first entry, the first search and the first save of a book as the browser opens it,
+// each on a book just opened for the first time: the user's own, and the same book as someone
+// else's engine left it (made again from the table first, its index with the search).
+void firstUseOfSomeoneElsesBook(const QString& file) {
+    for (const bool elsewhere : {false, true}) {
+        const auto opened = [&] {
+            const QString book = elsewhere ? copySealedElsewhere(file) : file;
+            return std::pair{book, engine::Database::OpenDatabase(book, false)};
+        };
+        const char* whose = elsewhere ? "someone else's book" : "the user's own book";
+        {
+            const QString book = elsewhere ? copySealedElsewhere(file) : file;
+            const double ms = millisecondsOf([&] {
+                const auto db = engine::Database::OpenDatabase(book, false);
+                readCurrent(*db->OpenRecordset(phonebook::fullListSource));
+            });
+            std::printf("  %s: open to the first entry %10.2f ms", whose, ms);
+        }
+        {
+            auto [book, db] = opened();
+            readCurrent(*db->OpenRecordset(phonebook::fullListSource));
+            const double ms = millisecondsOf([&] {
+                readCurrent(*phonebook::openSearchResult(*db, {QStringLiteral("παπαδ"), {}, {}}));
+            });
+            std::printf(", first search %10.2f ms", ms);
+        }
+        {
+            auto [book, db] = opened();
+            const auto list = db->OpenRecordset(phonebook::fullListSource);
+            readCurrent(*list);
+            const double ms = millisecondsOf([&] {
+                list->Edit();
+                list->SetValue(QStringLiteral("FirstName"), QStringLiteral("Ειρήνη"));
+                list->Update();
+            });
+            std::printf(", first save %8.2f ms\n", ms);
+        }
+    }
+    QFile::remove(file + QStringLiteral(".elsewhere"));
+}
+
 struct Searched {
     Timing ours;
     int found = 0;
@@ -281,6 +433,8 @@ void benchmark(const QString& dir, int entries) {
     openStep(file, dir, report);
     openToFirstEntry(file, report);
     firstSearch(file, report);
+    writesAfterOpening(file, report);
+    firstUseOfSomeoneElsesBook(file);
 
     const auto db = engine::Database::OpenDatabase(file, false);
     const auto full = [&] {

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "recordsetpages.h"
 
-#include "enginefailure.h"
-#include "errors.h"
 #include "format.h"
 
 namespace {
@@ -47,12 +45,7 @@ QList<ListEntry> RecordsetPages::read(int first, int count) {
 }
 
 int RecordsetPages::positionOf(const QByteArray& bookmark) {
-    const auto failure = engineFailure([&] { m_recordset->setBookmark(bookmark); });
-    if (failure && failure->Number == engine::Err::InvalidBookmark)
-        return -1;
-    if (failure)
-        throw engine::EngineError(*failure);
-    return m_recordset->absolutePosition();
+    return m_recordset->moveToBookmark(bookmark);
 }
 
 void RecordsetPages::reload() {

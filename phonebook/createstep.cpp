@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
 #include "database.h"
+#include "enginefailure.h"
 #include "format.h"
 #include "overwrite.h"
 #include "steps.h"
@@ -108,11 +109,16 @@ bool createPhoneBook(const QString& nameText, const QString& dirPath, AppState& 
     qsizetype next = 0;
     while (next < statements.size()) {
         try {
-            if (!statements[next](build))
+            bool stopped = false;
+            const std::optional<engine::ErrorRecord> failure = engineFailure([&] {
+                stopped = !statements[next](build);
+                next += stopped ? 0 : 1;
+            });
+            if (stopped)
                 return build.dialogCloses;
-            ++next;
-        } catch (const engine::EngineError& failure) {
-            const engine::ErrorRecord& record = failure.record();
+            if (!failure)
+                continue;
+            const engine::ErrorRecord& record = *failure;
             if (record.Number == engine::Err::DatabaseExists) {
                 if (say(overwriteQuestion(), overwriteQuestionStyle) != MsgResult::Yes)
                     return false;

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
 #include "database.h"
+#include "enginefailure.h"
 #include "format.h"
 #include "steps.h"
 #include "trap.h"
@@ -28,24 +29,27 @@ bool openPhoneBook(const QString& nameText, const QString& dirPath, AppState& st
                    const MessageFn& say) {
     if (nameText.isEmpty())
         return false;
+    bool opened = false;
     try {
-        // Held exclusively until the test is over and the user has read its outcome.
-        const auto db = engine::Database::OpenDatabase(nameText, true);
-        if (!isPhoneBook(*db)) {
-            say(QCoreApplication::translate("phonebook",
-                                            "Not a Zelbo Phone Book, or file is corrupt."),
-                MsgStyle::Exclamation);
+        const std::optional<engine::ErrorRecord> failure = engineFailure([&] {
+            // Held exclusively until the test is over and the user has read its outcome.
+            const auto db = engine::Database::OpenDatabase(nameText, true);
+            if (!isPhoneBook(*db)) {
+                say(QCoreApplication::translate("phonebook",
+                                                "Not a Zelbo Phone Book, or file is corrupt."),
+                    MsgStyle::Exclamation);
+                db->Close();
+                return;
+            }
+            // A phone book damaged on disk is refused before anyone writes to it.
+            db->checkStructure();
             db->Close();
-            return false;
-        }
-        // A phone book damaged on disk is refused before anyone writes to it.
-        db->checkStructure();
-        db->Close();
-        state.CurrentPath = dirPath;
-        state.CurrentFile = nameText;
-        return true;
-    } catch (const engine::EngineError& failure) {
-        tell(say, openFailureMessage(failure.record()));
+            state.CurrentPath = dirPath;
+            state.CurrentFile = nameText;
+            opened = true;
+        });
+        if (failure)
+            tell(say, openFailureMessage(*failure));
     } catch (const std::exception& failure) {
         tell(say,
              unexpectedFailureMessage(QCoreApplication::translate(
@@ -53,7 +57,7 @@ bool openPhoneBook(const QString& nameText, const QString& dirPath, AppState& st
                                           .arg(nameText),
                                       failure));
     }
-    return false;
+    return opened;
 }
 
 } // namespace phonebook

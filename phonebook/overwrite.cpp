@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "database.h"
+#include "enginefailure.h"
 #include "filepath.h"
 
 #include <QFile>
@@ -14,13 +15,10 @@ namespace phonebook {
 namespace {
 
 bool heldByAnotherProgram(const QString& name) {
-    try {
-        engine::Database::OpenDatabase(name, true)->Close();
-    } catch (const engine::EngineError& e) {
-        const int number = e.record().Number;
-        return number == engine::Err::FileInUse || number == engine::Err::Locked;
-    }
-    return false;
+    const std::optional<engine::ErrorRecord> failure =
+        engineFailure([&] { engine::Database::OpenDatabase(name, true)->Close(); });
+    return failure &&
+           (failure->Number == engine::Err::FileInUse || failure->Number == engine::Err::Locked);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "slips.h"
 
 #include "database.h"
+#include "enginefailure.h"
 #include "format.h"
 #include "messages.h"
 
@@ -68,18 +69,17 @@ std::optional<QString> searchSlipMessage(const engine::ErrorRecord& record,
 }
 
 QString entryWithTelephone(engine::Database& db, const QString& telephone) {
-    try {
+    QString name; // unknown when the entry cannot be read
+    engineFailure([&] {
         const auto found = db.OpenRecordset(QStringLiteral("SELECT * FROM %1 WHERE Telephone = %2")
                                                 .arg(directoryTable, quotedText(telephone)));
-        if (found->RecordCount() <= 0)
-            return {};
-        return QStringList{found->Value(QStringLiteral("LastName")).toString(),
-                           found->Value(QStringLiteral("FirstName")).toString().trimmed()}
-            .join(QLatin1Char(' '))
-            .trimmed();
-    } catch (const engine::EngineError&) {
-        return {};
-    }
+        if (found->RecordCount() > 0)
+            name = QStringList{found->Value(QStringLiteral("LastName")).toString(),
+                               found->Value(QStringLiteral("FirstName")).toString().trimmed()}
+                       .join(QLatin1Char(' '))
+                       .trimmed();
+    });
+    return name;
 }
 
 } // namespace phonebook

@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>The character set of a CSV FILE: UTF-8, UTF-16LE, UTF-16BE, windows-1253, ISO-8859-7, windows-1252 or another that ICU knows; an import finds it from the file by default, an export writes UTF-8.</source>
-        <translation>Το σύνολο χαρακτήρων του ΑΡΧΕΙΟΥ, όταν είναι CSV: UTF-8, UTF-16LE, UTF-16BE, windows-1253, ISO-8859-7, windows-1252 ή άλλο που γνωρίζει το ICU· η εισαγωγή το βρίσκει από το ίδιο το αρχείο, η εξαγωγή γράφει UTF-8.</translation>
+        <translation>Το σύνολο χαρακτήρων του αρχείου ΑΡΧΕΙΟ, όταν είναι CSV: UTF-8, UTF-16LE, UTF-16BE, windows-1253, ISO-8859-7, windows-1252 ή άλλο που γνωρίζει το ICU· η εισαγωγή το βρίσκει από το ίδιο το αρχείο, η εξαγωγή γράφει UTF-8.</translation>
     </message>
     <message>
         <source>set</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>What separates the values of a CSV FILE: comma, semicolon or tab; an import finds it from the header row by default, an export writes commas.</source>
-        <translation>Τι χωρίζει τις τιμές του ΑΡΧΕΙΟΥ, όταν είναι CSV: comma (κόμμα), semicolon (ερωτηματικό) ή tab (στηλοθέτης)· η εισαγωγή το βρίσκει από τη γραμμή επικεφαλίδων, η εξαγωγή γράφει κόμματα.</translation>
+        <translation>Τι χωρίζει τις τιμές του αρχείου ΑΡΧΕΙΟ, όταν είναι CSV: comma (κόμμα), semicolon (ερωτηματικό) ή tab (στηλοθέτης)· η εισαγωγή το βρίσκει από τη γραμμή επικεφαλίδων, η εξαγωγή γράφει κόμματα.</translation>
     </message>
     <message>
         <source>separator</source>
@@ -157,11 +157,11 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>its telephone number &quot;%1&quot; is longer than the %2 characters the phone book keeps</source>
-        <translation>ο αριθμός τηλεφώνου της «%1» είναι μεγαλύτερος από τους %2 χαρακτήρες που κρατά ο τηλεφωνικός κατάλογος</translation>
+        <translation>ο αριθμός τηλεφώνου της, «%1», ξεπερνά τους %2 χαρακτήρες που δέχεται ο τηλεφωνικός κατάλογος</translation>
     </message>
     <message>
         <source>the number %1 is longer than the %2 characters of %3: it is in %4, and %3 holds %5</source>
-        <translation>ο αριθμός %1 είναι μεγαλύτερος από τους %2 χαρακτήρες του πεδίου «%3»: μπήκε στο πεδίο «%4», και στο πεδίο «%3» μπήκε ο %5</translation>
+        <translation>ο αριθμός %1 ξεπερνά τους %2 χαρακτήρες του πεδίου «%3»: μπήκε στο πεδίο «%4», και στο πεδίο «%3» μπήκε ο %5</translation>
     </message>
     <message>
         <source>the extension of %1 does not fit in %2: %2 holds %3, and the number with its extension is in %4</source>
@@ -235,7 +235,7 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>How this file was saved cannot be told for sure. Choose its encoding and separator so that the names below read right.</source>
-        <translation>Ο τρόπος που αποθηκεύτηκε αυτό το αρχείο δεν είναι βέβαιος. Επιλέξτε την κωδικοποίηση και το διαχωριστικό του, ώστε τα ονόματα παρακάτω να διαβάζονται σωστά.</translation>
+        <translation>Δεν είναι βέβαιο πώς αποθηκεύτηκε αυτό το αρχείο. Επιλέξτε την κωδικοποίηση και το διαχωριστικό του, ώστε τα ονόματα παρακάτω να διαβάζονται σωστά.</translation>
     </message>
     <message>
         <source>Encoding</source>
@@ -294,7 +294,7 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
     <message>
         <source>The header row names none of the columns that can be imported (such as LastName and Telephone, or Last Name and Mobile Phone), read as %1. If the file was saved otherwise, choose its encoding and separator (--encoding, --separator).</source>
-        <translation>Η γραμμή επικεφαλίδων δεν περιέχει καμία στήλη που μπορεί να εισαχθεί (όπως LastName και Telephone ή Last Name και Mobile Phone), διαβασμένη ως %1. Αν το αρχείο αποθηκεύτηκε αλλιώς, επιλέξτε την κωδικοποίηση και το διαχωριστικό του (--encoding, --separator).</translation>
+        <translation>Η γραμμή επικεφαλίδων, διαβασμένη ως %1, δεν περιέχει καμία στήλη που μπορεί να εισαχθεί (όπως LastName και Telephone ή Last Name και Mobile Phone). Αν το αρχείο αποθηκεύτηκε αλλιώς, επιλέξτε την κωδικοποίηση και το διαχωριστικό του (--encoding, --separator).</translation>
     </message>
     <message>
         <source>its text has bytes that %1 has no character for (if the file is in another encoding, choose it: --encoding)</source>

@@ -131,11 +131,15 @@ void whileSet(const std::function<void(bool)>& set, const std::function<void()>&
 } // namespace
 
 Statement::Statement(Connection& connection, sqlite3_stmt* statement)
-    : m_connection(connection), m_statement(statement) {}
+    : m_connection(connection), m_statement(statement) {
+    Q_ASSERT(!sqlite3_stmt_busy(statement));
+    m_connection.m_inUse.insert(statement);
+}
 
 Statement::~Statement() {
     sqlite3_reset(m_statement);
     sqlite3_clear_bindings(m_statement);
+    m_connection.m_inUse.remove(m_statement);
 }
 
 void Statement::bind(int index, const QVariant& value) {
@@ -365,22 +369,12 @@ void Connection::attach(int flags) {
     sqlite3_commit_hook(
         m_db,
         [](void* self) {
-            auto* connection = static_cast<Connection*>(self);
-            connection->m_markedTransaction = false;
-            connection->m_deferredOrder.forget();
+            static_cast<Connection*>(self)->m_derived.committed();
             return 0;
         },
         this);
     sqlite3_rollback_hook(
-        m_db,
-        [](void* self) {
-            auto* connection = static_cast<Connection*>(self);
-            connection->m_markedTransaction = false;
-            connection->m_indexCache = {};
-            connection->m_orderMap.reset();
-            connection->m_deferredOrder.forget();
-        },
-        this);
+        m_db, [](void* self) { static_cast<Connection*>(self)->m_derived.rolledBack(); }, this);
     registerGreekCollations(m_db);
     registerLike(m_db, this);
     registerLetterTest(m_db);
@@ -458,6 +452,10 @@ std::shared_ptr<Connection> Connection::openReader() const {
     return reader;
 }
 
+void Connection::interrupt() const {
+    sqlite3_interrupt(m_db);
+}
+
 std::vector<Connection*> Connection::readers(size_t count) {
     while (m_readers.size() < count)
         m_readers.push_back(openReader());
@@ -472,11 +470,10 @@ void Connection::close() {
     if (!m_db)
         return;
     storeOrderForNextOpening(*this);
-    m_rowLettersReading.reset();
-    m_orderMapReading.reset();
-    m_orderMap.reset();
-    for (sqlite3_stmt* statement : std::as_const(m_statements))
-        sqlite3_finalize(statement);
+    m_derived.clear();
+    for (const QList<sqlite3_stmt*>& statements : std::as_const(m_statements))
+        for (sqlite3_stmt* statement : statements)
+            sqlite3_finalize(statement);
     m_statements.clear();
     if (!sqlite3_get_autocommit(m_db))
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -515,30 +512,34 @@ Statement Connection::prepareQuery(const QString& sql) {
 
 Statement Connection::prepareWith(const QString& sql, bool fromFile) {
     requireOpen();
-    sqlite3_stmt*& cached = m_statements[sql];
-    if (!cached) {
-        const QByteArray utf8 = sql.toUtf8();
-        // SQLite asks the authorizer while it compiles; the finished statement keeps what it
-        // was allowed.
-        bool denied = false;
-        if (fromFile)
-            sqlite3_set_authorizer(m_db, authorizeFileQuery, &denied);
-        const int rc = sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()),
-                                          SQLITE_PREPARE_PERSISTENT, &cached, nullptr);
-        if (fromFile)
-            sqlite3_set_authorizer(m_db, nullptr, nullptr);
-        if (rc != SQLITE_OK) {
+    QList<sqlite3_stmt*>& cached = m_statements[sql];
+    for (sqlite3_stmt* statement : std::as_const(cached))
+        if (!m_inUse.contains(statement))
+            return Statement(*this, statement);
+    const QByteArray utf8 = sql.toUtf8();
+    // SQLite asks the authorizer while it compiles; the finished statement keeps what it was
+    // allowed.
+    bool denied = false;
+    if (fromFile)
+        sqlite3_set_authorizer(m_db, authorizeFileQuery, &denied);
+    sqlite3_stmt* prepared = nullptr;
+    const int rc = sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()),
+                                      SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
+    if (fromFile)
+        sqlite3_set_authorizer(m_db, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        if (cached.isEmpty())
             m_statements.remove(sql);
-            if (denied)
-                fail(Err::Syntax,
-                     QStringLiteral("The query of '%1' reads or does what a phone-book query may "
-                                    "not (another table, or a function other than text and "
-                                    "number functions).")
-                         .arg(m_name));
-            failSqlite(m_db, rc, m_name);
-        }
+        if (denied)
+            fail(Err::Syntax,
+                 QStringLiteral("The query of '%1' reads or does what a phone-book query may not "
+                                "(another table, or a function other than text and number "
+                                "functions).")
+                     .arg(m_name));
+        failSqlite(m_db, rc, m_name);
     }
-    return Statement(*this, cached);
+    cached.append(prepared);
+    return Statement(*this, prepared);
 }
 
 void Connection::exec(const QString& sql) {
@@ -555,14 +556,12 @@ void Connection::exec(const QString& sql) {
 
 void Connection::atomically(const std::function<void()>& work) {
     prepare(QStringLiteral("SAVEPOINT zd_atomic")).run();
-    const bool marked = m_markedTransaction;
+    const bool marked = m_derived.transactionMarked();
     try {
         work();
     } catch (...) {
         sqlite3_exec(m_db, "ROLLBACK TO zd_atomic; RELEASE zd_atomic", nullptr, nullptr, nullptr);
-        m_markedTransaction = marked;
-        m_indexCache = {};
-        m_orderMap.reset();
+        m_derived.rolledBackTo(marked);
         throw;
     }
     prepare(QStringLiteral("RELEASE zd_atomic")).run();

@@ -9,6 +9,7 @@
 #include "failure.h"
 #include "greek.h"
 #include "readahead.h"
+#include "readingspause.h"
 #include "schema.h"
 #include "searchindex.h"
 #include "storedquery.h"
@@ -37,10 +38,12 @@ void requireKnownFormat(const QString& name, const QString& locale, int options)
 
 struct Database::Impl {
     std::shared_ptr<Connection> connection;
+    std::optional<ReadingsPause> transactionPause; // from BeginTrans to its end
 
     // A change of the file's structure, in the file at once and whole or not at all.
     template <typename Change> void change(Change&& work) {
         connection->ensureCurrentCollation();
+        const ReadingsPause pause(*connection);
         connection->atomically([&] {
             work(*connection);
             noteWrite(*connection);
@@ -72,6 +75,7 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString& name, bool exclu
 
 void Database::Close() {
     d->connection->close();
+    d->transactionPause.reset(); // on a closed connection, it starts nothing
 }
 
 const QString& Database::Name() const {
@@ -181,19 +185,27 @@ bool Database::searchIndexNarrows(const QString& pattern) {
 }
 
 void Database::BeginTrans() {
-    d->connection->exec(QStringLiteral("BEGIN IMMEDIATE"));
+    d->transactionPause.emplace(*d->connection);
+    try {
+        d->connection->exec(QStringLiteral("BEGIN IMMEDIATE"));
+    } catch (...) {
+        d->transactionPause.reset();
+        throw;
+    }
     d->connection->setBulkLoad(true);
 }
 
 void Database::CommitTrans() {
-    d->connection->deferredOrder().restore(*d->connection);
+    d->connection->derived().deferredOrder().restore(*d->connection);
     d->connection->exec(QStringLiteral("COMMIT"));
     d->connection->setBulkLoad(false);
+    d->transactionPause.reset();
 }
 
 void Database::Rollback() {
     d->connection->exec(QStringLiteral("ROLLBACK"));
     d->connection->setBulkLoad(false);
+    d->transactionPause.reset();
 }
 
 std::unique_ptr<QueryDef> Database::QueryDefs(const QString& name) {

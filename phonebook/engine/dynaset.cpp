@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
 #include "dynaset.h"
+
+#include "readingspause.h"
 #include <QCoreApplication>
 
 #include "catalog.h"
@@ -711,12 +713,18 @@ std::optional<qsizetype> Dynaset::positionOfKey(qint64 key) {
 }
 
 void Dynaset::setBookmark(const QByteArray& bookmark) {
+    if (moveToBookmark(bookmark) < 0)
+        fail(Err::InvalidBookmark, QStringLiteral("Not a valid bookmark."));
+}
+
+int Dynaset::moveToBookmark(const QByteArray& bookmark) {
     bool isKey = false;
     const qint64 key = bookmark.toLongLong(&isKey);
     const std::optional<qsizetype> position = isKey ? positionOfKey(key) : std::nullopt;
     if (!position)
-        fail(Err::InvalidBookmark, QStringLiteral("Not a valid bookmark."));
+        return -1;
     settle(*position, 1);
+    return absolutePosition();
 }
 
 int Dynaset::columnOf(const QString& field) const {
@@ -803,10 +811,12 @@ void Dynaset::checkRules(int column) const {
 // touches: the row's own statement is atomic, and an upkeep that fails after it marks the
 // index stale.
 void Dynaset::writeIndexed(const std::function<void()>& write) {
-    if (m_connection->inTransaction())
-        write();
-    else
-        m_connection->atomically(write);
+    if (m_connection->inTransaction()) {
+        write(); // the caller's transaction paused the readings (Database::BeginTrans)
+        return;
+    }
+    const ReadingsPause pause(*m_connection);
+    m_connection->atomically(write);
 }
 
 void Dynaset::insertPending() {
@@ -853,7 +863,7 @@ void Dynaset::insertPending() {
         keepOrderMap(*m_connection, m_query.table, key);
     });
     if (m_connection->inTransaction()) // the caller's
-        m_connection->deferredOrder().rowAdded(*m_connection, m_query.table);
+        m_connection->derived().deferredOrder().rowAdded(*m_connection, m_query.table);
     // The new row joins the end of the set; the current row stays current (and Eof stays
     // Eof).
     const bool atEof = m_position >= qsizetype(m_keys.size());

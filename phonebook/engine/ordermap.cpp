@@ -209,16 +209,23 @@ void OrderMap::place(qint64 rowid, std::optional<qint64> after, std::uint8_t nul
         m_letters[size_t(rowid)] = letters;
 }
 
+OrderMapReading::~OrderMapReading() {
+    stop = true;
+    if (map.valid()) {
+        reader->interrupt();
+        map.wait();
+    }
+}
+
 namespace {
 
 bool inStep(Connection& connection, const OrderMap& map) {
-    return map.counter() >= 0 && !connection.inWriteAheadMode() &&
-           map.counter() == connection.fileChangeCounter();
+    return DerivedState::inStep(connection, map.counter());
 }
 
 // Reads the map in a thread, on a read-only connection of its own.
 void startReading(Connection& connection, const QString& table, const QString& column) {
-    std::shared_ptr<OrderMapReading>& reading = connection.orderMapReading();
+    std::shared_ptr<OrderMapReading>& reading = connection.derived().orderMapReading();
     if (reading || connection.inWriteAheadMode() || connection.inExclusiveMode())
         return;
     auto ahead = std::make_shared<OrderMapReading>();
@@ -230,7 +237,7 @@ void startReading(Connection& connection, const QString& table, const QString& c
     ahead->table = table;
     ahead->column = column;
     ahead->stored = storedOrderInStep(connection, table, column);
-    ahead->map = std::async(std::launch::async, [reader = ahead->reader, stop = &ahead->stop,
+    ahead->map = std::async(std::launch::async, [reader = ahead->reader.get(), stop = &ahead->stop,
                                                  stored = ahead->stored, table, column] {
         std::optional<OrderMap> map;
         reader->atomically([&] {
@@ -249,7 +256,7 @@ void startReading(Connection& connection, const QString& table, const QString& c
 // still being read, and when it was not or could not be read.
 std::optional<OrderMap> takeReadAhead(Connection& connection, const QString& table,
                                       const QString& column, bool& stillReading) {
-    std::shared_ptr<OrderMapReading>& reading = connection.orderMapReading();
+    std::shared_ptr<OrderMapReading>& reading = connection.derived().orderMapReading();
     stillReading = false;
     if (!reading)
         return std::nullopt;
@@ -275,21 +282,6 @@ std::optional<OrderMap> takeReadAhead(Connection& connection, const QString& tab
     return map;
 }
 
-// A map read ahead and not yet used becomes the connection's map, when it is in step: so that
-// a write kept in step with it does not leave it to be read again.
-void adoptReadAhead(Connection& connection) {
-    const std::shared_ptr<OrderMapReading>& reading = connection.orderMapReading();
-    if (!reading || reading->map.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return;
-    // Copied: taking the map ends the reading that holds them.
-    const QString table = reading->table;
-    const QString column = reading->column;
-    bool stillReading = false;
-    std::optional<OrderMap> map = takeReadAhead(connection, table, column, stillReading);
-    if (map && inStep(connection, *map))
-        connection.orderMap() = std::make_shared<OrderMap>(std::move(*map));
-}
-
 // Whether the table is large enough to have its map read in a thread.
 bool readInThread(Connection& connection, const QString& table) {
     const std::optional<qint64> last = largestRowid(connection, table);
@@ -298,9 +290,22 @@ bool readInThread(Connection& connection, const QString& table) {
 
 } // namespace
 
+void adoptReadAhead(Connection& connection) {
+    const std::shared_ptr<OrderMapReading>& reading = connection.derived().orderMapReading();
+    if (!reading || reading->map.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    // Copied: taking the map ends the reading that holds them.
+    const QString table = reading->table;
+    const QString column = reading->column;
+    bool stillReading = false;
+    std::optional<OrderMap> map = takeReadAhead(connection, table, column, stillReading);
+    if (map && inStep(connection, *map))
+        connection.derived().orderMap() = std::make_shared<OrderMap>(std::move(*map));
+}
+
 const OrderMap* currentOrderMap(Connection& connection, const QString& table,
                                 const QString& column) {
-    std::shared_ptr<OrderMap>& held = connection.orderMap();
+    std::shared_ptr<OrderMap>& held = connection.derived().orderMap();
     if (held && held->serves(table, column) && inStep(connection, *held))
         return held.get();
     held.reset(); // its memory goes before the new map takes its own
@@ -342,39 +347,31 @@ const OrderMap* queryOrderMap(Connection& connection, const Translation& query) 
     return column ? currentOrderMap(connection, query.table, *column) : nullptr;
 }
 
-std::optional<std::vector<qint64>> inQueryOrder(Connection& connection, const Translation& query,
-                                                const std::vector<qint64>& rowids) {
-    const OrderMap* map = queryOrderMap(connection, query);
-    if (!map)
-        return std::nullopt;
-    return map->ordered(rowids);
+void readOrderMapAhead(Connection& connection, const Translation& query) {
+    if (const std::optional<QString> column = mappedColumn(connection, query))
+        readOrderAhead(connection, query.table, *column);
 }
 
-void readOrderMapAhead(Connection& connection, const Translation& query) {
-    const std::shared_ptr<OrderMap>& held = connection.orderMap();
-    const std::optional<QString> column = mappedColumn(connection, query);
-    if (!column || (held && held->serves(query.table, *column) && held->hasLetters()))
+void readOrderAhead(Connection& connection, const QString& table, const QString& column) {
+    const std::shared_ptr<OrderMap>& held = connection.derived().orderMap();
+    if (held && held->serves(table, column) && held->hasLetters())
         return;
-    if (!(held && held->serves(query.table, *column)))
-        startReading(connection, query.table, *column);
-    readRowLettersAhead(connection, query.table,
-                        OrderMap::shapeOf(connection, query.table, *column).letterFields);
+    if (!(held && held->serves(table, column)))
+        startReading(connection, table, column);
+    readRowLettersAhead(connection, table,
+                        OrderMap::shapeOf(connection, table, column).letterFields);
 }
 
 void keepOrderMap(Connection& connection, const QString& table, qint64 rowid) {
-    std::shared_ptr<OrderMap>& held = connection.orderMap();
-    if (!held)
-        adoptReadAhead(connection);
-    settleRowLettersReading(connection);
+    std::shared_ptr<OrderMap>& held = connection.derived().orderMap();
     if (!held)
         return; // a bulk load has dropped it at its second row
-    const qint64 counter = connection.fileChangeCounter();
-    if (counter < 0 || held->counter() != counter) {
+    if (!inStep(connection, *held)) {
         held.reset();
         return;
     }
     // The commit that ends this transaction raises the counter by one.
-    held->setCounter(counter + 1);
+    held->setCounter(held->counter() + 1);
     if (held->table().compare(table, Qt::CaseInsensitive) != 0)
         return;
     const OrderMap& map = *held;
@@ -424,14 +421,13 @@ void storeOrderForNextOpening(Connection& connection) {
         if (connection.isReadOnly() || connection.inTransaction())
             return;
         // A reading not ended is not waited for: the next opening walks the order instead.
-        if (!connection.orderMap())
-            adoptReadAhead(connection);
+        adoptReadAhead(connection);
         settleRowLettersReading(connection);
-        const std::shared_ptr<OrderMap> map = connection.orderMap();
+        // A reading still under way would hold its read lock against this write.
+        connection.derived().orderMapReading().reset();
+        const std::shared_ptr<OrderMap> map = connection.derived().orderMap();
         if (!map)
             return;
-        // A reading still under way would hold its read lock against this write.
-        connection.orderMapReading().reset();
         connection.atomically([&] {
             const bool orderStored = storedOrderInStep(connection, map->table(), map->column());
             const bool lettersStored =

@@ -41,6 +41,9 @@ public:
     // in any set of the same table that holds it; 3159 in one that does not.
     virtual QByteArray Bookmark() const = 0;
     virtual void setBookmark(const QByteArray& bookmark) = 0;
+    // The same, giving the row's position (absolutePosition()); -1, with the current row left
+    // as it was, when the bookmark names no row of the set.
+    virtual int moveToBookmark(const QByteArray& bookmark) = 0;
 
     virtual QStringList FieldNames() const = 0;             // in the query's column order
     virtual QVariant Value(const QString& field) const = 0; // current row, or the pending edit

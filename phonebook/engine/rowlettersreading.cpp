@@ -8,6 +8,14 @@
 
 namespace engine {
 
+RowLettersReading::~RowLettersReading() {
+    stop = true;
+    if (letters.valid()) {
+        reader->interrupt();
+        letters.wait();
+    }
+}
+
 namespace {
 
 // The letters read ahead for the map, once read (waited for when from the stored copy); nullopt
@@ -15,7 +23,7 @@ namespace {
 // tells the first.
 std::optional<RowLettersReading::Read> takeReading(Connection& connection, const OrderMap& map,
                                                    bool wait, bool& stillReading) {
-    std::shared_ptr<RowLettersReading>& reading = connection.rowLettersReading();
+    std::shared_ptr<RowLettersReading>& reading = connection.derived().rowLettersReading();
     stillReading = false;
     if (!reading)
         return std::nullopt;
@@ -52,22 +60,20 @@ bool takeInto(OrderMap& map, std::optional<RowLettersReading::Read> read) {
 } // namespace
 
 void readRowLettersAhead(Connection& connection, const QString& table, const QStringList& fields) {
-    std::shared_ptr<RowLettersReading>& reading = connection.rowLettersReading();
+    std::shared_ptr<RowLettersReading>& reading = connection.derived().rowLettersReading();
     if (reading || fields.isEmpty() || connection.inWriteAheadMode() ||
         connection.inExclusiveMode())
         return;
     auto ahead = std::make_shared<RowLettersReading>();
+    try {
+        ahead->reader = connection.openReader();
+    } catch (const EngineError&) {
+        return; // searches scan instead
+    }
     ahead->table = table;
     ahead->fields = fields;
-    // Opened in the thread, so that a book not yet in the system's cache shows its first row
-    // without waiting for this one's first reads.
-    ahead->letters = std::async(std::launch::async, [&connection, ahead = ahead.get()] {
+    ahead->letters = std::async(std::launch::async, [ahead = ahead.get()] {
         std::optional<RowLettersReading::Read> read;
-        try {
-            ahead->reader = connection.openReader();
-        } catch (const EngineError&) {
-            return read; // searches scan instead
-        }
         Connection& reader = *ahead->reader;
         reader.atomically([&] {
             std::optional<std::vector<Letters>> letters;
@@ -87,7 +93,7 @@ void readRowLettersAhead(Connection& connection, const QString& table, const QSt
 }
 
 bool withRowLetters(Connection& connection) {
-    const std::shared_ptr<OrderMap>& held = connection.orderMap();
+    const std::shared_ptr<OrderMap>& held = connection.derived().orderMap();
     if (!held || held->letterFields().isEmpty())
         return false;
     if (held->hasLetters())
@@ -113,11 +119,11 @@ bool withRowLetters(Connection& connection) {
 }
 
 void settleRowLettersReading(Connection& connection) {
-    const std::shared_ptr<OrderMap>& held = connection.orderMap();
+    const std::shared_ptr<OrderMap>& held = connection.derived().orderMap();
     bool stillReading = false;
     if (held && !held->hasLetters())
         takeInto(*held, takeReading(connection, *held, false, stillReading));
-    connection.rowLettersReading().reset();
+    connection.derived().rowLettersReading().reset();
 }
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include "dialect.h"
 #include "errors.h"
 #include "fold.h"
+#include "originseal.h"
 #include "pattern.h"
 
 #include <QHash>
@@ -126,7 +127,7 @@ IndexState readIndexState(Connection& connection) {
 
 // Read once for many writes of a bulk load; a commit (the data version) or rollback drops it.
 IndexState indexState(Connection& connection) {
-    Connection::IndexCache& cache = connection.indexCache();
+    DerivedState::IndexCache& cache = connection.derived().indexCache();
     const qint64 version = connection.dataVersion();
     if (!cache.state || cache.dataVersion != version)
         cache = {version, std::make_shared<const IndexState>(readIndexState(connection))};
@@ -139,12 +140,27 @@ bool indexes(const IndexState& state, const QString& table) {
            (state.table == table || state.table.compare(table, Qt::CaseInsensitive) == 0);
 }
 
+// The marker: the change counter the engine's last commit left, under the seal of this user's
+// engine over it and what the index holds, so that nobody else can make an index be in step.
+OriginSeal markerSeal(const QString& table, const QStringList& fields, qint64 counter) {
+    OriginSeal seal("search index");
+    seal.add(counter).add(table.toUtf8()).add(fields.join('\n').toUtf8());
+    seal.add(foldVersion().toUtf8());
+    return seal;
+}
+
+QString markerText(const QString& table, const QStringList& fields, qint64 counter) {
+    return QString::number(counter) + ' ' +
+           QString::fromLatin1(markerSeal(table, fields, counter).text());
+}
+
 bool inStep(Connection& connection) {
-    if (connection.inWriteAheadMode())
-        return false;
-    const std::optional<QString> marker = property(connection, markerKey);
-    const qint64 counter = connection.fileChangeCounter();
-    return marker && counter >= 0 && marker->toLongLong() == counter;
+    const IndexState state = indexState(connection);
+    const QStringList marker = property(connection, markerKey).value_or(QString()).split(' ');
+    bool read = false;
+    const qint64 counter = marker.size() == 2 ? marker[0].toLongLong(&read) : -1;
+    return state.sound && read && DerivedState::inStep(connection, counter) &&
+           markerSeal(state.table, state.fields, counter).matches(marker[1].toLatin1());
 }
 
 // The text fields of `table` that its stored queries test with LIKE, in the table's order.
@@ -233,9 +249,10 @@ void build(Connection& connection, const QString& table, const QStringList& fiel
         setProperty(connection, fieldsKey, fields.join('\n'));
         setProperty(connection, foldKey, foldVersion());
         // The commit that ends this transaction raises the counter by one.
-        setProperty(connection, markerKey, QString::number(connection.fileChangeCounter() + 1));
-        connection.setTransactionMarked();
-        connection.indexCache() = {};
+        setProperty(connection, markerKey,
+                    markerText(table, fields, connection.fileChangeCounter() + 1));
+        connection.derived().setTransactionMarked();
+        connection.derived().indexCache() = {};
     });
 }
 
@@ -389,8 +406,8 @@ bool searchIndexReady(Connection& connection, const QString& table, const IndexP
     if (!connection.isReadOnly()) {
         const IndexState state = indexState(connection);
         const bool other = state.sound && !indexes(state, table);
-        if (!other && (!indexes(state, table) || !inStep(connection))) {
-            const QStringList fields = searchedFields(connection, table);
+        const QStringList fields = other ? QStringList() : searchedFields(connection, table);
+        if (!other && (!indexes(state, table) || state.fields != fields || !inStep(connection))) {
             if (!fields.isEmpty()) {
                 try {
                     build(connection, table, fields, progress);
@@ -466,7 +483,7 @@ void reindexRow(Connection& connection, const QString& table, qint64 rowid,
     } catch (const EngineError&) {
         // The row's write stands in the caller's transaction: an index that missed it must
         // not be taken as in step.
-        connection.setTransactionMarked();
+        connection.derived().setTransactionMarked();
         try {
             setProperty(connection, markerKey, QStringLiteral("-1"));
         } catch (const EngineError&) {
@@ -476,11 +493,14 @@ void reindexRow(Connection& connection, const QString& table, qint64 rowid,
 }
 
 void noteWrite(Connection& connection) {
-    if (connection.transactionMarked() || !connection.inTransaction())
+    if (connection.derived().transactionMarked() || !connection.inTransaction())
         return;
-    if (inStep(connection))
-        setProperty(connection, markerKey, QString::number(connection.fileChangeCounter() + 1));
-    connection.setTransactionMarked();
+    if (inStep(connection)) {
+        const IndexState state = indexState(connection);
+        setProperty(connection, markerKey,
+                    markerText(state.table, state.fields, connection.fileChangeCounter() + 1));
+    }
+    connection.derived().setTransactionMarked();
 }
 
 namespace {

@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 const QString headingKey = QStringLiteral("StoredLetters");
-const QString layout = QStringLiteral("1");
+const QString layout = QStringLiteral("2");
 constexpr qint64 bytesPerRow = sizeof(Letters);
 
 // The heading (its lines: the table, then the letter fields), when it is in step with the file
@@ -48,7 +48,7 @@ std::optional<std::vector<Letters>> readStoredLetters(Connection& connection, co
         for (qint64 i = 0; i < count; ++i)
             byRowid[size_t(first + i)] = qFromLittleEndian<quint64>(in + bytesPerRow * i);
     };
-    if (!readPieces(connection, headingKey, heading->rows, bytesPerRow, take, stop))
+    if (!readPieces(connection, headingKey, *heading, bytesPerRow, take, stop))
         return std::nullopt;
     return byRowid;
 }
@@ -56,15 +56,16 @@ std::optional<std::vector<Letters>> readStoredLetters(Connection& connection, co
 void storeLetters(Connection& connection, const OrderMap& map) {
     const std::vector<Letters>& letters = map.letters();
     const qint64 rows = qint64(letters.size());
-    storePieces(connection, headingKey, rows, [&](qint64 first, qint64 count) {
-        QByteArray bytes(qsizetype(count * bytesPerRow), Qt::Uninitialized);
-        auto* out = reinterpret_cast<uchar*>(bytes.data());
-        for (qint64 i = 0; i < count; ++i)
-            qToLittleEndian(quint64(letters[size_t(first + i)]), out + bytesPerRow * i);
-        return bytes;
-    });
+    const QByteArray seal =
+        storePieces(connection, headingKey, rows, [&](qint64 first, qint64 count) {
+            QByteArray bytes(qsizetype(count * bytesPerRow), Qt::Uninitialized);
+            auto* out = reinterpret_cast<uchar*>(bytes.data());
+            for (qint64 i = 0; i < count; ++i)
+                qToLittleEndian(quint64(letters[size_t(first + i)]), out + bytesPerRow * i);
+            return bytes;
+        });
     storeHeading(connection, headingKey, layout, rows,
-                 QStringList{map.table()} + map.letterFields());
+                 QStringList{map.table()} + map.letterFields(), seal);
 }
 
 } // namespace engine

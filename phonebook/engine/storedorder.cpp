@@ -14,11 +14,10 @@ namespace engine {
 namespace {
 
 const QString headingKey = QStringLiteral("StoredOrder");
-const QString layout = QStringLiteral("1");
+const QString layout = QStringLiteral("2");
 
 struct Heading {
-    qint64 counter = -1;
-    qint64 rows = 0;
+    PiecesHeading read;
     QString table;
     QString column;
     QStringList nullFields;
@@ -29,7 +28,7 @@ std::optional<Heading> currentHeading(Connection& connection) {
     const std::optional<PiecesHeading> read = headingInStep(connection, headingKey, layout);
     if (!read || read->lines.size() < 2)
         return std::nullopt;
-    return Heading{read->counter, read->rows, read->lines[0], read->lines[1], read->lines.mid(2)};
+    return Heading{*read, read->lines[0], read->lines[1], read->lines.mid(2)};
 }
 
 std::optional<Heading> currentHeading(Connection& connection, const QString& table,
@@ -60,9 +59,9 @@ std::optional<qint64> storedRowCount(Connection& connection, const QString& tabl
     if (!heading || heading->table.compare(table, Qt::CaseInsensitive) != 0)
         return std::nullopt;
     // Whatever a file says, a table holds no more rows than its largest rowid.
-    if (heading->rows > largestRowid(connection, table).value_or(0))
+    if (heading->read.rows > largestRowid(connection, table).value_or(0))
         return std::nullopt;
-    return heading->rows;
+    return heading->read.rows;
 }
 
 bool storedOrderInStep(Connection& connection, const QString& table, const QString& column) {
@@ -79,29 +78,31 @@ std::optional<OrderMap> readStoredOrder(Connection& connection, const QString& t
         return std::nullopt; // the table's fields changed since
     const bool flags = !shape.nullFields.isEmpty();
     // A heading from anyone may name far more rows than there are.
-    if (!piecesCanHold(connection, headingKey, heading->rows, flags ? 5 : 4))
+    const qint64 rows = heading->read.rows;
+    if (!piecesCanHold(connection, headingKey, rows, flags ? 5 : 4))
         return std::nullopt;
-    std::vector<qint64> order(size_t(heading->rows));
-    std::vector<std::uint8_t> nulls(size_t(heading->rows));
+    std::vector<qint64> order(static_cast<size_t>(rows));
+    std::vector<std::uint8_t> nulls(static_cast<size_t>(rows));
     const auto take = [&](qint64 first, qint64 count, const uchar* in) {
         for (qint64 i = 0; i < count; ++i)
             order[size_t(first + i)] = qFromLittleEndian<quint32>(in + 4 * i);
         if (flags)
             std::copy(in + 4 * count, in + 5 * count, nulls.begin() + first);
     };
-    if (!readPieces(connection, headingKey, heading->rows, flags ? 5 : 4, take, stop))
+    if (!readPieces(connection, headingKey, heading->read, flags ? 5 : 4, take, stop))
         return std::nullopt;
-    return OrderMap::fromPlaces(std::move(shape), heading->counter, std::move(order), nulls);
+    return OrderMap::fromPlaces(std::move(shape), heading->read.counter, std::move(order), nulls);
 }
 
 void storeOrder(Connection& connection, const OrderMap& map) {
     // Four bytes hold every rowid of a map of fewer rows than this (OrderMap::fits).
     if (map.size() >= size_t(1) << 29)
         return;
-    storePieces(connection, headingKey, qint64(map.size()),
-                [&](qint64 first, qint64 count) { return pieceBytes(map, first, count); });
+    const QByteArray seal =
+        storePieces(connection, headingKey, qint64(map.size()),
+                    [&](qint64 first, qint64 count) { return pieceBytes(map, first, count); });
     storeHeading(connection, headingKey, layout, qint64(map.size()),
-                 QStringList{map.table(), map.column()} + map.nullFields());
+                 QStringList{map.table(), map.column()} + map.nullFields(), seal);
 }
 
 } // namespace engine

@@ -9,6 +9,7 @@ trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR="$work/.runtime"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 export XDG_CONFIG_HOME="$work/.config" # the directory the program keeps between runs
+export XDG_DATA_HOME="$work/.local" # the engine's secret that seals what it derives
 export QT_QPA_PLATFORM=xcb
 
 fail() { echo "FAILED: $*"; exit 1; }

@@ -4,6 +4,7 @@
 // Null against empty text.
 
 #include "bookfixture.h"
+#include "connection.h"
 #include "deferredorder.h"
 #include "greek.h"
 
@@ -55,6 +56,26 @@ private slots:
         m_rows.reset();
         m_db.reset();
         QFile::remove(m_book.file);
+    }
+
+    // A statement's text prepared again while a run of it is under way (a nested use) runs on
+    // a statement of its own: neither resets the other.
+    void nestedStatementsRunApart() {
+        openWith({"Gamma", "Alpha", "Beta"});
+        const auto connection = Connection::open(m_book.file, false, false);
+        const QString sql = "SELECT LastName FROM People ORDER BY LastName";
+        QStringList outer, inner;
+        Statement first = connection->prepare(sql);
+        while (first.next()) {
+            outer << first.text(0);
+            Statement second = connection->prepare(sql);
+            QStringList all;
+            while (second.next())
+                all << second.text(0);
+            inner << all.join(',');
+        }
+        QCOMPARE(outer, QStringList({"Alpha", "Beta", "Gamma"}));
+        QCOMPARE(inner, QStringList(3, "Alpha,Beta,Gamma"));
     }
 
     void moves() {

@@ -250,14 +250,14 @@ private slots:
         QFETCH(bool, mapRead);
         if (mapRead) {
             readOrderMapAhead(*connection, find);
-            connection->orderMapReading()->map.wait();
+            connection->derived().orderMapReading()->map.wait();
         }
         connection->atomically([&] {
             if (mapRead)
                 QVERIFY(queryOrderMap(*connection, find));
             QVERIFY(scanInParallel(*connection, "People", find.where, parameters));
         });
-        QCOMPARE(bool(connection->orderMap()), mapRead);
+        QCOMPARE(bool(connection->derived().orderMap()), mapRead);
         Dynaset rows(connection, find, parameters);
         QList<QByteArray> found;
         for (; !rows.Eof(); rows.MoveNext())

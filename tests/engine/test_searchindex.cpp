@@ -7,7 +7,9 @@
 #include "bookfixture.h"
 #include "connection.h"
 #include "dialect.h"
+#include "dynaset.h"
 #include "ordermap.h"
+#include "readingspause.h"
 #include "rowletters.h"
 #include "rowlettersreading.h"
 #include "searchindex.h"
@@ -132,7 +134,7 @@ qint64 changeCounterOf(const QString& file) {
 }
 
 // A first piece of the stored order or letters changed as a damaged or hostile file would have
-// it, with both headings put in step with the file again.
+// it, with both headings given the change counter that the write leaves.
 void damageStored(const QString& file, const QString& damage) {
     const QByteArray name = damage.startsWith("letters") ? "StoredLetters" : "StoredOrder";
     QByteArray piece = propertyOutside(file, name + " 0");
@@ -470,25 +472,27 @@ private slots:
         const auto connection = Connection::open(m_book.file, false, false);
         const Translation query = translate(peopleSource);
         readOrderMapAhead(*connection, query);
-        QVERIFY(connection->orderMapReading());
-        QCOMPARE(connection->orderMapReading()->stored, meanwhile == "stored");
-        QVERIFY(connection->rowLettersReading());
+        QVERIFY(connection->derived().orderMapReading());
+        QCOMPARE(connection->derived().orderMapReading()->stored, meanwhile == "stored");
+        QVERIFY(connection->derived().rowLettersReading());
         if (meanwhile == "close") {
             connection->close();
-            QVERIFY(!connection->orderMapReading());
-            QVERIFY(!connection->rowLettersReading());
+            QVERIFY(!connection->derived().orderMapReading());
+            QVERIFY(!connection->derived().rowLettersReading());
             return;
         }
-        connection->orderMapReading()->map.wait();
-        connection->rowLettersReading()->letters.wait();
+        connection->derived().orderMapReading()->map.wait();
+        connection->derived().rowLettersReading()->letters.wait();
         if (meanwhile == "write")
             BookFixture::add(*m_db, "Αα", "7005");
         if (meanwhile == "own write") {
+            const ReadingsPause pause(*connection); // as every write of the engine's own
             connection->atomically([&] {
                 connection->exec("INSERT INTO People (LastName, Telephone) VALUES ('Αα', '7006')");
                 keepOrderMap(*connection, "People", connection->lastInsertRowId());
             });
-            QVERIFY(connection->orderMap()); // followed the row, not left to be read again
+            QVERIFY(
+                connection->derived().orderMap()); // followed the row, not left to be read again
         }
         std::vector<qint64> ordered, withOmega;
         connection->atomically([&] {
@@ -501,8 +505,8 @@ private slots:
             QVERIFY(withRowLetters(*connection));
             withOmega = map->rowsWith(lettersOfText("ω"));
         });
-        QVERIFY(!connection->orderMapReading());
-        QVERIFY(!connection->rowLettersReading());
+        QVERIFY(!connection->derived().orderMapReading());
+        QVERIFY(!connection->derived().rowLettersReading());
         const auto rowsOf = [&](const char* sql) {
             std::vector<qint64> rows;
             Statement walk = connection->prepare(sql);
@@ -515,6 +519,42 @@ private slots:
                                    "FirstName LIKE '*ω*' ORDER BY LastName, rowid"));
     }
 
+    // A save of a record set neither waits on the readings ahead of its own connection nor
+    // loses them: with no wait for a lock allowed, a reader still holding the file would fail
+    // the commit; the order is read on after it, and is the book's order with the save.
+    void saveSettlesReadings() {
+        const auto connection = Connection::open(m_book.file, false, false);
+        const Translation query = translate(peopleSource);
+        Dynaset rows(connection, query, {});
+        readOrderMapAhead(*connection, query);
+        QVERIFY(connection->derived().orderMapReading());
+        connection->exec("PRAGMA busy_timeout = 0");
+        rows.MoveFirst();
+        rows.Edit();
+        rows.SetValue("LastName", "Ωωω");
+        ENGINE_OK(rows.Update());
+        QVERIFY(connection->derived().orderMap() || connection->derived().orderMapReading());
+        std::vector<qint64> ordered;
+        const auto mapRead = [&] {
+            bool read = false;
+            connection->atomically([&] {
+                if (const OrderMap* map = queryOrderMap(*connection, query)) {
+                    ordered.clear();
+                    for (size_t place = 0; place < map->size(); ++place)
+                        ordered.push_back(map->rowidAt(place));
+                    read = true;
+                }
+            });
+            return read;
+        };
+        QTRY_VERIFY(mapRead());
+        std::vector<qint64> walked;
+        Statement walk = connection->prepare("SELECT rowid FROM People ORDER BY LastName, rowid");
+        while (walk.next())
+            walked.push_back(walk.integer(0));
+        QCOMPARE(ordered, walked);
+    }
+
     // The order a connection held when it closed is what the next opening finds stored, while
     // nothing has written to the file since; a stored order made stale, damaged or hostile is
     // not used, and searches and counts stay those of the file.
@@ -525,15 +565,17 @@ private slots:
         QTest::newRow("nothing") << "" << true << true;
         QTest::newRow("another program's write") << "outside" << false << false;
         QTest::newRow("the engine's write") << "engine" << false << false;
-        QTest::newRow("a row in two places") << "twice" << false << true;
-        QTest::newRow("a piece cut short") << "short" << false << true;
-        QTest::newRow("a rowid far off") << "far" << false << true;
-        QTest::newRow("more rows than the table can hold") << "more rows" << false << true;
-        QTest::newRow("letters cut short") << "letters short" << true << false;
+        // Written by another program, with the change counter it leaves: without this user's
+        // seal, neither the damaged nor the untouched structure is the engine's own work.
+        QTest::newRow("a row in two places") << "twice" << false << false;
+        QTest::newRow("a piece cut short") << "short" << false << false;
+        QTest::newRow("a rowid far off") << "far" << false << false;
+        QTest::newRow("more rows than the table can hold") << "more rows" << false << false;
+        QTest::newRow("letters cut short") << "letters short" << false << false;
         QTest::newRow("letters of fewer rows than the table's")
-            << "letters of fewer rows" << true << false;
+            << "letters of fewer rows" << false << false;
         QTest::newRow("letters of far more rows than stored")
-            << "letters of far more rows" << true << false;
+            << "letters of far more rows" << false << false;
     }
     void orderStoredForNextOpening() {
         QFETCH(QString, since);

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
-// Phone books that another program changed to carry code or a misleading shape, through the
-// open step and the operations of the record browser: what the user is told, that nothing of
-// the file ran, and that no other file changed.
+// Phone books that another program changed to carry code, a misleading shape or misleading
+// derived structures, through the open step and the operations of the record browser, the
+// list and the export: what the user is told, that nothing of the file ran, that no other file
+// changed, and that every answer is the table's.
 #include "appstate.h"
 #include "craftedbook.h"
 #include "database.h"
@@ -10,11 +11,13 @@
 #include "format.h"
 #include "greek.h"
 #include "messagelog.h"
+#include "phonebookbuilder.h"
 #include "searchquery.h"
 #include "steps.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 #include <sqlite3.h>
 
 namespace {
@@ -63,6 +66,109 @@ int browse(const QString& file) {
     return phonebook::openSearchResult(*db, {})->RecordCount();
 }
 
+qint64 changeCounterOf(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray header = f.read(28);
+    return header.size() < 28 ? -1 : qint64(qFromBigEndian<quint32>(header.constData() + 24));
+}
+
+// in_step(name, value): the engine's derived structure `name` claiming the change counter that
+// the running transaction's commit leaves, as a program imitating the engine would write it.
+void restamp(sqlite3_context* context, int, sqlite3_value** values) {
+    const qint64 counter = *static_cast<const qint64*>(sqlite3_user_data(context));
+    const QString name =
+        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(values[0])),
+                          sqlite3_value_bytes(values[0]));
+    const QString value =
+        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(values[1])),
+                          sqlite3_value_bytes(values[1]));
+    QStringList parts = value.split(name == QLatin1String("SearchMarker") ? ' ' : '\n');
+    parts[name == QLatin1String("SearchMarker") ? 0 : 1] = QString::number(counter);
+    const QByteArray stamped =
+        parts.join(name == QLatin1String("SearchMarker") ? ' ' : '\n').toUtf8();
+    sqlite3_result_text(context, stamped.constData(), int(stamped.size()), SQLITE_TRANSIENT);
+}
+
+// Runs `sql` on the book as another program, in one transaction that ends by putting every
+// derived structure the engine left in step with the change counter again.
+QString writeAsImitator(const QString& file, const QString& sql) {
+    qint64 counter = changeCounterOf(file) + 1;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    engine::registerGreekCollations(db);
+    sqlite3_create_function(db, "in_step", 2, SQLITE_UTF8, &counter, restamp, nullptr, nullptr);
+    char* error = nullptr;
+    const QString script = "BEGIN; " + sql +
+                           " UPDATE zd_properties SET Value = in_step(Name, Value) WHERE Name IN "
+                           "('StoredOrder', 'StoredLetters', 'SearchMarker'); COMMIT;";
+    sqlite3_exec(db, script.toUtf8().constData(), nullptr, nullptr, &error);
+    const QString complaint = error ? QString::fromUtf8(error) : QString();
+    sqlite3_free(error);
+    sqlite3_close(db);
+    return complaint;
+}
+
+// The entry numbers of a record set, in its order, walked as the list and the export walk it.
+QList<qint64> numbersOf(engine::Recordset& rows) {
+    QList<qint64> numbers;
+    for (; !rows.Eof(); rows.MoveNext())
+        numbers << rows.Value(QStringLiteral("Primary")).toLongLong();
+    return numbers;
+}
+
+// Every answer the browser, the search, the list's filter and the export give, with their
+// counts: the full list, searches the index answers and ones it cannot, one-letter filters.
+QStringList answersOf(const QString& file, bool readOnly) {
+    const auto db = engine::Database::OpenDatabase(file, false, readOnly);
+    QStringList answers;
+    const auto note = [&](const QString& what, engine::Recordset& rows) {
+        const int count = rows.RecordCount();
+        answers << QStringLiteral("%1: %2 %3").arg(what).arg(count).arg([&] {
+            QStringList numbers;
+            for (const qint64 n : numbersOf(rows))
+                numbers << QString::number(n);
+            return numbers.join(',');
+        }());
+    };
+    note(QStringLiteral("full list"), *db->OpenRecordset(phonebook::fullListSource));
+    for (const QString& last : {QStringLiteral("ωμέ"), QStringLiteral("jon"), QStringLiteral("αλε"),
+                                QStringLiteral("ξ"), QString()})
+        note("search " + last, *phonebook::openSearchResult(*db, {last, {}, {}}));
+    // The list's filter: one query over the three fields for each word.
+    for (const QString& word :
+         {QStringLiteral("ω"), QStringLiteral("ξ"), QStringLiteral("j"), QStringLiteral("ίκο")}) {
+        const auto filter = db->temporaryQueryDef(QStringLiteral(
+            "PARAMETERS Term0 TEXT; SELECT * FROM Directory WHERE (LastName LIKE Term0 OR "
+            "FirstName LIKE Term0 OR Telephone LIKE Term0) ORDER BY LastName"));
+        filter->SetParameter(QStringLiteral("Term0"), phonebook::containing(word));
+        note("filter " + word, *filter->OpenRecordset());
+    }
+    return answers;
+}
+
+// A copy of the book without anything derived: what the engine answers from the table alone.
+QStringList answersOfTable(const QString& file, const QString& copy) {
+    QFile::remove(copy);
+    QFile::copy(file, copy);
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(copy).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    engine::registerGreekCollations(db);
+    sqlite3_exec(db,
+                 "DROP TABLE IF EXISTS zd_search; DELETE FROM zd_properties WHERE Name LIKE "
+                 "'Stored%' OR Name LIKE 'Search%'",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return answersOf(copy, true);
+}
+
+// Whether the engine left the book's order and letters in it for the next opening.
+bool orderAndLettersKept(const QString& file) {
+    return count(file, "SELECT count(*) FROM zd_properties WHERE Name IN ('StoredOrder', "
+                       "'StoredLetters')") == 2;
+}
+
 } // namespace
 
 class TestCraftedBooks : public QObject {
@@ -71,7 +177,22 @@ class TestCraftedBooks : public QObject {
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_file;
 
+    QTemporaryDir m_base; // a book whose order, letters and index are the engine's own
+
 private slots:
+    void initTestCase() {
+        QVERIFY(m_base.isValid());
+        const QString book = m_base.filePath(QStringLiteral("base.zdx"));
+        QCOMPARE(makeCraftedBook(book, QString()), QString());
+        // A session that reads the order and the letters (at once, in a book this small)
+        // leaves them in the file as it closes.
+        const auto db = engine::Database::OpenDatabase(book, false);
+        db->OpenRecordset(phonebook::fullListSource);
+        phonebook::openSearchResult(*db, {QStringLiteral("ξ"), {}, {}});
+        db->Close();
+        QVERIFY(orderAndLettersKept(book));
+    }
+
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
@@ -156,6 +277,44 @@ private slots:
         QCOMPARE(count(m_file, "SELECT count(*) FROM zd_queries"), 1);
         QCOMPARE(FileSnapshot::of(m_file).neighbours, before.neighbours);
         QVERIFY(QFileInfo(m_file).size() < 1'000'000);
+    }
+
+    // Derived structures in the engine's own places, written by another program and put in
+    // step by the change counter: whether the book is opened for writing (as the browser and
+    // the list open it) or only read (as the export does), every answer is the table's.
+    void derivedFromElsewhere_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("readOnly");
+        // An entry numbered far past the others makes the engine take the book for a large
+        // one, whose order and letters it reads from what the file keeps.
+        const QString far = QStringLiteral(
+            "INSERT INTO Directory (\"Primary\", Telephone, LastName, FirstName) VALUES (60000, "
+            "'9-0', 'Ωμέγας', 'Ξένια'); ");
+        const QList<std::pair<const char*, QString>> crafts = {
+            {"a count and an order short of the table's", far},
+            {"an order naming entries that are gone",
+             far + "DELETE FROM Directory WHERE rowid = 2;"},
+            {"letters and index that disagree with the entries",
+             far + "UPDATE Directory SET LastName = 'Jones', FirstName = 'Ωρίων' WHERE rowid = 1;"},
+            {"index fields in another order",
+             far + "UPDATE zd_properties SET Value = 'Telephone' || char(10) || 'FirstName' || "
+                   "char(10) || 'LastName' WHERE Name = 'SearchFields';"},
+        };
+        for (const auto& [name, sql] : crafts) {
+            QTest::addRow("%s, opened for writing", name) << sql << false;
+            QTest::addRow("%s, read only", name) << sql << true;
+        }
+    }
+    void derivedFromElsewhere() {
+        QFETCH(QString, sql);
+        QFETCH(bool, readOnly);
+        QVERIFY(QFile::copy(m_base.filePath(QStringLiteral("base.zdx")), m_file));
+        QCOMPARE(writeAsImitator(m_file, sql), QString());
+        const QStringList expected =
+            answersOfTable(m_file, m_dir->filePath(QStringLiteral("table.zdx")));
+        QCOMPARE(answersOf(m_file, readOnly), expected);
+        QCOMPARE(count(m_file, "SELECT count(*) FROM Directory"),
+                 expected.first().section(' ', 2, 2).toLongLong());
     }
 
     // A stored query of the file may use only the allowed functions, and still ask for

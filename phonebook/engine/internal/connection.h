@@ -3,12 +3,14 @@
 #pragma once
 
 #include "connectionguard.h"
-#include "deferredorder.h"
+#include "derivedstate.h"
 #include "errors.h"
 #include "presence.h"
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -27,13 +29,11 @@ namespace engine {
 QString jsonRowids(std::span<const qint64> rows);
 
 class Connection;
-class OrderMap;
-struct OrderMapReading;
-struct RowLettersReading;
 class ReadAhead;
 
 // One run of a cached prepared statement. It is reset when it goes out of scope, so no
-// statement keeps a lock on the file between the engine's operations.
+// statement keeps a lock on the file between the engine's operations. While it lives, its
+// SQLite statement is its own: the same text prepared meanwhile (a nested use) gets another.
 class Statement {
 public:
     Statement(Connection& connection, sqlite3_stmt* statement);
@@ -84,7 +84,6 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     void close();
-    bool isOpen() const { return m_db != nullptr; }
     const QString& name() const { return m_name; }
     bool isReadOnly() const;
     qint64 lastInsertRowId() const;
@@ -105,6 +104,9 @@ public:
     std::vector<Connection*> readers(size_t count);
     // One more such connection, for the caller to keep (and close) on its own.
     std::shared_ptr<Connection> openReader() const;
+    // From any thread, while this connection is open: the statement it runs ends at once and
+    // fails, as a reading that is stopped must not finish a long step first.
+    void interrupt() const;
 
     Statement prepare(const QString& sql); // cached for the life of the connection
     // A statement made from a query text of the file (a stored query or a record source). A
@@ -129,29 +131,13 @@ public:
     qint64 fileChangeCounter();
     bool inTransaction() const;
     bool inWriteTransaction() const; // one that has written, or is about to
-    // Whether the open transaction has written the search index's marker already; a commit
-    // or rollback clears it.
-    bool transactionMarked() const { return m_markedTransaction; }
-    void setTransactionMarked() { m_markedTransaction = true; }
-    // What the search index (searchindex.cpp) read of the file, kept between its uses while
-    // the file's data version holds; a rollback drops it.
-    struct IndexCache {
-        qint64 dataVersion = -1;
-        std::shared_ptr<const void> state;
-    };
-    IndexCache& indexCache() { return m_indexCache; }
-    qint64 dataVersion(); // changes with every commit to the file, this connection's too
+    qint64 dataVersion();            // changes with every commit to the file, this connection's too
     // Set by another program: a commit there leaves the file's change counter as it was.
     bool inWriteAheadMode();
     // Opened exclusively: it never gives its lock back, so no other connection gets one.
     bool inExclusiveMode();
-    // The order of a table held in memory (ordermap.h); a rollback drops it.
-    std::shared_ptr<OrderMap>& orderMap() { return m_orderMap; }
-    std::shared_ptr<OrderMapReading>& orderMapReading() { return m_orderMapReading; }
-    // The letters of its rows being read ahead for that map (rowlettersreading.h).
-    std::shared_ptr<RowLettersReading>& rowLettersReading() { return m_rowLettersReading; }
-    // The order indexes a load in the open transaction leaves to its commit; its end forgets.
-    DeferredOrder& deferredOrder() { return m_deferredOrder; }
+    // What the engine keeps derived from the file's tables, with its rule for being in step.
+    DerivedState& derived() { return m_derived; }
 
     // Once the first rows are read, or before the whole file is: its pages are read through a
     // mapping from then on.
@@ -174,16 +160,12 @@ private:
     QString m_name; // as given, for the descriptions
     QString m_path; // the file it names, for SQLite and the file system (filepath.h)
     sqlite3* m_db = nullptr;
-    QHash<QString, sqlite3_stmt*> m_statements;
+    QHash<QString, QList<sqlite3_stmt*>> m_statements; // by text, however many were in use at once
+    QSet<sqlite3_stmt*> m_inUse;                       // those a live Statement runs
     std::optional<ErrorRecord> m_pending;
     bool m_collationChecked = false;
     bool m_mapped = false;
-    bool m_markedTransaction = false;
-    IndexCache m_indexCache;
-    std::shared_ptr<OrderMap> m_orderMap;
-    std::shared_ptr<OrderMapReading> m_orderMapReading;
-    std::shared_ptr<RowLettersReading> m_rowLettersReading;
-    DeferredOrder m_deferredOrder;
+    DerivedState m_derived;
     std::unique_ptr<Presence> m_presence; // given up once the SQLite handle is closed
     std::vector<std::shared_ptr<Connection>> m_readers;
     ConnectionGuard m_guard;

@@ -41,6 +41,7 @@ public:
     void MovePrevious() override;
     QByteArray Bookmark() const override;
     void setBookmark(const QByteArray& bookmark) override;
+    int moveToBookmark(const QByteArray& bookmark) override;
 
     QStringList FieldNames() const override { return m_fieldNames; }
     QVariant Value(const QString& field) const override;

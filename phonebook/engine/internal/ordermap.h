@@ -104,15 +104,11 @@ private:
     std::vector<Letters> m_letters; // by rowid, once known
 };
 
-// A map being read in a thread, on a read-only connection of its own to the same file. Its end
-// stops the reading and waits for the thread; the reader is closed after it, by the thread
-// that owns the connection.
+// A map being read in a thread, on a read-only connection of its own to the same file, opened
+// by the thread that owns the connection. Its end stops the reading (its statement too) and
+// waits for the thread; the reader is closed after it, by the owner.
 struct OrderMapReading {
-    ~OrderMapReading() {
-        stop = true;
-        if (map.valid())
-            map.wait();
-    }
+    ~OrderMapReading();
     QString table;
     QString column;
     bool stored = false; // read from the order stored in the file (storedorder.h), in moments
@@ -136,14 +132,16 @@ const OrderMap* currentOrderMap(Connection& connection, const QString& table,
 // gives that order (or the order index does not hold the fields the query tests).
 const OrderMap* queryOrderMap(Connection& connection, const Translation& query);
 
-// The rows in the order of `query`; nullopt when no map gives that order.
-std::optional<std::vector<qint64>> inQueryOrder(Connection& connection, const Translation& query,
-                                                const std::vector<qint64>& rowids);
-
 // When a large table has been opened in the order of `query`: its map is read in a thread
 // meanwhile, so that the first search finds it read. Nothing when the connection has the map,
 // or the file cannot be opened a second time (another process has it exclusively, say).
 void readOrderMapAhead(Connection& connection, const Translation& query);
+// The same for the order of `table` by `column`, and its rows' letters.
+void readOrderAhead(Connection& connection, const QString& table, const QString& column);
+
+// A map whose reading ahead has ended becomes the connection's map, when it is in step: so
+// that a write kept in step with it does not leave it to be read again.
+void adoptReadAhead(Connection& connection);
 
 // Inside the transaction of the engine's write of one row of `table`: the map follows the
 // row, to hold when that transaction commits. A second write in the same transaction (a bulk

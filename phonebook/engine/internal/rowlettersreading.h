@@ -17,23 +17,19 @@ namespace engine {
 class Connection;
 
 // The rows' letters (rowletters.h) being read in a thread, on a read-only connection of its
-// own that the thread opens: from the file's stored copy (storedletters.h), in moments, or from
-// every row. Its end stops the reading and waits for the thread; the connection it was read
-// for ends it before closing.
+// own that the thread owning the connection opens: from the file's stored copy
+// (storedletters.h), in moments, or from every row. Its end stops the reading (its statement
+// too) and waits for the thread; the connection it was read for ends it before closing.
 struct RowLettersReading {
-    ~RowLettersReading() {
-        stop = true;
-        if (letters.valid())
-            letters.wait();
-    }
+    ~RowLettersReading();
     struct Read {
         qint64 counter = -1; // the file's change counter they were read at
         std::vector<Letters> byRowid;
     };
     QString table;
     QStringList fields;
-    std::atomic<bool> stored{false};    // once the thread has found the stored copy in step
-    std::shared_ptr<Connection> reader; // set by the thread
+    std::atomic<bool> stored{false}; // once the thread has found the stored copy in step
+    std::shared_ptr<Connection> reader;
     std::atomic<bool> stop{false};
     std::future<std::optional<Read>> letters;
 };

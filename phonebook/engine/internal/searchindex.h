@@ -23,10 +23,12 @@ struct Translation;
 // It lives in engine tables (searchIndexTables()) that TableDefs does not list, and is kept
 // in step by the engine itself in the transaction of every write: a file is data only, with
 // no triggers. A marker in zd_properties holds the file's change counter (Connection::
-// fileChangeCounter) as the engine's last commit left it; a write by any other program
-// raises the counter without the marker, and the index is rebuilt (or, in a file that may
-// not be written, not used) before the next search. A file in write-ahead mode, whose
-// commits leave the counter alone, is always scanned.
+// fileChangeCounter) as the engine's last commit left it, under the seal of this user's engine
+// (originseal.h); a write by any other program raises the counter without the marker, and an
+// index made by anyone else has no seal that holds: it is rebuilt (or, in a file that may not
+// be written, not used) before the next search. A file in write-ahead mode, whose commits
+// leave the counter alone, is always scanned. So sealed, the index is taken at its word where
+// its rows are exactly a pattern's (indexFindsExactly); elsewhere what it names is tested.
 
 // zd_search and the shadow tables FTS5 keeps for it, by exact name.
 const QStringList& searchIndexTables();
