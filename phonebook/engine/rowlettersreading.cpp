@@ -8,14 +8,6 @@
 
 namespace engine {
 
-RowLettersReading::~RowLettersReading() {
-    stop = true;
-    if (letters.valid()) {
-        reader->interrupt();
-        letters.wait();
-    }
-}
-
 namespace {
 
 // The letters read ahead for the map, once read (waited for when from the stored copy); nullopt
@@ -27,25 +19,18 @@ std::optional<RowLettersReading::Read> takeReading(Connection& connection, const
     stillReading = false;
     if (!reading)
         return std::nullopt;
-    const bool ended =
-        reading->letters.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    const bool ended = reading->letters.ended();
     if (reading->table != map.table() || reading->fields != map.letterFields()) {
         if (ended)
             reading.reset(); // of another order, wanted no more
         return std::nullopt;
     }
-    if (!ended && reading->stored && wait) {
-        reading->letters.wait();
-    } else if (!ended) {
+    // Read from the stored copy, they are waited for.
+    if (!ended && !(reading->stored && wait)) {
         stillReading = true;
         return std::nullopt;
     }
-    std::optional<RowLettersReading::Read> read;
-    try {
-        read = reading->letters.get();
-    } catch (const std::exception&) {
-        // Searched without them: a scan tells the user of a failure.
-    }
+    std::optional<RowLettersReading::Read> read = reading->letters.take();
     reading.reset();
     return read;
 }
@@ -65,30 +50,25 @@ void readRowLettersAhead(Connection& connection, const QString& table, const QSt
         connection.inExclusiveMode())
         return;
     auto ahead = std::make_shared<RowLettersReading>();
-    try {
-        ahead->reader = connection.openReader();
-    } catch (const EngineError&) {
-        return; // searches scan instead
-    }
     ahead->table = table;
     ahead->fields = fields;
-    ahead->letters = std::async(std::launch::async, [ahead = ahead.get()] {
-        std::optional<RowLettersReading::Read> read;
-        Connection& reader = *ahead->reader;
-        reader.atomically([&] {
-            std::optional<std::vector<Letters>> letters;
-            if (storedLettersInStep(reader, ahead->table, ahead->fields)) {
-                ahead->stored = true;
-                letters = readStoredLetters(reader, ahead->table, ahead->fields, &ahead->stop);
-            }
-            // Stale by now, or damaged: read from the rows instead.
-            if (!letters && !ahead->stop.load())
-                letters = readRowLetters(reader, ahead->table, ahead->fields, &ahead->stop);
-            if (letters)
-                read = RowLettersReading::Read{reader.fileChangeCounter(), std::move(*letters)};
-        });
-        return read;
-    });
+    const auto read = [table, fields, stored = &ahead->stored](
+                          Connection& reader,
+                          const std::atomic<bool>& stop) -> std::optional<RowLettersReading::Read> {
+        std::optional<std::vector<Letters>> letters;
+        if (storedLettersInStep(reader, table, fields)) {
+            *stored = true;
+            letters = readStoredLetters(reader, table, fields, &stop);
+        }
+        // Stale by now, or damaged: read from the rows instead.
+        if (!letters && !stop.load())
+            letters = readRowLetters(reader, table, fields, &stop);
+        if (!letters)
+            return std::nullopt;
+        return RowLettersReading::Read{reader.fileChangeCounter(), std::move(*letters)};
+    };
+    if (!ahead->letters.start(connection, read))
+        return; // searches scan instead
     reading = std::move(ahead);
 }
 

@@ -23,6 +23,21 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// Threads in the engine, all rules in one place:
+// - A Connection, its statements and everything it keeps (DerivedState) belong to the thread
+//   that opened it; no other thread touches them.
+// - Work on other threads reads only, each on a read-only connection of its own that the
+//   owning thread opens and closes, after the thread has ended: the readings ahead of the order
+//   and of the letters (BackgroundReading), and the parallel scan's workers (readers(), kept
+//   for the next scan, one thread each, joined before the scan returns). What they find comes back
+//   through a future or a result vector; only the stop flag and interrupt() reach them from the
+//   owner.
+// - Threads that touch no connection: the read-ahead of the file's pages (a descriptor and
+//   its own buffer) and the digests of stored pieces (copies of the bytes).
+// - A write of the engine's own first settles every reading that holds a read transaction
+//   (ReadingsPause: a finished one taken, one under way stopped) and starts it again after the
+//   commit, so a save never waits on the engine's own reader.
+
 namespace engine {
 
 // Rowids as the JSON array that json_each reads: how a statement takes a list of rows.
