@@ -3,6 +3,8 @@
 // The planner: the dialect hands over a condition's LIKE tests as groups, and the planner
 // takes the first way of finding the keys that applies to the condition and the file.
 
+#include "bookfixture.h"
+#include "connection.h"
 #include "dialect.h"
 #include "planner.h"
 
@@ -119,6 +121,45 @@ private slots:
         QFETCH(PlanFacts, facts);
         QFETCH(Plan, plan);
         QCOMPARE(choosePlan(facts), plan);
+    }
+
+    // What the planner finds out on a real book leads it to the plan meant for the query.
+    void planOnABook_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<Plan>("plan");
+        const QString find = "PARAMETERS Last TEXT, First TEXT; SELECT * FROM People WHERE "
+                             "(LastName LIKE Last) AND (FirstName LIKE First) ORDER BY LastName";
+        QTest::newRow("the full list") << peopleSource << "" << Plan::WholeBook;
+        QTest::newRow("empty criteria") << find << "*" << Plan::WholeBook;
+        QTest::newRow("three letters") << find << "*ξεν*" << Plan::SearchIndex;
+        QTest::newRow("a rare character") << find << "*7*" << Plan::Letters;
+        QTest::newRow("one common letter") << find << "*ο*" << Plan::ParallelScan;
+        QTest::newRow("another test") << "SELECT * FROM People WHERE Telephone = '1005' ORDER BY "
+                                         "FirstName"
+                                      << "" << Plan::PlainScan;
+    }
+    void planOnABook() {
+        QFETCH(QString, source);
+        QFETCH(QString, last);
+        QFETCH(Plan, plan);
+        BookFixture book;
+        {
+            const auto db = book.create();
+            db->BeginTrans();
+            const QStringList names = {"Ξενάκη", "Παπαδόπουλος", "Οικονόμου", "Müller"};
+            for (int i = 0; i < 200; ++i)
+                BookFixture::add(*db, names[i % names.size()] + QString::number(i / 4),
+                                 QString::number(1000 + i));
+            db->CommitTrans();
+        }
+        const auto connection = Connection::open(book.file, false, false);
+        const Translation query = translate(source);
+        const QHash<QString, QVariant> parameters = {{"Last", last}, {"First", "*"}};
+        Planner planner(*connection, query, parameters, 0);
+        Plan chosen = Plan::PlainScan;
+        ENGINE_OK(planner.keys(&chosen));
+        QCOMPARE(chosen, plan);
     }
 };
 
