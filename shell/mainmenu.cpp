@@ -111,7 +111,12 @@ MainMenu::Dropped MainMenu::droppedOn(const QWidget* target, const QMimeData* da
     return Dropped::Nothing;
 }
 
+// Every move over the window is a question of its own: what the enter took is taken again.
 void MainMenu::dragEnterEvent(QDragEnterEvent* event) {
+    dragMoveEvent(event);
+}
+
+void MainMenu::dragMoveEvent(QDragMoveEvent* event) {
     if (droppedOn(this, event->mimeData()) != Dropped::Nothing)
         event->acceptProposedAction();
 }
@@ -123,10 +128,10 @@ void MainMenu::dropEvent(QDropEvent* event) {
 bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
     if (watched != list)
         return QMainWindow::eventFilter(watched, event);
-    if (event->type() == QEvent::DragEnter) {
-        auto* entering = static_cast<QDragEnterEvent*>(event);
-        if (droppedOn(list, entering->mimeData()) != Dropped::Nothing)
-            entering->acceptProposedAction();
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* moving = static_cast<QDragMoveEvent*>(event);
+        if (droppedOn(list, moving->mimeData()) != Dropped::Nothing)
+            moving->acceptProposedAction();
         return true;
     }
     if (event->type() == QEvent::Drop)

@@ -221,21 +221,27 @@ void startReading(Connection& connection, const QString& table, const QString& c
     if (reading || connection.inWriteAheadMode() || connection.inExclusiveMode())
         return;
     auto ahead = std::make_shared<OrderMapReading>();
+    std::shared_ptr<Connection> reader;
+    try {
+        reader = connection.openReader();
+    } catch (const EngineError&) {
+        return; // the first search reads the map itself
+    }
     ahead->table = table;
     ahead->column = column;
     ahead->stored = storedOrderInStep(connection, table, column);
-    const auto read = [stored = ahead->stored, table, column](Connection& reader,
-                                                              const std::atomic<bool>& stop) {
+    ahead->map.start(std::move(reader), [stored = ahead->stored, table, column](
+                                            Connection& reader, const std::atomic<bool>& stop) {
         std::optional<OrderMap> map;
-        if (stored)
-            map = readStoredOrder(reader, table, column, &stop);
-        // Stale by now, or damaged: walked for instead.
-        if (!map && !stop.load())
-            map = OrderMap::read(reader, table, column, &stop);
+        reader.atomically([&] {
+            if (stored)
+                map = readStoredOrder(reader, table, column, &stop);
+            // Stale by now, or damaged: walked for instead.
+            if (!map && !stop.load())
+                map = OrderMap::read(reader, table, column, &stop);
+        });
         return map;
-    };
-    if (!ahead->map.start(connection, read))
-        return; // the first search reads the map itself
+    });
     reading = std::move(ahead);
 }
 

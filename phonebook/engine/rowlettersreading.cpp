@@ -25,11 +25,11 @@ std::optional<RowLettersReading::Read> takeReading(Connection& connection, const
             reading.reset(); // of another order, wanted no more
         return std::nullopt;
     }
-    // Read from the stored copy, they are waited for.
     if (!ended && !(reading->stored && wait)) {
         stillReading = true;
         return std::nullopt;
     }
+    // Searched without them after a failure: a scan tells the user of it.
     std::optional<RowLettersReading::Read> read = reading->letters.take();
     reading.reset();
     return read;
@@ -50,25 +50,31 @@ void readRowLettersAhead(Connection& connection, const QString& table, const QSt
         connection.inExclusiveMode())
         return;
     auto ahead = std::make_shared<RowLettersReading>();
+    std::shared_ptr<Connection> reader;
+    try {
+        reader = connection.openReader();
+    } catch (const EngineError&) {
+        return; // searches scan instead
+    }
     ahead->table = table;
     ahead->fields = fields;
-    const auto read = [table, fields, stored = &ahead->stored](
-                          Connection& reader,
-                          const std::atomic<bool>& stop) -> std::optional<RowLettersReading::Read> {
-        std::optional<std::vector<Letters>> letters;
-        if (storedLettersInStep(reader, table, fields)) {
-            *stored = true;
-            letters = readStoredLetters(reader, table, fields, &stop);
-        }
-        // Stale by now, or damaged: read from the rows instead.
-        if (!letters && !stop.load())
-            letters = readRowLetters(reader, table, fields, &stop);
-        if (!letters)
-            return std::nullopt;
-        return RowLettersReading::Read{reader.fileChangeCounter(), std::move(*letters)};
-    };
-    if (!ahead->letters.start(connection, read))
-        return; // searches scan instead
+    ahead->letters.start(std::move(reader), [ahead = ahead.get()](Connection& reader,
+                                                                  const std::atomic<bool>& stop) {
+        std::optional<RowLettersReading::Read> read;
+        reader.atomically([&] {
+            std::optional<std::vector<Letters>> letters;
+            if (storedLettersInStep(reader, ahead->table, ahead->fields)) {
+                ahead->stored = true;
+                letters = readStoredLetters(reader, ahead->table, ahead->fields, &stop);
+            }
+            // Stale by now, or damaged: read from the rows instead.
+            if (!letters && !stop.load())
+                letters = readRowLetters(reader, ahead->table, ahead->fields, &stop);
+            if (letters)
+                read = RowLettersReading::Read{reader.fileChangeCounter(), std::move(*letters)};
+        });
+        return read;
+    });
     reading = std::move(ahead);
 }
 

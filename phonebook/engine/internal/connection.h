@@ -23,20 +23,19 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-// Threads in the engine, all rules in one place:
-// - A Connection, its statements and everything it keeps (DerivedState) belong to the thread
-//   that opened it; no other thread touches them.
-// - Work on other threads reads only, each on a read-only connection of its own that the
-//   owning thread opens and closes, after the thread has ended: the readings ahead of the order
-//   and of the letters (BackgroundReading), and the parallel scan's workers (readers(), kept
-//   for the next scan, one thread each, joined before the scan returns). What they find comes back
-//   through a future or a result vector; only the stop flag and interrupt() reach them from the
-//   owner.
-// - Threads that touch no connection: the read-ahead of the file's pages (a descriptor and
-//   its own buffer) and the digests of stored pieces (copies of the bytes).
-// - A write of the engine's own first settles every reading that holds a read transaction
-//   (ReadingsPause: a finished one taken, one under way stopped) and starts it again after the
-//   commit, so a save never waits on the engine's own reader.
+// Threads, the one set of rules for the whole engine:
+// - A Connection, its statements and its DerivedState belong to the thread that opened it; SQLite
+//   handles are opened without SQLite's own locking, so nothing else may touch them.
+// - Work beside it runs on read-only connections of its own, opened and closed by the owning
+//   thread and used by one thread at a time: a reading that outlives the call that starts it (the
+//   order and the letters read ahead) is a BackgroundReading (backgroundreading.h), which the
+//   owner starts, takes and stops; a scan split among threads (parallelscan.h) joins them before
+//   it returns. A worker touches only its reader, its stop flag and what it hands back.
+// - A reading holds a read transaction while it reads, and a commit waits for every reader: every
+//   write of the engine's own first settles the readings (ReadingsPause, readingspause.h), which
+//   start again after the commit.
+// - Threads that touch no connection (the read-ahead of file pages, the digests of stored pieces)
+//   work on what they were given and are joined by their owner.
 
 namespace engine {
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <future>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,7 +27,7 @@ struct RowLettersReading {
     QString table;
     QStringList fields;
     std::atomic<bool> stored{false}; // once the thread has found the stored copy in step
-    BackgroundReading<Read> letters; // last: it ends before what it reads
+    BackgroundReading<Read> letters;
 };
 
 // When a large table has been opened in an order whose map has letter fields: their letters
