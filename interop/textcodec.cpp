@@ -52,6 +52,8 @@ bool TextCodec::isKnown(const QString& name) {
 }
 
 QString TextCodec::decode(QByteArrayView bytes, bool last) {
+    if (!m_converter)
+        return {};
     // A byte gives at most two UTF-16 units, and a sequence kept from the last block one more.
     QString text(bytes.size() * 2 + 4, Qt::Uninitialized);
     auto* target = reinterpret_cast<UChar*>(text.data());
@@ -64,6 +66,8 @@ QString TextCodec::decode(QByteArrayView bytes, bool last) {
 }
 
 QByteArray TextCodec::encode(const QString& text, bool& lossy) {
+    if (!m_converter)
+        return {};
     UErrorCode error = U_ZERO_ERROR;
     ucnv_setFromUCallBack(m_converter, noteLoss, &lossy, nullptr, nullptr, &error);
     QByteArray bytes(text.size() * ucnv_getMaxCharSize(m_converter) + 4, Qt::Uninitialized);

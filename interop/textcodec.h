@@ -13,6 +13,7 @@ namespace interop {
 // cut between two blocks is joined) and writing it line by line.
 class TextCodec {
 public:
+    // A name ICU does not know gives a codec that reads and writes nothing (isKnown tells).
     explicit TextCodec(const QString& name);
     ~TextCodec();
     TextCodec(const TextCodec&) = delete;

@@ -120,13 +120,16 @@ public:
         if (isWord("WHERE")) {
             advance();
             QStringList condition;
+            QList<ConditionToken> tokens;
             while (!atClauseEnd() && !isWord("ORDER")) {
                 noteWhereName();
+                tokens << conditionToken();
                 condition << take();
             }
             if (condition.isEmpty())
                 refuse(QStringLiteral("WHERE has no condition"));
             m_result.where = condition.join(' ');
+            m_result.condition = readCondition(tokens);
         }
         if (isWord("ORDER")) {
             advance();
@@ -243,6 +246,29 @@ private:
             m_current.kind == Token::Kind::Name ||
             (m_current.kind == Token::Kind::Word && !keywords().contains(m_current.text.toUpper()));
         return name && parameterNamed(m_current.text).isEmpty();
+    }
+
+    // The current token as the planner reads the condition's shape.
+    ConditionToken conditionToken() const {
+        using Kind = ConditionToken::Kind;
+        if (atName())
+            return {Kind::Field, m_current.text};
+        const bool keyword =
+            m_current.kind == Token::Kind::Word && keywords().contains(m_current.text.toUpper());
+        if (!keyword &&
+            (m_current.kind == Token::Kind::Word || m_current.kind == Token::Kind::Name))
+            return {Kind::Parameter, parameterNamed(m_current.text)};
+        if (isWord("LIKE"))
+            return {Kind::Like, {}};
+        if (isWord("AND"))
+            return {Kind::And, {}};
+        if (isWord("OR"))
+            return {Kind::Or, {}};
+        if (isSymbol("("))
+            return {Kind::Open, {}};
+        if (isSymbol(")"))
+            return {Kind::Close, {}};
+        return {Kind::Other, {}};
     }
 
     void noteOrderColumn() {

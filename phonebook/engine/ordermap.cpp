@@ -209,14 +209,6 @@ void OrderMap::place(qint64 rowid, std::optional<qint64> after, std::uint8_t nul
         m_letters[size_t(rowid)] = letters;
 }
 
-OrderMapReading::~OrderMapReading() {
-    stop = true;
-    if (map.valid()) {
-        reader->interrupt();
-        map.wait();
-    }
-}
-
 namespace {
 
 bool inStep(Connection& connection, const OrderMap& map) {
@@ -229,23 +221,24 @@ void startReading(Connection& connection, const QString& table, const QString& c
     if (reading || connection.inWriteAheadMode() || connection.inExclusiveMode())
         return;
     auto ahead = std::make_shared<OrderMapReading>();
+    std::shared_ptr<Connection> reader;
     try {
-        ahead->reader = connection.openReader();
+        reader = connection.openReader();
     } catch (const EngineError&) {
         return; // the first search reads the map itself
     }
     ahead->table = table;
     ahead->column = column;
     ahead->stored = storedOrderInStep(connection, table, column);
-    ahead->map = std::async(std::launch::async, [reader = ahead->reader.get(), stop = &ahead->stop,
-                                                 stored = ahead->stored, table, column] {
+    ahead->map.start(std::move(reader), [stored = ahead->stored, table, column](
+                                            Connection& reader, const std::atomic<bool>& stop) {
         std::optional<OrderMap> map;
-        reader->atomically([&] {
+        reader.atomically([&] {
             if (stored)
-                map = readStoredOrder(*reader, table, column, stop);
+                map = readStoredOrder(reader, table, column, &stop);
             // Stale by now, or damaged: walked for instead.
-            if (!map && !stop->load())
-                map = OrderMap::read(*reader, table, column, stop);
+            if (!map && !stop.load())
+                map = OrderMap::read(reader, table, column, &stop);
         });
         return map;
     });
@@ -260,24 +253,17 @@ std::optional<OrderMap> takeReadAhead(Connection& connection, const QString& tab
     stillReading = false;
     if (!reading)
         return std::nullopt;
-    const bool ended = reading->map.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    const bool ended = reading->map.ended();
     if (reading->table != table || reading->column != column) {
         if (ended)
             reading.reset(); // of another order, wanted no more
         return std::nullopt;
     }
-    if (!ended && reading->stored) {
-        reading->map.wait();
-    } else if (!ended) {
+    if (!ended && !reading->stored) {
         stillReading = true;
         return std::nullopt;
     }
-    std::optional<OrderMap> map;
-    try {
-        map = reading->map.get();
-    } catch (const std::exception&) {
-        // Read again where a failure reaches the user.
-    }
+    std::optional<OrderMap> map = reading->map.take(); // a stored order is waited for
     reading.reset();
     return map;
 }
@@ -292,7 +278,7 @@ bool readInThread(Connection& connection, const QString& table) {
 
 void adoptReadAhead(Connection& connection) {
     const std::shared_ptr<OrderMapReading>& reading = connection.derived().orderMapReading();
-    if (!reading || reading->map.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    if (!reading || !reading->map.ended())
         return;
     // Copied: taking the map ends the reading that holds them.
     const QString table = reading->table;

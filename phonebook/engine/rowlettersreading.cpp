@@ -8,14 +8,6 @@
 
 namespace engine {
 
-RowLettersReading::~RowLettersReading() {
-    stop = true;
-    if (letters.valid()) {
-        reader->interrupt();
-        letters.wait();
-    }
-}
-
 namespace {
 
 // The letters read ahead for the map, once read (waited for when from the stored copy); nullopt
@@ -27,25 +19,18 @@ std::optional<RowLettersReading::Read> takeReading(Connection& connection, const
     stillReading = false;
     if (!reading)
         return std::nullopt;
-    const bool ended =
-        reading->letters.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    const bool ended = reading->letters.ended();
     if (reading->table != map.table() || reading->fields != map.letterFields()) {
         if (ended)
             reading.reset(); // of another order, wanted no more
         return std::nullopt;
     }
-    if (!ended && reading->stored && wait) {
-        reading->letters.wait();
-    } else if (!ended) {
+    if (!ended && !(reading->stored && wait)) {
         stillReading = true;
         return std::nullopt;
     }
-    std::optional<RowLettersReading::Read> read;
-    try {
-        read = reading->letters.get();
-    } catch (const std::exception&) {
-        // Searched without them: a scan tells the user of a failure.
-    }
+    // Searched without them after a failure: a scan tells the user of it.
+    std::optional<RowLettersReading::Read> read = reading->letters.take();
     reading.reset();
     return read;
 }
@@ -65,25 +50,26 @@ void readRowLettersAhead(Connection& connection, const QString& table, const QSt
         connection.inExclusiveMode())
         return;
     auto ahead = std::make_shared<RowLettersReading>();
+    std::shared_ptr<Connection> reader;
     try {
-        ahead->reader = connection.openReader();
+        reader = connection.openReader();
     } catch (const EngineError&) {
         return; // searches scan instead
     }
     ahead->table = table;
     ahead->fields = fields;
-    ahead->letters = std::async(std::launch::async, [ahead = ahead.get()] {
+    ahead->letters.start(std::move(reader), [ahead = ahead.get()](Connection& reader,
+                                                                  const std::atomic<bool>& stop) {
         std::optional<RowLettersReading::Read> read;
-        Connection& reader = *ahead->reader;
         reader.atomically([&] {
             std::optional<std::vector<Letters>> letters;
             if (storedLettersInStep(reader, ahead->table, ahead->fields)) {
                 ahead->stored = true;
-                letters = readStoredLetters(reader, ahead->table, ahead->fields, &ahead->stop);
+                letters = readStoredLetters(reader, ahead->table, ahead->fields, &stop);
             }
             // Stale by now, or damaged: read from the rows instead.
-            if (!letters && !ahead->stop.load())
-                letters = readRowLetters(reader, ahead->table, ahead->fields, &ahead->stop);
+            if (!letters && !stop.load())
+                letters = readRowLetters(reader, ahead->table, ahead->fields, &stop);
             if (letters)
                 read = RowLettersReading::Read{reader.fileChangeCounter(), std::move(*letters)};
         });

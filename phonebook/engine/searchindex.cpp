@@ -12,7 +12,6 @@
 #include "pattern.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <algorithm>
 #include <map>
 #include <set>
@@ -172,8 +171,9 @@ QStringList searchedFields(Connection& connection, const QString& table) {
             const Translation query = translate(stored.text(0));
             if (query.table.compare(table, Qt::CaseInsensitive) != 0)
                 continue;
-            for (const LikeTerm& term : likeTerms(query).value_or(QList<LikeTerm>{}))
-                tested << term.field;
+            if (query.condition.andOnly())
+                for (const LikeTerm& term : query.condition.terms())
+                    tested << term.field;
         }
     }
     QStringList fields;
@@ -270,127 +270,6 @@ const QStringList& searchIndexTables() {
     return tables;
 }
 
-std::optional<QList<LikeTerm>> likeTerms(const Translation& query) {
-    if (query.where.isEmpty())
-        return std::nullopt;
-    static const QRegularExpression term(QStringLiteral(R"re("((?:[^"]|"")+)" LIKE :(\w+))re"));
-    static const QRegularExpression joints(QStringLiteral(R"re(^[()\s]*(AND[()\s]+)*$)re"));
-    QList<LikeTerm> terms;
-    QString rest = query.where;
-    for (auto it = term.globalMatch(query.where); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        terms.append({match.captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\"")),
-                      match.captured(2)});
-    }
-    rest.replace(term, QStringLiteral(" "));
-    rest.replace(
-        QRegularExpression(QStringLiteral(R"(\bAND\b)"), QRegularExpression::CaseInsensitiveOption),
-        QStringLiteral("AND"));
-    if (terms.isEmpty() || !joints.match(rest).hasMatch())
-        return std::nullopt;
-    return terms;
-}
-
-namespace {
-
-// Reads a condition of LIKE terms, AND, OR and parentheses into groups (likeGroups).
-class LikeReader {
-public:
-    explicit LikeReader(const QString& where) {
-        static const QRegularExpression token(
-            QStringLiteral(R"re(\s*(?:"((?:[^"]|"")+)" LIKE :(\w+)|(\()|(\))|(AND|OR)\b))re"),
-            QRegularExpression::CaseInsensitiveOption);
-        qsizetype at = 0;
-        while (!QStringView(where).mid(at).trimmed().isEmpty()) {
-            const QRegularExpressionMatch match =
-                token.match(where, at, QRegularExpression::NormalMatch,
-                            QRegularExpression::AnchorAtOffsetMatchOption);
-            if (!match.hasMatch()) {
-                m_unreadable = true;
-                return;
-            }
-            if (match.capturedLength(1) > 0)
-                m_tokens.append(
-                    {QString(),
-                     {match.captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\"")),
-                      match.captured(2)}});
-            else
-                m_tokens.append({match.captured(0).trimmed().toUpper(), {}});
-            at = match.capturedEnd();
-        }
-    }
-
-    std::optional<LikeGroups> read() {
-        if (m_unreadable || m_tokens.isEmpty())
-            return std::nullopt;
-        std::optional<LikeGroups> groups = conjunction();
-        return m_next == m_tokens.size() ? groups : std::nullopt;
-    }
-
-private:
-    struct Token {
-        QString word; // "(", ")", "AND", "OR"; empty for a term
-        LikeTerm term;
-    };
-
-    bool take(QLatin1String word) {
-        if (m_next < m_tokens.size() && m_tokens[m_next].word == word) {
-            ++m_next;
-            return true;
-        }
-        return false;
-    }
-
-    std::optional<LikeGroups> conjunction() {
-        LikeGroups groups;
-        do {
-            const std::optional<LikeGroups> part = disjunction();
-            if (!part)
-                return std::nullopt;
-            groups += *part;
-        } while (take(QLatin1String("AND")));
-        return groups;
-    }
-
-    // Alternatives of plain terms only.
-    std::optional<LikeGroups> disjunction() {
-        std::optional<LikeGroups> part = atom();
-        if (!part || m_next >= m_tokens.size() || m_tokens[m_next].word != QLatin1String("OR"))
-            return part;
-        QList<LikeTerm> anyOf;
-        for (;;) {
-            if (!part || part->size() != 1)
-                return std::nullopt;
-            anyOf += part->first();
-            if (!take(QLatin1String("OR")))
-                return LikeGroups{anyOf};
-            part = atom();
-        }
-    }
-
-    std::optional<LikeGroups> atom() {
-        if (take(QLatin1String("("))) {
-            std::optional<LikeGroups> inner = conjunction();
-            return inner && take(QLatin1String(")")) ? inner : std::nullopt;
-        }
-        if (m_next >= m_tokens.size() || !m_tokens[m_next].word.isEmpty())
-            return std::nullopt;
-        return LikeGroups{{m_tokens[m_next++].term}};
-    }
-
-    QList<Token> m_tokens;
-    qsizetype m_next = 0;
-    bool m_unreadable = false;
-};
-
-} // namespace
-
-std::optional<LikeGroups> likeGroups(const Translation& query) {
-    if (query.where.isEmpty())
-        return std::nullopt;
-    return LikeReader(query.where).read();
-}
-
 void keepSearchIndex(Connection& connection, const QString& table) {
     if (!tableExists(connection, table))
         return;
@@ -425,7 +304,7 @@ void prepareSearchIndex(Connection& connection, const IndexProgress& progress) {
     QStringList tables;
     while (stored.next()) {
         const Translation query = translate(stored.text(0));
-        if (likeTerms(query) && !tables.contains(query.table, Qt::CaseInsensitive))
+        if (query.condition.andOnly() && !tables.contains(query.table, Qt::CaseInsensitive))
             tables << query.table;
     }
     stored.reset();

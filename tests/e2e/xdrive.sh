@@ -12,7 +12,7 @@ export XDG_CONFIG_HOME="$work/.config" # the directory the program keeps between
 export XDG_DATA_HOME="$work/.local" # the engine's secret that seals what it derives
 export QT_QPA_PLATFORM=xcb
 
-fail() { echo "FAILED: $*"; exit 1; }
+fail() { echo "FAILED: $*" >&2; exit 1; }
 
 # The id of a visible window whose title is exactly $1. The titles are compared here, since
 # xdotool's own name search does not match titles outside ASCII (Greek ones).

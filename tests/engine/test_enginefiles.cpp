@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <functional>
 #include <sqlite3.h>
 
@@ -176,6 +178,22 @@ private slots:
                      description.contains("nowhere"),
                  qPrintable(description));
         QCOMPARE(filesIn(book.dir), filesBefore);
+    }
+
+    // The secret that seals what the engine derives into a book is made once, in the user's
+    // data directory, readable by the user alone.
+    void secretIsTheUsersAlone() {
+        BookFixture book;
+        ENGINE_OK(book.create()); // its search index is sealed
+        const QFileInfo secret(
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+            "/zelbo-directory/engine-secret");
+        QVERIFY(secret.isFile());
+        QCOMPARE(secret.size(), 32);
+        QCOMPARE(secret.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                         QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+                 QFile::Permissions());
+        QCOMPARE(QDir(secret.absolutePath()).entryList(QDir::Files), QStringList{"engine-secret"});
     }
 
     // Four tables of the engine's own and the user's table; the query is stored before its

@@ -46,12 +46,12 @@ QByteArray fillSql(bool dense) {
         .replace("%1", dense ? "1" : "0");
 }
 
-struct Condition {
+struct ScanCondition {
     QString where; // translated
     QHash<QString, QVariant> parameters;
 };
 
-Condition condition(const QString& where, const QString& a, const QString& b) {
+ScanCondition condition(const QString& where, const QString& a, const QString& b) {
     const Translation query = translate(
         QStringLiteral("PARAMETERS A TEXT, B TEXT; SELECT * FROM People WHERE %1").arg(where));
     const auto value = [](const QString& text) { return text.isNull() ? QVariant() : text; };
@@ -59,7 +59,7 @@ Condition condition(const QString& where, const QString& a, const QString& b) {
 }
 
 // What the scan alone finds, sorted.
-std::vector<qint64> scannedAlone(Connection& connection, const Condition& c) {
+std::vector<qint64> scannedAlone(Connection& connection, const ScanCondition& c) {
     Statement scan =
         connection.prepareQuery(QStringLiteral("SELECT rowid FROM People WHERE %1").arg(c.where));
     for (auto it = c.parameters.begin(); it != c.parameters.end(); ++it)
@@ -71,7 +71,7 @@ std::vector<qint64> scannedAlone(Connection& connection, const Condition& c) {
     return rows;
 }
 
-std::optional<std::vector<qint64>> scannedInParallel(Connection& connection, const Condition& c,
+std::optional<std::vector<qint64>> scannedInParallel(Connection& connection, const ScanCondition& c,
                                                      const QString& table = "People") {
     std::optional<std::vector<qint64>> rows;
     connection.atomically([&] { rows = scanInParallel(connection, table, c.where, c.parameters); });
@@ -80,7 +80,7 @@ std::optional<std::vector<qint64>> scannedInParallel(Connection& connection, con
     return rows;
 }
 
-const Condition anyName = condition(QStringLiteral("LastName LIKE A"), "*", {});
+const ScanCondition anyName = condition(QStringLiteral("LastName LIKE A"), "*", {});
 
 } // namespace
 
@@ -139,7 +139,7 @@ private slots:
         QFETCH(QString, where);
         QFETCH(QString, a);
         QFETCH(QString, b);
-        const Condition c = condition(where, a, b);
+        const ScanCondition c = condition(where, a, b);
         const std::optional<std::vector<qint64>> rows = scannedInParallel(*m_connection, c);
         QVERIFY(rows);
         const std::vector<qint64> alone = scannedAlone(*m_connection, c);
@@ -175,7 +175,7 @@ private slots:
         QFETCH(QString, pattern);
         QFETCH(bool, halfKnown);
         const auto dense = Connection::open(m_dense, false, false);
-        const Condition c =
+        const ScanCondition c =
             condition(QStringLiteral("(LastName LIKE A OR FirstName LIKE A OR Telephone LIKE A)"),
                       pattern, {});
         std::optional<std::vector<Letters>> letters;
@@ -194,7 +194,7 @@ private slots:
     }
 
     void failsAsTheScanAlone() {
-        const Condition malformed = condition(QStringLiteral("LastName LIKE A"), "[abc", {});
+        const ScanCondition malformed = condition(QStringLiteral("LastName LIKE A"), "[abc", {});
         QString alone;
         const int number = engineErrorOf([&] { scannedAlone(*m_connection, malformed); }, &alone);
         QCOMPARE(number, Err::Syntax);
@@ -300,7 +300,7 @@ private slots:
         const QString file = copyOfBook(QStringLiteral("refused.zdx"));
         writeOutside(file, "PRAGMA journal_mode=" + journal.toLatin1());
         const auto connection = Connection::open(file, exclusive, false);
-        const Condition c = condition(where, "*", {});
+        const ScanCondition c = condition(where, "*", {});
         std::optional<std::vector<qint64>> rows;
         const auto scan = [&] {
             if (writing)

@@ -342,24 +342,6 @@ private slots:
         QVERIFY(!letterNeed("*[β*"));
     }
 
-    void likeGroupsOfConditions_data() {
-        QTest::addColumn<QString>("condition");
-        QTest::addColumn<int>("groups"); // -1: not read
-        QTest::newRow("AND alone") << "(A LIKE P) AND (B LIKE Q)" << 2;
-        QTest::newRow("OR in a group") << "(A LIKE P OR B LIKE P) AND C LIKE Q" << 2;
-        QTest::newRow("OR alone") << "A LIKE P OR B LIKE P OR C LIKE P" << 1;
-        QTest::newRow("AND inside OR") << "A LIKE P OR (B LIKE P AND C LIKE Q)" << -1;
-        QTest::newRow("another test") << "A LIKE P OR B = Q" << -1;
-        QTest::newRow("unbalanced") << "(A LIKE P OR B LIKE P" << -1;
-    }
-    void likeGroupsOfConditions() {
-        QFETCH(QString, condition);
-        QFETCH(int, groups);
-        const auto read = likeGroups(translate("PARAMETERS P TEXT, Q TEXT; SELECT * FROM T WHERE " +
-                                               condition + " ORDER BY A"));
-        QCOMPARE(read ? int(read->size()) : -1, groups);
-    }
-
     // The index narrows a search of three characters or more to the rows that hold them.
     void candidatesAreNarrowed() {
         const auto opened = Connection::open(m_book.file, false, true);

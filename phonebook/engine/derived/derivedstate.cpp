@@ -2,11 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "derivedstate.h"
 
+#include "backgroundreading.h"
+
 #include "connection.h"
 #include "ordermap.h"
 #include "rowlettersreading.h"
 
 namespace engine {
+
+void interruptReader(const Connection& reader) {
+    reader.interrupt();
+}
 
 bool DerivedState::inStep(Connection& connection, qint64 counter) {
     // In write-ahead mode another program's commits leave the counter as it was.

@@ -55,7 +55,10 @@ QByteArray loadSecret() {
     const QString folder = data + QStringLiteral("/zelbo-directory");
     const QString path = folder + QStringLiteral("/engine-secret");
     QByteArray secret = readSecret(path);
-    if (secret.isEmpty() && !QFile::exists(path) && QDir().mkpath(folder))
+    // One that others could read, or that is no secret of this engine's, is replaced.
+    if (secret.isEmpty() && QFile::exists(path))
+        QFile::remove(path);
+    if (secret.isEmpty() && QDir().mkpath(folder))
         secret = madeSecret(path);
     return secret.isEmpty() ? randomSecret() : secret;
 }

@@ -17,9 +17,9 @@ namespace engine {
 // that holds.
 //
 // The secret is 32 random bytes in the user's data directory (zelbo-directory/engine-secret,
-// mode 0600), made once, atomically, by the first engine that needs it. Where it cannot be
-// read or made, or others may read it, the process makes one of its own: nothing it stores then
-// holds past its end, which costs a rebuild and is never wrong.
+// mode 0600), made once, atomically, by the first engine that needs it; one that others may
+// read is replaced. Where it cannot be made, the process makes one of its own: nothing it
+// stores then holds past its end, which costs a rebuild and is never wrong.
 class OriginSeal {
 public:
     // `purpose` keeps a seal of one structure from standing for another's.

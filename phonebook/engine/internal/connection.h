@@ -23,6 +23,20 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// Threads, the one set of rules for the whole engine:
+// - A Connection, its statements and its DerivedState belong to the thread that opened it; SQLite
+//   handles are opened without SQLite's own locking, so nothing else may touch them.
+// - Work beside it runs on read-only connections of its own, opened and closed by the owning
+//   thread and used by one thread at a time: a reading that outlives the call that starts it (the
+//   order and the letters read ahead) is a BackgroundReading (backgroundreading.h), which the
+//   owner starts, takes and stops; a scan split among threads (parallelscan.h) joins them before
+//   it returns. A worker touches only its reader, its stop flag and what it hands back.
+// - A reading holds a read transaction while it reads, and a commit waits for every reader: every
+//   write of the engine's own first settles the readings (ReadingsPause, readingspause.h), which
+//   start again after the commit.
+// - Threads that touch no connection (the read-ahead of file pages, the digests of stored pieces)
+//   work on what they were given and are joined by their owner.
+
 namespace engine {
 
 // Rowids as the JSON array that json_each reads: how a statement takes a list of rows.

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "condition.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +20,7 @@ struct Translation {
     QString selectList;     // SQLite text of the columns
     QString where;          // SQLite text of the condition; empty without WHERE
     QStringList whereNames; // the names the condition reads (fields, as written), once each
+    Condition condition;    // the same read as LIKE tests, when it is only those
     QStringList orderTerms; // SQLite text of each ORDER BY term
     QString orderColumn;    // the first ORDER BY term when it is a plain field name
 };

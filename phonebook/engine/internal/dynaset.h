@@ -6,9 +6,8 @@
 #include "dialect.h"
 #include "field.h"
 #include "keypages.h"
+#include "planner.h"
 #include "recordset.h"
-#include "rowletters.h"
-#include "searchindex.h"
 
 #include <QHash>
 #include <functional>
@@ -19,10 +18,9 @@ namespace engine {
 
 class Connection;
 
-// A dynaset: the query's keys (rowids) in its order (read by pages for the full list, see
-// KeyPages; narrowed by the search index for a search, see searchindex.h), and the current
-// row read by its key when it becomes current. A row deleted meanwhile by another process is
-// skipped.
+// A dynaset: the cursor over the query's keys (rowids) in its order, which the planner finds
+// (planner.h), and the current row read by its key when it becomes current, with the edit
+// buffer. A row deleted meanwhile by another process is skipped.
 class Dynaset final : public Recordset {
 public:
     // With `firstRows`, only the start of the result (QueryDef::openFirstRows).
@@ -63,28 +61,6 @@ private:
     };
 
     void describeColumns();
-    void describePaging();
-    bool matchesAnything() const;
-    KeyPages loadKeys();
-    qint64 rowCount();
-    std::optional<OrderedKey> locate(qsizetype position, qint64 rows, qint64 counter);
-    KeyPages scanKeys(const QString& sql, const QString& candidates = {});
-    std::vector<qint64> scannedKeys(const QString& sql, const QString& candidates);
-    std::optional<KeyPages> firstTestedKeys(const std::vector<qint64>& found);
-    std::optional<KeyPages> searchKeys();
-    KeyPages testedCandidateKeys(const std::vector<qint64>& found);
-    std::optional<LetterNeed> conditionLetters(const QStringList& letterFields) const;
-    std::optional<KeyPages> letterKeys();
-    std::optional<KeyPages> parallelKeys();
-    std::optional<QString> patternOf(const LikeTerm& term) const;
-    std::optional<std::vector<qint64>> candidates();
-    std::optional<QStringList> exactlyFoundUnlessNull() const;
-    std::optional<KeyPages> exactKeys(const std::vector<qint64>& found);
-    std::optional<KeyPages> testedKeys(const std::vector<qint64>& found);
-    KeyPages groupedKeys(const QString& candidates);
-    std::vector<OrderedKey> readPage(const OrderedKey* from, bool backward, qsizetype skip,
-                                     qsizetype limit, qsizetype every,
-                                     std::vector<OrderedKey>& passed);
     qint64 keyAt(qsizetype position);
     std::optional<qsizetype> positionOfKey(qint64 key);
     void bindParameters(class Statement& statement) const;
@@ -106,16 +82,8 @@ private:
     std::shared_ptr<Connection> m_connection;
     Translation m_query;
     QHash<QString, QVariant> m_parameters;
-    qsizetype m_firstRows = 0; // > 0: the set holds the start of the result only
-    QString m_keySql;
     QString m_rowSql;
-    QString m_candidateSql; // the condition on candidates from the index
-    QString m_groupedSql;   // the same, for sorting here by the one text field of the order
-    std::optional<QList<LikeTerm>> m_likeTerms; // a condition the search index narrows
-    std::optional<LikeGroups> m_likeGroups;     // one with OR in it, which it narrows too
-    QString m_pageSql[2][2];                    // [from a key][backward]: a page of the order
-    QString m_pageFilter;                       // what a search whose patterns match anything keeps
-    qint64 m_lastKey = 0;                       // the order read holds keys up to this one
+    Planner m_planner; // after the query and its parameters, which it reads
     QList<Column> m_columns;
     QStringList m_fieldNames;
     QHash<QString, int> m_columnByName; // lower-case name

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "backgroundreading.h"
 #include "rowletters.h"
 
 #include <QString>
 #include <QStringList>
 #include <atomic>
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -104,17 +104,12 @@ private:
     std::vector<Letters> m_letters; // by rowid, once known
 };
 
-// A map being read in a thread, on a read-only connection of its own to the same file, opened
-// by the thread that owns the connection. Its end stops the reading (its statement too) and
-// waits for the thread; the reader is closed after it, by the owner.
+// A map being read in a thread (backgroundreading.h).
 struct OrderMapReading {
-    ~OrderMapReading();
     QString table;
     QString column;
     bool stored = false; // read from the order stored in the file (storedorder.h), in moments
-    std::shared_ptr<Connection> reader;
-    std::atomic<bool> stop{false};
-    std::future<std::optional<OrderMap>> map;
+    BackgroundReading<OrderMap> map;
 };
 
 // From this many rows on, a map is read in a thread; a smaller one takes a few milliseconds.

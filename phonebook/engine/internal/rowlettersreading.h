@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "backgroundreading.h"
 #include "rowletters.h"
 
 #include <QString>
@@ -16,12 +17,9 @@ namespace engine {
 
 class Connection;
 
-// The rows' letters (rowletters.h) being read in a thread, on a read-only connection of its
-// own that the thread owning the connection opens: from the file's stored copy
-// (storedletters.h), in moments, or from every row. Its end stops the reading (its statement
-// too) and waits for the thread; the connection it was read for ends it before closing.
+// The rows' letters (rowletters.h) being read in a thread (backgroundreading.h): from the
+// file's stored copy (storedletters.h), in moments, or from every row.
 struct RowLettersReading {
-    ~RowLettersReading();
     struct Read {
         qint64 counter = -1; // the file's change counter they were read at
         std::vector<Letters> byRowid;
@@ -29,9 +27,7 @@ struct RowLettersReading {
     QString table;
     QStringList fields;
     std::atomic<bool> stored{false}; // once the thread has found the stored copy in step
-    std::shared_ptr<Connection> reader;
-    std::atomic<bool> stop{false};
-    std::future<std::optional<Read>> letters;
+    BackgroundReading<Read> letters;
 };
 
 // When a large table has been opened in an order whose map has letter fields: their letters

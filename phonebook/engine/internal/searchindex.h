@@ -33,22 +33,6 @@ struct Translation;
 // zd_search and the shadow tables FTS5 keeps for it, by exact name.
 const QStringList& searchIndexTables();
 
-// One term of a condition that the index can narrow: `field LIKE :parameter`.
-struct LikeTerm {
-    QString field;
-    QString parameter;
-};
-
-// The terms of a condition made only of LIKE tests of fields against parameters, joined by
-// AND; nullopt for any other condition.
-std::optional<QList<LikeTerm>> likeTerms(const Translation& query);
-
-// A condition of LIKE tests of fields against parameters joined by AND and OR, as groups
-// joined by AND whose terms are joined by OR ("(a LIKE :w OR b LIKE :w) AND ..."); nullopt for
-// any other condition, and for an AND inside an OR.
-using LikeGroups = QList<QList<LikeTerm>>;
-std::optional<LikeGroups> likeGroups(const Translation& query);
-
 // Inside a change of the file's structure: the index of the table the stored queries test
 // with LIKE is made, or made again when they test other fields.
 void keepSearchIndex(Connection& connection, const QString& table);

@@ -15,6 +15,16 @@ Entry entry(const QString& lastName, const QVariant& firstName, const QString& t
     return e;
 }
 
+QList<Entry> mixedBook() {
+    return {entry(QStringLiteral("Brownson"), QStringLiteral("Betty"), "3103"),
+            entry(QStringLiteral("Παπαδόπουλος"), QStringLiteral("Γιώργος"), "6901"),
+            entry(QStringLiteral("Adams"), QStringLiteral("Ann"), "2101"),
+            entry(QStringLiteral("Κωστόπουλος"), QStringLiteral("Κώστας"), "2310"),
+            entry(QStringLiteral("Brown"), QStringLiteral("Bob"), "2102"),
+            entry(QStringLiteral("Müller"), QStringLiteral("Jörg"), "0049"),
+            entry(QStringLiteral("Παπαδάκης"), QStringLiteral("Μαρία"), "6902")};
+}
+
 ListBook::ListBook(const QList<Entry>& entries) {
     if (const auto failure = makePhoneBook(QDir(m_dir.path()).filePath(fileName()), entries))
         QTest::qFail(qPrintable("the test's phone book was not made: " + *failure), __FILE__,

@@ -13,6 +13,10 @@
 Entry entry(const QString& lastName, const QVariant& firstName, const QString& telephone,
             const QString& email);
 
+// Seven entries of Greek and Latin names; under the Greek order: Κωστόπουλος, Παπαδάκης,
+// Παπαδόπουλος, Adams, Brown, Brownson, Müller.
+QList<Entry> mixedBook();
+
 // A phone book made by the create step in a temporary directory and filled with `entries`.
 class ListBook {
 public:

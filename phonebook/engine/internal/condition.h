@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace engine {
+
+// One test of a condition that the engine plans for: `field LIKE parameter`.
+struct LikeTerm {
+    QString field;     // as the query writes it
+    QString parameter; // as the query declares it
+};
+
+// A condition made only of LIKE tests of fields against parameters, as the dialect read it:
+// groups joined by AND whose terms are joined by OR ("(a LIKE w OR b LIKE w) AND c LIKE v").
+// Empty for any other condition (another test, a LIKE of a text or of an expression, an AND
+// inside an OR) and for none: those are left to SQLite whole.
+struct Condition {
+    QList<QList<LikeTerm>> groups;
+
+    bool isLikes() const { return !groups.isEmpty(); }
+    // LIKE tests joined by AND alone.
+    bool andOnly() const;
+    QList<LikeTerm> terms() const;
+};
+
+// A token of a condition as the dialect sees it, for reading the condition's shape.
+struct ConditionToken {
+    enum class Kind { Field, Parameter, Like, And, Or, Open, Close, Other } kind;
+    QString name; // a Field's or a Parameter's
+};
+
+Condition readCondition(const QList<ConditionToken>& tokens);
+
+} // namespace engine
