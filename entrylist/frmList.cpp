@@ -271,10 +271,10 @@ void frmList::openCurrent() {
         emit openInBrowser(bookmark);
 }
 
-QList<ListEntry> frmList::selectedEntries() const {
+QList<phonebook::Entry> frmList::selectedEntries() const {
     QModelIndexList rows = ui->grdEntries->selectionModel()->selectedRows();
     std::sort(rows.begin(), rows.end());
-    QList<ListEntry> entries;
+    QList<phonebook::Entry> entries;
     for (const QModelIndex& index : std::as_const(rows))
         if (const auto entry = m_model->entryAt(index.row()))
             entries << *entry;
@@ -282,7 +282,7 @@ QList<ListEntry> frmList::selectedEntries() const {
 }
 
 void frmList::copySelection() {
-    const QList<ListEntry> entries = selectedEntries();
+    const QList<phonebook::Entry> entries = selectedEntries();
     if (!entries.isEmpty())
         QGuiApplication::clipboard()->setMimeData(entriesMimeData(entries));
 }
@@ -385,7 +385,7 @@ void frmList::setDefaultColumnWidths() {
         ui->grdEntries->setColumnWidth(
             column,
             column == EntryModel::Telephone
-                ? widestDigit * interop::Entry::sizeOf(phonebook::field::telephone) + margins
+                ? widestDigit * phonebook::Entry::sizeOf(phonebook::field::telephone) + margins
                 : metrics.averageCharWidth() * characters[column]);
 }
 
