@@ -7,6 +7,8 @@
 BenchArguments parseBenchArguments(QStringList args, const QString& fallbackDirectory,
                                    const QList<int>& defaultSizes) {
     BenchArguments parsed;
+    while (!args.isEmpty() && args.first().startsWith(QLatin1String("--")))
+        parsed.options << args.takeFirst();
     parsed.directory =
         !args.isEmpty() && QFileInfo(args.first()).isDir() ? args.takeFirst() : fallbackDirectory;
     for (const QString& arg : args)

@@ -5,10 +5,11 @@
 #include <QList>
 #include <QStringList>
 
-// A benchmark's command line: [directory] [entries...]. The directory is where the phone
-// books are made (one that exists); without one the fallback serves, without sizes the
-// defaults.
+// A benchmark's command line: [--options...] [directory] [entries...]. The directory is where
+// the phone books are made (one that exists); without one the fallback serves, without sizes
+// the defaults.
 struct BenchArguments {
+    QStringList options;
     QString directory;
     QList<int> sizes;
 };

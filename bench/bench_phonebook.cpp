@@ -1,24 +1,30 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
-// Builds phone books of growing size and times what the user waits for: filling, the open
-// step (recognition and the check of the file's structure), opening to the first entry (each
-// warm and with the file dropped from the page cache), moving to the last
-// entry, leaving results mode, searches, one insert and one delete. Every figure is the
-// fastest and the median of repeated runs after a warm-up, beside its target. Beside each
-// search: plain SQLite doing the same work on one connection, and the limits it is measured
-// against (an FTS5 trigram index of the folded fields, and a scan of them held in memory).
+// Builds phone books of growing size and times what the user waits for: filling; the start
+// of a session for a book stored by the program, straight after its bulk load and after
+// another program's write (the open step and the first entry in one figure, warm and cold,
+// the first search, the first save, insert and delete of a process); the open step and the
+// opening to the first entry apart; moving to the last entry, leaving results mode, searches,
+// one insert and one delete. Every figure is the fastest and the median of repeated runs,
+// beside its targets. Beside each search: SQLite doing the same work with an FTS5 trigram
+// index of the folded fields, and the limit, a scan of those fields held in memory on one
+// thread and on every core this process may use.
 //
 // Usage: bench_phonebook [directory] [entries...]   (default: a temporary directory;
-//        100000 1000000 entries)
+//        100000 1000000 entries, each in a process of its own)
 
+#include "benchbook.h"
+#include "bookstates.h"
 #include "database.h"
 #include "fill.h"
+#include "foldedscan.h"
 #include "format.h"
 #include "measure.h"
-#include "plainsearch.h"
-#include "references.h"
+#include "report.h"
 #include "runner.h"
 #include "searchquery.h"
+#include "sessionstart.h"
+#include "sqlitepeer.h"
 #include "steps.h"
 #include "timing.h"
 
@@ -51,64 +57,9 @@ const QList<Criteria> searches = {
     {"finds nothing 'qxzv'", QStringLiteral("qxzv"), {}, {}, true},
     {"short criteria 'o' 'a' '12'", QStringLiteral("o"), QStringLiteral("a"), QStringLiteral("12"),
      false},
+    {"one letter 'π'", QStringLiteral("π"), {}, {}, false},
     {"empty criteria (every entry)", {}, {}, {}, false},
 };
-
-class Report {
-public:
-    explicit Report(int entries) : m_entries(entries) {}
-
-    // `limit1M` is the target at 1,000,000 entries; at 100,000 every step has 20 ms.
-    void time(const char* what, const Timing& t, std::optional<double> limit1M = {}) const {
-        print(what, t, limitFor(limit1M));
-    }
-    // A step that reads the whole file: its target shrinks with the file.
-    void timeWholeFile(const char* what, const Timing& t, double limit1M) const {
-        print(what, t, limit1M * m_entries / 1'000'000);
-    }
-    // `found` < 0: the reference finds nothing to count.
-    void reference(const char* what, const Timing& t, int found = -1) const {
-        std::printf("    %-44s min %9.2f ms  median %9.2f ms", what, t.minMs, t.medianMs);
-        std::printf(found < 0 ? "\n" : "  found %d\n", found);
-    }
-    static void figure(const char* what, double value, const char* unit,
-                       std::optional<double> limit = {}, bool atLeast = false) {
-        QByteArray v;
-        if (limit)
-            v = (atLeast ? value >= *limit : value <= *limit) ? "   (target met)"
-                                                              : "   (OVER TARGET)";
-        std::printf("  %-46s %10.2f %s%s\n", what, value, unit, v.constData());
-    }
-    static void line(const QString& text) { std::printf("  %s\n", qPrintable(text)); }
-
-private:
-    static void print(const char* what, const Timing& t, std::optional<double> limit) {
-        std::printf("  %-46s min %9.2f ms  median %9.2f ms  (%d runs)%s\n", what, t.minMs,
-                    t.medianMs, t.runs, verdict(t.medianMs, limit).constData());
-    }
-    std::optional<double> limitFor(std::optional<double> limit1M) const {
-        if (m_entries == 100'000)
-            return 20.0;
-        return m_entries == 1'000'000 ? limit1M : std::nullopt;
-    }
-    static QByteArray verdict(double median, std::optional<double> limit) {
-        if (!limit)
-            return {};
-        return QByteArray("   target ") + QByteArray::number(*limit) +
-               (median <= *limit ? " ms (met)" : " ms (OVER TARGET)");
-    }
-    int m_entries;
-};
-
-int sayToConsole(const QString& text, int style) {
-    std::printf("  message [%d]: %s\n", style, qPrintable(QString(text).replace('\r', ' ')));
-    return MsgResult::Ok;
-}
-
-void readCurrent(const engine::Recordset& rows) {
-    for (const QString& field : rows.FieldNames())
-        rows.Value(field);
-}
 
 void create(const QString& file, const QString& dir) {
     QFile::remove(file);
@@ -126,7 +77,7 @@ void reportRates(const char* what, std::vector<double> rates) {
     Report::figure("  median against the target", median, "entries/s", 60'000.0, true);
 }
 
-void fill(const QString& file, const QString& dir, int entries) {
+void fill(const QString& file, const QString& dir, int entries, BookStates& states) {
     // Each load goes into a new book, and the last one's book is the one measured next. A
     // load of a million takes long enough to need no warm-up.
     std::vector<double> wholeBook;
@@ -140,7 +91,9 @@ void fill(const QString& file, const QString& dir, int entries) {
         wholeBook.push_back(entries / (ms / 1000.0));
     }
     reportRates("bulk insert, the whole book", wholeBook);
+    states.keepAfterBulkLoad();
     const FirstSession session = firstSession(file);
+    states.keepStored();
     Report::line(session.kept ? QStringLiteral("opened once and closed: its order and its rows' "
                                                "letters are kept for the next opening")
                               : QStringLiteral("opened once and closed: its order and letters "
@@ -379,28 +332,28 @@ Searched search(engine::Database& db, const Criteria& c) {
     return result;
 }
 
-void compare(const Criteria& c, const Searched& ours, const Report& report, PlainSqlite& plain) {
-    std::printf("  search, %s: found %d\n", c.label, ours.found);
-    report.time("  ours", ours.ours, c.threeOrMore ? 20.0 : 100.0);
-    int plainFound = 0;
-    const Timing same = timeRepeated([&] { plainFound = plain.search(c.last, c.first, c.tele); });
-    report.reference("plain SQLite, same work (ASCII LIKE)", same, plainFound);
-    Report::figure("  ratio to plain SQLite (medians)", ours.ours.medianMs / same.medianMs, "");
+// A peer that may take seconds where ours takes milliseconds: repeated fewer times then.
+Timing timeBounded(const std::function<void()>& work) {
+    const double first = millisecondsOf(work);
+    return first > 300 ? timeRepeated(work, 2, 0) : timeRepeated(work, 7, 0);
 }
 
-void references(const Criteria& c, const Report& report, SearchReferences& references) {
-    std::printf("  the limits for %s\n", c.label);
-    std::optional<int> trigram;
-    const Timing fts =
-        timeRepeated([&] { trigram = references.trigramCount(c.last, c.first, c.tele); });
-    if (trigram)
-        report.reference("FTS5 trigram, folded (no order)", fts, *trigram);
-    else
-        Report::line(QStringLiteral("  FTS5 trigram: no criterion of three characters"));
-    int scanned = 0;
-    const Timing memory =
-        timeRepeated([&] { scanned = references.memoryScanCount(c.last, c.first, c.tele); }, 5, 1);
-    report.reference("scan of folded text in memory (no order)", memory, scanned);
+void compare(const Criteria& c, const Searched& ours, const Report& report, SqlitePeer& peer,
+             FoldedScan& scan) {
+    std::printf("  search, %s: found %d\n", c.label, ours.found);
+    report.time("  ours", ours.ours, c.threeOrMore ? 20.0 : 100.0, 10.0);
+    int found = 0;
+    const Timing sqlite = timeBounded([&] { found = peer.search(c.last, c.first, c.tele); });
+    Report::reference("SQLite FTS5 trigram, same work", sqlite, found, ours.found);
+    const Timing one = timeBounded([&] { found = scan.count(c.last, c.first, c.tele); });
+    Report::reference("scan of the folded fields, one thread", one, found, ours.found);
+    const Timing all = timeBounded([&] { found = scan.countOnAllCores(c.last, c.first, c.tele); });
+    const QByteArray allCores =
+        QStringLiteral("scan of the folded fields, %1 threads").arg(scan.cores()).toUtf8();
+    Report::reference(allCores.constData(), all, found, ours.found);
+    Report::figure("  ours / SQLite FTS5 (medians)", ours.ours.medianMs / sqlite.medianMs, "");
+    Report::figure("  ours / all-core scan (medians)", ours.ours.medianMs / all.medianMs, "",
+                   c.threeOrMore ? std::optional(2.5) : std::nullopt);
 }
 
 void insertAndDelete(engine::Database& db, const Report& report) {
@@ -428,8 +381,10 @@ void benchmark(const QString& dir, int entries) {
     std::printf("\n%d entries\n", entries);
     const Report report(entries);
     const QString file = dir + QStringLiteral("/bench-%1.zdx").arg(entries);
-    fill(file, dir, entries);
+    BookStates states(file);
+    fill(file, dir, entries, states);
     Report::figure("peak memory after filling", peakMemoryMB(), "MB");
+    timeSessionStarts(states, dir, report);
     openStep(file, dir, report);
     openToFirstEntry(file, report);
     firstSearch(file, report);
@@ -460,26 +415,28 @@ void benchmark(const QString& dir, int entries) {
         ours << search(*db, c);
     // Ours alone: the comparator and the references come after, with memory of their own.
     const double peak = peakMemoryMB();
+    const QString scratch = dir + QStringLiteral("/bench-peer.db");
     {
-        PlainSqlite plain(file);
-        report.reference("full list, plain SQLite, same work",
-                         timeRepeated([&] { plain.fullList(); }));
+        SqlitePeer peer(file, scratch);
+        FoldedScan scan(file);
+        Report::reference("full list, plain SQLite, same work",
+                          timeRepeated([&] { peer.fullList(); }));
         for (qsizetype i = 0; i < searches.size(); ++i)
-            compare(searches[i], ours[i], report, plain);
+            compare(searches[i], ours[i], report, peer, scan);
     }
-    SearchReferences limits(file, dir + QStringLiteral("/bench-references.db"));
-    for (const Criteria& c : searches)
-        references(c, report, limits);
     db->Close();
     Report::figure("file size", QFileInfo(file).size() / (1024.0 * 1024.0), "MB");
     Report::figure("peak memory of our own work", peak, "MB",
                    entries == 1'000'000 ? std::optional<double>(200.0) : std::nullopt);
-    QFile::remove(dir + QStringLiteral("/bench-references.db"));
+    QFile::remove(scratch);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    return runBenchmarks(app.arguments().mid(1), {100'000, 1'000'000}, benchmark);
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments.value(0) == firstWriteOption)
+        return firstWriteOfThisProcess(arguments);
+    return runBenchmarks(arguments, {100'000, 1'000'000}, benchmark);
 }

@@ -7,6 +7,7 @@
 #include "fill.h"
 #include "measure.h"
 #include "messages.h"
+#include "recordset.h"
 #include "steps.h"
 
 #include <QFileInfo>
@@ -25,9 +26,28 @@ int sayToConsole(const QString& text, int style) {
     return MsgResult::Ok;
 }
 
+namespace {
+
+QString filledCopy(const QString& path) {
+    return path + QStringLiteral(".filled");
+}
+
+} // namespace
+
+void copyFile(const QString& from, const QString& to) {
+    QFile::remove(to);
+    if (!QFile::copy(from, to))
+        throw std::runtime_error(qPrintable(QStringLiteral("%1 could not be copied").arg(from)));
+}
+
+void readCurrent(const engine::Recordset& rows) {
+    for (const QString& field : rows.FieldNames())
+        rows.Value(field);
+}
+
 void ensureFilledPhoneBook(const QString& dir, const QString& name, int entries) {
     const QString path = dir + '/' + name;
-    if (QFileInfo::exists(path))
+    if (QFileInfo::exists(path) && QFileInfo::exists(filledCopy(path)))
         return;
     const double ms = millisecondsOf([&] {
         AppState state;
@@ -38,6 +58,13 @@ void ensureFilledPhoneBook(const QString& dir, const QString& name, int entries)
         db->Close();
     });
     reportFigure("making the phone book (one transaction; not a target)", ms, "ms");
+    copyFile(path, filledCopy(path));
     std::printf("  opened once and closed: its order and its rows' letters %s\n",
                 firstSession(path).kept ? "are kept for the next opening" : "were NOT kept");
+}
+
+QString freshCopyOfFilledPhoneBook(const QString& dir, const QString& name) {
+    const QString fresh = QStringLiteral("fresh-") + name;
+    copyFile(filledCopy(dir + '/' + name), dir + '/' + fresh);
+    return fresh;
 }

@@ -4,18 +4,29 @@
 
 #include "arguments.h"
 #include "errors.h"
+#include "thisprogram.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 int runBenchmarks(const QStringList& arguments, const QList<int>& defaultSizes,
                   const std::function<void(const QString& directory, int entries)>& benchmark) {
     QTemporaryDir scratch;
     const BenchArguments args = parseBenchArguments(arguments, scratch.path(), defaultSizes);
-    std::printf("phone books in %s\n", qPrintable(args.directory));
     try {
-        for (int entries : args.sizes)
-            benchmark(args.directory, entries);
+        if (args.sizes.size() > 1) {
+            std::printf("phone books in %s\n", qPrintable(args.directory));
+            int exitCode = 0;
+            for (int entries : args.sizes)
+                exitCode = std::max(exitCode, runThisProgramShowing(QStringList(args.options)
+                                                                    << args.directory
+                                                                    << QString::number(entries)));
+            return exitCode;
+        }
+        if (args.directory == scratch.path())
+            std::printf("phone books in %s\n", qPrintable(args.directory));
+        benchmark(args.directory, args.sizes.first());
     } catch (const engine::EngineError& e) {
         std::printf("engine error %d: %s\n", e.record().Number, qPrintable(e.record().Description));
         return 1;

@@ -38,14 +38,18 @@ bool dropFromPageCache(const QString& file) {
 } // namespace
 
 Timing timeRepeated(const std::function<void()>& work, int repeats, int warmups,
-                    const std::function<void()>& after) {
+                    const std::function<void()>& after, const std::function<void()>& before) {
     for (int i = 0; i < warmups; ++i) {
+        if (before)
+            before();
         work();
         if (after)
             after();
     }
     std::vector<double> runs;
     for (int i = 0; i < repeats; ++i) {
+        if (before)
+            before();
         runs.push_back(millisecondsOf(work));
         if (after)
             after();
@@ -54,9 +58,12 @@ Timing timeRepeated(const std::function<void()>& work, int repeats, int warmups,
 }
 
 std::optional<Timing> timeCold(const QString& file, const std::function<void()>& work, int repeats,
-                               const std::function<void()>& after) {
+                               const std::function<void()>& after,
+                               const std::function<void()>& before) {
     std::vector<double> runs;
     for (int i = 0; i < repeats; ++i) {
+        if (before)
+            before();
         if (!dropFromPageCache(file))
             return std::nullopt;
         runs.push_back(millisecondsOf(work));

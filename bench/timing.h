@@ -14,11 +14,14 @@ struct Timing {
     int runs = 0;
 };
 
-// `after`, where given, ends each run outside its time: the closing of what it opened.
+// `after`, where given, ends each run outside its time: the closing of what it opened;
+// `before` readies each run outside its time.
 Timing timeRepeated(const std::function<void()>& work, int repeats = 7, int warmups = 1,
-                    const std::function<void()>& after = {});
+                    const std::function<void()>& after = {},
+                    const std::function<void()>& before = {});
 
 // Each run starts with the pages of `file` dropped from the system's page cache, as after a
 // restart; nullopt where the platform cannot drop them.
 std::optional<Timing> timeCold(const QString& file, const std::function<void()>& work,
-                               int repeats = 5, const std::function<void()>& after = {});
+                               int repeats = 5, const std::function<void()>& after = {},
+                               const std::function<void()>& before = {});

@@ -374,19 +374,25 @@ bool frmList::eventFilter(QObject* watched, QEvent* event) {
 // takes, never cut; the last column takes what is left.
 void frmList::setDefaultColumnWidths() {
     const QFontMetrics metrics = ui->grdEntries->fontMetrics();
+    // As the view measures a cell: the delegate's margins and the grid's line.
     const int margins = 2 * (ui->grdEntries->style()->pixelMetric(QStyle::PM_FocusFrameHMargin,
                                                                   nullptr, ui->grdEntries) +
-                             1);
-    int widestDigit = 0;
-    for (const QChar digit : QStringLiteral("0123456789+"))
-        widestDigit = std::max(widestDigit, metrics.horizontalAdvance(digit));
+                             1) +
+                        (ui->grdEntries->showGrid() ? 1 : 0);
+    // A number is digits, spaces and signs no wider than a digit, with at most one "+" (wider
+    // than a digit in most fonts): room for the "+" and the widest digit in every other place.
+    QChar widestDigit = u'0';
+    for (const QChar digit : QStringLiteral("123456789"))
+        if (metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widestDigit))
+            widestDigit = digit;
+    const int longestNumber = metrics.horizontalAdvance(
+        u'+' + QString(phonebook::Entry::sizeOf(phonebook::field::telephone) - 1, widestDigit));
     const int characters[] = {24, 16, 0, 24};
     for (int column = 0; column < int(std::size(characters)); ++column)
-        ui->grdEntries->setColumnWidth(
-            column,
-            column == EntryModel::Telephone
-                ? widestDigit * phonebook::Entry::sizeOf(phonebook::field::telephone) + margins
-                : metrics.averageCharWidth() * characters[column]);
+        ui->grdEntries->setColumnWidth(column,
+                                       column == EntryModel::Telephone
+                                           ? longestNumber + margins
+                                           : metrics.averageCharWidth() * characters[column]);
 }
 
 // Widths kept under a smaller font grow with it; a width too narrow for its heading is

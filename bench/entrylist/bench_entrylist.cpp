@@ -5,9 +5,11 @@
 // positions anywhere in the list, the peak memory with the list and the browser open, and the
 // phone book (or the filtered entries) to PDF.
 //
-// Usage: bench_entrylist [directory] [entries...]   (default: a temporary directory;
-//        100000 1000000 entries). A phone book left in the directory by an earlier run is
-//        used again.
+// Usage: bench_entrylist [--fresh] [directory] [entries...]   (default: a temporary
+//        directory; 100000 1000000 entries, each in a process of its own). A phone book left
+//        in the directory by an earlier run is used again, as its first session left it, or
+//        with --fresh as it was straight after filling, before anything was kept for the next
+//        opening.
 
 #include "appstate.h"
 #include "benchbook.h"
@@ -87,8 +89,12 @@ void benchmark(const QString& dir, int entries) {
     std::printf("\n%d entries\n", entries);
     const bool atMillion = entries == 1'000'000;
     const auto target = [&](double ms) { return atMillion ? std::optional(ms) : std::nullopt; };
-    const QString name = QStringLiteral("list-%1.zdx").arg(entries);
-    ensureFilledPhoneBook(dir, name, entries);
+    const QString filled = QStringLiteral("list-%1.zdx").arg(entries);
+    ensureFilledPhoneBook(dir, filled, entries);
+    const bool fresh = QCoreApplication::arguments().contains(QStringLiteral("--fresh"));
+    const QString name = fresh ? freshCopyOfFilledPhoneBook(dir, filled) : filled;
+    std::printf("  the book %s\n",
+                fresh ? "fresh, straight after filling" : "stored, as its first session closed it");
 
     auto list = std::make_unique<frmList>();
     list->resize(900, 700);

@@ -346,7 +346,8 @@ void TestListWindow::telephoneNumbersAreNeverCut() {
     font.setPointSizeF(desktopPoints);
     QApplication::setFont(font);
     ListBook book({entry("Adams", "Ann", "+30 210 123 4567 890"),
-                   entry("Brown", "Bob", "88888888888888888888")});
+                   entry("Brown", "Bob", "88888888888888888888"),
+                   entry("Carter", "Cy", "+8888888888888888888")});
     frmList list;
     list.setAttribute(Qt::WA_DeleteOnClose, false);
     QVERIFY(list.load(book.directory(), book.fileName()));
