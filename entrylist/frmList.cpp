@@ -271,10 +271,10 @@ void frmList::openCurrent() {
         emit openInBrowser(bookmark);
 }
 
-QList<ListEntry> frmList::selectedEntries() const {
+QList<phonebook::Entry> frmList::selectedEntries() const {
     QModelIndexList rows = ui->grdEntries->selectionModel()->selectedRows();
     std::sort(rows.begin(), rows.end());
-    QList<ListEntry> entries;
+    QList<phonebook::Entry> entries;
     for (const QModelIndex& index : std::as_const(rows))
         if (const auto entry = m_model->entryAt(index.row()))
             entries << *entry;
@@ -282,7 +282,7 @@ QList<ListEntry> frmList::selectedEntries() const {
 }
 
 void frmList::copySelection() {
-    const QList<ListEntry> entries = selectedEntries();
+    const QList<phonebook::Entry> entries = selectedEntries();
     if (!entries.isEmpty())
         QGuiApplication::clipboard()->setMimeData(entriesMimeData(entries));
 }
@@ -386,7 +386,7 @@ void frmList::setDefaultColumnWidths() {
         if (metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widestDigit))
             widestDigit = digit;
     const int longestNumber = metrics.horizontalAdvance(
-        u'+' + QString(interop::Entry::sizeOf(phonebook::field::telephone) - 1, widestDigit));
+        u'+' + QString(phonebook::Entry::sizeOf(phonebook::field::telephone) - 1, widestDigit));
     const int characters[] = {24, 16, 0, 24};
     for (int column = 0; column < int(std::size(characters)); ++column)
         ui->grdEntries->setColumnWidth(column,

@@ -16,7 +16,7 @@
 namespace {
 
 using interop::ContactMapping;
-using interop::Entry;
+using phonebook::Entry;
 
 std::optional<Entry> readBack(const QByteArray& file, interop::InteropFormat format) {
     QBuffer buffer;

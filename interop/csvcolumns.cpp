@@ -101,7 +101,7 @@ QString CsvColumns::labelFor(const QStringList& row, const QString& group) const
 
 Contact CsvColumns::contactOf(const QStringList& row) const {
     Contact contact;
-    Entry ours;
+    phonebook::Entry ours;
     QList<Gathered> addressParts;
     QList<Gathered> wholeAddresses;
     QList<Gathered> extras;

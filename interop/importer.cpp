@@ -50,7 +50,7 @@ std::optional<engine::ErrorRecord> addItem(const ContactSource& source, const So
     }
     const std::optional<engine::ErrorRecord> refused = saveEntry(entries, [&] {
         entries.AddNew();
-        for (const QString& name : Entry::fieldNames())
+        for (const QString& name : phonebook::Entry::fieldNames())
             entries.SetValue(name, mapped.entry->value(name));
     });
     if (refused && refused->Number == engine::Err::DuplicateKey) {

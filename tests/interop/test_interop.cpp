@@ -17,17 +17,17 @@ using bookfixture::writeFile;
 using interop::InteropFormat;
 using interop::Summary;
 // The entries as the import and export see them.
-using Entries = QList<interop::Entry>;
+using Entries = QList<phonebook::Entry>;
 Q_DECLARE_METATYPE(interop::CsvDialect)
 
-namespace interop {
+namespace phonebook {
 char* toString(const Entry& entry) {
     QStringList parts;
-    for (const QString& field : interop::Entry::fieldNames())
+    for (const QString& field : Entry::fieldNames())
         parts << field + '=' + entry.value(field);
     return QTest::toString(parts.join(QLatin1String(" | ")));
 }
-} // namespace interop
+} // namespace phonebook
 
 namespace {
 

@@ -14,7 +14,7 @@ namespace {
 QStringList filtered(engine::Database& db, const QString& filter) {
     const auto pages = openEntries(db, filter);
     QStringList names;
-    for (const ListEntry& entry : pages->read(0, pages->count()))
+    for (const phonebook::Entry& entry : pages->read(0, pages->count()))
         names << entry.lastName;
     return names;
 }
@@ -154,7 +154,7 @@ void TestEntryFilter::firstEntriesStartTheFilter() {
     const auto all = openEntries(*db, filter);
     const auto bookmarks = [](EntryPages& pages, int count) {
         QList<QByteArray> marks;
-        for (const ListEntry& entry : pages.read(0, count))
+        for (const phonebook::Entry& entry : pages.read(0, count))
             marks << entry.bookmark;
         return marks;
     };

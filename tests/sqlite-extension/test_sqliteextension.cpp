@@ -55,7 +55,7 @@ QString line(const engine::Recordset& set) {
 
 QStringList programOrder(const QString& book) {
     QStringList lines;
-    for (const interop::Entry& entry : bookfixture::entriesOf(book))
+    for (const phonebook::Entry& entry : bookfixture::entriesOf(book))
         lines << QStringList{entry.value(phonebook::field::lastName),
                              entry.value(phonebook::field::firstName),
                              entry.value(phonebook::field::telephone)}
