@@ -15,18 +15,19 @@
 
 #include "benchbook.h"
 #include "bookstates.h"
-#include "database.h"
 #include "fill.h"
 #include "foldedscan.h"
-#include "format.h"
 #include "measure.h"
 #include "report.h"
 #include "runner.h"
-#include "searchquery.h"
 #include "sessionstart.h"
 #include "sqlitepeer.h"
-#include "steps.h"
 #include "timing.h"
+
+#include "engine/database.h"
+#include "phonebook/format.h"
+#include "phonebook/searchquery.h"
+#include "phonebook/steps.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

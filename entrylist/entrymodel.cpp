@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "entrymodel.h"
 
-#include "enginefailure.h"
-#include "plaintext.h"
+#include "controls/plaintext.h"
+#include "engine/enginefailure.h"
 
 #include <QRegularExpression>
 #include <QTimer>

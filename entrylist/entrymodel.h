@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "entrypages.h"
-#include "errors.h"
+#include "engine/errors.h"
+#include "phonebook/entrypages.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

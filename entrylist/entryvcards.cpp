@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "entryvcards.h"
 
-#include "contactmapping.h"
-#include "vcardcodec.h"
+#include "interop/contactmapping.h"
+#include "interop/vcardcodec.h"
 
 QByteArray entriesAsVCards(const QList<phonebook::Entry>& entries) {
     // The export's own cards, so that pasting into another address book and importing an

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "entry.h"
+#include "phonebook/entry.h"
 
 #include <QByteArray>
 #include <QList>

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "contactmapping.h"
 
-#include "format.h"
 #include "summary.h"
+
+#include "phonebook/format.h"
 
 #include <QRegularExpression>
 #include <QUuid>

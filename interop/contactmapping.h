@@ -3,7 +3,8 @@
 #pragma once
 
 #include "contact.h"
-#include "entry.h"
+
+#include "phonebook/entry.h"
 
 #include <QCoreApplication>
 #include <optional>

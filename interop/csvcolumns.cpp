@@ -3,8 +3,9 @@
 #include "csvcolumns.h"
 
 #include "contactmapping.h"
-#include "entry.h"
 #include "spreadsheetcell.h"
+
+#include "phonebook/entry.h"
 
 namespace interop {
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "csvheaders.h"
 
-#include "entry.h"
+#include "phonebook/entry.h"
 
 #include <QHash>
 #include <QRegularExpression>

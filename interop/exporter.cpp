@@ -6,11 +6,12 @@
 #include "contactmapping.h"
 #include "csvchoices.h"
 #include "csvwriter.h"
-#include "enginefailure.h"
 #include "exportoutput.h"
 #include "exporttarget.h"
-#include "format.h"
 #include "vcardcodec.h"
+
+#include "engine/enginefailure.h"
+#include "phonebook/format.h"
 
 namespace interop {
 

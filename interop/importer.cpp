@@ -5,9 +5,10 @@
 #include "bookfile.h"
 #include "contactmapping.h"
 #include "contactsource.h"
-#include "enginefailure.h"
 #include "exporttarget.h"
-#include "format.h"
+
+#include "engine/enginefailure.h"
+#include "phonebook/format.h"
 
 #include <QFile>
 #include <cstdio>

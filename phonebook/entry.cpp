@@ -3,7 +3,8 @@
 #include "entry.h"
 
 #include "format.h"
-#include "recordset.h"
+
+#include "engine/recordset.h"
 
 #include <array>
 #include <utility>

@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "entryfilter.h"
 
-#include "database.h"
 #include "format.h"
 #include "recordsetpages.h"
 #include "searchquery.h"
+
+#include "engine/database.h"
 
 #include <algorithm>
 

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "entrypages.h"
-#include "recordset.h"
+
+#include "engine/recordset.h"
 
 #include <memory>
 

@@ -2,18 +2,19 @@
 // SPDX-License-Identifier: MIT
 #include "frmInsert.h"
 
-#include "boundtextbox.h"
-#include "datacontrol.h"
-#include "enginefailure.h"
-#include "errors.h"
-#include "format.h"
 #include "frmFind.h"
-#include "messages.h"
-#include "msgbox.h"
 #include "recordmessages.h"
-#include "slips.h"
 #include "ui_frmInsert.h"
-#include "windowsetup.h"
+
+#include "controls/boundtextbox.h"
+#include "controls/datacontrol.h"
+#include "controls/msgbox.h"
+#include "controls/windowsetup.h"
+#include "engine/enginefailure.h"
+#include "engine/errors.h"
+#include "phonebook/format.h"
+#include "phonebook/slips.h"
+#include "state/messages.h"
 
 #include <QLabel>
 

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 // What Copy puts on the clipboard: tab-separated text with a header, and vCards.
 
-#include "contactmapping.h"
-#include "contactsource.h"
-#include "entrycopy.h"
-#include "entryvcards.h"
-#include "format.h"
+#include "entrylist/entrycopy.h"
+#include "entrylist/entryvcards.h"
+#include "interop/contactmapping.h"
+#include "interop/contactsource.h"
+#include "phonebook/format.h"
 
 #include <QBuffer>
 #include <QMimeData>

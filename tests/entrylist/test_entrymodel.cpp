@@ -3,9 +3,10 @@
 // The list's model over the phone book's entries: order and columns, paging, and a change
 // made elsewhere appearing after a reload.
 
-#include "entryfilter.h"
-#include "entrymodel.h"
 #include "listbook.h"
+
+#include "entrylist/entrymodel.h"
+#include "phonebook/entryfilter.h"
 
 #include <QTest>
 

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
 #include "bookfixture.h"
-#include "csvsniffer.h"
-#include "exporter.h"
-#include "importer.h"
-#include "textcodec.h"
-#include "vcardreader.h"
+
+#include "interop/csvsniffer.h"
+#include "interop/exporter.h"
+#include "interop/importer.h"
+#include "interop/textcodec.h"
+#include "interop/vcardreader.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 // The list's filter against the search, and the quick start of a filter's entries.
 
-#include "entryfilter.h"
-#include "errors.h"
 #include "listbook.h"
+
+#include "engine/errors.h"
+#include "phonebook/entryfilter.h"
 
 #include <QSet>
 #include <QTest>

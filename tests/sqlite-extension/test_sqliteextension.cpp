@@ -5,7 +5,8 @@
 // writes that leave the indexes right for the program, and a refusal when the ICU differs
 // from the one the indexes were built with.
 #include "bookfixture.h"
-#include "searchquery.h"
+
+#include "phonebook/searchquery.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "database.h"
-#include "entry.h"
-#include "format.h"
 #include "phonebookbuilder.h"
+
+#include "engine/database.h"
+#include "phonebook/entry.h"
+#include "phonebook/format.h"
 
 #include <QDir>
 #include <QFile>
