@@ -75,7 +75,8 @@ bool frmInsert::addEntry() {
     if (failure->Number == engine::Err::DuplicateKey) {
         MsgBox::show(this, tr("This telephone number already exists"), MsgStyle::Exclamation);
         ui->txtTel->setFocus();
-    } else if (const auto plain = phonebook::editSlipMessage(*failure, {ui->txtTel->text()})) {
+    } else if (const auto plain =
+                   phonebook::editSlipMessage(*failure, {ui->txtTel->text(), {}, {}})) {
         MsgBox::show(this, *plain, MsgStyle::Exclamation);
     } else {
         showEngineFailure(this, *failure);

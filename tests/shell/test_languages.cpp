@@ -119,7 +119,8 @@ void showContextMenu(QWidget* target) {
         if (QWidget* menu = QApplication::activePopupWidget())
             menu->close();
     });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, target->rect().center());
+    const QPoint middle = target->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, middle, target->mapToGlobal(middle));
     QApplication::sendEvent(target, &event);
 }
 
