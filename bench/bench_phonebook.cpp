@@ -15,18 +15,19 @@
 
 #include "benchbook.h"
 #include "bookstates.h"
-#include "database.h"
 #include "fill.h"
 #include "foldedscan.h"
-#include "format.h"
 #include "measure.h"
 #include "report.h"
 #include "runner.h"
-#include "searchquery.h"
 #include "sessionstart.h"
 #include "sqlitepeer.h"
-#include "steps.h"
 #include "timing.h"
+
+#include "engine/database.h"
+#include "phonebook/format.h"
+#include "phonebook/searchquery.h"
+#include "phonebook/steps.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -389,7 +390,6 @@ void benchmark(const QString& dir, int entries) {
     openToFirstEntry(file, report);
     firstSearch(file, report);
     writesAfterOpening(file, report);
-    firstUseOfSomeoneElsesBook(file);
 
     const auto db = engine::Database::OpenDatabase(file, false);
     const auto full = [&] {
@@ -428,6 +428,10 @@ void benchmark(const QString& dir, int entries) {
     Report::figure("file size", QFileInfo(file).size() / (1024.0 * 1024.0), "MB");
     Report::figure("peak memory of our own work", peak, "MB",
                    entries == 1'000'000 ? std::optional<double>(200.0) : std::nullopt);
+    // Last, as it makes the search index of a whole book again: its memory is not that of a
+    // session on the user's own book, which the figure above is.
+    firstUseOfSomeoneElsesBook(file);
+    Report::figure("peak memory with someone else's book made ready", peakMemoryMB(), "MB");
     QFile::remove(scratch);
 }
 

@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "benchbook.h"
 
-#include "appstate.h"
-#include "database.h"
 #include "fill.h"
 #include "measure.h"
-#include "messages.h"
-#include "recordset.h"
-#include "steps.h"
+
+#include "engine/database.h"
+#include "engine/recordset.h"
+#include "phonebook/steps.h"
+#include "state/appstate.h"
+#include "state/messages.h"
 
 #include <QFileInfo>
 #include <cstdio>

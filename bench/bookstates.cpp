@@ -3,8 +3,9 @@
 #include "bookstates.h"
 
 #include "benchbook.h"
-#include "greek.h"
-#include "like.h"
+
+#include "engine/greek.h"
+#include "engine/internal/like.h"
 
 #include <QFile>
 #include <sqlite3.h>

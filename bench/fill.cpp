@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "fill.h"
 
-#include "database.h"
-#include "format.h"
 #include "measure.h"
 #include "names.h"
 #include "phonebookbuilder.h"
+
+#include "engine/database.h"
+#include "phonebook/format.h"
 
 #include <QThread>
 #include <sqlite3.h>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "foldedentries.h"
 
-#include "fold.h"
-#include "greek.h"
+#include "engine/greek.h"
+#include "engine/internal/fold.h"
 
 #include <sqlite3.h>
 #include <stdexcept>

@@ -3,8 +3,9 @@
 #include "runner.h"
 
 #include "arguments.h"
-#include "errors.h"
 #include "thisprogram.h"
+
+#include "engine/errors.h"
 
 #include <QTemporaryDir>
 #include <algorithm>

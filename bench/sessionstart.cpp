@@ -4,13 +4,14 @@
 
 #include "benchbook.h"
 #include "bookstates.h"
-#include "database.h"
-#include "enginefailure.h"
-#include "format.h"
 #include "measure.h"
 #include "report.h"
-#include "steps.h"
 #include "thisprogram.h"
+
+#include "engine/database.h"
+#include "engine/enginefailure.h"
+#include "phonebook/format.h"
+#include "phonebook/steps.h"
 
 #include <QThread>
 #include <algorithm>

@@ -3,7 +3,8 @@
 #include "sqlitepeer.h"
 
 #include "foldedentries.h"
-#include "greek.h"
+
+#include "engine/greek.h"
 
 #include <QFile>
 #include <QStringList>

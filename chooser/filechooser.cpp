@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "filechooser.h"
 
-#include "diraccess.h"
-#include "dirlist.h"
-#include "drivelist.h"
-#include "filelist.h"
-#include "messages.h"
-#include "msgbox.h"
-#include "plaintext.h"
-#include "windowsetup.h"
+#include "controls/diraccess.h"
+#include "controls/dirlist.h"
+#include "controls/drivelist.h"
+#include "controls/filelist.h"
+#include "controls/msgbox.h"
+#include "controls/plaintext.h"
+#include "controls/windowsetup.h"
+#include "state/messages.h"
 
 #include <QAction>
 #include <QComboBox>

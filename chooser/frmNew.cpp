@@ -3,9 +3,9 @@
 #include "frmNew.h"
 #include "ui_frmNew.h"
 
-#include "appstate.h"
-#include "msgbox.h"
-#include "steps.h"
+#include "controls/msgbox.h"
+#include "phonebook/steps.h"
+#include "state/appstate.h"
 
 frmNew::frmNew(QWidget* parent) : FileChooser(parent), ui(std::make_unique<Ui::frmNew>()) {
     ui->setupUi(this);

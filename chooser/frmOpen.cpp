@@ -3,12 +3,12 @@
 #include "frmOpen.h"
 #include "ui_frmOpen.h"
 
-#include "appstate.h"
-#include "diraccess.h"
-#include "dirlist.h"
-#include "drivelist.h"
-#include "msgbox.h"
-#include "steps.h"
+#include "controls/diraccess.h"
+#include "controls/dirlist.h"
+#include "controls/drivelist.h"
+#include "controls/msgbox.h"
+#include "phonebook/steps.h"
+#include "state/appstate.h"
 
 #include <QDir>
 

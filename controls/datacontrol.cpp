@@ -3,10 +3,11 @@
 #include "datacontrol.h"
 
 #include "boundtextbox.h"
-#include "enginefailure.h"
-#include "messages.h"
 #include "msgbox.h"
 #include "workprogress.h"
+
+#include "engine/enginefailure.h"
+#include "state/messages.h"
 
 #include <QKeyEvent>
 #include <QPainter>

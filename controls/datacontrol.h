@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "database.h"
+#include "engine/database.h"
 
 #include <QList>
 #include <QWidget>

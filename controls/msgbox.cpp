@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "msgbox.h"
 
-#include "appstate.h"
+#include "state/appstate.h"
 
 #include <QApplication>
 #include <QGridLayout>

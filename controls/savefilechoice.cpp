@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "savefilechoice.h"
 
-#include "messages.h"
 #include "msgbox.h"
+
+#include "state/messages.h"
 
 #include <QDir>
 #include <QFileDialog>

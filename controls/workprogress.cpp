@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "workprogress.h"
 
-#include "appstate.h"
+#include "state/appstate.h"
 
 #include <QLabel>
 

@@ -24,14 +24,14 @@ QString line(const std::function<QString(int column)>& column) {
 
 } // namespace
 
-QString entriesAsText(const QList<ListEntry>& entries) {
+QString entriesAsText(const QList<phonebook::Entry>& entries) {
     QString text = line(&EntryModel::columnTitle);
-    for (const ListEntry& entry : entries)
+    for (const phonebook::Entry& entry : entries)
         text += line([&](int c) { return EntryModel::columnText(entry, c); });
     return text;
 }
 
-QMimeData* entriesMimeData(const QList<ListEntry>& entries) {
+QMimeData* entriesMimeData(const QList<phonebook::Entry>& entries) {
     auto* data = new QMimeData;
     data->setText(entriesAsText(entries));
     const QByteArray cards = entriesAsVCards(entries);

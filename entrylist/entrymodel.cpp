@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "entrymodel.h"
 
-#include "enginefailure.h"
-#include "plaintext.h"
+#include "controls/plaintext.h"
+#include "engine/enginefailure.h"
 
 #include <QRegularExpression>
 #include <QTimer>
@@ -21,7 +21,7 @@ QString oneLine(const QString& text) {
 
 } // namespace
 
-QString EntryModel::columnText(const ListEntry& entry, int column) {
+QString EntryModel::columnText(const phonebook::Entry& entry, int column) {
     switch (column) {
     case EntryModel::LastName:
         return entry.lastName;
@@ -103,12 +103,12 @@ void EntryModel::report(const engine::ErrorRecord& record) const {
     QTimer::singleShot(0, this, [this, record] { m_report(record); });
 }
 
-const QList<ListEntry>* EntryModel::page(int number) const {
+const QList<phonebook::Entry>* EntryModel::page(int number) const {
     if (const auto found = m_pages.constFind(number); found != m_pages.constEnd())
         return &*found;
     if (!m_entries)
         return nullptr;
-    QList<ListEntry> read;
+    QList<phonebook::Entry> read;
     if (const auto failure =
             engineFailure([&] { read = m_entries->read(number * pageSize, pageSize); })) {
         report(*failure);
@@ -122,10 +122,10 @@ const QList<ListEntry>* EntryModel::page(int number) const {
     return &*m_pages.insert(number, std::move(read));
 }
 
-std::optional<ListEntry> EntryModel::entryAt(int row) const {
+std::optional<phonebook::Entry> EntryModel::entryAt(int row) const {
     if (row < 0 || row >= m_count)
         return std::nullopt;
-    const QList<ListEntry>* entries = page(row / pageSize);
+    const QList<phonebook::Entry>* entries = page(row / pageSize);
     const int offset = row % pageSize;
     if (!entries || offset >= entries->size())
         return std::nullopt;
@@ -135,7 +135,7 @@ std::optional<ListEntry> EntryModel::entryAt(int row) const {
 QVariant EntryModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
-    const std::optional<ListEntry> entry = entryAt(index.row());
+    const std::optional<phonebook::Entry> entry = entryAt(index.row());
     if (!entry)
         return {};
     if (role == Qt::ToolTipRole)

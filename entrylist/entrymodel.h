@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "entrypages.h"
-#include "errors.h"
+#include "engine/errors.h"
+#include "phonebook/entrypages.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -43,15 +43,15 @@ public:
                         int role = Qt::DisplayRole) const override;
 
     // What a column shows of an entry, on one line, and the column's title.
-    static QString columnText(const ListEntry& entry, int column);
+    static QString columnText(const phonebook::Entry& entry, int column);
     static QString columnTitle(int column);
 
     // Nothing when the row cannot be read.
-    std::optional<ListEntry> entryAt(int row) const;
+    std::optional<phonebook::Entry> entryAt(int row) const;
     int rowOf(const QByteArray& bookmark) const; // -1 when it is not shown
 
 private:
-    const QList<ListEntry>* page(int number) const;
+    const QList<phonebook::Entry>* page(int number) const;
     void resetWith(const std::function<void()>& change);
     void readAhead();
     void report(const engine::ErrorRecord& record) const;
@@ -59,7 +59,7 @@ private:
     std::unique_ptr<EntryPages> m_entries;
     int m_count = 0;
     FailureReport m_report;
-    mutable QHash<int, QList<ListEntry>> m_pages;
+    mutable QHash<int, QList<phonebook::Entry>> m_pages;
     mutable std::deque<int> m_pageOrder; // oldest first
     mutable bool m_reported = false;
     QTimer m_readAhead;

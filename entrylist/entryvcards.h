@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "listentry.h"
+#include "phonebook/entry.h"
 
 #include <QByteArray>
 #include <QList>
 
 // The entries as vCards 3.0 in UTF-8, one card an entry, for the clipboard.
-QByteArray entriesAsVCards(const QList<ListEntry>& entries);
+QByteArray entriesAsVCards(const QList<phonebook::Entry>& entries);

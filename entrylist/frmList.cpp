@@ -3,23 +3,24 @@
 #include "frmList.h"
 #include "ui_frmList.h"
 
-#include "appstate.h"
 #include "contactlinks.h"
-#include "database.h"
-#include "enginefailure.h"
-#include "entry.h"
 #include "entrycopy.h"
-#include "entryfilter.h"
 #include "entrymodel.h"
-#include "exporttarget.h"
-#include "format.h"
 #include "listprinting.h"
-#include "messages.h"
-#include "msgbox.h"
-#include "plaintext.h"
-#include "savefilechoice.h"
-#include "usersettings.h"
-#include "windowsetup.h"
+
+#include "controls/msgbox.h"
+#include "controls/plaintext.h"
+#include "controls/savefilechoice.h"
+#include "controls/windowsetup.h"
+#include "engine/database.h"
+#include "engine/enginefailure.h"
+#include "interop/exporttarget.h"
+#include "phonebook/entry.h"
+#include "phonebook/entryfilter.h"
+#include "phonebook/format.h"
+#include "state/appstate.h"
+#include "state/messages.h"
+#include "state/usersettings.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -271,10 +272,10 @@ void frmList::openCurrent() {
         emit openInBrowser(bookmark);
 }
 
-QList<ListEntry> frmList::selectedEntries() const {
+QList<phonebook::Entry> frmList::selectedEntries() const {
     QModelIndexList rows = ui->grdEntries->selectionModel()->selectedRows();
     std::sort(rows.begin(), rows.end());
-    QList<ListEntry> entries;
+    QList<phonebook::Entry> entries;
     for (const QModelIndex& index : std::as_const(rows))
         if (const auto entry = m_model->entryAt(index.row()))
             entries << *entry;
@@ -282,7 +283,7 @@ QList<ListEntry> frmList::selectedEntries() const {
 }
 
 void frmList::copySelection() {
-    const QList<ListEntry> entries = selectedEntries();
+    const QList<phonebook::Entry> entries = selectedEntries();
     if (!entries.isEmpty())
         QGuiApplication::clipboard()->setMimeData(entriesMimeData(entries));
 }
@@ -386,7 +387,7 @@ void frmList::setDefaultColumnWidths() {
         if (metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widestDigit))
             widestDigit = digit;
     const int longestNumber = metrics.horizontalAdvance(
-        u'+' + QString(interop::Entry::sizeOf(phonebook::field::telephone) - 1, widestDigit));
+        u'+' + QString(phonebook::Entry::sizeOf(phonebook::field::telephone) - 1, widestDigit));
     const int characters[] = {24, 16, 0, 24};
     for (int column = 0; column < int(std::size(characters)); ++column)
         ui->grdEntries->setColumnWidth(column,

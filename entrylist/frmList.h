@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "entrypages.h"
+#include "phonebook/entrypages.h"
 
 #include <QFileSystemWatcher>
 #include <QTimer>
@@ -11,7 +11,10 @@
 #include <memory>
 
 class EntryModel;
-struct ListEntry;
+
+namespace phonebook {
+struct Entry;
+}
 
 namespace engine {
 class Database;
@@ -63,7 +66,7 @@ private:
     void print();
     void exportPdf();
     void reportReadFailure(const engine::ErrorRecord& record);
-    QList<ListEntry> selectedEntries() const;
+    QList<phonebook::Entry> selectedEntries() const;
     void setDefaultColumnWidths();
     void restoreLayout();
     void saveLayout() const;

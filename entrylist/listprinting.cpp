@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "listprinting.h"
 
-#include "appstate.h"
-#include "messages.h"
-#include "msgbox.h"
 #include "phonebookprinter.h"
 #include "printpreviewmodule.h"
-#include "workprogress.h"
+
+#include "controls/msgbox.h"
+#include "controls/workprogress.h"
+#include "state/appstate.h"
+#include "state/messages.h"
 
 #include <QPdfWriter>
 #include <QSaveFile>

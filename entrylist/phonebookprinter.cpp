@@ -23,7 +23,7 @@ constexpr int printedColumns[] = {EntryModel::LastName, EntryModel::FirstName,
 constexpr double columnStarts[] = {0.0, 0.2, 0.36, 0.56, 0.78, 1.0};
 
 // The other telephones keep their lines, one number a line.
-QString cellText(const ListEntry& entry, int column) {
+QString cellText(const phonebook::Entry& entry, int column) {
     if (column != EntryModel::OtherTelephones)
         return EntryModel::columnText(entry, column);
     QString lines = entry.otherTelephones;
@@ -62,7 +62,7 @@ public:
     }
 
     // Every value whole: a value wider than its column goes on over further lines.
-    void entry(const ListEntry& entry) {
+    void entry(const phonebook::Entry& entry) {
         std::vector<Cell> cells;
         qreal height = m_lineHeight;
         for (size_t i = 0; i < std::size(printedColumns); ++i) {
@@ -174,7 +174,7 @@ PhoneBookPrinter::Outcome PhoneBookPrinter::print(QPagedPaintDevice& device,
     for (int first = 0; first < total; first += entriesReadAtOnce) {
         if (progress && !progress(first, total))
             return Outcome::Cancelled;
-        for (const ListEntry& entry : m_entries.read(first, entriesReadAtOnce)) {
+        for (const phonebook::Entry& entry : m_entries.read(first, entriesReadAtOnce)) {
             const QString letter = initialOf(entry.lastName);
             if (letter != initial)
                 page.heading(initial = letter);

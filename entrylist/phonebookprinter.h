@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "entrypages.h"
+#include "phonebook/entrypages.h"
 
 #include <QCoreApplication>
 #include <QMarginsF>

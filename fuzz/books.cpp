@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "books.h"
 
-#include "format.h"
+#include "phonebook/format.h"
 
 namespace fuzz {
 

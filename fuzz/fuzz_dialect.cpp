@@ -5,10 +5,11 @@
 // or fails with an engine error; neither crashes, and no query changes the file.
 
 #include "books.h"
-#include "database.h"
-#include "dialect.h"
-#include "format.h"
 #include "fuzztarget.h"
+
+#include "engine/database.h"
+#include "engine/internal/dialect.h"
+#include "phonebook/format.h"
 
 #include <QTemporaryDir>
 

@@ -5,18 +5,19 @@
 // every entry a file gives comes back the same when it is written out (vCard 3.0, 4.0 and a
 // CSV row) and read in again: the round trip the import and export promise.
 
-#include "contactmapping.h"
-#include "contactsource.h"
-#include "csvwriter.h"
 #include "fuzztarget.h"
-#include "vcardcodec.h"
+
+#include "interop/contactmapping.h"
+#include "interop/contactsource.h"
+#include "interop/csvwriter.h"
+#include "interop/vcardcodec.h"
 
 #include <QBuffer>
 
 namespace {
 
 using interop::ContactMapping;
-using interop::Entry;
+using phonebook::Entry;
 
 std::optional<Entry> readBack(const QByteArray& file, interop::InteropFormat format) {
     QBuffer buffer;

@@ -5,9 +5,10 @@
 // the pattern is accepted and whether it matches must agree with the reference, and the
 // engine's walk must not hang on long runs of "*".
 
-#include "fold.h"
 #include "fuzztarget.h"
-#include "pattern.h"
+
+#include "engine/internal/fold.h"
+#include "engine/internal/pattern.h"
 
 #include <QString>
 #include <optional>

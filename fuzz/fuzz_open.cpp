@@ -8,11 +8,12 @@
 // engine error, a file that is refused is left exactly as it was, and nothing is left beside
 // a file once it is closed.
 
-#include "database.h"
-#include "format.h"
 #include "fuzztarget.h"
 #include "phonebookbuilder.h"
-#include "searchquery.h"
+
+#include "engine/database.h"
+#include "phonebook/format.h"
+#include "phonebook/searchquery.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "errors.h"
-#include "recordset.h"
+#include "engine/errors.h"
+#include "engine/recordset.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -9,9 +9,10 @@
 // the fuzzer's mutations reach every page.
 
 #include "books.h"
-#include "database.h"
-#include "format.h"
-#include "greek.h"
+
+#include "engine/database.h"
+#include "engine/greek.h"
+#include "phonebook/format.h"
 
 #include <QCoreApplication>
 #include <QDir>

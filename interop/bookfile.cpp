@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "bookfile.h"
 
-#include "enginefailure.h"
-#include "format.h"
-#include "trap.h"
+#include "engine/enginefailure.h"
+#include "phonebook/format.h"
+#include "phonebook/trap.h"
 
 namespace interop {
 

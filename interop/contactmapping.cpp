@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "contactmapping.h"
 
-#include "format.h"
 #include "summary.h"
+
+#include "phonebook/format.h"
 
 #include <QRegularExpression>
 #include <QUuid>
@@ -173,7 +174,7 @@ ContactMapping::Result ContactMapping::toEntry(const Contact& given) {
     }
     // The first number that fits Telephone, as it is or without its extension; the
     // extension then stays with the number in Other_Telephones.
-    const int telephoneSize = Entry::sizeOf(field::telephone);
+    const int telephoneSize = phonebook::Entry::sizeOf(field::telephone);
     qsizetype chosen = -1;
     QString telephone;
     for (const qsizetype i : order) {
@@ -213,7 +214,7 @@ ContactMapping::Result ContactMapping::toEntry(const Contact& given) {
         if ((i != chosen || telephone != chosenNumber) &&
             !oneLine(contact.phones[i].number).isEmpty())
             others << phoneLine(contact.phones[i]);
-    Entry entry;
+    phonebook::Entry entry;
     entry.setValue(field::telephone, telephone);
     entry.setValue(field::otherTelephones, others.join('\n'));
     entry.setValue(field::lastName, last);
@@ -225,9 +226,9 @@ ContactMapping::Result ContactMapping::toEntry(const Contact& given) {
     entry.setValue(field::email, contact.emails.isEmpty() ? QString() : oneLine(contact.emails[0]));
     entry.setValue(field::info, infoOf(contact));
 
-    for (const QString& name : Entry::fieldNames()) {
+    for (const QString& name : phonebook::Entry::fieldNames()) {
         const QString value = entry.value(name);
-        const int size = Entry::sizeOf(name);
+        const int size = phonebook::Entry::sizeOf(name);
         if (characterCount(value) <= size)
             continue;
         const bool freeText =
@@ -251,7 +252,7 @@ ContactMapping::Result ContactMapping::toEntry(const Contact& given) {
     return result;
 }
 
-Contact ContactMapping::toContact(const Entry& entry) {
+Contact ContactMapping::toContact(const phonebook::Entry& entry) {
     Contact contact;
     contact.familyName = entry.value(field::lastName);
     contact.givenName = entry.value(field::firstName).trimmed();

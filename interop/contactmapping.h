@@ -3,7 +3,8 @@
 #pragma once
 
 #include "contact.h"
-#include "entry.h"
+
+#include "phonebook/entry.h"
 
 #include <QCoreApplication>
 #include <optional>
@@ -17,13 +18,13 @@ class ContactMapping {
     Q_DECLARE_TR_FUNCTIONS(ContactMapping)
 public:
     struct Result {
-        std::optional<Entry> entry; // none: the contact cannot be an entry
+        std::optional<phonebook::Entry> entry; // none: the contact cannot be an entry
         QString skipReason;
         QStringList changes; // what was changed to make it fit
     };
 
     static Result toEntry(const Contact& contact);
-    static Contact toContact(const Entry& entry);
+    static Contact toContact(const phonebook::Entry& entry);
 };
 
 } // namespace interop

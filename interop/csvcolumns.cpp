@@ -3,8 +3,9 @@
 #include "csvcolumns.h"
 
 #include "contactmapping.h"
-#include "entry.h"
 #include "spreadsheetcell.h"
+
+#include "phonebook/entry.h"
 
 namespace interop {
 
@@ -101,7 +102,7 @@ QString CsvColumns::labelFor(const QStringList& row, const QString& group) const
 
 Contact CsvColumns::contactOf(const QStringList& row) const {
     Contact contact;
-    Entry ours;
+    phonebook::Entry ours;
     QList<Gathered> addressParts;
     QList<Gathered> wholeAddresses;
     QList<Gathered> extras;

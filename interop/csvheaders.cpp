@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "csvheaders.h"
 
-#include "entry.h"
+#include "phonebook/entry.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -267,7 +267,7 @@ CsvColumn numberedColumn(const QString& header) {
 } // namespace
 
 CsvColumn CsvHeaders::columnFor(const QString& header) {
-    for (const QString& field : Entry::fieldNames())
+    for (const QString& field : phonebook::Entry::fieldNames())
         if (header.trimmed().compare(field, Qt::CaseInsensitive) == 0)
             return {Role::Field, field};
     const auto it = knownHeaders().constFind(normalised(header));

@@ -6,11 +6,12 @@
 #include "contactmapping.h"
 #include "csvchoices.h"
 #include "csvwriter.h"
-#include "enginefailure.h"
 #include "exportoutput.h"
 #include "exporttarget.h"
-#include "format.h"
 #include "vcardcodec.h"
+
+#include "engine/enginefailure.h"
+#include "phonebook/format.h"
 
 namespace interop {
 
@@ -18,9 +19,9 @@ namespace {
 
 constexpr int progressEvery = 256;
 
-QStringList valuesOf(const Entry& entry) {
+QStringList valuesOf(const phonebook::Entry& entry) {
     QStringList values;
-    for (const QString& field : Entry::fieldNames())
+    for (const QString& field : phonebook::Entry::fieldNames())
         values << entry.value(field);
     return values;
 }
@@ -61,13 +62,13 @@ Summary Exporter::run(const QString& book, const QString& file, InteropFormat fo
         std::unique_ptr<engine::Recordset> entries = db->OpenRecordset(phonebook::fullListSource);
         const int total = entries->RecordCount();
         if (format == InteropFormat::Csv)
-            output.write(writer.start() + writer.line(Entry::fieldNames()));
+            output.write(writer.start() + writer.line(phonebook::Entry::fieldNames()));
         for (; !entries->Eof(); entries->MoveNext(), ++done) {
             if (progress && done % progressEvery == 0 && !progress(done, total)) {
                 summary.cancelled = true;
                 return;
             }
-            const Entry entry = Entry::fromCurrentRow(*entries);
+            const phonebook::Entry entry = phonebook::Entry::fromCurrentRow(*entries);
             QByteArray written;
             bool lossy = false;
             if (format == InteropFormat::Csv)

@@ -5,9 +5,10 @@
 #include "bookfile.h"
 #include "contactmapping.h"
 #include "contactsource.h"
-#include "enginefailure.h"
 #include "exporttarget.h"
-#include "format.h"
+
+#include "engine/enginefailure.h"
+#include "phonebook/format.h"
 
 #include <QFile>
 #include <cstdio>
@@ -50,7 +51,7 @@ std::optional<engine::ErrorRecord> addItem(const ContactSource& source, const So
     }
     const std::optional<engine::ErrorRecord> refused = saveEntry(entries, [&] {
         entries.AddNew();
-        for (const QString& name : Entry::fieldNames())
+        for (const QString& name : phonebook::Entry::fieldNames())
             entries.SetValue(name, mapped.entry->value(name));
     });
     if (refused && refused->Number == engine::Err::DuplicateKey) {

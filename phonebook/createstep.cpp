@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
-#include "database.h"
-#include "enginefailure.h"
 #include "format.h"
 #include "overwrite.h"
 #include "steps.h"
 #include "trap.h"
+
+#include "engine/database.h"
+#include "engine/enginefailure.h"
 #include <QCoreApplication>
 
 #include <functional>

@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "entryfilter.h"
 
-#include "database.h"
 #include "format.h"
 #include "recordsetpages.h"
 #include "searchquery.h"
+
+#include "engine/database.h"
 
 #include <algorithm>
 
@@ -100,7 +101,7 @@ std::unique_ptr<EntryPages> openFirstEntries(engine::Database& db, const QString
             filterQueryDef(db, terms, false)->openFirstRows(enough));
         return first->count() >= enough ? std::move(first) : nullptr;
     }
-    const QList<ListEntry> bound = everything.read(reach, 1);
+    const QList<phonebook::Entry> bound = everything.read(reach, 1);
     if (bound.isEmpty())
         return nullptr;
     const std::unique_ptr<engine::QueryDef> query = filterQueryDef(db, terms, true);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "listentry.h"
+#include "entry.h"
 
 #include <QList>
 
@@ -14,7 +14,7 @@ public:
 
     virtual int count() const = 0;
     // Up to `count` entries from `first` on, in the list's order.
-    virtual QList<ListEntry> read(int first, int count) = 0;
+    virtual QList<phonebook::Entry> read(int first, int count) = 0;
     // Where the entry of `bookmark` stands in the list; -1 when it is not in it.
     virtual int positionOf(const QByteArray& bookmark) = 0;
     // Reads the entries again after they have been changed elsewhere.

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "format.h"
 
-#include "database.h"
+#include "engine/database.h"
 
 #include <QCoreApplication>
 #include <algorithm>

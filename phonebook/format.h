@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "constants.h"
-#include "field.h"
+#include "engine/constants.h"
+#include "engine/field.h"
 
 #include <QList>
 #include <QString>

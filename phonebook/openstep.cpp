@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
-#include "database.h"
-#include "enginefailure.h"
 #include "format.h"
 #include "steps.h"
 #include "trap.h"
+
+#include "engine/database.h"
+#include "engine/enginefailure.h"
 #include <QCoreApplication>
 
 namespace phonebook {

@@ -3,9 +3,9 @@
 #include "overwrite.h"
 #include <QCoreApplication>
 
-#include "database.h"
-#include "enginefailure.h"
-#include "filepath.h"
+#include "engine/database.h"
+#include "engine/enginefailure.h"
+#include "engine/filepath.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,16 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "recordsetpages.h"
 
-#include "format.h"
-
-namespace {
-
-QString text(const engine::Recordset& recordset, const QString& field) {
-    return recordset.Value(field).toString();
-}
-
-} // namespace
-
 RecordsetPages::RecordsetPages(std::unique_ptr<engine::Recordset> recordset)
     : m_recordset(std::move(recordset)) {}
 
@@ -19,21 +9,14 @@ int RecordsetPages::count() const {
     return m_recordset->RecordCount();
 }
 
-ListEntry RecordsetPages::current() const {
-    namespace field = phonebook::field;
-    const engine::Recordset& r = *m_recordset;
-    return {r.Bookmark(),
-            text(r, field::lastName),
-            text(r, field::firstName),
-            text(r, field::telephone),
-            text(r, field::otherTelephones),
-            text(r, field::email),
-            text(r, field::address),
-            text(r, field::info)};
+phonebook::Entry RecordsetPages::current() const {
+    phonebook::Entry entry = phonebook::Entry::fromCurrentRow(*m_recordset);
+    entry.bookmark = m_recordset->Bookmark();
+    return entry;
 }
 
-QList<ListEntry> RecordsetPages::read(int first, int count) {
-    QList<ListEntry> entries;
+QList<phonebook::Entry> RecordsetPages::read(int first, int count) {
+    QList<phonebook::Entry> entries;
     if (first < 0 || first >= m_recordset->RecordCount())
         return entries;
     m_recordset->moveTo(first);

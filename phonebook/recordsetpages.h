@@ -3,7 +3,8 @@
 #pragma once
 
 #include "entrypages.h"
-#include "recordset.h"
+
+#include "engine/recordset.h"
 
 #include <memory>
 
@@ -14,13 +15,13 @@ public:
     explicit RecordsetPages(std::unique_ptr<engine::Recordset> recordset);
 
     int count() const override;
-    QList<ListEntry> read(int first, int count) override;
+    QList<phonebook::Entry> read(int first, int count) override;
     int positionOf(const QByteArray& bookmark) override;
     void reload() override;
     bool readAhead() override;
 
 private:
-    ListEntry current() const;
+    phonebook::Entry current() const;
 
     std::unique_ptr<engine::Recordset> m_recordset;
     int m_readAhead = 0; // the position the next step reaches

@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "slips.h"
 
-#include "database.h"
-#include "enginefailure.h"
 #include "format.h"
-#include "messages.h"
+
+#include "engine/database.h"
+#include "engine/enginefailure.h"
+#include "state/messages.h"
 
 #include <QCoreApplication>
 

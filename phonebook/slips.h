@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "errors.h"
 #include "searchquery.h"
+
+#include "engine/errors.h"
 
 #include <QStringList>
 #include <optional>

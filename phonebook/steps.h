@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "appstate.h"
-#include "messages.h"
+#include "state/appstate.h"
+#include "state/messages.h"
 
 // The Ok steps of the two file-chooser variants. Each takes the name box's text and the
 // directory list's path, tells the user through `say`, writes the state only on success,

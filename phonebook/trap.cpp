@@ -3,8 +3,8 @@
 #include "trap.h"
 #include <QCoreApplication>
 
-#include "appstate.h"
-#include "messages.h"
+#include "state/appstate.h"
+#include "state/messages.h"
 
 namespace phonebook {
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "errors.h"
-#include "messages.h"
+#include "engine/errors.h"
+#include "state/messages.h"
 
 #include <QString>
 #include <exception>

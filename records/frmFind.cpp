@@ -2,20 +2,21 @@
 // SPDX-License-Identifier: MIT
 #include "frmFind.h"
 
-#include "appstate.h"
-#include "boundtextbox.h"
-#include "datacontrol.h"
-#include "enginefailure.h"
-#include "format.h"
 #include "frmInsert.h"
 #include "frmSearch.h"
-#include "messages.h"
-#include "msgbox.h"
 #include "recordmessages.h"
-#include "searchquery.h"
-#include "slips.h"
 #include "ui_frmFind.h"
-#include "windowsetup.h"
+
+#include "controls/boundtextbox.h"
+#include "controls/datacontrol.h"
+#include "controls/msgbox.h"
+#include "controls/windowsetup.h"
+#include "engine/enginefailure.h"
+#include "phonebook/format.h"
+#include "phonebook/searchquery.h"
+#include "phonebook/slips.h"
+#include "state/appstate.h"
+#include "state/messages.h"
 
 #include <QDir>
 #include <QKeyEvent>

@@ -2,18 +2,19 @@
 // SPDX-License-Identifier: MIT
 #include "frmInsert.h"
 
-#include "boundtextbox.h"
-#include "datacontrol.h"
-#include "enginefailure.h"
-#include "errors.h"
-#include "format.h"
 #include "frmFind.h"
-#include "messages.h"
-#include "msgbox.h"
 #include "recordmessages.h"
-#include "slips.h"
 #include "ui_frmInsert.h"
-#include "windowsetup.h"
+
+#include "controls/boundtextbox.h"
+#include "controls/datacontrol.h"
+#include "controls/msgbox.h"
+#include "controls/windowsetup.h"
+#include "engine/enginefailure.h"
+#include "engine/errors.h"
+#include "phonebook/format.h"
+#include "phonebook/slips.h"
+#include "state/messages.h"
 
 #include <QLabel>
 
@@ -74,7 +75,8 @@ bool frmInsert::addEntry() {
     if (failure->Number == engine::Err::DuplicateKey) {
         MsgBox::show(this, tr("This telephone number already exists"), MsgStyle::Exclamation);
         ui->txtTel->setFocus();
-    } else if (const auto plain = phonebook::editSlipMessage(*failure, {ui->txtTel->text()})) {
+    } else if (const auto plain =
+                   phonebook::editSlipMessage(*failure, {ui->txtTel->text(), {}, {}})) {
         MsgBox::show(this, *plain, MsgStyle::Exclamation);
     } else {
         showEngineFailure(this, *failure);

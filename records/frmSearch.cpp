@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "frmSearch.h"
 
-#include "appstate.h"
 #include "ui_frmSearch.h"
-#include "windowsetup.h"
+
+#include "controls/windowsetup.h"
+#include "state/appstate.h"
 
 #include <QLabel>
 

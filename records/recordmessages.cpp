@@ -3,9 +3,9 @@
 #include "recordmessages.h"
 #include <QCoreApplication>
 
-#include "messages.h"
-#include "msgbox.h"
-#include "trap.h"
+#include "controls/msgbox.h"
+#include "phonebook/trap.h"
+#include "state/messages.h"
 
 void showEngineFailure(QWidget* parent, const engine::ErrorRecord& record) {
     // Another user changed or deleted the entry after it was shown: no failure of the program,

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "errors.h"
+#include "engine/errors.h"
 
 #include <QString>
 

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 
-#include "appstate.h"
 #include "deferrediconstyle.h"
-#include "msgbox.h"
+
+#include "controls/msgbox.h"
+#include "state/appstate.h"
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     nameProgram();

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "commandline.h"
 
-#include "csvchoices.h"
+#include "interop/csvchoices.h"
 
 #include <QFileInfo>
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "csvpreviewdialog.h"
 
-#include "appstate.h"
-#include "csvchoices.h"
-#include "windowsetup.h"
+#include "controls/windowsetup.h"
+#include "interop/csvchoices.h"
+#include "state/appstate.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "csvsniffer.h"
+#include "interop/csvsniffer.h"
 
 #include <QDialog>
 

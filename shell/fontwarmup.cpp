@@ -5,7 +5,7 @@
 #include <QtGlobal>
 
 #ifdef ZD_HAVE_FONTCONFIG
-#include "windowsetup.h"
+#include "controls/windowsetup.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

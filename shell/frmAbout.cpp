@@ -3,9 +3,9 @@
 #include "frmAbout.h"
 #include "ui_frmAbout.h"
 
-#include "appstate.h"
-#include "messages.h"
-#include "windowsetup.h"
+#include "controls/windowsetup.h"
+#include "state/appstate.h"
+#include "state/messages.h"
 
 #include <QStringList>
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "interopcommand.h"
 
-#include "exporter.h"
-#include "exporttarget.h"
-#include "importer.h"
+#include "interop/exporter.h"
+#include "interop/exporttarget.h"
+#include "interop/importer.h"
 
 #include <cstdio>
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "csvdialect.h"
-#include "interopformat.h"
-#include "summary.h"
+#include "interop/csvdialect.h"
+#include "interop/interopformat.h"
+#include "interop/summary.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -2,16 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "interopwindows.h"
 
-#include "appstate.h"
 #include "csvpreviewdialog.h"
-#include "exporter.h"
-#include "exporttarget.h"
-#include "importer.h"
-#include "messages.h"
-#include "msgbox.h"
-#include "savefilechoice.h"
 #include "summarydialog.h"
-#include "workprogress.h"
+
+#include "controls/msgbox.h"
+#include "controls/savefilechoice.h"
+#include "controls/workprogress.h"
+#include "interop/exporter.h"
+#include "interop/exporttarget.h"
+#include "interop/importer.h"
+#include "state/appstate.h"
+#include "state/messages.h"
 
 #include <QDir>
 #include <QFileDialog>

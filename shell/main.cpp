@@ -4,18 +4,19 @@
 #include "commandline.h"
 #include "endrequests.h"
 #include "fontwarmup.h"
-#include "frmFind.h"
-#include "frmNew.h"
-#include "frmOpen.h"
 #include "interopwindows.h"
-#include "lastdirectory.h"
 #include "mainmenu.h"
-#include "msgbox.h"
-#include "recentbooks.h"
 #include "sessionbuswarmup.h"
 #include "singleinstance.h"
-#include "steps.h"
 #include "translations.h"
+
+#include "chooser/frmNew.h"
+#include "chooser/frmOpen.h"
+#include "controls/msgbox.h"
+#include "phonebook/steps.h"
+#include "records/frmFind.h"
+#include "state/lastdirectory.h"
+#include "state/recentbooks.h"
 
 #include <QTimer>
 #include <cstdio>

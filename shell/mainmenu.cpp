@@ -3,15 +3,16 @@
 #include "mainmenu.h"
 #include "ui_MainMenu.h"
 
-#include "appstate.h"
 #include "frmAbout.h"
-#include "frmList.h"
-#include "messages.h"
-#include "msgbox.h"
-#include "picturefiles.h"
-#include "plaintext.h"
-#include "recentbooks.h"
-#include "windowsetup.h"
+
+#include "controls/msgbox.h"
+#include "controls/picturefiles.h"
+#include "controls/plaintext.h"
+#include "controls/windowsetup.h"
+#include "entrylist/frmList.h"
+#include "state/appstate.h"
+#include "state/messages.h"
+#include "state/recentbooks.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "summarydialog.h"
 
-#include "appstate.h"
-#include "windowsetup.h"
+#include "controls/windowsetup.h"
+#include "state/appstate.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>

@@ -8,16 +8,17 @@
 //        100000 1000000 entries). A phone book left in the directory by an earlier run is
 //        used again.
 
-#include "appstate.h"
 #include "benchbook.h"
-#include "database.h"
-#include "datacontrol.h"
-#include "frmFind.h"
 #include "measure.h"
-#include "messages.h"
-#include "msgbox.h"
 #include "runner.h"
-#include "searchquery.h"
+
+#include "controls/datacontrol.h"
+#include "controls/msgbox.h"
+#include "engine/database.h"
+#include "phonebook/searchquery.h"
+#include "records/frmFind.h"
+#include "state/appstate.h"
+#include "state/messages.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -11,16 +11,17 @@
 //        with --fresh as it was straight after filling, before anything was kept for the next
 //        opening.
 
-#include "appstate.h"
 #include "benchbook.h"
-#include "entryfilter.h"
-#include "entrymodel.h"
-#include "frmFind.h"
-#include "frmList.h"
-#include "listprinting.h"
 #include "measure.h"
-#include "msgbox.h"
 #include "runner.h"
+
+#include "controls/msgbox.h"
+#include "entrylist/entrymodel.h"
+#include "entrylist/frmList.h"
+#include "entrylist/listprinting.h"
+#include "phonebook/entryfilter.h"
+#include "records/frmFind.h"
+#include "state/appstate.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -8,13 +8,14 @@
 // Usage: bench_interop [directory] [entries...]   (default: a temporary directory;
 //        10000 100000 entries).
 
-#include "database.h"
-#include "exporter.h"
 #include "fill.h"
-#include "importer.h"
 #include "measure.h"
 #include "phonebookbuilder.h"
 #include "runner.h"
+
+#include "engine/database.h"
+#include "interop/exporter.h"
+#include "interop/importer.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

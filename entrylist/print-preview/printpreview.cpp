@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
 // The print preview module: the only code of the program that needs Qt's printing library.
-#include "printpreviewmodule.h"
+#include "entrylist/printpreviewmodule.h"
 
 #include <QPrintPreviewDialog>
 #include <QPrinter>

@@ -6,8 +6,8 @@
 #include <sqlite3ext.h>
 SQLITE_EXTENSION_INIT1
 
-#include "greek.h"
-#include "like.h"
+#include "engine/greek.h"
+#include "engine/internal/like.h"
 
 #include <optional>
 

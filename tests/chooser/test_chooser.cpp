@@ -1,19 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
 // The file chooser in both variants, driven through its real widgets.
-#include "appstate.h"
-#include "dirlist.h"
-#include "drivelist.h"
 #include "fakevolumes.h"
-#include "filelist.h"
-#include "frmNew.h"
-#include "frmOpen.h"
 #include "gestures.h"
-#include "messages.h"
 #include "modal.h"
 #include "scriptedmessages.h"
-#include "steps.h"
 #include "windowclosing.h"
+
+#include "chooser/frmNew.h"
+#include "chooser/frmOpen.h"
+#include "controls/dirlist.h"
+#include "controls/drivelist.h"
+#include "controls/filelist.h"
+#include "phonebook/steps.h"
+#include "state/appstate.h"
+#include "state/messages.h"
 
 #include <QAccessible>
 #include <QComboBox>

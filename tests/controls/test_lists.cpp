@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
 // The drive, directory and file lists, and the volumes behind the drive list.
-#include "dirlist.h"
-#include "drivelist.h"
 #include "fakevolumes.h"
-#include "filelist.h"
 #include "gestures.h"
 #include "showntext.h"
+
+#include "controls/dirlist.h"
+#include "controls/drivelist.h"
+#include "controls/filelist.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
 // The real message box: caption, text, icon, buttons, default and escape answers by style.
-#include "appstate.h"
 #include "modal.h"
-#include "msgbox.h"
+
+#include "controls/msgbox.h"
+#include "state/appstate.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
 // Pictures read from their files, read ahead on a thread or at once.
-#include "picturefiles.h"
+#include "controls/picturefiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // After `cmake --install` into a private data directory, the desktop knows a phone book by its
 // name and, renamed, by its content, tells it from other SQLite files, and opens it with us.
-#include "appstate.h"
-#include "steps.h"
+#include "phonebook/steps.h"
+#include "state/appstate.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -3,8 +3,8 @@
 // Prints every entry of a phone book in the browser's order, one line each:
 // LastName|FirstName|Telephone (a Null field prints as <null>). Used by the end-to-end road
 // to see what the program saved, through the same engine the program uses.
-#include "database.h"
-#include "format.h"
+#include "engine/database.h"
+#include "phonebook/format.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "bookfixture.h"
 
-#include "greek.h"
+#include "engine/greek.h"
 
 #include <sqlite3.h>
 

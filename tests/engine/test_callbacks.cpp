@@ -5,7 +5,8 @@
 // thrown through it. This test program's allocator refuses large blocks while asked to.
 
 #include "bookfixture.h"
-#include "greek.h"
+
+#include "engine/greek.h"
 
 #include <atomic>
 #include <cstdlib>

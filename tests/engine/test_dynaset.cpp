@@ -4,9 +4,10 @@
 // Null against empty text.
 
 #include "bookfixture.h"
-#include "connection.h"
-#include "deferredorder.h"
-#include "greek.h"
+
+#include "engine/greek.h"
+#include "engine/internal/connection.h"
+#include "engine/internal/deferredorder.h"
 
 #include <sqlite3.h>
 

@@ -4,7 +4,8 @@
 // durability, and the rebuild after a change of the collator.
 
 #include "bookfixture.h"
-#include "greek.h"
+
+#include "engine/greek.h"
 
 #include <QDateTime>
 #include <QDir>

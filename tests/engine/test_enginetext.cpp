@@ -3,9 +3,10 @@
 // The Greek collating order, the folding behind LIKE, and the engine's LIKE patterns.
 
 #include "bookfixture.h"
-#include "fold.h"
-#include "greek.h"
-#include "pattern.h"
+
+#include "engine/greek.h"
+#include "engine/internal/fold.h"
+#include "engine/internal/pattern.h"
 
 #include <random>
 #include <sqlite3.h>

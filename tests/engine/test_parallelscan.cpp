@@ -6,12 +6,13 @@
 // same file, and leaves no lock behind.
 
 #include "bookfixture.h"
-#include "connection.h"
-#include "dialect.h"
-#include "dynaset.h"
-#include "ordermap.h"
-#include "parallelscan.h"
-#include "rowletters.h"
+
+#include "engine/internal/connection.h"
+#include "engine/internal/dialect.h"
+#include "engine/internal/dynaset.h"
+#include "engine/internal/ordermap.h"
+#include "engine/internal/parallelscan.h"
+#include "engine/internal/rowletters.h"
 
 #include <sqlite3.h>
 

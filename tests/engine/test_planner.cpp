@@ -4,9 +4,10 @@
 // takes the first way of finding the keys that applies to the condition and the file.
 
 #include "bookfixture.h"
-#include "connection.h"
-#include "dialect.h"
-#include "planner.h"
+
+#include "engine/internal/connection.h"
+#include "engine/internal/dialect.h"
+#include "engine/internal/planner.h"
 
 #include <QTest>
 

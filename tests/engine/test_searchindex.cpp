@@ -5,16 +5,17 @@
 // comes to an older file without one; the full list read by pages keeps its positions.
 
 #include "bookfixture.h"
-#include "connection.h"
-#include "dialect.h"
-#include "dynaset.h"
-#include "ordermap.h"
-#include "readingspause.h"
-#include "rowletters.h"
-#include "rowlettersreading.h"
-#include "searchindex.h"
-#include "storedletters.h"
-#include "storedorder.h"
+
+#include "engine/derived/readingspause.h"
+#include "engine/internal/connection.h"
+#include "engine/internal/dialect.h"
+#include "engine/internal/dynaset.h"
+#include "engine/internal/ordermap.h"
+#include "engine/internal/rowletters.h"
+#include "engine/internal/rowlettersreading.h"
+#include "engine/internal/searchindex.h"
+#include "engine/internal/storedletters.h"
+#include "engine/internal/storedorder.h"
 
 #include <QtEndian>
 #include <sqlite3.h>

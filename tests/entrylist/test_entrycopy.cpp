@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 // What Copy puts on the clipboard: tab-separated text with a header, and vCards.
 
-#include "contactmapping.h"
-#include "contactsource.h"
-#include "entrycopy.h"
-#include "entryvcards.h"
-#include "format.h"
+#include "entrylist/entrycopy.h"
+#include "entrylist/entryvcards.h"
+#include "interop/contactmapping.h"
+#include "interop/contactsource.h"
+#include "phonebook/format.h"
 
 #include <QBuffer>
 #include <QMimeData>
@@ -15,7 +15,7 @@
 
 namespace {
 
-ListEntry papadopoulos() {
+phonebook::Entry papadopoulos() {
     return {"1",
             QStringLiteral("Παπαδόπουλος"),
             QStringLiteral("Γιώργος"),
@@ -37,7 +37,7 @@ private slots:
 };
 
 void TestEntryCopy::textHasHeaderAndOneLineAnEntry() {
-    ListEntry tabbed{"2", "Tab\tname", "Ann", "2101", {}, {}, {}, {}};
+    phonebook::Entry tabbed{"2", "Tab\tname", "Ann", "2101", {}, {}, {}, {}};
     QCOMPARE(entriesAsText({papadopoulos(), tabbed}),
              QStringLiteral(
                  "Last name\tFirst name\tTelephone\tOther telephones\tE-mail\n"
@@ -47,7 +47,7 @@ void TestEntryCopy::textHasHeaderAndOneLineAnEntry() {
 
 // The cards are the export's: read back as an import reads them, they give the same entries.
 void TestEntryCopy::vCardsReadBackAsTheSameEntries() {
-    ListEntry plain{"2", "Smith", "Ann", "2101", {}, {}, {}, {}};
+    phonebook::Entry plain{"2", "Smith", "Ann", "2101", {}, {}, {}, {}};
     QBuffer cards;
     cards.setData(entriesAsVCards({papadopoulos(), plain}));
     QVERIFY(cards.open(QIODevice::ReadOnly));
@@ -64,7 +64,7 @@ void TestEntryCopy::vCardsReadBackAsTheSameEntries() {
         QVERIFY2(mapped.entry, qPrintable(mapped.skipReason));
         QVERIFY2(mapped.changes.isEmpty(), qPrintable(mapped.changes.join('\n')));
         std::map<QString, QString> values;
-        for (const QString& name : interop::Entry::fieldNames())
+        for (const QString& name : phonebook::Entry::fieldNames())
             values[name] = mapped.entry->value(name);
         read << values;
     }

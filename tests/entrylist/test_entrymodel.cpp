@@ -3,9 +3,10 @@
 // The list's model over the phone book's entries: order and columns, paging, and a change
 // made elsewhere appearing after a reload.
 
-#include "entryfilter.h"
-#include "entrymodel.h"
 #include "listbook.h"
+
+#include "entrylist/entrymodel.h"
+#include "phonebook/entryfilter.h"
 
 #include <QTest>
 
@@ -23,11 +24,11 @@ class RecordingPages final : public EntryPages {
 public:
     explicit RecordingPages(int size) : m_size(size) {}
     int count() const override { return m_size; }
-    QList<ListEntry> read(int first, int count) override {
+    QList<phonebook::Entry> read(int first, int count) override {
         reads << std::pair(first, count);
-        QList<ListEntry> entries;
+        QList<phonebook::Entry> entries;
         for (int i = first; i < std::min(first + count, m_size); ++i) {
-            ListEntry entry;
+            phonebook::Entry entry;
             entry.bookmark = QByteArray::number(i);
             entry.lastName = QString::number(i);
             entries << entry;

@@ -3,13 +3,14 @@
 // The list window: filtering as the user types, the count, Escape, Enter and double-click to
 // the browser, copying, the e-mail and telephone links, export, and the remembered columns.
 
-#include "contactlinks.h"
-#include "entrymodel.h"
-#include "frmList.h"
 #include "listbook.h"
 #include "modal.h"
 #include "scriptedmessages.h"
-#include "usersettings.h"
+
+#include "entrylist/contactlinks.h"
+#include "entrylist/entrymodel.h"
+#include "entrylist/frmList.h"
+#include "state/usersettings.h"
 
 #include <QApplication>
 #include <QClipboard>

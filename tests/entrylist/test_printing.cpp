@@ -3,12 +3,13 @@
 // Printing the phone book, read back from the PDF with pdftotext: pages, headings for each
 // initial letter, footers, and the ways an export stops.
 
-#include "entryfilter.h"
 #include "listbook.h"
-#include "listprinting.h"
-#include "phonebookprinter.h"
-#include "printpreviewmodule.h"
 #include "scriptedmessages.h"
+
+#include "entrylist/listprinting.h"
+#include "entrylist/phonebookprinter.h"
+#include "entrylist/printpreviewmodule.h"
+#include "phonebook/entryfilter.h"
 
 #include <QApplication>
 #include <QMap>

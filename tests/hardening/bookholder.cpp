@@ -9,11 +9,11 @@
 // It prints "held", "opened <entries>" or "failed <number>" once it has tried, answers each
 // command with "saved" or "failed <number>", and ends when its input closes.
 
-#include "boundtextbox.h"
-#include "database.h"
-#include "datacontrol.h"
-#include "enginefailure.h"
-#include "format.h"
+#include "controls/boundtextbox.h"
+#include "controls/datacontrol.h"
+#include "engine/database.h"
+#include "engine/enginefailure.h"
+#include "phonebook/format.h"
 
 #include <QApplication>
 #include <QVBoxLayout>

@@ -7,8 +7,8 @@
 // flushed; a failure prints "failed <number> <description>" and ends it.
 //   crashwriter <file> <first serial>
 
-#include "database.h"
-#include "format.h"
+#include "engine/database.h"
+#include "phonebook/format.h"
 
 #include <QCoreApplication>
 #include <iostream>

@@ -3,12 +3,13 @@
 // A process that saves entries is killed at random moments; after each kill the phone book
 // is sound, is still a phone book, and holds every save that the process had reported.
 
-#include "appstate.h"
 #include "childprocess.h"
-#include "database.h"
-#include "format.h"
-#include "greek.h"
-#include "steps.h"
+
+#include "engine/database.h"
+#include "engine/greek.h"
+#include "phonebook/format.h"
+#include "phonebook/steps.h"
+#include "state/appstate.h"
 
 #include <QHash>
 #include <QRandomGenerator>

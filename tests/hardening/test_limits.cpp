@@ -4,11 +4,12 @@
 // that reaches the engine by another path is refused with 3163 and a message, never saved
 // cut short.
 
-#include "database.h"
-#include "format.h"
-#include "frmFind.h"
 #include "phonebookfixture.h"
 #include "scriptedmessages.h"
+
+#include "engine/database.h"
+#include "phonebook/format.h"
+#include "records/frmFind.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,14 +4,15 @@
 // has the file open, the browser against a process that holds the file, two browsers
 // editing different entries, and two editing the same one.
 
-#include "appstate.h"
 #include "childprocess.h"
-#include "frmFind.h"
-#include "messages.h"
 #include "phonebookfixture.h"
 #include "scriptedmessages.h"
-#include "steps.h"
-#include "trap.h"
+
+#include "phonebook/steps.h"
+#include "phonebook/trap.h"
+#include "records/frmFind.h"
+#include "state/appstate.h"
+#include "state/messages.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
 #include "bookfixture.h"
-#include "csvsniffer.h"
-#include "exporter.h"
-#include "importer.h"
-#include "textcodec.h"
-#include "vcardreader.h"
+
+#include "interop/csvsniffer.h"
+#include "interop/exporter.h"
+#include "interop/importer.h"
+#include "interop/textcodec.h"
+#include "interop/vcardreader.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,17 +18,17 @@ using bookfixture::writeFile;
 using interop::InteropFormat;
 using interop::Summary;
 // The entries as the import and export see them.
-using Entries = QList<interop::Entry>;
+using Entries = QList<phonebook::Entry>;
 Q_DECLARE_METATYPE(interop::CsvDialect)
 
-namespace interop {
+namespace phonebook {
 char* toString(const Entry& entry) {
     QStringList parts;
-    for (const QString& field : interop::Entry::fieldNames())
+    for (const QString& field : Entry::fieldNames())
         parts << field + '=' + entry.value(field);
     return QTest::toString(parts.join(QLatin1String(" | ")));
 }
-} // namespace interop
+} // namespace phonebook
 
 namespace {
 

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "craftedbook.h"
 
-#include "greek.h"
 #include "phonebookbuilder.h"
+
+#include "engine/greek.h"
 
 #include <QFile>
 #include <sqlite3.h>

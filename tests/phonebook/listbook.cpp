@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "listbook.h"
 
-#include "format.h"
-#include "searchquery.h"
+#include "phonebook/format.h"
+#include "phonebook/searchquery.h"
 
 #include <QDir>
 #include <QTest>

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "database.h"
 #include "phonebookbuilder.h"
+
+#include "engine/database.h"
 
 #include <QList>
 #include <QTemporaryDir>

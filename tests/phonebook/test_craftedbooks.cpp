@@ -4,16 +4,17 @@
 // derived structures, through the open step and the operations of the record browser, the
 // list and the export: what the user is told, that nothing of the file ran, that no other file
 // changed, and that every answer is the table's.
-#include "appstate.h"
 #include "craftedbook.h"
-#include "database.h"
 #include "filesnapshot.h"
-#include "format.h"
-#include "greek.h"
 #include "messagelog.h"
 #include "phonebookbuilder.h"
-#include "searchquery.h"
-#include "steps.h"
+
+#include "engine/database.h"
+#include "engine/greek.h"
+#include "phonebook/format.h"
+#include "phonebook/searchquery.h"
+#include "phonebook/steps.h"
+#include "state/appstate.h"
 
 #include <QTemporaryDir>
 #include <QTest>

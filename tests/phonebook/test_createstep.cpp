@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
-#include "database.h"
 #include "filesnapshot.h"
-#include "format.h"
 #include "messagelog.h"
-#include "steps.h"
+
+#include "engine/database.h"
+#include "phonebook/format.h"
+#include "phonebook/steps.h"
 
 #include <QTemporaryDir>
 #include <QTest>

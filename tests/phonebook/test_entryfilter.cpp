@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 // The list's filter against the search, and the quick start of a filter's entries.
 
-#include "entryfilter.h"
-#include "errors.h"
 #include "listbook.h"
+
+#include "engine/errors.h"
+#include "phonebook/entryfilter.h"
 
 #include <QSet>
 #include <QTest>
@@ -14,7 +15,7 @@ namespace {
 QStringList filtered(engine::Database& db, const QString& filter) {
     const auto pages = openEntries(db, filter);
     QStringList names;
-    for (const ListEntry& entry : pages->read(0, pages->count()))
+    for (const phonebook::Entry& entry : pages->read(0, pages->count()))
         names << entry.lastName;
     return names;
 }
@@ -154,7 +155,7 @@ void TestEntryFilter::firstEntriesStartTheFilter() {
     const auto all = openEntries(*db, filter);
     const auto bookmarks = [](EntryPages& pages, int count) {
         QList<QByteArray> marks;
-        for (const ListEntry& entry : pages.read(0, count))
+        for (const phonebook::Entry& entry : pages.read(0, count))
             marks << entry.bookmark;
         return marks;
     };

@@ -3,10 +3,11 @@
 // Name texts that SQLite or Qt would read as something other than a file (a URI, a resource),
 // and names that are no plain file: each reaches the file it names, the name text stays as
 // typed, and no other file changes.
-#include "appstate.h"
 #include "filesnapshot.h"
 #include "messagelog.h"
-#include "steps.h"
+
+#include "phonebook/steps.h"
+#include "state/appstate.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
-#include "database.h"
-#include "format.h"
-#include "greek.h"
-#include "steps.h"
+#include "engine/database.h"
+#include "engine/greek.h"
+#include "phonebook/format.h"
+#include "phonebook/steps.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -3,10 +3,11 @@
 // Opening a phone book named on the command line: the state reads as if the chooser had shown
 // the file's directory, so the browser finds the file from CurrentPath whatever form the name
 // had.
-#include "appstate.h"
-#include "database.h"
 #include "messagelog.h"
-#include "steps.h"
+
+#include "engine/database.h"
+#include "phonebook/steps.h"
+#include "state/appstate.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
-#include "appstate.h"
-#include "database.h"
 #include "filesnapshot.h"
-#include "format.h"
 #include "messagelog.h"
 #include "phonebookbuilder.h"
-#include "steps.h"
-#include "trap.h"
+
+#include "engine/database.h"
+#include "phonebook/format.h"
+#include "phonebook/steps.h"
+#include "phonebook/trap.h"
+#include "state/appstate.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>

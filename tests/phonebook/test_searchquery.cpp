@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 // The search query without any window: the three criteria against a small phone book.
 
-#include "database.h"
-#include "format.h"
 #include "phonebookbuilder.h"
-#include "searchquery.h"
+
+#include "engine/database.h"
+#include "phonebook/format.h"
+#include "phonebook/searchquery.h"
 
 #include <QTemporaryDir>
 #include <QTest>

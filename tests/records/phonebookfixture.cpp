@@ -2,15 +2,16 @@
 // SPDX-License-Identifier: MIT
 #include "phonebookfixture.h"
 
-#include "appstate.h"
-#include "boundtextbox.h"
-#include "database.h"
-#include "datacontrol.h"
-#include "format.h"
-#include "frmFind.h"
-#include "frmInsert.h"
-#include "frmSearch.h"
 #include "modal.h"
+
+#include "controls/boundtextbox.h"
+#include "controls/datacontrol.h"
+#include "engine/database.h"
+#include "phonebook/format.h"
+#include "records/frmFind.h"
+#include "records/frmInsert.h"
+#include "records/frmSearch.h"
+#include "state/appstate.h"
 
 #include <QAbstractButton>
 #include <QApplication>

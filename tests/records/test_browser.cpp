@@ -3,18 +3,19 @@
 // The record browser over its data control: what it shows, when edits reach the file and
 // when they are dropped, refused writes, deletion, empty phone books and failed opening.
 
-#include "appstate.h"
-#include "boundtextbox.h"
-#include "database.h"
-#include "datacontrol.h"
-#include "format.h"
-#include "frmFind.h"
-#include "messages.h"
 #include "modal.h"
 #include "phonebookfixture.h"
 #include "scriptedmessages.h"
-#include "trap.h"
 #include "windowclosing.h"
+
+#include "controls/boundtextbox.h"
+#include "controls/datacontrol.h"
+#include "engine/database.h"
+#include "phonebook/format.h"
+#include "phonebook/trap.h"
+#include "records/frmFind.h"
+#include "state/appstate.h"
+#include "state/messages.h"
 
 #include <QAbstractButton>
 #include <QDir>

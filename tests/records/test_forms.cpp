@@ -3,10 +3,11 @@
 // What the three windows do with the keyboard: the focus order, and Enter, which presses
 // nothing in the browser and the new-record dialog but Ok in the search dialog.
 
-#include "frmFind.h"
-#include "frmInsert.h"
 #include "phonebookfixture.h"
 #include "scriptedmessages.h"
+
+#include "records/frmFind.h"
+#include "records/frmInsert.h"
 
 #include <QApplication>
 #include <QTest>

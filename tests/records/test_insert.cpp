@@ -3,16 +3,17 @@
 // The new-record dialog: its checks, the fields it assigns, the refused telephone number,
 // the limits of its boxes, and where it and the search dialog open.
 
-#include "datacontrol.h"
-#include "format.h"
-#include "frmFind.h"
-#include "messages.h"
 #include "modal.h"
 #include "phonebookfixture.h"
 #include "scriptedmessages.h"
-#include "trap.h"
 #include "windowclosing.h"
-#include "windowsetup.h"
+
+#include "controls/datacontrol.h"
+#include "controls/windowsetup.h"
+#include "phonebook/format.h"
+#include "phonebook/trap.h"
+#include "records/frmFind.h"
+#include "state/messages.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,14 +3,15 @@
 // The search: the dialog's criteria, the counts it tells, what the stored query finds, the
 // two button modes of the browser and the way back to the full list.
 
-#include "appstate.h"
-#include "frmFind.h"
-#include "messages.h"
 #include "modal.h"
 #include "phonebookfixture.h"
 #include "scriptedmessages.h"
-#include "trap.h"
 #include "windowclosing.h"
+
+#include "phonebook/trap.h"
+#include "records/frmFind.h"
+#include "state/appstate.h"
+#include "state/messages.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: MIT
 // The About box: its layout and focus, the contact text, the ways it closes, and the hidden
 // gesture that swaps the picture and the name, with the flag that outlives each opening.
-#include "appstate.h"
-#include "frmAbout.h"
 #include "modal.h"
-#include "picturebox.h"
 #include "windowclosing.h"
+
+#include "controls/picturebox.h"
+#include "shell/frmAbout.h"
+#include "state/appstate.h"
 
 #include <QLabel>
 #include <QPushButton>

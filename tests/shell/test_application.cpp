@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
 // A failure that escapes an event handler is shown in a stop box and the program goes on.
-#include "application.h"
 #include "scriptedmessages.h"
+
+#include "shell/application.h"
 
 #include <QTest>
 #include <QTimer>

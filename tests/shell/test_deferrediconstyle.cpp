@@ -3,7 +3,7 @@
 // The style that makes the menu bar's overflow picture late draws the same picture as the
 // style it stands in for, in either direction and at any size asked for, and leaves the
 // other standard pictures alone.
-#include "deferrediconstyle.h"
+#include "shell/deferrediconstyle.h"
 
 #include <QApplication>
 #include <QStyleFactory>

@@ -3,14 +3,15 @@
 // File › Import... and Export... on a real phone book: the file dialog, opened at the book, then
 // the import's summary window or the export's message; export adds the extension of the format
 // chosen, and asks before it replaces a file.
-#include "appstate.h"
 #include "bookfixture.h"
-#include "csvpreviewdialog.h"
-#include "interopwindows.h"
-#include "messages.h"
 #include "modal.h"
 #include "scriptedmessages.h"
-#include "summarydialog.h"
+
+#include "shell/csvpreviewdialog.h"
+#include "shell/interopwindows.h"
+#include "shell/summarydialog.h"
+#include "state/appstate.h"
+#include "state/messages.h"
 
 #include <QApplication>
 #include <QClipboard>

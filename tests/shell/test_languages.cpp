@@ -2,24 +2,25 @@
 // SPDX-License-Identifier: MIT
 // Run once with a Greek locale and once with the C locale: the windows speak Greek for a
 // Greek user and are exactly as written otherwise, and in both every text fits its control.
-#include "appstate.h"
-#include "commandline.h"
-#include "frmAbout.h"
-#include "frmFind.h"
-#include "frmInsert.h"
-#include "frmList.h"
-#include "frmNew.h"
-#include "frmOpen.h"
-#include "frmSearch.h"
-#include "importer.h"
-#include "interopwindows.h"
-#include "mainmenu.h"
 #include "modal.h"
-#include "msgbox.h"
-#include "printpreviewmodule.h"
-#include "steps.h"
-#include "summarydialog.h"
-#include "translations.h"
+
+#include "chooser/frmNew.h"
+#include "chooser/frmOpen.h"
+#include "controls/msgbox.h"
+#include "entrylist/frmList.h"
+#include "entrylist/printpreviewmodule.h"
+#include "interop/importer.h"
+#include "phonebook/steps.h"
+#include "records/frmFind.h"
+#include "records/frmInsert.h"
+#include "records/frmSearch.h"
+#include "shell/commandline.h"
+#include "shell/frmAbout.h"
+#include "shell/interopwindows.h"
+#include "shell/mainmenu.h"
+#include "shell/summarydialog.h"
+#include "shell/translations.h"
+#include "state/appstate.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -118,7 +119,8 @@ void showContextMenu(QWidget* target) {
         if (QWidget* menu = QApplication::activePopupWidget())
             menu->close();
     });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, target->rect().center());
+    const QPoint middle = target->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, middle, target->mapToGlobal(middle));
     QApplication::sendEvent(target, &event);
 }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The directory kept between runs: the current phone book's own directory, restored only
 // while it exists, kept in the user's configuration directory.
-#include "lastdirectory.h"
+#include "state/lastdirectory.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,19 +3,20 @@
 // The main window: layout, pictures and focus, its commands through real clicks, keys and
 // menus, the Browse refusal, the window hidden while the browser is open, About by menu, key
 // and right button, and the ways the program ends.
-#include "application.h"
-#include "appstate.h"
-#include "database.h"
-#include "entrymodel.h"
-#include "format.h"
-#include "frmList.h"
-#include "mainmenu.h"
 #include "phonebookbuilder.h"
-#include "picturebox.h"
-#include "recentbooks.h"
 #include "scriptedmessages.h"
 #include "showntext.h"
 #include "windowclosing.h"
+
+#include "controls/picturebox.h"
+#include "engine/database.h"
+#include "entrylist/entrymodel.h"
+#include "entrylist/frmList.h"
+#include "phonebook/format.h"
+#include "shell/application.h"
+#include "shell/mainmenu.h"
+#include "state/appstate.h"
+#include "state/recentbooks.h"
 
 #include <QAbstractButton>
 #include <QDialog>

@@ -6,8 +6,8 @@
 // hold the lock for us where the session has no runtime directory; the command line is
 // answered without a display; asked by the system to end, it ends as its Exit does and
 // leaves no lock behind.
-#include "appstate.h"
-#include "steps.h"
+#include "phonebook/steps.h"
+#include "state/appstate.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,23 +3,24 @@
 // Every window of the program, one table: readable under a dark desktop palette, every control
 // that takes input or can be pressed named for a screen reader, Enter on a focused button, and
 // a book's texts and file name shown only as text.
-#include "appstate.h"
 #include "fakevolumes.h"
-#include "frmAbout.h"
-#include "frmFind.h"
-#include "frmInsert.h"
-#include "frmList.h"
-#include "frmNew.h"
-#include "frmOpen.h"
-#include "frmSearch.h"
-#include "mainmenu.h"
 #include "modal.h"
-#include "msgbox.h"
 #include "phonebookfixture.h"
 #include "scriptedmessages.h"
 #include "showntext.h"
-#include "summarydialog.h"
-#include "workprogress.h"
+
+#include "chooser/frmNew.h"
+#include "chooser/frmOpen.h"
+#include "controls/msgbox.h"
+#include "controls/workprogress.h"
+#include "entrylist/frmList.h"
+#include "records/frmFind.h"
+#include "records/frmInsert.h"
+#include "records/frmSearch.h"
+#include "shell/frmAbout.h"
+#include "shell/mainmenu.h"
+#include "shell/summarydialog.h"
+#include "state/appstate.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

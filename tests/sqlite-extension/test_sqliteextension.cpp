@@ -5,7 +5,8 @@
 // writes that leave the indexes right for the program, and a refusal when the ICU differs
 // from the one the indexes were built with.
 #include "bookfixture.h"
-#include "searchquery.h"
+
+#include "phonebook/searchquery.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -55,7 +56,7 @@ QString line(const engine::Recordset& set) {
 
 QStringList programOrder(const QString& book) {
     QStringList lines;
-    for (const interop::Entry& entry : bookfixture::entriesOf(book))
+    for (const phonebook::Entry& entry : bookfixture::entriesOf(book))
         lines << QStringList{entry.value(phonebook::field::lastName),
                              entry.value(phonebook::field::firstName),
                              entry.value(phonebook::field::telephone)}

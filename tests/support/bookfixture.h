@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "database.h"
-#include "entry.h"
-#include "format.h"
 #include "phonebookbuilder.h"
+
+#include "engine/database.h"
+#include "phonebook/entry.h"
+#include "phonebook/format.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,11 +22,11 @@ inline QString newBook(const QDir& dir, const QString& name) {
     return dir.filePath(name);
 }
 
-inline void addEntries(const QString& book, const QList<interop::Entry>& entries) {
+inline void addEntries(const QString& book, const QList<phonebook::Entry>& entries) {
     QList<::Entry> values;
-    for (const interop::Entry& entry : entries) {
+    for (const phonebook::Entry& entry : entries) {
         ::Entry value;
-        for (const QString& field : interop::Entry::fieldNames())
+        for (const QString& field : phonebook::Entry::fieldNames())
             value.insert(field, entry.value(field));
         values << value;
     }
@@ -34,19 +35,19 @@ inline void addEntries(const QString& book, const QList<interop::Entry>& entries
 }
 
 // In the phone book's order.
-inline QList<interop::Entry> entriesOf(const QString& book) {
+inline QList<phonebook::Entry> entriesOf(const QString& book) {
     const auto db = engine::Database::OpenDatabase(book, false, true);
     const auto set = db->OpenRecordset(phonebook::fullListSource);
-    QList<interop::Entry> entries;
+    QList<phonebook::Entry> entries;
     for (; !set->Eof(); set->MoveNext())
-        entries << interop::Entry::fromCurrentRow(*set);
+        entries << phonebook::Entry::fromCurrentRow(*set);
     return entries;
 }
 
-inline interop::Entry entry(const QString& last, const QString& first, const QString& telephone,
-                            const QString& others = {}, const QString& address = {},
-                            const QString& email = {}, const QString& info = {}) {
-    interop::Entry e;
+inline phonebook::Entry entry(const QString& last, const QString& first, const QString& telephone,
+                              const QString& others = {}, const QString& address = {},
+                              const QString& email = {}, const QString& info = {}) {
+    phonebook::Entry e;
     e.setValue(phonebook::field::lastName, last);
     e.setValue(phonebook::field::firstName, first);
     e.setValue(phonebook::field::telephone, telephone);

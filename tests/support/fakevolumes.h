@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "volumes.h"
+#include "controls/volumes.h"
 
 #include <QDir>
 

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "phonebookbuilder.h"
 
-#include "appstate.h"
-#include "database.h"
-#include "enginefailure.h"
-#include "format.h"
-#include "messages.h"
-#include "steps.h"
+#include "engine/database.h"
+#include "engine/enginefailure.h"
+#include "phonebook/format.h"
+#include "phonebook/steps.h"
+#include "state/appstate.h"
+#include "state/messages.h"
 
 #include <QFileInfo>
 

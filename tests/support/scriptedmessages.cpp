@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "scriptedmessages.h"
 
-#include "messages.h"
-#include "msgbox.h"
+#include "controls/msgbox.h"
+#include "state/messages.h"
 
 #include <QStringList>
 

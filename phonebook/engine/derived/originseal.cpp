@@ -55,7 +55,11 @@ QByteArray loadSecret() {
     const QString folder = data + QStringLiteral("/zelbo-directory");
     const QString path = folder + QStringLiteral("/engine-secret");
     QByteArray secret = readSecret(path);
-    // One that others could read, or that is no secret of this engine's, is replaced.
+    // One that others could read, or that is no secret of this engine's, is replaced; read
+    // again first, since another engine starting beside this one may have just put its own in
+    // place (whole, by a rename) after the first reading found none.
+    if (secret.isEmpty() && QFile::exists(path))
+        secret = readSecret(path);
     if (secret.isEmpty() && QFile::exists(path))
         QFile::remove(path);
     if (secret.isEmpty() && QDir().mkpath(folder))
