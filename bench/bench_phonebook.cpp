@@ -149,7 +149,7 @@ void openStep(const QString& file, const QString& dir, const Report& report) {
 // letters, so its target is that of any such search.
 void firstSearch(const QString& file, const Report& report) {
     std::vector<double> runs;
-    const Timing whole = timeRepeated([&] {
+    timeRepeated([&] {
         const auto db = engine::Database::OpenDatabase(file, false);
         readCurrent(*db->OpenRecordset(phonebook::fullListSource));
         const auto query = db->QueryDefs(phonebook::searchQueryName);
@@ -160,9 +160,9 @@ void firstSearch(const QString& file, const Report& report) {
             readCurrent(*query->OpenRecordset());
         }));
     });
-    std::sort(runs.begin() + 1, runs.end()); // the first run warmed up
-    report.time("first search straight after opening",
-                {runs[1], runs[1 + (runs.size() - 1) / 2], whole.runs}, 20.0);
+    // The first run warmed up.
+    report.time("first search straight after opening", summaryOf({runs.begin() + 1, runs.end()}),
+                20.0);
 }
 
 // The browser's first write after it opens the book, and the same a tenth and half a second
@@ -198,7 +198,7 @@ void writesAfterOpening(const QString& file, const Report& report) {
         for (const auto& [what, write] :
              {std::pair{"save", save}, std::pair{"insert", insert}, std::pair{"delete", remove}}) {
             std::vector<double> runs;
-            const Timing whole = timeRepeated(
+            timeRepeated(
                 [&] {
                     const auto db = engine::Database::OpenDatabase(file, false);
                     const auto list = db->OpenRecordset(phonebook::fullListSource);
@@ -214,13 +214,12 @@ void writesAfterOpening(const QString& file, const Report& report) {
                     added.reset();
                 },
                 5, 1);
-            std::sort(runs.begin() + 1, runs.end()); // the first run warmed up
             const QByteArray label = QStringLiteral("first %1, %2 s after opening")
                                          .arg(what)
                                          .arg(delayMs / 1000.0)
                                          .toUtf8();
-            report.time(label.constData(), {runs[1], runs[1 + (runs.size() - 1) / 2], whole.runs},
-                        20.0);
+            // The first run warmed up.
+            report.time(label.constData(), summaryOf({runs.begin() + 1, runs.end()}), 20.0);
         }
     }
 }

@@ -14,7 +14,6 @@
 #include "phonebook/steps.h"
 
 #include <QThread>
-#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
@@ -93,9 +92,7 @@ void firstSearch(BookState state, const BookStates& states, const Report& report
         },
         counted.repeats, counted.warmups, {}, [&] { book = states.prepare(state); });
     runs.erase(runs.begin(), runs.begin() + counted.warmups);
-    std::sort(runs.begin(), runs.end());
-    report.time("  first search (last name) straight after",
-                {runs.front(), runs[runs.size() / 2], int(runs.size())}, 20.0);
+    report.time("  first search (last name) straight after", summaryOf(std::move(runs)), 20.0);
 }
 
 void firstWrites(BookState state, const BookStates& states, const Report& report) {
@@ -111,13 +108,11 @@ void firstWrites(BookState state, const BookStates& states, const Report& report
             if (!printed)
                 throw std::runtime_error("the first write's process gave no time");
         }
-        std::sort(runs.begin(), runs.end());
         const QByteArray what = QStringLiteral("  first %1 (own process, %2 s after opening)")
                                     .arg(QLatin1String(kind))
                                     .arg(pauseBeforeWritingMs / 1000.0)
                                     .toUtf8();
-        report.time(what.constData(), {runs.front(), runs[runs.size() / 2], int(runs.size())}, {},
-                    20.0);
+        report.time(what.constData(), summaryOf(std::move(runs)), {}, 20.0);
     }
 }
 

@@ -88,6 +88,15 @@ void fillIndex(sqlite3* db, const QString& book) {
     run(db, "COMMIT");
 }
 
+// The keys a statement gives, in its order; it is reset for the next run.
+std::vector<long long> keysOf(sqlite3_stmt* statement) {
+    std::vector<long long> keys;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        keys.push_back(sqlite3_column_int64(statement, 0));
+    sqlite3_reset(statement);
+    return keys;
+}
+
 } // namespace
 
 SqlitePeer::SqlitePeer(const QString& book, const QString& scratch) {
@@ -129,10 +138,7 @@ void SqlitePeer::readRow(long long key) {
 void SqlitePeer::fullList() {
     sqlite3_step(m_count);
     sqlite3_reset(m_count);
-    std::vector<long long> keys;
-    while (sqlite3_step(m_firstPage) == SQLITE_ROW)
-        keys.push_back(sqlite3_column_int64(m_firstPage, 0));
-    sqlite3_reset(m_firstPage);
+    const std::vector<long long> keys = keysOf(m_firstPage);
     if (!keys.empty())
         readRow(keys.front());
 }
@@ -185,10 +191,7 @@ int SqlitePeer::search(const QString& last, const QString& first, const QString&
         const std::string query = lookup(criteria, tests);
         sqlite3_bind_text(statement, 4, query.data(), int(query.size()), SQLITE_TRANSIENT);
     }
-    std::vector<long long> keys;
-    while (sqlite3_step(statement) == SQLITE_ROW)
-        keys.push_back(sqlite3_column_int64(statement, 0));
-    sqlite3_reset(statement);
+    const std::vector<long long> keys = keysOf(statement);
     if (!keys.empty())
         readRow(keys.front());
     return int(keys.size());

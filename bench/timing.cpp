@@ -15,11 +15,6 @@
 
 namespace {
 
-Timing summary(std::vector<double> runs) {
-    std::sort(runs.begin(), runs.end());
-    return {runs.front(), runs[runs.size() / 2], int(runs.size())};
-}
-
 bool dropFromPageCache(const QString& file) {
 #if defined(Q_OS_LINUX)
     const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY);
@@ -36,6 +31,11 @@ bool dropFromPageCache(const QString& file) {
 }
 
 } // namespace
+
+Timing summaryOf(std::vector<double> runs) {
+    std::sort(runs.begin(), runs.end());
+    return {runs.front(), runs[runs.size() / 2], int(runs.size())};
+}
 
 Timing timeRepeated(const std::function<void()>& work, int repeats, int warmups,
                     const std::function<void()>& after, const std::function<void()>& before) {
@@ -54,7 +54,7 @@ Timing timeRepeated(const std::function<void()>& work, int repeats, int warmups,
         if (after)
             after();
     }
-    return summary(std::move(runs));
+    return summaryOf(std::move(runs));
 }
 
 std::optional<Timing> timeCold(const QString& file, const std::function<void()>& work, int repeats,
@@ -70,5 +70,5 @@ std::optional<Timing> timeCold(const QString& file, const std::function<void()>&
         if (after)
             after();
     }
-    return summary(std::move(runs));
+    return summaryOf(std::move(runs));
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // A figure of the benchmarks: the fastest and the median of several measured runs, after
 // runs that warm the caches up and are not counted.
@@ -13,6 +14,9 @@ struct Timing {
     double medianMs = 0;
     int runs = 0;
 };
+
+// The fastest and the median of the measured `runs`.
+Timing summaryOf(std::vector<double> runs);
 
 // `after`, where given, ends each run outside its time: the closing of what it opened;
 // `before` readies each run outside its time.
