@@ -14,13 +14,6 @@ namespace interop {
 
 namespace {
 
-struct ByteOrderMark {
-    QByteArrayView bytes;
-    const char* encoding;
-};
-const ByteOrderMark byteOrderMarks[] = {
-    {"\xEF\xBB\xBF", "UTF-8"}, {"\xFF\xFE", "UTF-16LE"}, {"\xFE\xFF", "UTF-16BE"}};
-
 // The sets a spreadsheet saves CSV in here; the detector's Latin-1 is read as Windows-1252,
 // its superset, which spreadsheets write.
 QString spreadsheetSet(const char* detected) {
@@ -111,7 +104,7 @@ struct Splitter {
 } // namespace
 
 void CsvSniffer::guessEncoding(const QByteArray& sample, CsvGuess& guess) {
-    for (const ByteOrderMark& mark : byteOrderMarks)
+    for (const TextCodec::ByteOrderMark& mark : TextCodec::byteOrderMarks)
         if (sample.startsWith(mark.bytes)) {
             guess.byteOrderMarkBytes = int(mark.bytes.size());
             if (guess.dialect.encoding.isEmpty())

@@ -17,13 +17,10 @@ CsvWriter::CsvWriter(const CsvDialect& dialect)
     : m_dialect(withDefaults(dialect)), m_codec(m_dialect.encoding) {}
 
 QByteArray CsvWriter::start() const {
-    const QString set = m_dialect.encoding.toUpper().remove('-');
-    if (set == QLatin1String("UTF8"))
-        return QByteArrayLiteral("\xEF\xBB\xBF");
-    if (set == QLatin1String("UTF16LE"))
-        return QByteArrayLiteral("\xFF\xFE");
-    if (set == QLatin1String("UTF16BE"))
-        return QByteArrayLiteral("\xFE\xFF");
+    const auto bare = [](const QString& name) { return name.toUpper().remove('-'); };
+    for (const TextCodec::ByteOrderMark& mark : TextCodec::byteOrderMarks)
+        if (bare(QString::fromLatin1(mark.encoding)) == bare(m_dialect.encoding))
+            return mark.bytes.toByteArray();
     return {};
 }
 

@@ -31,6 +31,9 @@ void U_CALLCONV noteLoss(const void* context, UConverterFromUnicodeArgs* args, c
 
 } // namespace
 
+const TextCodec::ByteOrderMark TextCodec::byteOrderMarks[3] = {
+    {"\xEF\xBB\xBF", "UTF-8"}, {"\xFF\xFE", "UTF-16LE"}, {"\xFE\xFF", "UTF-16BE"}};
+
 TextCodec::TextCodec(const QString& name) {
     UErrorCode error = U_ZERO_ERROR;
     m_converter = ucnv_open(name.toLatin1().constData(), &error);

@@ -21,6 +21,14 @@ public:
 
     static bool isKnown(const QString& name);
 
+    // The byte-order marks of the Unicode sets: what a file in one may start with, and what
+    // an export in one starts with.
+    struct ByteOrderMark {
+        QByteArrayView bytes;
+        const char* encoding;
+    };
+    static const ByteOrderMark byteOrderMarks[3];
+
     // Bytes the character set has no character for become U+FFFD, which no contact holds.
     QString decode(QByteArrayView bytes, bool last);
     // Characters the character set lacks become "?"; `lossy` tells.
