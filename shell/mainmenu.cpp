@@ -183,7 +183,7 @@ void MainMenu::listRecentBooks() {
         auto* entry = new QAction(
             QStringLiteral("&%1 %2").arg(i + 1).arg(QString(shown).replace(QLatin1Char('&'), "&&")),
             menu);
-        entry->setToolTip(book);
+        entry->setToolTip(plainToolTip(book));
         connect(entry, &QAction::triggered, this, [this, book] { openFile(book); });
         menu->insertAction(beforeExit, entry);
         recentEntries.append(entry);

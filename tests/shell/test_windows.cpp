@@ -21,6 +21,7 @@
 #include "shell/mainmenu.h"
 #include "shell/summarydialog.h"
 #include "state/appstate.h"
+#include "state/recentbooks.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -31,6 +32,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -62,10 +64,15 @@ public:
 
     QWidget* show(const QString& name) {
         if (name == "MainMenu") {
+            // Among the recent phone books, whose menu entries show its path as their tooltip.
+            AppState opened = appState();
+            opened.CurrentPath = book.directory();
+            RecentBooks::remember(opened);
             const auto none = [](QWidget*) {};
             shown = std::make_unique<MainMenu>(MainMenu::Windows{
                 none, none, [](QWidget*, const QByteArray&) {}, none, none,
                 [](QWidget*, const QString&) {}, [](QWidget*, const QString&) {}});
+            emit shown->findChild<QMenu*>(QStringLiteral("mnuFile"))->aboutToShow(); // as opened
         } else if (name == "SummaryDialog") {
             shown = std::make_unique<SummaryDialog>(
                 QStringLiteral("Card 1 (%1): not imported").arg(appState().CurrentFile), nullptr);
@@ -254,6 +261,11 @@ QList<ShownText> textsOf(QWidget* window) {
                               QLatin1String(widget->metaObject()->className());
         texts.append(
             {where + QStringLiteral(" tooltip"), widget->toolTip(), shownText(widget->toolTip())});
+        // A menu's entries show their tooltips too (the recent phone books' paths).
+        if (qobject_cast<const QMenu*>(widget))
+            for (const QAction* action : widget->actions())
+                texts.append({where + QStringLiteral(" entry's tooltip"), action->toolTip(),
+                              shownText(action->toolTip())});
         if (const auto* label = qobject_cast<const QLabel*>(widget))
             texts.append({where, label->text(), shownText(label)});
         else if (const auto* line = qobject_cast<const QLineEdit*>(widget))
