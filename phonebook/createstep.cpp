@@ -20,7 +20,7 @@ namespace {
 struct Build {
     const QString& nameText;
     const QString& dirPath;
-    AppState& state;
+    AppState* state; // none for a book made outside the chooser
     std::unique_ptr<engine::Database> db{};
     std::optional<engine::TableDef> table{};
     engine::Field field{};
@@ -65,10 +65,10 @@ QList<Statement> indexStatements(const IndexLayout& layout) {
     };
 }
 
-const QList<Statement>& createStatements() {
+// The statements that make the book itself, which is open when they are done.
+const QList<Statement>& bookStatements() {
     static const QList<Statement> statements = [] {
         QList<Statement> s;
-        s << [](Build& b) { return !b.nameText.isEmpty(); };
         s << always([](Build& b) {
             b.db = engine::Database::CreateDatabase(b.nameText, phoneBookLocale, phoneBookOptions);
         });
@@ -79,9 +79,19 @@ const QList<Statement>& createStatements() {
         s << always([](Build& b) { b.db->AppendTableDef(*b.table); });
         for (const IndexLayout& index : directoryIndexes())
             s << indexStatements(index);
+        return s;
+    }();
+    return statements;
+}
+
+const QList<Statement>& createStatements() {
+    static const QList<Statement> statements = [] {
+        QList<Statement> s;
+        s << [](Build& b) { return !b.nameText.isEmpty(); };
+        s << bookStatements();
         s << always([](Build& b) { b.db->Close(); });
-        s << always([](Build& b) { b.state.CurrentPath = b.dirPath; });
-        s << always([](Build& b) { b.state.CurrentFile = b.nameText; });
+        s << always([](Build& b) { b.state->CurrentPath = b.dirPath; });
+        s << always([](Build& b) { b.state->CurrentFile = b.nameText; });
         s << always([](Build& b) { b.dialogCloses = true; });
         return s;
     }();
@@ -106,7 +116,7 @@ Message notDeleted(const QString& name, const QString& why) {
 bool createPhoneBook(const QString& nameText, const QString& dirPath, AppState& state,
                      const MessageFn& say) {
     const QList<Statement>& statements = createStatements();
-    Build build{nameText, dirPath, state};
+    Build build{nameText, dirPath, &state};
     qsizetype next = 0;
     while (next < statements.size()) {
         try {
@@ -142,6 +152,14 @@ bool createPhoneBook(const QString& nameText, const QString& dirPath, AppState& 
         }
     }
     return build.dialogCloses;
+}
+
+std::unique_ptr<engine::Database> createBook(const QString& name) {
+    const QString noDirectory;
+    Build build{name, noDirectory, nullptr};
+    for (const Statement& statement : bookStatements())
+        statement(build);
+    return std::move(build.db);
 }
 
 } // namespace phonebook

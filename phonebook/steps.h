@@ -5,6 +5,12 @@
 #include "state/appstate.h"
 #include "state/messages.h"
 
+#include <memory>
+
+namespace engine {
+class Database;
+}
+
 // The Ok steps of the two file-chooser variants. Each takes the name box's text and the
 // directory list's path, tells the user through `say`, writes the state only on success,
 // and returns whether the dialog may close.
@@ -19,5 +25,10 @@ bool openPhoneBook(const QString& nameText, const QString& dirPath, AppState& st
 // if the chooser showed the file's directory and the name had been typed: leaves the process
 // in that directory as the chooser would, and returns whether the phone book opened.
 bool openGivenPhoneBook(const QString& given, AppState& state, const MessageFn& say);
+
+// The book the create step makes, made by the same statements without asking anything (an
+// existing name fails with 3204) and left open for its first entries. A failure is thrown as
+// the engine's error; what was made so far is the caller's to remove.
+std::unique_ptr<engine::Database> createBook(const QString& name);
 
 } // namespace phonebook

@@ -54,6 +54,9 @@ CommandLine::CommandLine()
       m_version(QStringLiteral("version"), tr("Show the program's version and exit.")),
       m_import(QStringLiteral("import"), tr("Add the contacts of FILE to the phone book BOOK.")),
       m_export(QStringLiteral("export"), tr("Write the entries of the phone book BOOK to FILE.")),
+      m_copy(QStringLiteral("copy"),
+             tr("Make the new phone book TARGET with every entry of the phone book SOURCE (a file "
+                "or a postgresql:// or service= name, each).")),
       m_format(QStringLiteral("format"),
                tr("The format of FILE: vcard (3.0), vcard4 or csv; by default its extension says "
                   "(.vcf, .csv)."),
@@ -70,8 +73,8 @@ CommandLine::CommandLine()
       m_force(QStringLiteral("force"),
               tr("Let --export replace FILE when it exists (never the phone book itself, nor "
                  "anything but a plain file).")) {
-    for (const QCommandLineOption* option : {&m_help, &m_version, &m_import, &m_export, &m_format,
-                                             &m_encoding, &m_separator, &m_force})
+    for (const QCommandLineOption* option : {&m_help, &m_version, &m_import, &m_export, &m_copy,
+                                             &m_format, &m_encoding, &m_separator, &m_force})
         m_parser.addOption(*option);
     m_parser.addPositionalArgument(tr("file"), tr("A phone book to open at start."), tr("[file]"));
 }
@@ -82,8 +85,9 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments) {
     m_parser.setApplicationDescription(
         tr("  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv] [--encoding SET] "
            "[--separator comma|semicolon|tab] [--force]\n"
-           "Import and export need no display and run beside an open window; FILE \"-\" is "
-           "standard input or output.\n\n")
+           "  or:  %1 --copy SOURCE TARGET\n"
+           "Import, export and copy need no display and run beside an open window; FILE \"-\" "
+           "is standard input or output.\n\n")
             .arg(programName()) +
         tr("Keep telephone directories of names, numbers and addresses."));
     Request request;
@@ -106,6 +110,11 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments) {
         request.output = QCoreApplication::applicationName() + QLatin1Char(' ') +
                          QCoreApplication::applicationVersion() + QLatin1Char('\n');
         return request;
+    }
+    if (m_parser.isSet(m_copy)) {
+        QString problem;
+        request.copy = copyCommand(&problem);
+        return request.copy ? request : usageFault(problem);
     }
     if (m_parser.isSet(m_import) || m_parser.isSet(m_export)) {
         QString problem;
@@ -184,6 +193,21 @@ std::optional<InteropCommand> CommandLine::interopCommand(QString* problem) cons
     return InteropCommand(importing ? InteropCommand::Direction::Import
                                     : InteropCommand::Direction::Export,
                           names[0], file, *format, csv, m_parser.isSet(m_force));
+}
+
+std::optional<CopyCommand> CommandLine::copyCommand(QString* problem) const {
+    const bool aside = m_parser.isSet(m_import) || m_parser.isSet(m_export) ||
+                       m_parser.isSet(m_format) || m_parser.isSet(m_encoding) ||
+                       m_parser.isSet(m_separator) || m_parser.isSet(m_force);
+    const QStringList names = m_parser.positionalArguments();
+    if (aside)
+        *problem = tr("--copy goes alone: no --import, --export, --format, --encoding, "
+                      "--separator or --force beside it.");
+    else if (names.size() != 2)
+        *problem = tr("--copy takes a phone book SOURCE and the name of the new one, TARGET.");
+    else
+        return CopyCommand(names[0], names[1]);
+    return std::nullopt;
 }
 
 QString CommandLine::alreadyRunning(const QString& file) {

@@ -8,6 +8,9 @@
 #include "controls/msgbox.h"
 #include "controls/savefilechoice.h"
 #include "controls/workprogress.h"
+#include "chooser/frmNew.h"
+#include "engine/servername.h"
+#include "interop/bookcopy.h"
 #include "interop/exporter.h"
 #include "interop/exporttarget.h"
 #include "interop/importer.h"
@@ -145,4 +148,37 @@ void InteropWindows::exportEntries(QWidget* parent) {
                      summary.text() + messageLineBreak +
                          tr("Written to \"%1\".").arg(QDir::toNativeSeparators(chosen->file)),
                      MsgStyle::Information);
+}
+
+void InteropWindows::copyBook(QWidget* parent) {
+    const QString source = currentBook();
+    // Run from the chooser's Ok, so that a name refused or a copy that failed leaves the
+    // chooser open for another name.
+    frmNew chooser(parent, tr("Copy Phone Book"), [&](const QString& nameText,
+                                                     const QString& dirPath) {
+        if (nameText.isEmpty())
+            return false;
+        const QString target = engine::isServerName(nameText)
+                                   ? nameText
+                                   : QDir(dirPath).absoluteFilePath(nameText);
+        if (const auto refused = interop::BookCopy::refusal(source, target)) {
+            MsgBox::show(&chooser, *refused, MsgStyle::Exclamation);
+            return false;
+        }
+        const interop::Summary summary =
+            withProgress(&chooser, tr("Copying to %1...").arg(target),
+                         [&](const interop::Progress& progress) {
+                             return interop::BookCopy::run(source, target, progress);
+                         });
+        if (toldFailure(&chooser, summary))
+            return summary.cancelled;
+        MsgBox::show(&chooser,
+                     summary.text() + messageLineBreak +
+                         tr("Copied to \"%1\".").arg(engine::isServerName(target)
+                                                          ? target
+                                                          : QDir::toNativeSeparators(target)),
+                     MsgStyle::Information);
+        return true;
+    });
+    chooser.exec();
 }

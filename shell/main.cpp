@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     CommandLine::Request request;
     {
         // The command line is read before the window system is reached, so that help, the
-        // version, a usage error and the headless import and export need no display.
+        // version, a usage error and the headless import, export and copy need no display.
         QCoreApplication reading(argc, argv);
         Application::nameProgram();
         Translations::install();
@@ -75,6 +75,8 @@ int main(int argc, char** argv) {
             // lock.
             return request.interop->run();
         }
+        if (request.copy)
+            return request.copy->run();
         EndRequests::hold();
         if (!instance.acquire()) {
             // Another instance runs: it takes the file given; without one, nothing is shown.
@@ -94,7 +96,7 @@ int main(int argc, char** argv) {
     Translations::install();
     MainMenu window({remembering(showModal<frmNew>), remembering(showModal<frmOpen>), browse,
                      InteropWindows::importEntries, InteropWindows::exportEntries, openFile,
-                     InteropWindows::importFile});
+                     InteropWindows::importFile, InteropWindows::copyBook});
     instance.listen([&window](const QString& file) { window.openHandedFile(file); });
     window.show();
     if (request.file.isEmpty()) {

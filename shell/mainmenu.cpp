@@ -49,6 +49,8 @@ MainMenu::MainMenu(Windows shown, QWidget* parent)
     });
     connect(ui->smuExport, &QAction::triggered, this,
             [this] { onCurrentPhoneBook(windows.exportEntries); });
+    connect(ui->smuCopy, &QAction::triggered, this,
+            [this] { onCurrentPhoneBook(windows.copyBook); });
     connect(ui->SSCommand2, &QAbstractButton::clicked, ui->smuOpen, &QAction::trigger);
     connect(ui->SSCommand1, &QAbstractButton::clicked, this, [this] { browse(); });
     connect(ui->smuList, &QAction::triggered, this, &MainMenu::showList);

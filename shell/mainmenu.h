@@ -35,6 +35,7 @@ public:
         ShowWindow exportEntries;
         OpenFile openFile;
         OpenFile importFile; // into the current phone book
+        ShowWindow copyBook; // the current phone book into a new one
     };
 
     // Starts reading the window's picture on a thread, to be taken when the window is made.
@@ -71,7 +72,7 @@ private:
     void listRecentBooks();
     void browse(const QByteArray& startAt = {});
     void showList();
-    // Browse, the list, import and export need a current phone book.
+    // Browse, the list, import, export and copy need a current phone book.
     bool refuseWithoutPhoneBook(QWidget* over = nullptr);
     void onCurrentPhoneBook(const ShowWindow& step);
     void about();

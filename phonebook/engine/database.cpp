@@ -7,12 +7,16 @@
 #include "dialect.h"
 #include "dynaset.h"
 #include "failure.h"
+#include "filepath.h"
 #include "greek.h"
 #include "readahead.h"
 #include "readingspause.h"
 #include "schema.h"
 #include "searchindex.h"
 #include "storedquery.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace engine {
 
@@ -71,6 +75,17 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString& name, bool exclu
     auto impl = std::make_unique<Impl>();
     impl->connection = Connection::open(name, exclusive, readOnly);
     return std::unique_ptr<Database>(new Database(std::move(impl)));
+}
+
+void Database::dropPhoneBook(const QString& name) {
+    const QString path = fileSystemPath(name);
+    // The journal first: one left behind would be played back into a later book of the name.
+    for (const QString& file : {path + QStringLiteral("-journal"), path}) {
+        QFile doomed(file);
+        if (QFileInfo(file).isFile() && !doomed.remove())
+            fail(Err::DiskIO,
+                 QStringLiteral("'%1' could not be removed: %2").arg(name, doomed.errorString()));
+    }
 }
 
 void Database::Close() {

@@ -26,6 +26,11 @@ public:
     static std::unique_ptr<Database> OpenDatabase(const QString& name, bool exclusive,
                                                   bool readOnly = false);
 
+    // Removes a phone book that this program made and nobody holds open (a copy that did not
+    // complete): a file is deleted with its journal; on a server, the book's schema is dropped
+    // by the server store. A name that names nothing is no failure.
+    static void dropPhoneBook(const QString& name);
+
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

@@ -118,6 +118,7 @@ public:
     FakeWindow browse{"frmFind", {}};
     FakeWindow importEntries{"Import", [](QDialog* d) { d->accept(); }};
     FakeWindow exportEntries{"Export", [](QDialog* d) { d->accept(); }};
+    FakeWindow copyBook{"Copy", [](QDialog* d) { d->accept(); }};
     QByteArray browsedFrom; // the entry the browser was asked to start on
     MainMenu window{{newDirectory.function(), openDirectory.function(),
                      [this, show = browse.function()](QWidget* p, const QByteArray& startAt) {
@@ -132,7 +133,8 @@ public:
                      [this](QWidget* p, const QString& file) {
                          imported.append(file);
                          openedOver = p;
-                     }}};
+                     },
+                     copyBook.function()}};
     QStringList opened; // the files handed over and opened, in turn
     QStringList imported;
     QWidget* openedOver = nullptr; // the window each was opened or imported over
@@ -174,8 +176,8 @@ private slots:
     void fileCommandsShowCurrentFile();
     void refusedWithoutPhoneBook_data();
     void refusedWithoutPhoneBook();
-    void importAndExportOnCurrentPhoneBook_data();
-    void importAndExportOnCurrentPhoneBook();
+    void workOnCurrentPhoneBook_data();
+    void workOnCurrentPhoneBook();
     void listRefusedWithoutPhoneBook();
     void listOpensOnceAndFollowsTheBrowser();
     void listLetsGoOfTheBookForTheFileDialogs();
@@ -346,6 +348,7 @@ void TestMainMenu::refusedWithoutPhoneBook_data() {
     QTest::newRow("search button") << "SSCommand1";
     QTest::newRow("Import...") << "smuImport";
     QTest::newRow("Export...") << "smuExport";
+    QTest::newRow("Copy Phone Book...") << "smuCopy";
 }
 
 void TestMainMenu::refusedWithoutPhoneBook() {
@@ -360,25 +363,28 @@ void TestMainMenu::refusedWithoutPhoneBook() {
     QCOMPARE(messages.shown().first().text,
              QStringLiteral("You must open a Telephone Directory First"));
     QCOMPARE(messages.shown().first().style, 64);
-    QCOMPARE(f.browse.shown + f.importEntries.shown + f.exportEntries.shown, 0);
+    QCOMPARE(f.browse.shown + f.importEntries.shown + f.exportEntries.shown + f.copyBook.shown, 0);
     QVERIFY(f.window.isVisible());
 }
 
-void TestMainMenu::importAndExportOnCurrentPhoneBook_data() {
+void TestMainMenu::workOnCurrentPhoneBook_data() {
     QTest::addColumn<QString>("command");
     QTest::newRow("Import...") << "smuImport";
     QTest::newRow("Export...") << "smuExport";
+    QTest::newRow("Copy Phone Book...") << "smuCopy";
 }
 
-void TestMainMenu::importAndExportOnCurrentPhoneBook() {
+void TestMainMenu::workOnCurrentPhoneBook() {
     QFETCH(QString, command);
     appState().CurrentFile = QStringLiteral("book.zdx");
     ScriptedMessages messages;
     Fixture f;
     f.choose(command);
-    FakeWindow& chosen = command == "smuImport" ? f.importEntries : f.exportEntries;
+    FakeWindow& chosen = command == "smuImport"   ? f.importEntries
+                         : command == "smuExport" ? f.exportEntries
+                                                  : f.copyBook;
     QTRY_COMPARE(chosen.shown, 1);
-    QCOMPARE(f.importEntries.shown + f.exportEntries.shown, 1);
+    QCOMPARE(f.importEntries.shown + f.exportEntries.shown + f.copyBook.shown, 1);
     QCOMPARE(chosen.parent, &f.window);
     QVERIFY(messages.shown().isEmpty());
 }
@@ -530,11 +536,11 @@ void TestMainMenu::fileMenuByAltF() {
         entries.append(action->isSeparator() ? "-" : action->text());
         shortcuts.append(action->shortcut().toString());
     }
-    // The specified entries keep their order and have no shortcut; the list, import and export
-    // sit between them.
+    // The specified entries keep their order and have no shortcut; the list, import, export
+    // and copy sit between them.
     QCOMPARE(entries, (QStringList{"New Directory", "Open Directory", "List of Entries...",
-                                   "Import...", "Export...", "-", "Exit"}));
-    QCOMPARE(shortcuts, (QStringList{"", "", "Ctrl+L", "", "", "", ""}));
+                                   "Import...", "Export...", "Copy Phone Book...", "-", "Exit"}));
+    QCOMPARE(shortcuts, (QStringList{"", "", "Ctrl+L", "", "", "", "", ""}));
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible());
 }
@@ -628,9 +634,10 @@ void TestMainMenu::recentBooksInTheFileMenu() {
     for (const QAction* action : menu->actions())
         entries.append(action->isSeparator() ? "-" : action->text());
     QCOMPARE(entries, (QStringList{"New Directory", "Open Directory", "List of Entries...",
-                                   "Import...", "Export...", "-", "&1 " + dir.filePath("a.zdx"),
-                                   "&2 " + dir.filePath("b&&c.zdx"), "-", "Exit"}));
-    menu->actions().at(7)->trigger();
+                                   "Import...", "Export...", "Copy Phone Book...", "-",
+                                   "&1 " + dir.filePath("a.zdx"), "&2 " + dir.filePath("b&&c.zdx"),
+                                   "-", "Exit"}));
+    menu->actions().at(8)->trigger();
     QCOMPARE(f.opened, QStringList{dir.filePath("b&c.zdx")});
     menu->close();
 }
