@@ -16,6 +16,25 @@
     </message>
 </context>
 <context>
+    <name>BookCopy</name>
+    <message>
+        <source>&quot;%1&quot; already exists: a copy never replaces it. Choose another name.</source>
+        <translation>Το «%1» υπάρχει ήδη: ένα αντίγραφο δεν το αντικαθιστά ποτέ. Επιλέξτε άλλο όνομα.</translation>
+    </message>
+    <message>
+        <source>The new phone book needs a name.</source>
+        <translation>Ο νέος τηλεφωνικός κατάλογος χρειάζεται όνομα.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the phone book being copied: choose another name for the copy.</source>
+        <translation>Το «%1» είναι ο τηλεφωνικός κατάλογος που αντιγράφεται: επιλέξτε άλλο όνομα για το αντίγραφο.</translation>
+    </message>
+    <message>
+        <source>The unfinished copy could not be removed: %1</source>
+        <translation>Δεν είναι δυνατή η αφαίρεση του ημιτελούς αντιγράφου: %1</translation>
+    </message>
+</context>
+<context>
     <name>BookFile</name>
     <message>
         <source>&quot;%1&quot; is not a telephone directory.</source>
@@ -95,16 +114,6 @@
         <translation>Επιτρέπει στο --export να αντικαταστήσει το αρχείο ΑΡΧΕΙΟ, αν υπάρχει (ποτέ τον ίδιο τον τηλεφωνικό κατάλογο ούτε κάτι που δεν είναι απλό αρχείο).</translation>
     </message>
     <message>
-        <source>  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv] [--encoding SET] [--separator comma|semicolon|tab] [--force]
-Import and export need no display and run beside an open window; FILE &quot;-&quot; is standard input or output.
-
-</source>
-        <translation>  ή:   %1 --import|--export ΚΑΤΑΛΟΓΟΣ ΑΡΧΕΙΟ [--format vcard|vcard4|csv] [--encoding ΣΥΝΟΛΟ] [--separator comma|semicolon|tab] [--force]
-Η εισαγωγή και η εξαγωγή δεν χρειάζονται γραφικό περιβάλλον και γίνονται και ενώ το πρόγραμμα είναι ανοιχτό· ΑΡΧΕΙΟ «-» σημαίνει την τυπική είσοδο ή έξοδο.
-
-</translation>
-    </message>
-    <message>
         <source>Try &quot;%1 --help&quot; for more information.</source>
         <translation>Δοκιμάστε «%1 --help» για περισσότερες πληροφορίες.</translation>
     </message>
@@ -143,6 +152,30 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     <message>
         <source>--encoding and --separator are for CSV files.</source>
         <translation>Τα --encoding και --separator αφορούν αρχεία CSV.</translation>
+    </message>
+    <message>
+        <source>Make the new phone book TARGET with every entry of the phone book SOURCE (a file or a postgresql:// or service= name, each).</source>
+        <translation>Δημιουργία του νέου τηλεφωνικού καταλόγου ΠΡΟΟΡΙΣΜΟΣ με όλες τις καταχωρίσεις του τηλεφωνικού καταλόγου ΠΗΓΗ (ο καθένας αρχείο ή όνομα postgresql:// ή service=).</translation>
+    </message>
+    <message>
+        <source>  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv] [--encoding SET] [--separator comma|semicolon|tab] [--force]
+  or:  %1 --copy SOURCE TARGET
+Import, export and copy need no display and run beside an open window; FILE &quot;-&quot; is standard input or output.
+
+</source>
+        <translation>  ή:   %1 --import|--export ΚΑΤΑΛΟΓΟΣ ΑΡΧΕΙΟ [--format vcard|vcard4|csv] [--encoding ΣΥΝΟΛΟ] [--separator comma|semicolon|tab] [--force]
+  ή:   %1 --copy ΠΗΓΗ ΠΡΟΟΡΙΣΜΟΣ
+Η εισαγωγή, η εξαγωγή και η αντιγραφή δεν χρειάζονται γραφικό περιβάλλον και γίνονται και ενώ το πρόγραμμα είναι ανοιχτό· ΑΡΧΕΙΟ «-» σημαίνει την τυπική είσοδο ή έξοδο.
+
+</translation>
+    </message>
+    <message>
+        <source>--copy goes alone: no --import, --export, --format, --encoding, --separator or --force beside it.</source>
+        <translation>Το --copy δίνεται μόνο του: χωρίς --import, --export, --format, --encoding, --separator ή --force.</translation>
+    </message>
+    <message>
+        <source>--copy takes a phone book SOURCE and the name of the new one, TARGET.</source>
+        <translation>Το --copy παίρνει έναν τηλεφωνικό κατάλογο ΠΗΓΗ και το όνομα του νέου, ΠΡΟΟΡΙΣΜΟΣ.</translation>
     </message>
 </context>
 <context>
@@ -553,6 +586,18 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
         <source>Written to &quot;%1&quot;.</source>
         <translation>Γράφτηκαν στο «%1».</translation>
     </message>
+    <message>
+        <source>Copy Phone Book</source>
+        <translation>Αντιγραφή τηλεφωνικού καταλόγου</translation>
+    </message>
+    <message>
+        <source>Copying to %1...</source>
+        <translation>Αντιγραφή στο %1...</translation>
+    </message>
+    <message>
+        <source>Copied to &quot;%1&quot;.</source>
+        <translation>Αντιγράφηκαν στο «%1».</translation>
+    </message>
 </context>
 <context>
     <name>ListPrinting</name>
@@ -634,6 +679,10 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     <message>
         <source>Export...</source>
         <translation>Εξαγωγή...</translation>
+    </message>
+    <message>
+        <source>Copy Phone Book...</source>
+        <translation>Αντιγραφή τηλεφωνικού καταλόγου...</translation>
     </message>
 </context>
 <context>
@@ -775,6 +824,18 @@ The phone book was not changed.</source>
     <message>
         <source>&quot;%1&quot;: %2</source>
         <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>The copy failed: %1</source>
+        <translation>Η αντιγραφή απέτυχε: %1</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled. No phone book was made.</source>
+        <translation>Η αντιγραφή ακυρώθηκε. Δεν δημιουργήθηκε τηλεφωνικός κατάλογος.</translation>
+    </message>
+    <message>
+        <source>Entries copied: %1.</source>
+        <translation>Καταχωρίσεις που αντιγράφηκαν: %1.</translation>
     </message>
 </context>
 <context>
