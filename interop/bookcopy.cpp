@@ -75,8 +75,7 @@ Summary BookCopy::run(const QString& source, const QString& target, const Progre
             to->OpenRecordset(phonebook::fullListSource);
         to->BeginTrans();
         for (; !entries->Eof(); entries->MoveNext(), ++summary.count) {
-            if (progress && summary.count % progressEvery == 0 &&
-                !progress(summary.count, total)) {
+            if (progress && summary.count % progressEvery == 0 && !progress(summary.count, total)) {
                 summary.cancelled = true;
                 return;
             }
@@ -103,12 +102,12 @@ Summary BookCopy::run(const QString& source, const QString& target, const Progre
     ended.cancelled = summary.cancelled;
     if (failure)
         ended.failure = failure->Number == engine::Err::DatabaseExists ? existsText(target)
-                                                                        : failure->Description;
+                                                                       : failure->Description;
     if (notRemoved) {
         ended.cancelled = false;
-        ended.failure = (ended.failure.isEmpty() ? QString() : ended.failure + QLatin1Char(' ')) +
-                        tr("The unfinished copy could not be removed: %1")
-                            .arg(notRemoved->Description);
+        ended.failure =
+            (ended.failure.isEmpty() ? QString() : ended.failure + QLatin1Char(' ')) +
+            tr("The unfinished copy could not be removed: %1").arg(notRemoved->Description);
     }
     return ended;
 }

@@ -14,8 +14,7 @@ namespace interop {
 class BookCopy {
     Q_DECLARE_TR_FUNCTIONS(BookCopy)
 public:
-    static Summary run(const QString& source, const QString& target,
-                       const Progress& progress = {});
+    static Summary run(const QString& source, const QString& target, const Progress& progress = {});
     // Why `target` may not be made as a copy of `source` (no name, the same book, a file that
     // exists); nothing when it may. A server book that exists is refused by the copy itself.
     static std::optional<QString> refusal(const QString& source, const QString& target);

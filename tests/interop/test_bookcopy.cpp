@@ -74,7 +74,8 @@ class TestBookCopy : public QObject {
     QMap<QString, QByteArray> snapshot() const {
         QMap<QString, QByteArray> files;
         for (const QFileInfo& file :
-             QDir(m_dir->path()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
+             QDir(m_dir->path())
+                 .entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
             files.insert(file.fileName(), file.isSymLink() ? file.symLinkTarget().toUtf8()
                                                            : digestOf(file.filePath()));
         return files;
@@ -131,15 +132,22 @@ private slots:
     void refusedTargets_data() {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("told");
-        QTest::newRow("a file that exists") << "other.txt" << "already exists";
-        QTest::newRow("a link that points nowhere") << "dangling.zdx" << "already exists";
-        QTest::newRow("a directory") << "folder" << "already exists";
-        QTest::newRow("the source itself") << "source.zdx" << "is the phone book being copied";
-        QTest::newRow("the source by a link") << "link.zdx" << "is the phone book being copied";
-        QTest::newRow("the source by another spelling")
-            << "folder/../source.zdx" << "is the phone book being copied";
-        QTest::newRow("no name") << "" << "needs a name";
-        QTest::newRow("a folder that is not there") << "missing/copy.zdx" << "";
+        QTest::newRow("a file that exists") << "other.txt"
+                                            << "already exists";
+        QTest::newRow("a link that points nowhere") << "dangling.zdx"
+                                                    << "already exists";
+        QTest::newRow("a directory") << "folder"
+                                     << "already exists";
+        QTest::newRow("the source itself") << "source.zdx"
+                                           << "is the phone book being copied";
+        QTest::newRow("the source by a link") << "link.zdx"
+                                              << "is the phone book being copied";
+        QTest::newRow("the source by another spelling") << "folder/../source.zdx"
+                                                        << "is the phone book being copied";
+        QTest::newRow("no name") << ""
+                                 << "needs a name";
+        QTest::newRow("a folder that is not there") << "missing/copy.zdx"
+                                                    << "";
     }
     void refusedTargets() {
         QFETCH(QString, target);
@@ -189,9 +197,8 @@ private slots:
         }
         const auto before = snapshot();
         int reports = 0;
-        const Summary summary = BookCopy::run(m_source, path("copy.zdx"), [&](qint64, qint64) {
-            return !cancel || ++reports < 2;
-        });
+        const Summary summary = BookCopy::run(
+            m_source, path("copy.zdx"), [&](qint64, qint64) { return !cancel || ++reports < 2; });
         QVERIFY(!summary.succeeded());
         QCOMPARE(summary.cancelled, cancel);
         QCOMPARE(summary.text().startsWith("The copy was cancelled."), cancel);

@@ -633,10 +633,10 @@ void TestMainMenu::recentBooksInTheFileMenu() {
     QStringList entries;
     for (const QAction* action : menu->actions())
         entries.append(action->isSeparator() ? "-" : action->text());
-    QCOMPARE(entries, (QStringList{"New Directory", "Open Directory", "List of Entries...",
-                                   "Import...", "Export...", "Copy Phone Book...", "-",
-                                   "&1 " + dir.filePath("a.zdx"), "&2 " + dir.filePath("b&&c.zdx"),
-                                   "-", "Exit"}));
+    QCOMPARE(entries,
+             (QStringList{"New Directory", "Open Directory", "List of Entries...", "Import...",
+                          "Export...", "Copy Phone Book...", "-", "&1 " + dir.filePath("a.zdx"),
+                          "&2 " + dir.filePath("b&&c.zdx"), "-", "Exit"}));
     menu->actions().at(8)->trigger();
     QCOMPARE(f.opened, QStringList{dir.filePath("b&c.zdx")});
     menu->close();
