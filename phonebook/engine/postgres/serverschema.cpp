@@ -287,11 +287,11 @@ void storeBookQuery(ServerSession& session, const QString& schema, const QString
     if (serverColumns(session, schema, table).contains(column) ||
         !tableIsEmpty(session, schema, table))
         return;
-    const QString name = qualified(session, schema, table);
+    const QString ordered = qualified(session, schema, table);
     session.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 bytea")
-                     .arg(name, session.quoteIdentifier(column)));
+                     .arg(ordered, session.quoteIdentifier(column)));
     session.exec(QStringLiteral("CREATE INDEX ON %1 (%2, zd_key)")
-                     .arg(name, session.quoteIdentifier(column)));
+                     .arg(ordered, session.quoteIdentifier(column)));
 }
 
 std::optional<QString> bookQuery(ServerSession& session, const QString& schema,
