@@ -64,13 +64,11 @@ Summary BookCopy::run(const QString& source, const QString& target, const Progre
         return failed(*problem);
     Summary summary(Summary::Kind::Copy);
     std::unique_ptr<engine::Database> to;
-    bool creating = false;
     const std::optional<engine::ErrorRecord> failure = engineFailure([&] {
         const std::unique_ptr<engine::Recordset> entries =
             from->OpenRecordset(phonebook::fullListSource);
         const int total = entries->RecordCount();
-        creating = true;
-        to = phonebook::createBook(target);
+        phonebook::createBook(target, to);
         const std::unique_ptr<engine::Recordset> copied =
             to->OpenRecordset(phonebook::fullListSource);
         to->BeginTrans();
@@ -91,9 +89,9 @@ Summary BookCopy::run(const QString& source, const QString& target, const Progre
     });
     if (!failure && !summary.cancelled)
         return summary;
-    // Another's book of that name is never touched; a book this run began is removed whole,
-    // after its connection has rolled back what the transaction held.
-    const bool ours = creating && !(failure && failure->Number == engine::Err::DatabaseExists);
+    // Only a book this run made is removed, whole, once its connection has rolled back what the
+    // transaction held; another's of that name is never touched.
+    const bool ours = to != nullptr;
     to.reset();
     std::optional<engine::ErrorRecord> notRemoved;
     if (ours)

@@ -8,6 +8,7 @@
 #include "engine/database.h"
 #include "engine/enginefailure.h"
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 #include <functional>
 #include <optional>
@@ -154,12 +155,13 @@ bool createPhoneBook(const QString& nameText, const QString& dirPath, AppState& 
     return build.dialogCloses;
 }
 
-std::unique_ptr<engine::Database> createBook(const QString& name) {
+void createBook(const QString& name, std::unique_ptr<engine::Database>& db) {
     const QString noDirectory;
     Build build{name, noDirectory, nullptr};
+    // Handed over on the way out, thrown or not: from its first statement on the book exists.
+    const auto handOver = qScopeGuard([&] { db = std::move(build.db); });
     for (const Statement& statement : bookStatements())
         statement(build);
-    return std::move(build.db);
 }
 
 } // namespace phonebook

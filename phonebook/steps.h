@@ -27,8 +27,9 @@ bool openPhoneBook(const QString& nameText, const QString& dirPath, AppState& st
 bool openGivenPhoneBook(const QString& given, AppState& state, const MessageFn& say);
 
 // The book the create step makes, made by the same statements without asking anything (an
-// existing name fails with 3204) and left open for its first entries. A failure is thrown as
-// the engine's error; what was made so far is the caller's to remove.
-std::unique_ptr<engine::Database> createBook(const QString& name);
+// existing name fails with 3204) and left open in `db` for its first entries. A failure is
+// thrown as the engine's error; `db` holds the book whenever it came to exist, so that the
+// caller knows there is one of its own to remove.
+void createBook(const QString& name, std::unique_ptr<engine::Database>& db);
 
 } // namespace phonebook

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
-// Copying a phone book into a new one: every entry as it was, the copy a phone book the open
-// step takes, and no copy at all (nor a change to anything that stood there) when it is
-// refused, fails midway or is cancelled.
+// Copying a phone book into a new one, file or server: every entry as it was, the copy a phone
+// book the open step takes, and no copy at all (nor a change to anything that stood there) when
+// it is refused, fails midway or is cancelled.
 #include "bookfixture.h"
+#include "pgcluster.h"
 
+#include "engine/enginefailure.h"
 #include "engine/greek.h"
 #include "interop/bookcopy.h"
 #include "phonebook/steps.h"
@@ -54,6 +56,34 @@ QList<Entry> manyEntries(int count) {
     return entries;
 }
 
+// A value longer than its field, as a program that ignores the file's checks can write it.
+void spoilAnEntry(const QString& book) {
+    sqlite3* db = nullptr;
+    QCOMPARE(
+        sqlite3_open_v2(QFile::encodeName(book).constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+        SQLITE_OK);
+    engine::registerGreekCollations(db);
+    const int changed = sqlite3_exec(db,
+                                     "PRAGMA ignore_check_constraints = 1; "
+                                     "UPDATE Directory SET Address = printf('%.201c', 'x') "
+                                     "WHERE Telephone = '210-280'",
+                                     nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    QCOMPARE(changed, SQLITE_OK);
+}
+
+bool opensAsPhoneBook(const QString& book) {
+    AppState state;
+    QStringList said;
+    const bool opened = phonebook::openPhoneBook(book, {}, state, [&](const QString& text, int) {
+        said << text;
+        return MsgResult::Ok;
+    });
+    if (!said.isEmpty())
+        qWarning("%s", qPrintable(said.join('\n')));
+    return opened && said.isEmpty();
+}
+
 QByteArray digestOf(const QString& file) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
@@ -68,6 +98,18 @@ class TestBookCopy : public QObject {
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_source;
+    std::unique_ptr<testsupport::PgCluster> m_cluster; // started by the first test that needs it
+    int m_books = 0;
+
+    // A name for a new book on the test's own server.
+    QString serverBook() {
+        if (!m_cluster) {
+            m_cluster = std::make_unique<testsupport::PgCluster>();
+            if (!m_cluster->ok() || !m_cluster->createDatabase("books"))
+                qFatal("no test server: %s", qPrintable(m_cluster->failure()));
+        }
+        return m_cluster->uri("books", QStringLiteral("book%1").arg(++m_books));
+    }
 
     QString path(const QString& name) const { return m_dir->filePath(name); }
     // What the directory holds, names and contents, to show that a run left it as it was.
@@ -103,14 +145,7 @@ private slots:
         QCOMPARE(told.first(), (std::pair<qint64, qint64>{0, 300}));
         QVERIFY(std::is_sorted(told.begin(), told.end()));
 
-        AppState state;
-        QStringList said;
-        QVERIFY(phonebook::openPhoneBook(path("copy.zdx"), m_dir->path(), state,
-                                         [&](const QString& text, int) {
-                                             said << text;
-                                             return MsgResult::Ok;
-                                         }));
-        QVERIFY2(said.isEmpty(), qPrintable(said.join('\n')));
+        QVERIFY(opensAsPhoneBook(path("copy.zdx")));
         // The copy takes entries of its own and keeps its unique telephone numbers.
         const auto copy = engine::Database::OpenDatabase(path("copy.zdx"), false);
         const auto set = copy->OpenRecordset(phonebook::fullListSource);
@@ -181,20 +216,8 @@ private slots:
     }
     void aCopyThatStopsMidwayLeavesNothing() {
         QFETCH(bool, cancel);
-        if (!cancel) {
-            sqlite3* db = nullptr;
-            QCOMPARE(sqlite3_open_v2(QFile::encodeName(m_source).constData(), &db,
-                                     SQLITE_OPEN_READWRITE, nullptr),
-                     SQLITE_OK);
-            engine::registerGreekCollations(db);
-            const int changed = sqlite3_exec(db,
-                                             "PRAGMA ignore_check_constraints = 1; "
-                                             "UPDATE Directory SET Address = printf('%.201c', 'x') "
-                                             "WHERE Telephone = '210-280'",
-                                             nullptr, nullptr, nullptr);
-            sqlite3_close(db);
-            QCOMPARE(changed, SQLITE_OK);
-        }
+        if (!cancel)
+            spoilAnEntry(m_source);
         const auto before = snapshot();
         int reports = 0;
         const Summary summary = BookCopy::run(
@@ -205,6 +228,46 @@ private slots:
         QVERIFY2(cancel || summary.failure.contains("Address"), qPrintable(summary.failure));
         QCOMPARE(summary.count, 0);
         QCOMPARE(snapshot(), before);
+    }
+
+    // File to server, server to server, server to file: the same entries at every step, each
+    // copy a phone book the open step takes; a book that stands on the server is refused and
+    // keeps its entries.
+    void roundTripThroughAServer() {
+        const QString onServer = serverBook();
+        const QString again = serverBook();
+        const QString back = path("back.zdx");
+        const QList<QVariantList> expected = storedRows(m_source);
+        for (const auto& [from, to] :
+             {std::pair{m_source, onServer}, std::pair{onServer, again}, std::pair{again, back}}) {
+            const Summary summary = BookCopy::run(from, to);
+            QVERIFY2(summary.succeeded(), qPrintable(summary.text()));
+            QCOMPARE(summary.count, 300);
+            QCOMPARE(storedRows(to), expected);
+            QVERIFY(opensAsPhoneBook(to));
+        }
+        const Summary refused = BookCopy::run(back, onServer);
+        QVERIFY2(refused.failure.contains("already exists"), qPrintable(refused.text()));
+        QCOMPARE(storedRows(onServer), expected);
+    }
+
+    void aCopyToAServerThatStopsMidwayLeavesNoBook_data() {
+        aCopyThatStopsMidwayLeavesNothing_data();
+    }
+    void aCopyToAServerThatStopsMidwayLeavesNoBook() {
+        QFETCH(bool, cancel);
+        if (!cancel)
+            spoilAnEntry(m_source);
+        const QString target = serverBook();
+        int reports = 0;
+        const Summary summary = BookCopy::run(
+            m_source, target, [&](qint64, qint64) { return !cancel || ++reports < 2; });
+        QVERIFY(!summary.succeeded());
+        QCOMPARE(summary.cancelled, cancel);
+        const std::optional<engine::ErrorRecord> opened =
+            engineFailure([&] { engine::Database::OpenDatabase(target, false); });
+        QVERIFY(opened);
+        QCOMPARE(opened->Number, engine::Err::FileNotFound);
     }
 };
 

@@ -126,9 +126,8 @@ std::optional<ServerConnection> ServerStore::serverConnection() const {
 }
 
 void ServerStore::drop(const QString& name) {
-    fail(Err::CannotOpen, QStringLiteral("'%1' cannot be removed: phone books on a server are "
-                                         "not available yet.")
-                              .arg(name));
+    ServerSession session(ServerAddress::parse(name));
+    dropBookSchema(session, session.address().phonebook);
 }
 
 } // namespace engine
