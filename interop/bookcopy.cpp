@@ -69,21 +69,26 @@ Summary BookCopy::run(const QString& source, const QString& target, const Progre
             from->OpenRecordset(phonebook::fullListSource);
         const int total = entries->RecordCount();
         phonebook::createBook(target, to);
-        const std::unique_ptr<engine::Recordset> copied =
-            to->OpenRecordset(phonebook::fullListSource);
+        const QStringList& fields = phonebook::Entry::fieldNames();
         to->BeginTrans();
-        for (; !entries->Eof(); entries->MoveNext(), ++summary.count) {
+        // The values as stored, a missing one missing still; the new book numbers its entries
+        // itself.
+        to->appendRows(phonebook::directoryTable, fields, [&](QVariantList& values) {
+            if (entries->Eof())
+                return false;
             if (progress && summary.count % progressEvery == 0 && !progress(summary.count, total)) {
                 summary.cancelled = true;
-                return;
+                return false;
             }
-            copied->AddNew();
-            // The values as stored, a missing one missing still; the new book numbers its
-            // entries itself.
-            for (const QString& field : phonebook::Entry::fieldNames())
-                copied->SetValue(field, entries->Value(field));
-            copied->Update();
-        }
+            values.clear();
+            for (const QString& field : fields)
+                values << entries->Value(field);
+            entries->MoveNext();
+            ++summary.count;
+            return true;
+        });
+        if (summary.cancelled)
+            return;
         to->CommitTrans();
         to->Close();
     });

@@ -133,6 +133,12 @@ bool Database::searchIndexNarrows(const QString& pattern) {
     return indexNarrows(pattern);
 }
 
+void Database::appendRows(const QString& table, const QStringList& fields,
+                          const RowSource& next) {
+    requireValidName(table, QStringLiteral("table"));
+    d->store->appendRows(table, fields, next);
+}
+
 void Database::BeginTrans() {
     d->store->beginTrans();
 }
