@@ -19,6 +19,7 @@ namespace {
 struct Login {
     bool ok = false;
     bool encrypted = false;
+    int port = 0;
     QString error;
 };
 
@@ -31,7 +32,7 @@ Login logIn(const QString& conninfo) {
     const std::unique_ptr<PGconn, decltype(&PQfinish)> pg(PQconnectdbParams(keys, values, 1),
                                                           &PQfinish);
     return {PQstatus(pg.get()) == CONNECTION_OK, PQsslInUse(pg.get()) == 1,
-            QString::fromUtf8(PQerrorMessage(pg.get()))};
+            QByteArray(PQport(pg.get())).toInt(), QString::fromUtf8(PQerrorMessage(pg.get()))};
 }
 
 QString loopback(const PgCluster& cluster, const QString& rest = {}) {
@@ -61,6 +62,8 @@ private slots:
     void restartsOnTheSamePort();
     void otherRolesGiveTheirPassword();
     void aDeadTestLeavesNoServer();
+    void verifiedTls();
+    void aStandbyFollowsAndTakesOver();
 };
 
 void TestPgCluster::servesSqlAndLeavesNothingBehind() {
@@ -141,6 +144,60 @@ void TestPgCluster::aDeadTestLeavesNoServer() {
     const int port = said.at(1).toInt();
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(folder), 30'000);
     QVERIFY(!logIn(QStringLiteral("host=127.0.0.1 port=%1 user=postgres").arg(port)).ok);
+}
+
+// The certificate is good for the server's name and for its address.
+void TestPgCluster::verifiedTls() {
+    PgCluster cluster(PgCluster::Options{.tls = true});
+    QVERIFY2(cluster.ok(), qPrintable(cluster.failure()));
+    for (const QString& host : {QStringLiteral("localhost"), QStringLiteral("127.0.0.1")}) {
+        const Login client = logIn(QStringLiteral("host=%1 port=%2 user=postgres dbname=postgres "
+                                                  "sslmode=verify-full sslrootcert='%3'")
+                                       .arg(host)
+                                       .arg(cluster.port())
+                                       .arg(cluster.caCertificate()));
+        QVERIFY2(client.ok, qPrintable(host + u' ' + client.error));
+        QVERIFY(client.encrypted);
+    }
+}
+
+// With a URI naming both servers, a client reaches whichever takes writes: the primary, and the
+// standby once promoted, with every row the primary had (the standby's certificate verified).
+void TestPgCluster::aStandbyFollowsAndTakesOver() {
+    PgCluster primary(PgCluster::Options{.tls = true, .replication = true});
+    QVERIFY2(primary.ok(), qPrintable(primary.failure()));
+    QVERIFY(primary.createDatabase(QStringLiteral("office")));
+    QVERIFY(primary.execute(QStringLiteral("office"),
+                            QStringLiteral("CREATE TABLE t (n int); INSERT INTO t VALUES (1)")));
+    const std::unique_ptr<PgCluster> standby = primary.startStandby();
+    QVERIFY2(standby->ok(), qPrintable(standby->failure()));
+    QVERIFY(standby->port() != primary.port());
+    QVERIFY(primary.execute(QStringLiteral("office"), QStringLiteral("INSERT INTO t VALUES (2)")));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        standby->value(QStringLiteral("office"), QStringLiteral("SELECT sum(n) FROM t")),
+        std::optional(QStringLiteral("3")), 30'000);
+    QVERIFY(
+        !standby->execute(QStringLiteral("office"), QStringLiteral("INSERT INTO t VALUES (4)")));
+    QVERIFY2(standby->failure().contains(QStringLiteral("read-only")),
+             qPrintable(standby->failure()));
+
+    const QString both =
+        QStringLiteral("postgresql://localhost:%1,localhost:%2/office?user=postgres"
+                       "&target_session_attrs=read-write&sslmode=verify-full"
+                       "&sslrootcert=%3")
+            .arg(primary.port())
+            .arg(standby->port())
+            .arg(standby->caCertificate());
+    QCOMPARE(logIn(both).port, primary.port());
+    QVERIFY2(primary.stop(), qPrintable(primary.failure()));
+    QVERIFY2(standby->promote(), qPrintable(standby->failure()));
+    const Login client = logIn(both);
+    QVERIFY2(client.ok, qPrintable(client.error));
+    QCOMPARE(client.port, standby->port());
+    QVERIFY(client.encrypted);
+    QVERIFY(standby->execute(QStringLiteral("office"), QStringLiteral("INSERT INTO t VALUES (4)")));
+    QCOMPARE(standby->value(QStringLiteral("office"), QStringLiteral("SELECT sum(n) FROM t")),
+             QStringLiteral("7"));
 }
 
 int main(int argc, char** argv) {
