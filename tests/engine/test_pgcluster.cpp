@@ -94,6 +94,10 @@ void TestPgCluster::servesSqlAndLeavesNothingBehind() {
 
         QVERIFY(!cluster.execute(QStringLiteral("Τηλ book"), QStringLiteral("SELECT nonsense")));
         QVERIFY(cluster.failure().contains(QStringLiteral("nonsense")));
+        // A failed step is told once; the cluster still stands.
+        QVERIFY(cluster.ok());
+        QVERIFY(cluster.execute(QStringLiteral("Τηλ book"), QStringLiteral("SELECT 1")));
+        QVERIFY(cluster.failure().isEmpty());
     }
     QVERIFY(!QFileInfo::exists(folder));
     QVERIFY(!logIn(QStringLiteral("host=127.0.0.1 port=%1 user=postgres").arg(port)).ok);
