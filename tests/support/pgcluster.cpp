@@ -179,10 +179,12 @@ bool PgCluster::makeFolder() {
         if (::chown(QFile::encodeName(folder_.path()).constData(), server->pw_uid,
                     server->pw_gid) != 0)
             return fail(QStringLiteral("cannot give %1 to postgres").arg(folder_.path()));
-        if (!runAsServer(QStringLiteral("test"), {QStringLiteral("-w"), folder_.path()}))
-            return fail(QStringLiteral("the postgres user cannot reach %1: a folder above it is "
-                                       "closed to others (set TMPDIR elsewhere)")
-                            .arg(folder_.path()));
+        if (!runAsServer(QStringLiteral("test"), {QStringLiteral("-w"), folder_.path()})) {
+            failure_ = QStringLiteral("the postgres user cannot reach %1: a folder above it is "
+                                      "closed to others (set TMPDIR elsewhere)")
+                           .arg(folder_.path());
+            return false;
+        }
     }
 #endif
     return true;
