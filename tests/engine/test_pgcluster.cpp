@@ -23,7 +23,7 @@ struct Login {
     QString error;
 };
 
-// A client's connection as the program makes one, from a URI or a connection string.
+// A client's connection, from a URI or a connection string.
 Login logIn(const QString& conninfo) {
     const QByteArray text = conninfo.toUtf8();
     // The first "dbname" is read as the whole URI or connection string; the timeout added to it.
@@ -74,7 +74,11 @@ void TestPgCluster::servesSqlAndLeavesNothingBehind() {
         QVERIFY2(cluster.ok(), qPrintable(cluster.failure()));
         folder = cluster.socketDirectory();
         port = cluster.port();
-        QVERIFY(QFileInfo::exists(QStringLiteral("%1/.s.PGSQL.%2").arg(folder).arg(port)));
+        const Login onSocket =
+            logIn(QStringLiteral("host='%1' port=%2 user=postgres dbname=postgres")
+                      .arg(folder)
+                      .arg(port));
+        QVERIFY2(onSocket.ok, qPrintable(onSocket.error));
         QCOMPARE(cluster.uri(QStringLiteral("Τηλ book"), QStringLiteral("office")),
                  QStringLiteral("postgresql://127.0.0.1:%1/%CE%A4%CE%B7%CE%BB%20book"
                                 "?user=postgres&phonebook=office")
