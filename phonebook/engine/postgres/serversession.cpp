@@ -303,7 +303,9 @@ void ServerSession::commit() {
         failServer({"08006",
                     QCoreApplication::translate("engine", "the connection was lost before the "
                                                           "changes were committed"),
-                    {}, {}, {}},
+                    {},
+                    {},
+                    {}},
                    m_address.display());
     m_inTransaction = false; // whatever the server answers, the transaction is over
     exec(QStringLiteral("COMMIT"));
@@ -325,9 +327,11 @@ void ServerSession::rollbackQuietly() {
 
 QString ServerSession::quoteIdentifier(const QString& name) const {
     const QByteArray text = name.toUtf8();
-    char* quoted = PQescapeIdentifier(m_connection, text.constData(), static_cast<size_t>(text.size()));
+    char* quoted =
+        PQescapeIdentifier(m_connection, text.constData(), static_cast<size_t>(text.size()));
     if (!quoted)
-        fail(Err::InvalidName, QStringLiteral("'%1' cannot be used as a name on the server.").arg(name));
+        fail(Err::InvalidName,
+             QStringLiteral("'%1' cannot be used as a name on the server.").arg(name));
     const QString result = QString::fromUtf8(quoted);
     PQfreemem(quoted);
     return result;
