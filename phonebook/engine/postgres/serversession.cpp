@@ -37,9 +37,11 @@ QString field(const PGresult* result, int code) {
     return value ? QString::fromUtf8(value) : QString();
 }
 
-// A connection's failure comes as text only; asked for in full, it holds the SQLSTATE.
+// A connection's failure comes as text only; asked for in full, it holds the SQLSTATE (five
+// letters and digits, a digit among them: the severity before it is a word).
 ServerFault connectionFault(PGconn* connection) {
-    static const QRegularExpression state(QStringLiteral(R"(:\s+([0-9A-Z]{5}):\s+(.*))"));
+    static const QRegularExpression state(
+        QStringLiteral(R"(:\s+((?=[A-Z]*[0-9])[0-9A-Z]{5}):\s+(.*))"));
     const QString text = QString::fromUtf8(PQerrorMessage(connection)).trimmed();
     ServerFault fault;
     const QRegularExpressionMatch match = state.match(text);
@@ -210,13 +212,13 @@ void ServerSession::connect() {
             return;
         }
         const ServerFault fault = connectionFault(connection);
-        const bool wantsPassword =
-            PQconnectionNeedsPassword(connection) ||
-            (PQconnectionUsedPassword(connection) && engineNumber(fault.sqlstate) == Err::CannotOpen);
-        const bool refused = PQconnectionUsedPassword(connection);
+        // Needing one means none was at hand; otherwise the one at hand was refused.
+        const bool needed = PQconnectionNeedsPassword(connection);
+        const bool refused = !needed && PQconnectionUsedPassword(connection) &&
+                             engineNumber(fault.sqlstate) == Err::CannotOpen;
         PQfinish(connection);
         ServerPasswords* passwords = askedPasswords();
-        if (!wantsPassword || !passwords || attempt == passwordAttempts)
+        if (!(needed || refused) || !passwords || attempt == passwordAttempts)
             failServer(fault, server);
         const std::optional<QString> given = passwords->password(server, user, refused);
         if (!given)
@@ -301,7 +303,9 @@ void ServerSession::commit() {
         failServer({"08006",
                     QCoreApplication::translate("engine", "the connection was lost before the "
                                                           "changes were committed"),
-                    {}, {}, {}},
+                    {},
+                    {},
+                    {}},
                    m_address.display());
     m_inTransaction = false; // whatever the server answers, the transaction is over
     exec(QStringLiteral("COMMIT"));
@@ -323,9 +327,11 @@ void ServerSession::rollbackQuietly() {
 
 QString ServerSession::quoteIdentifier(const QString& name) const {
     const QByteArray text = name.toUtf8();
-    char* quoted = PQescapeIdentifier(m_connection, text.constData(), static_cast<size_t>(text.size()));
+    char* quoted =
+        PQescapeIdentifier(m_connection, text.constData(), static_cast<size_t>(text.size()));
     if (!quoted)
-        fail(Err::InvalidName, QStringLiteral("'%1' cannot be used as a name on the server.").arg(name));
+        fail(Err::InvalidName,
+             QStringLiteral("'%1' cannot be used as a name on the server.").arg(name));
     const QString result = QString::fromUtf8(quoted);
     PQfreemem(quoted);
     return result;

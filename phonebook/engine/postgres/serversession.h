@@ -98,7 +98,7 @@ private:
     ServerAddress m_address;
     pg_conn* m_connection = nullptr;
     bool m_inTransaction = false;
-    bool m_transactionLost = false; // with the connection, before it was committed
+    bool m_transactionLost = false;       // with the connection, before it was committed
     QHash<QString, QString> m_statements; // prepared name -> text
     QSet<QString> m_preparedOnConnection; // those prepared on the current connection
 };
