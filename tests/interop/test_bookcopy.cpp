@@ -207,27 +207,36 @@ private slots:
     }
 
     // A row the new book refuses (a value longer than its field, written by a program that
-    // ignores the file's checks)
-    // half-way through, and a cancel at the second report: no copy is left, nor its journal.
+    // ignores the file's checks) half-way through, and a cancel at the second report: no copy
+    // is left, no file nor its journal, no schema on the server.
     void aCopyThatStopsMidwayLeavesNothing_data() {
         QTest::addColumn<bool>("cancel");
-        QTest::newRow("a row refused") << false;
-        QTest::newRow("cancelled") << true;
+        QTest::addColumn<bool>("toServer");
+        QTest::newRow("a row refused, to a file") << false << false;
+        QTest::newRow("cancelled, to a file") << true << false;
+        QTest::newRow("a row refused, to a server") << false << true;
+        QTest::newRow("cancelled, to a server") << true << true;
     }
     void aCopyThatStopsMidwayLeavesNothing() {
         QFETCH(bool, cancel);
+        QFETCH(bool, toServer);
         if (!cancel)
             spoilAnEntry(m_source);
+        const QString target = toServer ? serverBook() : path("copy.zdx");
         const auto before = snapshot();
         int reports = 0;
         const Summary summary = BookCopy::run(
-            m_source, path("copy.zdx"), [&](qint64, qint64) { return !cancel || ++reports < 2; });
+            m_source, target, [&](qint64, qint64) { return !cancel || ++reports < 2; });
         QVERIFY(!summary.succeeded());
         QCOMPARE(summary.cancelled, cancel);
         QCOMPARE(summary.text().startsWith("The copy was cancelled."), cancel);
         QVERIFY2(cancel || summary.failure.contains("Address"), qPrintable(summary.failure));
         QCOMPARE(summary.count, 0);
         QCOMPARE(snapshot(), before);
+        const std::optional<engine::ErrorRecord> opened =
+            engineFailure([&] { engine::Database::OpenDatabase(target, false); });
+        QVERIFY(opened);
+        QCOMPARE(opened->Number, engine::Err::FileNotFound);
     }
 
     // File to server, server to server, server to file: the same entries at every step, each
@@ -249,25 +258,6 @@ private slots:
         const Summary refused = BookCopy::run(back, onServer);
         QVERIFY2(refused.failure.contains("already exists"), qPrintable(refused.text()));
         QCOMPARE(storedRows(onServer), expected);
-    }
-
-    void aCopyToAServerThatStopsMidwayLeavesNoBook_data() {
-        aCopyThatStopsMidwayLeavesNothing_data();
-    }
-    void aCopyToAServerThatStopsMidwayLeavesNoBook() {
-        QFETCH(bool, cancel);
-        if (!cancel)
-            spoilAnEntry(m_source);
-        const QString target = serverBook();
-        int reports = 0;
-        const Summary summary = BookCopy::run(
-            m_source, target, [&](qint64, qint64) { return !cancel || ++reports < 2; });
-        QVERIFY(!summary.succeeded());
-        QCOMPARE(summary.cancelled, cancel);
-        const std::optional<engine::ErrorRecord> opened =
-            engineFailure([&] { engine::Database::OpenDatabase(target, false); });
-        QVERIFY(opened);
-        QCOMPARE(opened->Number, engine::Err::FileNotFound);
     }
 };
 
