@@ -32,6 +32,19 @@ Message invalidPathMessage() {
             MsgStyle::Exclamation};
 }
 
+bool isServerRefusal(int number) {
+    using namespace engine::Err;
+    for (const int refusal : {DiskIO, InvalidPath, CannotOpen, FileNotFound, InvalidName, Locked,
+                              ReadOnly, FileInUse})
+        if (number == refusal)
+            return true;
+    return false;
+}
+
+Message serverRefusalMessage(const engine::ErrorRecord& record) {
+    return {record.Description, MsgStyle::Exclamation};
+}
+
 Message engineErrorMessage(const engine::ErrorRecord& record) {
     return {engineErrorReport(record.Number, record.Description), engineErrorReportStyle};
 }

@@ -3,6 +3,7 @@
 #include "commandline.h"
 
 #include "interop/csvchoices.h"
+#include "phonebook/bookname.h"
 
 #include <QFileInfo>
 
@@ -188,5 +189,5 @@ std::optional<InteropCommand> CommandLine::interopCommand(QString* problem) cons
 
 QString CommandLine::alreadyRunning(const QString& file) {
     return tr("%1 is already running; %2 was not opened.\n")
-        .arg(QCoreApplication::applicationName(), file);
+        .arg(QCoreApplication::applicationName(), phonebook::shownName(file));
 }

@@ -13,6 +13,8 @@
 #include "chooser/frmNew.h"
 #include "chooser/frmOpen.h"
 #include "controls/msgbox.h"
+#include "engine/servername.h"
+#include "phonebook/bookname.h"
 #include "phonebook/steps.h"
 #include "records/frmFind.h"
 #include "state/lastdirectory.h"
@@ -35,12 +37,17 @@ void browse(QWidget* parent, const QByteArray& startAt) {
 }
 
 // A step that may make a phone book current, after which it and its directory are kept for
-// next time.
+// next time: a server's phone book without its password, and with no directory of its own.
 MainMenu::ShowWindow remembering(MainMenu::ShowWindow step) {
     return [step = std::move(step)](QWidget* parent) {
         step(parent);
-        LastDirectory::remember(appState());
-        RecentBooks::remember(appState());
+        const AppState& state = appState();
+        if (state.CurrentFile.isEmpty())
+            return;
+        if (!engine::isServerName(state.CurrentFile))
+            LastDirectory::remember(state);
+        RecentBooks::remember(
+            phonebook::withoutPassword(phonebook::bookName(state.CurrentPath, state.CurrentFile)));
     };
 }
 

@@ -616,7 +616,7 @@ void TestMainMenu::recentBooksInTheFileMenu() {
     QTemporaryDir dir;
     for (const char* name : {"gone.zdx", "a.zdx", "b&c.zdx", "a.zdx"}) {
         QFile(dir.filePath(name)).open(QIODevice::WriteOnly);
-        RecentBooks::remember(AppState{name, dir.path(), {}, {}, {}});
+        RecentBooks::remember(dir.filePath(name));
     }
     QFile::remove(dir.filePath("gone.zdx"));
     ScriptedMessages messages;
