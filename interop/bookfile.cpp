@@ -3,6 +3,7 @@
 #include "bookfile.h"
 
 #include "engine/enginefailure.h"
+#include "phonebook/bookname.h"
 #include "phonebook/format.h"
 #include "phonebook/trap.h"
 
@@ -23,7 +24,7 @@ std::optional<QString> BookFile::open(const QString& book, bool readOnly,
     if (isBook)
         return std::nullopt;
     db.reset();
-    return tr("\"%1\" is not a telephone directory.").arg(book);
+    return tr("\"%1\" is not a telephone directory.").arg(phonebook::shownName(book));
 }
 
 } // namespace interop

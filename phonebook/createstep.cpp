@@ -113,7 +113,7 @@ Message existsOnServer(const QString& name) {
 
 Message createFailureMessage(const QString& nameText, const engine::ErrorRecord& record) {
     if (engine::isServerName(nameText))
-        return isServerRefusal(record.Number) ? serverRefusalMessage(record)
+        return isServerRefusal(record.Number) ? serverRefusalMessage(nameText, record)
                                               : engineErrorMessage(record);
     return isInvalidPath(record.Number) ? invalidPathMessage() : engineErrorMessage(record);
 }

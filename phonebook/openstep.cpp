@@ -16,7 +16,7 @@ namespace {
 
 Message openFailureMessage(const QString& nameText, const engine::ErrorRecord& record) {
     if (engine::isServerName(nameText) && isServerRefusal(record.Number))
-        return serverRefusalMessage(record);
+        return serverRefusalMessage(nameText, record);
     switch (record.Number) {
     case engine::Err::FileNotFound:
     case engine::Err::CannotOpen: // no permission: its own description says so

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
 #include "trap.h"
+#include "bookname.h"
+
 #include <QCoreApplication>
 
 #include "state/appstate.h"
@@ -41,8 +43,8 @@ bool isServerRefusal(int number) {
     return false;
 }
 
-Message serverRefusalMessage(const engine::ErrorRecord& record) {
-    return {record.Description, MsgStyle::Exclamation};
+Message serverRefusalMessage(const QString& name, const engine::ErrorRecord& record) {
+    return {QString(record.Description).replace(name, withoutPassword(name)), MsgStyle::Exclamation};
 }
 
 Message engineErrorMessage(const engine::ErrorRecord& record) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 #include "commandline.h"
+#include "createcommand.h"
 #include "endrequests.h"
 #include "fontwarmup.h"
 #include "interopwindows.h"
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
             // lock.
             return request.interop->run();
         }
+        if (!request.create.isEmpty())
+            return CreateCommand(request.create).run();
         EndRequests::hold();
         if (!instance.acquire()) {
             // Another instance runs: it takes the file given; without one, nothing is shown.
