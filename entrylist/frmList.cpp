@@ -126,17 +126,19 @@ bool frmList::load(const QString& directory, const QString& fileName) {
     m_bookName = onServer ? phonebook::withoutPassword(fileName) : QFileInfo(fileName).fileName();
     setWindowTitle(plainWindowTitle(tr("List of Entries - %1").arg(m_bookName)));
     std::unique_ptr<engine::Database> database;
-    if (const auto failure = engineFailure([&] {
-            database = engine::Database::OpenDatabase(path, false, true);
-        })) {
+    if (const auto failure =
+            engineFailure([&] { database = engine::Database::OpenDatabase(path, false, true); })) {
         MsgBox::show(this,
-                     tr("The phone book \"%1\" cannot be listed.").arg(phonebook::withoutPassword(fileName)) +
+                     tr("The phone book \"%1\" cannot be listed.")
+                             .arg(phonebook::withoutPassword(fileName)) +
                          messageLineBreak + failure->Description,
                      MsgStyle::Exclamation);
         return false;
     }
     if (!phonebook::isPhoneBook(*database)) {
-        MsgBox::show(this, tr("\"%1\" is not a phone book.").arg(phonebook::withoutPassword(fileName)), MsgStyle::Exclamation);
+        MsgBox::show(this,
+                     tr("\"%1\" is not a phone book.").arg(phonebook::withoutPassword(fileName)),
+                     MsgStyle::Exclamation);
         return false;
     }
     m_database = std::move(database);

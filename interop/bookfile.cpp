@@ -18,8 +18,9 @@ std::optional<QString> BookFile::open(const QString& book, bool readOnly,
         })) {
         db.reset();
         // The window's words for a file of another kind, so that both say the same.
-        return failure->Number == engine::Err::NotADatabase ? phonebook::unrecognizedFormatText()
-                                                            : failure->Description;
+        return failure->Number == engine::Err::NotADatabase
+                   ? phonebook::unrecognizedFormatText()
+                   : phonebook::withoutPasswordIn(failure->Description, book);
     }
     if (isBook)
         return std::nullopt;

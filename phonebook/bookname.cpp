@@ -39,7 +39,8 @@ QString withoutQueryPassword(const QString& uri) {
         return uri;
     QStringList kept;
     for (const QString& pair : uri.mid(query + 1).split(QLatin1Char('&'))) {
-        const QString keyword = QUrl::fromPercentEncoding(pair.section(QLatin1Char('='), 0, 0).toUtf8());
+        const QString keyword =
+            QUrl::fromPercentEncoding(pair.section(QLatin1Char('='), 0, 0).toUtf8());
         if (!isSecretKeyword(keyword.trimmed()))
             kept << pair;
     }
@@ -91,7 +92,13 @@ QString withoutKeywordPassword(const QString& text) {
 QString bookName(const QString& directory, const QString& name) {
     if (engine::isServerName(name))
         return name;
-    return QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(QDir(directory), name).absoluteFilePath()));
+    return QDir::toNativeSeparators(QDir(directory).absoluteFilePath(name));
+}
+
+QString keptName(const QString& directory, const QString& name) {
+    if (engine::isServerName(name))
+        return withoutPassword(name);
+    return QDir::toNativeSeparators(QDir::cleanPath(QDir(directory).absoluteFilePath(name)));
 }
 
 QString withoutPassword(const QString& name) {
@@ -100,6 +107,10 @@ QString withoutPassword(const QString& name) {
     if (name.startsWith(QLatin1String("service=")))
         return withoutKeywordPassword(name);
     return withoutQueryPassword(withoutUserPassword(name));
+}
+
+QString withoutPasswordIn(const QString& text, const QString& name) {
+    return engine::isServerName(name) ? QString(text).replace(name, withoutPassword(name)) : text;
 }
 
 QString shownName(const QString& name) {

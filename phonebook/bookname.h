@@ -9,12 +9,19 @@
 namespace phonebook {
 
 // The name that reaches the same phone book again from anywhere: a server's as it stands, a
-// file's as a clean absolute path, `name` taken in `directory` when it is relative.
+// file's as an absolute path, `name` taken in `directory` when it is relative.
 QString bookName(const QString& directory, const QString& name);
+
+// The name kept for the next run: a server's without its password, a file's as a clean
+// absolute path.
+QString keptName(const QString& directory, const QString& name);
 
 // The name with no password in it, for the user's eyes and for what is kept: a server's without
 // the password of its URI's user part and without any password keyword; a file's as it stands.
 QString withoutPassword(const QString& name);
+
+// `text` (an engine's description, say) with the name in it written without its password.
+QString withoutPasswordIn(const QString& text, const QString& name);
 
 // The name for the user's eyes: a server's without its password, a file's with the platform's
 // separators.

@@ -105,10 +105,11 @@ Message notDeleted(const QString& name, const QString& why) {
 
 // A server's phone book is no file to delete: the user names another one.
 Message existsOnServer(const QString& name) {
-    return {QCoreApplication::translate(
-                "phonebook", "The phone book \"%1\" exists already on its server: choose another name.")
-                .arg(withoutPassword(name)),
-            MsgStyle::Exclamation};
+    return {
+        QCoreApplication::translate(
+            "phonebook", "The phone book \"%1\" exists already on its server: choose another name.")
+            .arg(withoutPassword(name)),
+        MsgStyle::Exclamation};
 }
 
 Message createFailureMessage(const QString& nameText, const engine::ErrorRecord& record) {

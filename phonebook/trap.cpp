@@ -36,15 +36,15 @@ Message invalidPathMessage() {
 
 bool isServerRefusal(int number) {
     using namespace engine::Err;
-    for (const int refusal : {DiskIO, InvalidPath, CannotOpen, FileNotFound, InvalidName, Locked,
-                              ReadOnly, FileInUse})
+    for (const int refusal :
+         {DiskIO, InvalidPath, CannotOpen, FileNotFound, InvalidName, Locked, ReadOnly, FileInUse})
         if (number == refusal)
             return true;
     return false;
 }
 
 Message serverRefusalMessage(const QString& name, const engine::ErrorRecord& record) {
-    return {QString(record.Description).replace(name, withoutPassword(name)), MsgStyle::Exclamation};
+    return {withoutPasswordIn(record.Description, name), MsgStyle::Exclamation};
 }
 
 Message engineErrorMessage(const engine::ErrorRecord& record) {

@@ -76,8 +76,8 @@ CommandLine::CommandLine()
       m_force(QStringLiteral("force"),
               tr("Let --export replace FILE when it exists (never the phone book itself, nor "
                  "anything but a plain file).")) {
-    for (const QCommandLineOption* option : {&m_help, &m_version, &m_create, &m_import, &m_export, &m_format,
-                                             &m_encoding, &m_separator, &m_force})
+    for (const QCommandLineOption* option : {&m_help, &m_version, &m_create, &m_import, &m_export,
+                                             &m_format, &m_encoding, &m_separator, &m_force})
         m_parser.addOption(*option);
     m_parser.addPositionalArgument(tr("file"), tr("A phone book to open at start."), tr("[file]"));
 }

@@ -38,7 +38,7 @@ int CreateCommand::run() const {
     if (phonebook::createPhoneBook(m_book, QDir::currentPath(), state, say))
         return done;
     if (exists)
-        printError(tr("\"%1\" exists already: nothing was changed.")
-                       .arg(phonebook::shownName(m_book)));
+        printError(
+            tr("\"%1\" exists already: nothing was changed.").arg(phonebook::shownName(m_book)));
     return failed;
 }

@@ -47,8 +47,7 @@ MainMenu::ShowWindow remembering(MainMenu::ShowWindow step) {
             return;
         if (!engine::isServerName(state.CurrentFile))
             LastDirectory::remember(state);
-        RecentBooks::remember(
-            phonebook::withoutPassword(phonebook::bookName(state.CurrentPath, state.CurrentFile)));
+        RecentBooks::remember(phonebook::keptName(state.CurrentPath, state.CurrentFile));
     };
 }
 

@@ -3,7 +3,6 @@
 #include "recentbooks.h"
 #include "usersettings.h"
 
-
 namespace {
 
 const QString key = QStringLiteral("RecentPhoneBooks");

@@ -25,29 +25,31 @@ private slots:
         same("URI with a user only", "postgresql://u@h:5433/db");
         same("URI whose port follows a colon", "postgresql://h:5432/db");
         same("service", "service=office");
-        QTest::newRow("URI user's password")
-            << "postgres://u:pw@h/db" << "postgres://u@h/db";
+        QTest::newRow("URI user's password") << "postgres://u:pw@h/db"
+                                             << "postgres://u@h/db";
         QTest::newRow("URI password with an @ encoded")
-            << "postgresql://u:p%40ss@h1,h2/db?phonebook=x" << "postgresql://u@h1,h2/db?phonebook=x";
-        QTest::newRow("URI password parameter")
-            << "postgresql://h/db?password=pw&phonebook=x" << "postgresql://h/db?phonebook=x";
-        QTest::newRow("URI password parameter, last")
-            << "postgresql://h/db?phonebook=x&password=pw" << "postgresql://h/db?phonebook=x";
+            << "postgresql://u:p%40ss@h1,h2/db?phonebook=x"
+            << "postgresql://u@h1,h2/db?phonebook=x";
+        QTest::newRow("URI password parameter") << "postgresql://h/db?password=pw&phonebook=x"
+                                                << "postgresql://h/db?phonebook=x";
+        QTest::newRow("URI password parameter, last") << "postgresql://h/db?phonebook=x&password=pw"
+                                                      << "postgresql://h/db?phonebook=x";
         QTest::newRow("URI password parameter, alone") << "postgresql://h/db?password=pw"
                                                        << "postgresql://h/db";
-        QTest::newRow("URI password keyword encoded")
-            << "postgresql://h/db?pass%77ord=pw" << "postgresql://h/db";
+        QTest::newRow("URI password keyword encoded") << "postgresql://h/db?pass%77ord=pw"
+                                                      << "postgresql://h/db";
         QTest::newRow("URI client key password")
             << "postgresql://h/db?sslpassword=pw&sslmode=require"
             << "postgresql://h/db?sslmode=require";
-        QTest::newRow("URI both") << "postgres://u:a@h/db?password=b" << "postgres://u@h/db";
-        QTest::newRow("service with a password")
-            << "service=office password=pw phonebook=x" << "service=office phonebook=x";
+        QTest::newRow("URI both") << "postgres://u:a@h/db?password=b"
+                                  << "postgres://u@h/db";
+        QTest::newRow("service with a password") << "service=office password=pw phonebook=x"
+                                                 << "service=office phonebook=x";
         QTest::newRow("service with a quoted password")
             << "service=office password = 'p w \\' phonebook=y' phonebook=x"
             << "service=office phonebook=x";
-        QTest::newRow("service with an escaped bare password")
-            << "service=office password=p\\ w" << "service=office";
+        QTest::newRow("service with an escaped bare password") << "service=office password=p\\ w"
+                                                               << "service=office";
     }
     // What is kept and shown holds no password; nothing else of the name changes.
     void withoutPassword() {
@@ -57,23 +59,42 @@ private slots:
         QCOMPARE(phonebook::shownName(name), QDir::toNativeSeparators(kept));
     }
 
-    // A server's name is never taken in a directory; a file's becomes a clean absolute path.
+    // A server's name is never taken in a directory, and is kept without its password; a
+    // file's becomes an absolute path, kept clean.
     void bookName_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("expected"); // "%1" is the directory
-        QTest::newRow("bare file") << "a.zdx" << "%1/a.zdx";
-        QTest::newRow("relative file") << "sub/../b.zdx" << "%1/b.zdx";
-        QTest::newRow("absolute file") << "/x/y.zdx" << "/x/y.zdx";
-        QTest::newRow("like a scheme") << "postgresqlfoo" << "%1/postgresqlfoo";
-        QTest::newRow("URI") << "postgresql://h/db?phonebook=x" << "postgresql://h/db?phonebook=x";
-        QTest::newRow("URI, short scheme") << "postgres://u:pw@h/db" << "postgres://u:pw@h/db";
-        QTest::newRow("service") << "service=office" << "service=office";
+        QTest::addColumn<QString>("opened"); // "%1" is the directory
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("bare file") << "a.zdx"
+                                   << "%1/a.zdx"
+                                   << "%1/a.zdx";
+        QTest::newRow("relative file") << "sub/../b.zdx"
+                                       << "%1/sub/../b.zdx"
+                                       << "%1/b.zdx";
+        QTest::newRow("absolute file") << "/x/y.zdx"
+                                       << "/x/y.zdx"
+                                       << "/x/y.zdx";
+        QTest::newRow("like a scheme") << "postgresqlfoo"
+                                       << "%1/postgresqlfoo"
+                                       << "%1/postgresqlfoo";
+        QTest::newRow("URI") << "postgresql://h//db?phonebook=x"
+                             << "postgresql://h//db?phonebook=x"
+                             << "postgresql://h//db?phonebook=x";
+        QTest::newRow("URI with a password") << "postgres://u:pw@h/db"
+                                             << "postgres://u:pw@h/db"
+                                             << "postgres://u@h/db";
+        QTest::newRow("service") << "service=office password=pw"
+                                 << "service=office password=pw"
+                                 << "service=office";
     }
     void bookName() {
         QFETCH(QString, name);
-        QFETCH(QString, expected);
+        QFETCH(QString, opened);
+        QFETCH(QString, kept);
         QCOMPARE(phonebook::bookName("/books", name),
-                 QDir::toNativeSeparators(expected.replace("%1", "/books")));
+                 QDir::toNativeSeparators(opened.replace("%1", "/books")));
+        QCOMPARE(phonebook::keptName("/books", name),
+                 QDir::toNativeSeparators(kept.replace("%1", "/books")));
     }
 
     // The recent books leave out files that are gone, never a server's phone book; and what an

@@ -42,9 +42,9 @@ private slots:
     void unreachableServer_data() {
         QTest::addColumn<Step>("step");
         QTest::addColumn<QString>("name");
-        for (const auto& [step, label] : {std::pair{Step::Create, "create"},
-                                          std::pair{Step::Open, "open"},
-                                          std::pair{Step::Given, "given"}}) {
+        for (const auto& [step, label] :
+             {std::pair{Step::Create, "create"}, std::pair{Step::Open, "open"},
+              std::pair{Step::Given, "given"}}) {
             QTest::addRow("%s, URI", label) << step << unreachable;
             QTest::addRow("%s, URI with a password", label) << step << unreachableWithPassword;
         }
@@ -80,8 +80,9 @@ private slots:
                  qPrintable(told.text));
         QVERIFY2(!told.text.contains("secret"), qPrintable(told.text));
         QCOMPARE(QDir::currentPath(), m_dir->path());
-        QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList());
+        QCOMPARE(
+            QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList());
     }
 };
 
