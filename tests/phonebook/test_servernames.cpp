@@ -47,6 +47,7 @@ private slots:
               std::pair{Step::Given, "given"}}) {
             QTest::addRow("%s, URI", label) << step << unreachable;
             QTest::addRow("%s, URI with a password", label) << step << unreachableWithPassword;
+            QTest::addRow("%s, service", label) << step << "service=zd_no_such_service";
         }
     }
     void unreachableServer() {
