@@ -131,7 +131,8 @@ bool frmList::load(const QString& directory, const QString& fileName) {
         MsgBox::show(this,
                      tr("The phone book \"%1\" cannot be listed.")
                              .arg(phonebook::withoutPassword(fileName)) +
-                         messageLineBreak + failure->Description,
+                         messageLineBreak +
+                         phonebook::withoutPasswordIn(failure->Description, fileName),
                      MsgStyle::Exclamation);
         return false;
     }
