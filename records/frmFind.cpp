@@ -123,6 +123,11 @@ void frmFind::followData() {
 // A refusal that the user can put right is told in plain words; the rest is the program's
 // own failure and gets the engine error report.
 void frmFind::reportDataFailure(const engine::ErrorRecord& record) {
+    // A server's phone book that could not be opened at all: no edit was being saved.
+    if (!ui->Data1->Database() && engine::isServerName(appState().CurrentFile)) {
+        showEngineFailure(this, record);
+        return;
+    }
     phonebook::EditSlip slip{ui->txtTel->text(), {}, {}};
     if (record.Number == engine::Err::DuplicateKey && ui->Data1->Database())
         slip.holder = phonebook::entryWithTelephone(*ui->Data1->Database(), slip.telephone);
