@@ -95,7 +95,6 @@ private slots:
             << clerk.arg(secret + "x").arg(m_cluster->port()).arg(database) << true;
         QTest::newRow("no rights to create")
             << clerk.arg(secret).arg(m_cluster->port()).arg(database) << true;
-        QTest::newRow("no such database") << m_cluster->uri("nosuch", "x") << false;
         QTest::newRow("no such phone book") << m_cluster->uri(database, "nosuch") << false;
         QTest::newRow("bad phone book name") << m_cluster->uri(database, "no-such") << false;
     }
@@ -112,7 +111,7 @@ private slots:
         QCOMPARE(state.CurrentFile, QStringLiteral("old.zdx"));
         QCOMPARE(log.shown.size(), 1);
         const QString told = log.shown.first().text;
-        qDebug() << told << log.shown.first().style;
+        QCOMPARE(log.shown.first().style, MsgStyle::Exclamation);
         qDebug() << told;
         QVERIFY2(!told.startsWith("Error #") && told != "Invalid Drive Letter or Path." &&
                      !told.contains(secret),

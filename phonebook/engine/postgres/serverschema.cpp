@@ -120,6 +120,31 @@ bool tableIsEmpty(ServerSession& session, const QString& schema, const QString& 
                .rows() == 0;
 }
 
+// The text fields of `table` that a stored query orders by: each gets its order key column.
+QStringList orderedByQueries(ServerSession& session, const QString& schema, const QString& table,
+                             const QList<Field>& fields) {
+    const ServerResult queries = session.exec(
+        QStringLiteral("SELECT sql FROM %1").arg(qualified(session, schema, "zd_queries")));
+    QStringList ordered;
+    for (int row = 0; row < queries.rows(); ++row) {
+        const Translation query = translate(queries.value(row, 0).toString());
+        if (query.table.compare(table, Qt::CaseInsensitive) != 0 || query.orderColumn.isEmpty())
+            continue;
+        const Field* order = fieldNamed(fields, query.orderColumn);
+        if (order && isTextField(*order) && !ordered.contains(order->Name))
+            ordered << order->Name;
+    }
+    return ordered;
+}
+
+void addOrderColumn(ServerSession& session, const QString& schema, const QString& table,
+                    const QString& field) {
+    const QString name = qualified(session, schema, table);
+    const QString column = session.quoteIdentifier("zd_order_" + field);
+    session.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 bytea").arg(name, column));
+    session.exec(QStringLiteral("CREATE INDEX ON %1 (%2, zd_key)").arg(name, column));
+}
+
 } // namespace
 
 void createBookSchema(ServerSession& session, const QString& schema, const QString& locale) {
@@ -217,6 +242,8 @@ void createBookTable(ServerSession& session, const QString& schema, const TableD
         if (isTextField(field))
             session.exec(QStringLiteral("CREATE INDEX ON %1 USING gin (%2 %3)")
                              .arg(name, session.quoteIdentifier("zd_fold_" + field.Name), trigram));
+    for (const QString& field : orderedByQueries(session, schema, table.Name(), table.Fields()))
+        addOrderColumn(session, schema, table.Name(), field);
     session.exec(QStringLiteral("CREATE TRIGGER zd_changed AFTER INSERT OR UPDATE OR DELETE ON %1 "
                                 "FOR EACH STATEMENT EXECUTE FUNCTION %2()")
                      .arg(name, qualified(session, schema, QStringLiteral("zd_notify"))));
@@ -277,21 +304,13 @@ void storeBookQuery(ServerSession& session, const QString& schema, const QString
     // The order key is written by the engine with every row; for rows already there the
     // engine would have to compute it for each, so a filled table is ordered by the engine.
     const QString table = catalogueTable(session, schema, query.table);
-    if (table.isEmpty() || query.orderColumn.isEmpty())
+    if (table.isEmpty() || !tableIsEmpty(session, schema, table))
         return;
-    const QList<Field> fields = catalogueFields(session, schema, table);
-    const Field* order = fieldNamed(fields, query.orderColumn);
-    if (!order || !isTextField(*order))
-        return;
-    const QString column = "zd_order_" + order->Name;
-    if (serverColumns(session, schema, table).contains(column) ||
-        !tableIsEmpty(session, schema, table))
-        return;
-    const QString ordered = qualified(session, schema, table);
-    session.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 bytea")
-                     .arg(ordered, session.quoteIdentifier(column)));
-    session.exec(QStringLiteral("CREATE INDEX ON %1 (%2, zd_key)")
-                     .arg(ordered, session.quoteIdentifier(column)));
+    const QStringList columns = serverColumns(session, schema, table);
+    for (const QString& field :
+         orderedByQueries(session, schema, table, catalogueFields(session, schema, table)))
+        if (!columns.contains("zd_order_" + field))
+            addOrderColumn(session, schema, table, field);
 }
 
 std::optional<QString> bookQuery(ServerSession& session, const QString& schema,

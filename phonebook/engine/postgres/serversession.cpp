@@ -37,9 +37,11 @@ QString field(const PGresult* result, int code) {
     return value ? QString::fromUtf8(value) : QString();
 }
 
-// A connection's failure comes as text only; asked for in full, it holds the SQLSTATE.
+// A connection's failure comes as text only; asked for in full, it holds the SQLSTATE (five
+// letters and digits, a digit among them: the severity before it is a word).
 ServerFault connectionFault(PGconn* connection) {
-    static const QRegularExpression state(QStringLiteral(R"(:\s+([0-9A-Z]{5}):\s+(.*))"));
+    static const QRegularExpression state(
+        QStringLiteral(R"(:\s+((?=[A-Z]*[0-9])[0-9A-Z]{5}):\s+(.*))"));
     const QString text = QString::fromUtf8(PQerrorMessage(connection)).trimmed();
     ServerFault fault;
     const QRegularExpressionMatch match = state.match(text);
@@ -210,13 +212,13 @@ void ServerSession::connect() {
             return;
         }
         const ServerFault fault = connectionFault(connection);
-        const bool wantsPassword =
-            PQconnectionNeedsPassword(connection) ||
-            (PQconnectionUsedPassword(connection) && engineNumber(fault.sqlstate) == Err::CannotOpen);
-        const bool refused = PQconnectionUsedPassword(connection);
+        // Needing one means none was at hand; otherwise the one at hand was refused.
+        const bool needed = PQconnectionNeedsPassword(connection);
+        const bool refused = !needed && PQconnectionUsedPassword(connection) &&
+                             engineNumber(fault.sqlstate) == Err::CannotOpen;
         PQfinish(connection);
         ServerPasswords* passwords = askedPasswords();
-        if (!wantsPassword || !passwords || attempt == passwordAttempts)
+        if (!(needed || refused) || !passwords || attempt == passwordAttempts)
             failServer(fault, server);
         const std::optional<QString> given = passwords->password(server, user, refused);
         if (!given)
