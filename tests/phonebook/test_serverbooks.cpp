@@ -112,7 +112,6 @@ private slots:
         QCOMPARE(log.shown.size(), 1);
         const QString told = log.shown.first().text;
         QCOMPARE(log.shown.first().style, MsgStyle::Exclamation);
-        qDebug() << told;
         QVERIFY2(!told.startsWith("Error #") && told != "Invalid Drive Letter or Path." &&
                      !told.contains(secret),
                  qPrintable(told));
