@@ -128,7 +128,8 @@ void frmFind::reportDataFailure(const engine::ErrorRecord& record) {
         showEngineFailure(this, record);
         return;
     }
-    phonebook::EditSlip slip{ui->txtTel->text(), {}, {}};
+    phonebook::EditSlip slip{
+        ui->txtTel->text(), {}, {}, engine::isServerName(appState().CurrentFile)};
     if (record.Number == engine::Err::DuplicateKey && ui->Data1->Database())
         slip.holder = phonebook::entryWithTelephone(*ui->Data1->Database(), slip.telephone);
     for (QLabel* label : findChildren<QLabel*>()) {
