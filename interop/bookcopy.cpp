@@ -7,6 +7,7 @@
 #include "engine/enginefailure.h"
 #include "engine/filepath.h"
 #include "engine/servername.h"
+#include "phonebook/bookname.h"
 #include "phonebook/entry.h"
 #include "phonebook/format.h"
 #include "phonebook/steps.h"
@@ -28,7 +29,7 @@ QString sameFileKey(const QString& name) {
 
 QString existsText(const QString& target) {
     return BookCopy::tr("\"%1\" already exists: a copy never replaces it. Choose another name.")
-        .arg(target);
+        .arg(phonebook::shownName(target));
 }
 
 Summary failed(const QString& failure) {
@@ -47,7 +48,7 @@ std::optional<QString> BookCopy::refusal(const QString& source, const QString& t
     if (sourceOnServer == targetOnServer &&
         (targetOnServer ? source == target : sameFileKey(source) == sameFileKey(target)))
         return tr("\"%1\" is the phone book being copied: choose another name for the copy.")
-            .arg(target);
+            .arg(phonebook::shownName(target));
     if (!targetOnServer) {
         const QFileInfo file(engine::fileSystemPath(target));
         if (file.exists() || file.isSymLink())
@@ -104,13 +105,16 @@ Summary BookCopy::run(const QString& source, const QString& target, const Progre
     Summary ended(Summary::Kind::Copy);
     ended.cancelled = summary.cancelled;
     if (failure)
-        ended.failure = failure->Number == engine::Err::DatabaseExists ? existsText(target)
-                                                                       : failure->Description;
+        ended.failure =
+            failure->Number == engine::Err::DatabaseExists
+                ? existsText(target)
+                : phonebook::withoutPasswordIn(
+                      phonebook::withoutPasswordIn(failure->Description, source), target);
     if (notRemoved) {
         ended.cancelled = false;
-        ended.failure =
-            (ended.failure.isEmpty() ? QString() : ended.failure + QLatin1Char(' ')) +
-            tr("The unfinished copy could not be removed: %1").arg(notRemoved->Description);
+        ended.failure = (ended.failure.isEmpty() ? QString() : ended.failure + QLatin1Char(' ')) +
+                        tr("The unfinished copy could not be removed: %1")
+                            .arg(phonebook::withoutPasswordIn(notRemoved->Description, target));
     }
     return ended;
 }

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
 
 // What the command line asks of the program: every option it knows, the window's and the
@@ -32,6 +33,7 @@ public:
         std::optional<InteropCommand> interop;
         // A copy of one phone book into a new one, instead of the window.
         std::optional<CopyCommand> copy;
+        QString create; // a phone book to make instead of showing the window; empty for none
     };
 
     // Needs the application's name and version set; reads no arguments yet.
@@ -48,10 +50,12 @@ private:
     // The import or export asked for; a usage error's text in `problem` when it is not whole.
     std::optional<InteropCommand> interopCommand(QString* problem) const;
     std::optional<CopyCommand> copyCommand(QString* problem) const;
+    bool isAnySet(std::initializer_list<const QCommandLineOption*> options) const;
 
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
     QCommandLineOption m_version;
+    QCommandLineOption m_create;
     QCommandLineOption m_import;
     QCommandLineOption m_export;
     QCommandLineOption m_copy;
