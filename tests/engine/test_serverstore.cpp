@@ -11,6 +11,7 @@
 #include "engine/serverpasswords.h"
 
 #include <QTcpServer>
+#include <QUrl>
 #include <QtTest>
 
 using namespace engine;
@@ -190,6 +191,25 @@ private slots:
         QCOMPARE(connection->user, QStringLiteral("postgres"));
         QVERIFY(!connection->certificateVerified);
         QVERIFY(db->Updatable());
+    }
+
+    // The certificate is checked when asked for, and the user can see that it was.
+    void anEncryptedConnectionIsShown() {
+        PgCluster::Options options;
+        options.tls = true;
+        PgCluster secured(options);
+        QVERIFY2(secured.ok(), qPrintable(secured.failure()));
+        QVERIFY2(secured.createDatabase(database), qPrintable(secured.failure()));
+        const QString name = secured.uri(database) + "&sslmode=verify-full&sslrootcert=" +
+                             QUrl::toPercentEncoding(secured.caCertificate());
+        std::unique_ptr<Database> db;
+        ENGINE_OK(db = Database::CreateDatabase(name, dbLangGreek, dbVersion30));
+        const std::optional<ServerConnection> connection = db->serverConnection();
+        QVERIFY(connection);
+        QVERIFY(connection->encrypted);
+        QVERIFY(connection->certificateVerified);
+        QVERIFY(connection->protocol.startsWith(QLatin1String("TLS")));
+        QVERIFY(!connection->cipher.isEmpty());
     }
 
     // A role that may only read gets the book read-only; one with no rights is told so.
