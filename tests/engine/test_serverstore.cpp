@@ -171,6 +171,29 @@ private slots:
         QCOMPARE(db->OpenRecordset(peopleSource)->RecordCount(), 2);
     }
 
+    // A server that restarts under a session: the action then is told, the next one connects
+    // again, and a transaction it cut is never committed in part.
+    void aLostConnectionIsToldAndMadeAgain() {
+        std::unique_ptr<Database> db;
+        ENGINE_OK(db = Database::CreateDatabase(newBook(), dbLangGreek, dbVersion30));
+        ENGINE_OK(BookFixture::makePeople(*db));
+        ENGINE_OK(add(*db, "210 1", "Πρώτος", QVariant()));
+        const auto restart = [&] {
+            QVERIFY2(m_cluster->stop(true) && m_cluster->start(), qPrintable(m_cluster->failure()));
+        };
+        restart();
+        QCOMPARE(engineErrorOf([&] { add(*db, "210 2", "Δεύτερος", QVariant()); }), Err::DiskIO);
+        ENGINE_OK(add(*db, "210 2", "Δεύτερος", QVariant()));
+
+        ENGINE_OK(db->BeginTrans());
+        ENGINE_OK(add(*db, "210 3", "Τρίτος", QVariant()));
+        restart();
+        QCOMPARE(engineErrorOf([&] { add(*db, "210 4", "Τέταρτος", QVariant()); }), Err::DiskIO);
+        QCOMPARE(engineErrorOf([&] { add(*db, "210 4", "Τέταρτος", QVariant()); }), Err::DiskIO);
+        QCOMPARE(engineErrorOf([&] { db->CommitTrans(); }), Err::DiskIO);
+        QCOMPARE(db->OpenRecordset(peopleSource)->RecordCount(), 2);
+    }
+
     void aBookIsMadeOnce() {
         const QString name = newBook();
         ENGINE_OK(Database::CreateDatabase(name, dbLangGreek, dbVersion30));
