@@ -244,8 +244,9 @@ private slots:
         QVERIFY2(m_cluster->execute(
                      database,
                      QStringLiteral("CREATE ROLE reader LOGIN PASSWORD 'r'; CREATE ROLE nobody "
-                                    "LOGIN PASSWORD 'n'; GRANT USAGE ON SCHEMA %1 TO reader; "
-                                    "GRANT SELECT ON ALL TABLES IN SCHEMA %1 TO reader;")
+                                    "LOGIN PASSWORD 'n'; GRANT USAGE ON SCHEMA %1 TO reader, "
+                                    "nobody; GRANT SELECT ON ALL TABLES IN SCHEMA %1 TO reader; "
+                                    "GRANT SELECT ON %1.zd_fields TO nobody;")
                          .arg(schema)),
                  qPrintable(m_cluster->failure()));
         const QString reader =
