@@ -288,6 +288,28 @@ private slots:
         setServerPasswords(nullptr);
     }
 
+    // A password the user gave serves the session's reconnections without asking again.
+    void aGivenPasswordServesAReconnection() {
+        const QString schema = QStringLiteral("book%1").arg(m_books + 1);
+        ENGINE_OK(Database::CreateDatabase(newBook(), dbLangGreek, dbVersion30));
+        QVERIFY(m_cluster->execute(
+            database, QStringLiteral("CREATE ROLE again LOGIN PASSWORD 'pw'; GRANT USAGE ON "
+                                     "SCHEMA %1 TO again; GRANT SELECT ON ALL TABLES IN SCHEMA "
+                                     "%1 TO again;")
+                          .arg(schema)));
+        QueuedPasswords passwords;
+        passwords.given = {QStringLiteral("pw")};
+        setServerPasswords(&passwords);
+        std::unique_ptr<Database> db;
+        ENGINE_OK(db = Database::OpenDatabase(
+                      m_cluster->uri(database, schema, QStringLiteral("again")), false));
+        QVERIFY2(m_cluster->stop(true) && m_cluster->start(), qPrintable(m_cluster->failure()));
+        QCOMPARE(engineErrorOf([&] { db->TableDefs(); }), Err::DiskIO);
+        ENGINE_OK(db->TableDefs());
+        QCOMPARE(passwords.refusals, QList<bool>{false});
+        setServerPasswords(nullptr);
+    }
+
     // Names that reach no book are told in plain words, and nothing is made.
     void namesThatReachNoBook_data() {
         QTest::addColumn<QString>("name");
