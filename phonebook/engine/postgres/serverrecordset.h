@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "keypages.h"
+#include "keycursor.h"
 #include "querydef.h"
 #include "recordset.h"
 #include "serverquery.h"
@@ -43,7 +43,7 @@ public:
     ServerRecordset(std::shared_ptr<ServerSession> session, ServerQuery query,
                     qsizetype firstRows);
 
-    int RecordCount() const override { return int(m_keys.size()); }
+    int RecordCount() const override { return int(m_cursor.size()); }
     bool Bof() const override;
     bool Eof() const override;
     void MoveFirst() override;
@@ -79,14 +79,11 @@ private:
     KeyPages confirmedKeys();
     bool keyDisagrees(const QVariant& value, const QVariant& stored);
     void repairOrder();
-    std::optional<qint64> keyAt(qsizetype position);
-    std::optional<qsizetype> positionOfKey(qint64 key);
+    bool putInEngineOrder();
+    std::optional<qsizetype> placeInOrder(qint64 key);
 
     QString rowSql(const QString& condition) const;
     bool readRow(qint64 key);
-    bool onRow() const;
-    void requireRow() const;
-    void settle(qsizetype position, int direction);
     int columnOf(const QString& field) const;
     void insertPending();
     void updatePending();
@@ -100,12 +97,9 @@ private:
     bool m_orderDisagrees = false; // a page held an order key the engine does not compute
     bool m_engineOrdered = false;  // so the set was put in order by the engine
 
-    KeyPages m_keys;
-    qsizetype m_position = -1; // -1: Bof; size: Eof
-    bool m_onDeleted = false;  // the current row was deleted; a move finds the next one
-    qint64 m_currentKey = 0;
     qint64 m_version = 0; // the current row's zd_version as read
     QVariantList m_row;
+    KeyCursor m_cursor; // reads m_row
 
     EditState m_mode = EditState::None;
     QVariantList m_pending;
