@@ -6,6 +6,7 @@
 #include "serverconnection.h"
 
 #include <QHash>
+#include <QSet>
 #include <QVariant>
 #include <memory>
 
@@ -92,13 +93,14 @@ private:
     void connect();
     void ensureConnected();
     void rollbackQuietly();
-    ServerResult checked(pg_result* result, const QString& sql);
+    ServerResult checked(pg_result* result);
 
     ServerAddress m_address;
     pg_conn* m_connection = nullptr;
     bool m_inTransaction = false;
-    QHash<QString, QString> m_statements;       // prepared name -> text
-    QHash<QString, bool> m_preparedOnConnection; // those prepared on the current connection
+    bool m_transactionLost = false; // with the connection, before it was committed
+    QHash<QString, QString> m_statements; // prepared name -> text
+    QSet<QString> m_preparedOnConnection; // those prepared on the current connection
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "serversession.h"
+#include "servertable.h"
 #include "store.h"
 
 namespace engine {
@@ -41,12 +42,14 @@ public:
 
 private:
     ServerStore(QString name, std::shared_ptr<ServerSession> session, bool readOnly);
+    const std::shared_ptr<ServerSession>& live() const; // 3420 once closed
+    ServerSession& session() const;
     void requireWritable() const;
+    ServerTableLookup tables() const;
 
     QString m_name;
     std::shared_ptr<ServerSession> m_session;
     bool m_readOnly = false;
-    bool m_closed = false;
 };
 
 } // namespace engine

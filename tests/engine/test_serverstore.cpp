@@ -1,0 +1,269 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
+// A phone book on the tests' own server through the engine's surface: how a name is read, what
+// the server's refusals become, and who may read or change a book.
+
+#include "bookfixture.h"
+#include "pgcluster.h"
+
+#include "engine/database.h"
+#include "engine/postgres/serveraddress.h"
+#include "engine/serverpasswords.h"
+
+#include <QTcpServer>
+#include <QtTest>
+
+using namespace engine;
+using testsupport::PgCluster;
+
+namespace {
+
+const QString database = QStringLiteral("store");
+
+// The shape of the phone book's table, small: a required unique number, a required name, and
+// a text that may be empty.
+void makePeople(Database& db) {
+    TableDef table = db.CreateTableDef(QStringLiteral("People"));
+    Field telephone = table.CreateField(QStringLiteral("Telephone"), dbText, 20);
+    telephone.Required = true;
+    table.AppendField(telephone);
+    Field last = table.CreateField(QStringLiteral("LastName"), dbText, 50);
+    last.Required = true;
+    table.AppendField(last);
+    Field info = table.CreateField(QStringLiteral("Info"), dbText, 10);
+    info.AllowZeroLength = true;
+    table.AppendField(info);
+    db.CreateQueryDef(QStringLiteral("Everyone"), peopleSource);
+    db.AppendTableDef(table);
+    Index unique = table.CreateIndex(QStringLiteral("UniquePhone"));
+    unique.Unique = true;
+    unique.AppendField(table.CreateField(QStringLiteral("Telephone")));
+    table.AppendIndex(unique);
+}
+
+void add(Database& db, const QVariant& telephone, const QVariant& last, const QVariant& info) {
+    const auto rows = db.OpenRecordset(peopleSource);
+    rows->AddNew();
+    rows->SetValue(QStringLiteral("Telephone"), telephone);
+    rows->SetValue(QStringLiteral("LastName"), last);
+    rows->SetValue(QStringLiteral("Info"), info);
+    rows->Update();
+}
+
+// Answers with the passwords queued, and notes how it was asked.
+struct QueuedPasswords final : ServerPasswords {
+    QStringList given;
+    QList<bool> refusals;
+    QString acceptedPassword;
+    std::optional<QString> password(const QString&, const QString&, bool refused) override {
+        refusals << refused;
+        if (given.isEmpty())
+            return std::nullopt;
+        return given.takeFirst();
+    }
+    void accepted(const QString&, const QString&, const QString& password) override {
+        acceptedPassword = password;
+    }
+};
+
+} // namespace
+
+class TestServerStore : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PgCluster> m_cluster;
+    int m_books = 0;
+
+    QString newBook(const QString& user = QStringLiteral("postgres")) {
+        return m_cluster->uri(database, QStringLiteral("book%1").arg(++m_books), user);
+    }
+
+private slots:
+    void initTestCase() {
+        m_cluster = std::make_unique<PgCluster>();
+        QVERIFY2(m_cluster->ok(), qPrintable(m_cluster->failure()));
+        QVERIFY2(m_cluster->createDatabase(database), qPrintable(m_cluster->failure()));
+    }
+
+    void readsTheName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("phonebook");
+        QTest::addColumn<QString>("sslmode"); // as handed to libpq; empty: libpq's own default
+        QTest::newRow("remote host") << "postgresql://db.example.org/office"
+                                     << "phonebook" << "verify-full";
+        QTest::newRow("remote, book named") << "postgres://db.example.org:6432/office?phonebook=sales"
+                                            << "sales" << "verify-full";
+        QTest::newRow("the name says otherwise")
+            << "postgresql://db.example.org/office?sslmode=require&phonebook=x" << "x" << "require";
+        QTest::newRow("one remote among local hosts")
+            << "postgresql://localhost,db.example.org/office" << "phonebook" << "verify-full";
+        QTest::newRow("loopback") << "postgresql://127.0.0.1:5433/office" << "phonebook" << "";
+        QTest::newRow("localhost and ::1") << "postgresql://localhost,[::1]/office" << "phonebook"
+                                           << "";
+        QTest::newRow("socket directory") << "postgresql://%2Fvar%2Frun%2Fpostgresql/office"
+                                          << "phonebook" << "";
+        QTest::newRow("service") << "service=office phonebook=sales" << "sales" << "";
+        QTest::newRow("service, quoted book") << "service=office phonebook='sa\\'les'"
+                                              << "sa'les" << "";
+    }
+    void readsTheName() {
+        QFETCH(QString, name);
+        QFETCH(QString, phonebook);
+        QFETCH(QString, sslmode);
+        qunsetenv("PGSSLMODE");
+        qunsetenv("PGHOST");
+        if (phonebook.contains('\'')) {
+            QCOMPARE(engineErrorOf([&] { ServerAddress::parse(name); }), Err::InvalidName);
+            return;
+        }
+        ServerAddress address;
+        ENGINE_OK(address = ServerAddress::parse(name));
+        QCOMPARE(address.phonebook, phonebook);
+        QCOMPARE(QString::fromUtf8(address.keyword("sslmode")), sslmode);
+        QCOMPARE(address.keyword("application_name"), QByteArray("zelbo-directory"));
+        QVERIFY(!address.keyword("connect_timeout").isEmpty());
+    }
+
+    // Whatever the server says, the user reads the engine's number and plain words.
+    void serverRefusalsAreTheEnginesNumbers_data() {
+        QTest::addColumn<QVariant>("telephone");
+        QTest::addColumn<QVariant>("last");
+        QTest::addColumn<QVariant>("info");
+        QTest::addColumn<int>("number");
+        QTest::newRow("a number twice") << QVariant("210 1") << QVariant("Άλλος") << QVariant()
+                                        << Err::DuplicateKey;
+        QTest::newRow("required left Null") << QVariant("210 2") << QVariant() << QVariant()
+                                            << Err::RequiredNull;
+        QTest::newRow("zero-length refused") << QVariant("210 3") << QVariant("") << QVariant()
+                                             << Err::ZeroLength;
+        QTest::newRow("too long") << QVariant("210 4") << QVariant("Π") << QVariant("12345678901")
+                                  << Err::TooLong;
+        QTest::newRow("zero-length allowed") << QVariant("210 5") << QVariant("Π") << QVariant("")
+                                             << 0;
+    }
+    void serverRefusalsAreTheEnginesNumbers() {
+        QFETCH(QVariant, telephone);
+        QFETCH(QVariant, last);
+        QFETCH(QVariant, info);
+        QFETCH(int, number);
+        const QString name = newBook();
+        std::unique_ptr<Database> db;
+        ENGINE_OK(db = Database::CreateDatabase(name, dbLangGreek, dbVersion30));
+        ENGINE_OK(makePeople(*db));
+        ENGINE_OK(add(*db, "210 1", "Παπαδόπουλος", QVariant()));
+        QString text;
+        QCOMPARE(engineErrorOf([&] { add(*db, telephone, last, info); }, &text), number);
+        QVERIFY2(!text.contains(QLatin1String("ERROR")), qPrintable(text));
+    }
+
+    void aBookIsMadeOnce() {
+        const QString name = newBook();
+        ENGINE_OK(Database::CreateDatabase(name, dbLangGreek, dbVersion30));
+        QCOMPARE(engineErrorOf([&] { Database::CreateDatabase(name, dbLangGreek, dbVersion30); }),
+                 Err::DatabaseExists);
+    }
+
+    void theConnectionAsTheUserSeesIt() {
+        const QString name = newBook();
+        std::unique_ptr<Database> db;
+        ENGINE_OK(db = Database::CreateDatabase(name, dbLangGreek, dbVersion30));
+        const std::optional<ServerConnection> connection = db->serverConnection();
+        QVERIFY(connection);
+        QCOMPARE(connection->host, QStringLiteral("127.0.0.1"));
+        QCOMPARE(connection->port, m_cluster->port());
+        QCOMPARE(connection->database, database);
+        QCOMPARE(connection->phonebook, QStringLiteral("book%1").arg(m_books));
+        QCOMPARE(connection->user, QStringLiteral("postgres"));
+        QVERIFY(!connection->certificateVerified);
+        QVERIFY(db->Updatable());
+    }
+
+    // A role that may only read gets the book read-only; one with no rights is told so.
+    void rolesDecideWhatMayBeDone() {
+        const QString schema = QStringLiteral("book%1").arg(m_books + 1);
+        const QString name = newBook();
+        ENGINE_OK(makePeople(*Database::CreateDatabase(name, dbLangGreek, dbVersion30)));
+        QVERIFY2(m_cluster->execute(
+                     database,
+                     QStringLiteral("CREATE ROLE reader LOGIN PASSWORD 'r'; CREATE ROLE nobody "
+                                    "LOGIN PASSWORD 'n'; GRANT USAGE ON SCHEMA %1 TO reader; "
+                                    "GRANT SELECT ON ALL TABLES IN SCHEMA %1 TO reader;")
+                         .arg(schema)),
+                 qPrintable(m_cluster->failure()));
+        const QString reader =
+            m_cluster->uri(database, schema, QStringLiteral("reader")) + "&password=r";
+        std::unique_ptr<Database> db;
+        ENGINE_OK(db = Database::OpenDatabase(reader, false));
+        QVERIFY(!db->Updatable());
+        QCOMPARE(db->TableDefs().size(), 5);
+        QCOMPARE(engineErrorOf([&] { add(*db, "210 9", "Νέος", QVariant()); }), Err::ReadOnly);
+
+        const QString nobody =
+            m_cluster->uri(database, schema, QStringLiteral("nobody")) + "&password=n";
+        QString text;
+        QCOMPARE(engineErrorOf([&] { Database::OpenDatabase(nobody, false); }, &text),
+                 Err::CannotOpen);
+        QVERIFY2(text.contains(QLatin1String("no rights")), qPrintable(text));
+    }
+
+    void passwordsAreAskedForAndRefused() {
+        QVERIFY(m_cluster->execute(database,
+                                   QStringLiteral("CREATE ROLE asked LOGIN PASSWORD 'right'")));
+        const QString name = m_cluster->uri(database, {}, QStringLiteral("asked"));
+        QueuedPasswords passwords;
+        setServerPasswords(&passwords);
+        passwords.given = {QStringLiteral("wrong"), QStringLiteral("right")};
+        // The book is not there, but the password is taken before that is found.
+        QCOMPARE(engineErrorOf([&] { Database::OpenDatabase(name, false); }), Err::FileNotFound);
+        QCOMPARE(passwords.refusals, (QList<bool>{false, true}));
+        QCOMPARE(passwords.acceptedPassword, QStringLiteral("right"));
+
+        passwords.refusals.clear();
+        passwords.given = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                           QStringLiteral("d")};
+        QString text;
+        QCOMPARE(engineErrorOf([&] { Database::OpenDatabase(name, false); }, &text),
+                 Err::CannotOpen);
+        QCOMPARE(passwords.refusals, (QList<bool>{false, true, true}));
+        QVERIFY2(text.contains(QLatin1String("password")), qPrintable(text));
+        setServerPasswords(nullptr);
+    }
+
+    // Names that reach no book are told in plain words, and nothing is made.
+    void namesThatReachNoBook_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("number");
+        QTest::newRow("no such book") << m_cluster->uri(database, QStringLiteral("absent"))
+                                      << Err::FileNotFound;
+        QTest::newRow("no such database") << m_cluster->uri(QStringLiteral("absent"))
+                                          << Err::FileNotFound;
+        QTest::newRow("a schema name the engine refuses")
+            << m_cluster->uri(database, QStringLiteral("a;b")) << Err::InvalidName;
+        QTest::newRow("a name libpq cannot read")
+            << m_cluster->uri(database) + "&sslmod=disable" << Err::CannotOpen;
+    }
+    void namesThatReachNoBook() {
+        QFETCH(QString, name);
+        QFETCH(int, number);
+        QCOMPARE(engineErrorOf([&] { Database::OpenDatabase(name, false); }), number);
+    }
+
+    void aServerNotThereIsTold() {
+        QTcpServer closed; // a port that nothing serves once it is closed again
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        QString text;
+        QCOMPARE(engineErrorOf(
+                     [&] {
+                         Database::OpenDatabase(
+                             QStringLiteral("postgresql://127.0.0.1:%1/x").arg(port), false);
+                     },
+                     &text),
+                 Err::DiskIO);
+        QVERIFY2(text.contains(QLatin1String("cannot be reached")), qPrintable(text));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServerStore)
+#include "test_serverstore.moc"
