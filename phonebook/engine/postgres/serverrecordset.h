@@ -76,6 +76,7 @@ private:
     KeyPages pagedKeys();
     std::vector<OrderedKey> readPage(const OrderedKey* from, bool backward, qsizetype skip,
                                      qsizetype limit);
+    std::optional<OrderedKey> locate(qsizetype position);
     std::optional<KeyPages> firstConfirmedKeys();
     KeyPages confirmedKeys();
     bool keyDisagrees(const QVariant& value, const QVariant& stored);
