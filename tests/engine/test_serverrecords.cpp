@@ -98,7 +98,8 @@ class TestServerRecords : public QObject {
     // A new book on the server, made as BookFixture makes a file; its name.
     QString makeBook() {
         const QString name = m_cluster->uri(database, QStringLiteral("book%1").arg(++m_books));
-        BookFixture::create(name)->Close();
+        const auto db = Database::CreateDatabase(name, dbLangGreek, dbVersion30);
+        BookFixture::makePeople(*db);
         return name;
     }
 
