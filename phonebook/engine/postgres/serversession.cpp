@@ -202,14 +202,17 @@ void ServerSession::connect() {
     m_preparedOnConnection.clear();
     const QString server = m_address.display();
     const QString user = QString::fromUtf8(m_address.keyword("user"));
-    QByteArray password; // null: libpq's own sources
+    // Null: libpq's own sources. One the user gave is kept in memory for the life of the
+    // session, so that connecting again after a fault asks nothing.
+    QByteArray password = m_askedPassword;
     for (int attempt = 0;; ++attempt) {
         PGconn* connection = startConnection(m_address, password);
         if (PQstatus(connection) == CONNECTION_OK) {
             m_connection = connection;
-            if (!password.isNull())
+            if (!password.isNull() && password != m_askedPassword)
                 if (ServerPasswords* passwords = askedPasswords())
                     passwords->accepted(server, user, QString::fromUtf8(password));
+            m_askedPassword = password;
             return;
         }
         const ServerFault fault = connectionFault(connection);

@@ -99,6 +99,7 @@ private:
     [[noreturn]] void failLostTransaction();
 
     ServerAddress m_address;
+    QByteArray m_askedPassword; // the one the user gave, if any
     pg_conn* m_connection = nullptr;
     bool m_inTransaction = false;
     bool m_transactionLost = false;       // with the connection, before it was committed
