@@ -218,19 +218,6 @@ private slots:
         QCOMPARE(walked(*User(name).rows), expected);
     }
 
-    // A row the server refuses inside a bulk load's transaction leaves the others to be saved.
-    void refusedRowInATransaction() {
-        const QString name = makeBook();
-        const User user(name);
-        ENGINE_OK(user.db->BeginTrans());
-        ENGINE_OK(add(*user.rows, {"Άλφα", "", "210 1"}));
-        QCOMPARE(engineErrorOf([&] { add(*user.rows, {"Βήτα", "", "210 1"}); }),
-                 Err::DuplicateKey);
-        ENGINE_OK(add(*user.rows, {"Γάμμα", "", "210 2"}));
-        ENGINE_OK(user.db->CommitTrans());
-        QCOMPARE(walked(*User(name).rows), QStringList({"Άλφα/210 1", "Γάμμα/210 2"}));
-    }
-
     // Two users at once: a stale edit is refused with what the other saved, and kept; a delete
     // of an entry already gone is told; the same number added twice is refused once; nothing is
     // reported saved that is not on the server.

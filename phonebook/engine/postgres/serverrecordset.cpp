@@ -501,26 +501,6 @@ void addWritten(const ServerTable& table, const Field& field, const QVariant& va
 
 } // namespace
 
-// A write inside the caller's transaction (a bulk load) that the server refuses leaves the
-// transaction as it was, as a file's does: the server would otherwise refuse everything after.
-ServerResult ServerRecordset::write(const QString& sql, const QVariantList& values) {
-    if (!m_session->inTransaction())
-        return m_session->exec(sql, values);
-    m_session->exec(QStringLiteral("SAVEPOINT zd_write"));
-    try {
-        ServerResult result = m_session->exec(sql, values);
-        m_session->exec(QStringLiteral("RELEASE SAVEPOINT zd_write"));
-        return result;
-    } catch (const EngineError&) {
-        try {
-            m_session->exec(QStringLiteral("ROLLBACK TO SAVEPOINT zd_write"));
-        } catch (const EngineError&) {
-            // The connection is gone, and the transaction with it: the first failure says so.
-        }
-        throw;
-    }
-}
-
 void ServerRecordset::insertPending() {
     const ServerTable& table = m_query.table();
     QStringList columns;
@@ -534,7 +514,7 @@ void ServerRecordset::insertPending() {
     QStringList placeholders;
     for (int i = 1; i <= values.size(); ++i)
         placeholders << QStringLiteral("$%1").arg(i);
-    const ServerResult inserted = write(
+    const ServerResult inserted = m_session->exec(
         columns.isEmpty()
             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING zd_key")
                   .arg(m_query.tableSql())
@@ -559,7 +539,7 @@ void ServerRecordset::updatePending() {
     for (int i = 0; i < columns.size(); ++i)
         assignments << QStringLiteral("%1 = $%2").arg(columns[i]).arg(i + 1);
     values << m_cursor.currentKey() << m_version;
-    const ServerResult updated = write(
+    const ServerResult updated = m_session->exec(
         QStringLiteral("UPDATE %1 SET %2, zd_version = zd_version + 1 WHERE zd_key = $%3 AND "
                        "zd_version = $%4")
             .arg(m_query.tableSql(), assignments.join(QLatin1String(", ")))
@@ -617,7 +597,7 @@ void ServerRecordset::CancelUpdate() {
 void ServerRecordset::Delete() {
     m_cursor.requireRow();
     m_mode = EditState::None;
-    const ServerResult removed = write(
+    const ServerResult removed = m_session->exec(
         QStringLiteral("DELETE FROM %1 WHERE zd_key = $1 AND zd_version = $2")
             .arg(m_query.tableSql()),
         {m_cursor.currentKey(), m_version});

@@ -19,7 +19,6 @@
 namespace engine {
 
 class ServerSession;
-class ServerResult;
 
 // A record set of a query of the engine's dialect over a book on a server, with its
 // parameters; with `firstRows`, only the start of the result (QueryDef::openFirstRows).
@@ -87,7 +86,6 @@ private:
     QString rowSql(const QString& condition) const;
     bool readRow(qint64 key);
     int columnOf(const QString& field) const;
-    ServerResult write(const QString& sql, const QVariantList& values);
     void insertPending();
     void updatePending();
     [[noreturn]] void failStale(const QString& what);
