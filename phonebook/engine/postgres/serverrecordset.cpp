@@ -7,6 +7,7 @@
 #include "fieldrules.h"
 #include "serverorderkey.h"
 #include "serversession.h"
+#include "serverwrittenfield.h"
 #include "storedquery.h"
 #include "textorder.h"
 
@@ -480,27 +481,6 @@ void ServerRecordset::SetValue(const QString& field, const QVariant& value) {
     m_changed[column] = true;
 }
 
-namespace {
-
-// The columns a write of `field` sets, with their values: the field, its order key and its
-// fold where the server keeps them.
-void addWritten(const ServerTable& table, const Field& field, const QVariant& value,
-                QStringList& columns, QVariantList& values) {
-    columns << quoted(field.Name);
-    values << value;
-    if (table.orderedFields.contains(field.Name, Qt::CaseInsensitive)) {
-        columns << orderColumn(field.Name);
-        values << serverOrderKey(value);
-    }
-    if (field.Type == dbText) {
-        columns << foldColumn(field.Name);
-        values << (value.isValid() && !value.isNull() ? QVariant(serverFold(value.toString()))
-                                                      : QVariant());
-    }
-}
-
-} // namespace
-
 // A write inside the caller's transaction (a bulk load) that the server refuses leaves the
 // transaction as it was, as a file's does: the server would otherwise refuse everything after.
 ServerResult ServerRecordset::write(const QString& sql, const QVariantList& values) {
@@ -528,8 +508,10 @@ void ServerRecordset::insertPending() {
     for (int i = 0; i < m_query.columns().size(); ++i) {
         const Field& field = m_query.columns()[i];
         // Every ordered field gets its key, Null's too, so that no row is missing from pages.
-        if (m_changed[i] || table.orderedFields.contains(field.Name, Qt::CaseInsensitive))
-            addWritten(table, field, m_pending[i], columns, values);
+        if (const ServerWrittenField written(table, field); m_changed[i] || written.ordered()) {
+            columns << written.columns();
+            written.addValues(m_pending[i], values);
+        }
     }
     QStringList placeholders;
     for (int i = 1; i <= values.size(); ++i)
@@ -551,8 +533,11 @@ void ServerRecordset::updatePending() {
     QStringList columns;
     QVariantList values;
     for (int i = 0; i < m_query.columns().size(); ++i)
-        if (m_changed[i])
-            addWritten(m_query.table(), m_query.columns()[i], m_pending[i], columns, values);
+        if (m_changed[i]) {
+            const ServerWrittenField written(m_query.table(), m_query.columns()[i]);
+            columns << written.columns();
+            written.addValues(m_pending[i], values);
+        }
     if (columns.isEmpty())
         return;
     QStringList assignments;
