@@ -282,10 +282,14 @@ ServerResult ServerSession::checked(pg_result* result) {
 // A refused write inside a transaction is undone alone by the record set's own savepoint, so
 // that a bulk load goes on past it.
 ServerResult ServerSession::run(const std::function<pg_result*()>& statement) {
+    ready();
+    return checked(statement());
+}
+
+void ServerSession::ready() {
     if (m_transactionLost)
         failLostTransaction(); // never autocommit what belonged to it on a new connection
     ensureConnected();
-    return checked(statement());
 }
 
 ServerResult ServerSession::exec(const QString& sql, const QVariantList& parameters) {
@@ -315,6 +319,42 @@ ServerResult ServerSession::execPrepared(const QString& name, const QVariantList
         return PQexecPrepared(m_connection, statement.constData(), given.count(),
                               given.values.data(), given.lengths.data(), given.formats.data(), 0);
     });
+}
+
+void ServerSession::copyIn(const QString& sql, const std::function<bool(QByteArray&)>& fill) {
+    const QByteArray text = sql.toUtf8();
+    ready();
+    PGresult* started = PQexec(m_connection, text.constData());
+    if (PQresultStatus(started) != PGRES_COPY_IN) {
+        checked(started); // the COPY itself refused
+        return;
+    }
+    PQclear(started);
+    QByteArray rows;
+    try {
+        for (bool more = true; more;) {
+            rows.clear();
+            more = fill(rows);
+            // -1: the server refused a row already (or went); its answer says which.
+            if (!rows.isEmpty() &&
+                PQputCopyData(m_connection, rows.constData(), int(rows.size())) != 1)
+                break;
+        }
+    } catch (...) {
+        PQputCopyEnd(m_connection, "the engine refused a row");
+        while (PGresult* result = PQgetResult(m_connection))
+            PQclear(result);
+        throw;
+    }
+    PQputCopyEnd(m_connection, nullptr);
+    finishCopy();
+}
+
+void ServerSession::finishCopy() {
+    PGresult* first = PQgetResult(m_connection);
+    while (PGresult* more = PQgetResult(m_connection))
+        PQclear(more);
+    checked(first);
 }
 
 void ServerSession::begin() {

@@ -58,6 +58,10 @@ public:
     // and run with parameters.
     void prepare(const QString& name, const QString& sql);
     ServerResult execPrepared(const QString& name, const QVariantList& parameters = {});
+    // A COPY ... FROM STDIN: `fill` appends the next rows in COPY's text format to its buffer
+    // and returns false after the last. When `fill` throws, the server is told to drop the
+    // COPY (its rows with it) and the exception goes on.
+    void copyIn(const QString& sql, const std::function<bool(QByteArray& rows)>& fill);
 
     // Explicit transactions; inTransaction() is true between begin and commit/rollback.
     void begin();
@@ -93,7 +97,9 @@ public:
 private:
     void connect();
     void ensureConnected();
+    void ready(); // for a statement: connected, and no lost transaction left unsaid
     void rollbackQuietly();
+    void finishCopy();
     ServerResult checked(pg_result* result);
     ServerResult run(const std::function<pg_result*()>& statement);
     [[noreturn]] void failLostTransaction();
