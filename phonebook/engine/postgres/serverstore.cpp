@@ -5,6 +5,7 @@
 #include "constants.h"
 #include "dialect.h"
 #include "failure.h"
+#include "servercopyrows.h"
 #include "serverrecordset.h"
 #include "serverschema.h"
 
@@ -105,6 +106,16 @@ std::unique_ptr<QueryDef> ServerStore::temporaryQueryDef(const QString& sql) {
 
 std::unique_ptr<Recordset> ServerStore::openRecordset(const QString& sql) {
     return makeServerRecordset(live(), tables(), sql);
+}
+
+void ServerStore::appendRows(const QString& table, const QStringList& fields,
+                             const std::function<bool(QVariantList&)>& next) {
+    requireWritable();
+    if (!session().inTransaction()) {
+        Store::appendRows(table, fields, next);
+        return;
+    }
+    copyRows(session(), tables()(table), fields, next);
 }
 
 void ServerStore::beginTrans() {

@@ -36,6 +36,11 @@ public:
     // The server's indexes are kept by the server with every write.
     void updateSearchIndex(const std::function<void(qint64, qint64)>&) override {}
 
+    // In a transaction, the rows go in one COPY (servercopyrows.h); without one, each is
+    // committed on its own as Update commits it.
+    void appendRows(const QString& table, const QStringList& fields,
+                    const std::function<bool(QVariantList&)>& next) override;
+
     void beginTrans() override;
     void commitTrans() override;
     void rollback() override;
