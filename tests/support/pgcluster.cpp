@@ -272,9 +272,8 @@ bool PgCluster::writeSettings() const {
         QStringLiteral("listen_addresses = '127.0.0.1'"),
         QStringLiteral("port = %1").arg(port_),
         QStringLiteral("unix_socket_directories = %1").arg(confText(folder_.path())),
-        // A test's server need not survive a power cut, and several run side by side.
-        QStringLiteral("fsync = off"),
-        QStringLiteral("shared_buffers = 32MB"),
+        QStringLiteral("fsync = %1").arg(options_.durable ? "on" : "off"),
+        QStringLiteral("shared_buffers = %1MB").arg(options_.sharedBuffersMB),
         QStringLiteral("max_connections = 60"),
         QStringLiteral("lc_messages = 'C'"),
     };

@@ -30,6 +30,11 @@ public:
         bool tls = false;
         // Streaming replication from 127.0.0.1, so that startStandby() works.
         bool replication = false;
+        // For a benchmark: the server's shared buffers, and whether it writes to disk as a real
+        // server does (fsync on) rather than as a test's server, which need not survive a
+        // power cut.
+        int sharedBuffersMB = 32;
+        bool durable = false;
     };
 
     // (Two constructors rather than a default argument: the compiler cannot take `= {}` for a
