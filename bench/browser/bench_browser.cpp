@@ -11,6 +11,7 @@
 #include "benchbook.h"
 #include "measure.h"
 #include "runner.h"
+#include "uidriving.h"
 
 #include "controls/datacontrol.h"
 #include "controls/msgbox.h"
@@ -22,41 +23,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QLineEdit>
-#include <QTimer>
 #include <cstdio>
 #include <optional>
 
 namespace {
-
-QAbstractButton* buttonOf(const QWidget* form, const char* name) {
-    return form->findChild<QAbstractButton*>(QString::fromLatin1(name));
-}
-
-QString lastNameShown(const frmFind& browser) {
-    return browser.findChild<QLineEdit*>(QStringLiteral("txtLastName"))->text();
-}
-
-// Presses the browser's Search button, types `last` into the dialog and confirms it; returns
-// the milliseconds from the dialog's Ok to the found entries shown in results mode.
-double searchThroughTheBrowser(frmFind& browser, const QString& last) {
-    QElapsedTimer clock;
-    QTimer poll;
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || dialog->objectName() != QLatin1String("frmSearch"))
-            return;
-        poll.stop();
-        dialog->findChild<QLineEdit*>(QStringLiteral("txtLastName"))->setText(last);
-        clock.start();
-        buttonOf(dialog, "cmdOk")->click();
-    });
-    poll.start();
-    buttonOf(&browser, "Command3")->click();
-    return clock.nsecsElapsed() / 1e6;
-}
 
 void benchmark(const QString& dir, int entries) {
     std::printf("\n%d entries\n", entries);

@@ -14,6 +14,7 @@
 #include "benchbook.h"
 #include "measure.h"
 #include "runner.h"
+#include "uidriving.h"
 
 #include "controls/msgbox.h"
 #include "entrylist/entrymodel.h"
@@ -24,11 +25,8 @@
 #include "state/appstate.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
@@ -37,20 +35,6 @@
 #include <optional>
 
 namespace {
-
-QTableView* grid(const frmList& list) {
-    return list.findChild<QTableView*>(QStringLiteral("grdEntries"));
-}
-
-QString countShown(const frmList& list) {
-    return list.findChild<QLabel*>(QStringLiteral("lblCount"))->text();
-}
-
-// Runs what is queued and paints the visible rows, as the next frame would.
-void paintNow(const frmList& list) {
-    QApplication::processEvents();
-    grid(list)->viewport()->repaint();
-}
 
 // The memory this process holds of its own right now (not the pages of the memory-mapped
 // book, which the peak counts), in MB; negative where the platform does not say.
@@ -63,27 +47,6 @@ double ownMemoryMB() {
                 return line.mid(8).trimmed().split(' ').first().toDouble() / 1024;
 #endif
     return -1;
-}
-
-struct Keystroke {
-    double firstScreen = 0; // the first matches painted
-    double counted = 0;     // and their exact count beside them
-};
-
-// One key typed into the filter box, to the first matches painted and then their count.
-Keystroke keystroke(frmList& list, const QString& text) {
-    QLineEdit* box = list.findChild<QLineEdit*>(QStringLiteral("txtFilter"));
-    Keystroke times;
-    QElapsedTimer clock;
-    clock.start();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-    QApplication::sendEvent(box, &press);
-    paintNow(list);
-    times.firstScreen = clock.nsecsElapsed() / 1e6;
-    while (countShown(list).startsWith(QStringLiteral("…")))
-        paintNow(list);
-    times.counted = clock.nsecsElapsed() / 1e6;
-    return times;
 }
 
 void benchmark(const QString& dir, int entries) {
