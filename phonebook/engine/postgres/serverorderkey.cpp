@@ -61,13 +61,11 @@ QByteArray serverOrderKey(const QVariant& value) {
 }
 
 QString serverFold(const QString& text) {
-    QString folded;
-    for (char32_t c : fold::fold(text)) {
+    fold::Folded folded = fold::fold(text);
+    for (char32_t& c : folded)
         if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
             c = 0xFFFD; // as the file's search index keeps it
-        folded += QString::fromUcs4(&c, 1);
-    }
-    return folded;
+    return QString::fromUcs4(folded.data(), qsizetype(folded.size()));
 }
 
 } // namespace engine
