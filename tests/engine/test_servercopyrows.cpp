@@ -94,6 +94,16 @@ class TestServerCopyRows : public QObject {
         return rows.value_or(m_cluster->failure());
     }
 
+    // The trigram indexes the table has, which a load into an empty table makes after the rows.
+    QString trigramIndexes(const QString& schema) {
+        return m_cluster
+            ->value(database, QStringLiteral("SELECT string_agg(indexdef, ', ' ORDER BY indexdef) "
+                                             "FROM pg_indexes WHERE schemaname = '%1' AND "
+                                             "indexdef LIKE '%%gin_trgm_ops%%'")
+                                  .arg(schema))
+            .value_or(m_cluster->failure());
+    }
+
 private slots:
     void initTestCase() {
         m_cluster = std::make_unique<PgCluster>();
@@ -127,6 +137,9 @@ private slots:
         }
         QCOMPARE(storedRows(*copied), expected);
         QCOMPARE(serverRows(copiedSchema), serverRows(m_schema));
+        QCOMPARE(trigramIndexes(copiedSchema).count("gin_trgm_ops"), 4);
+        QCOMPARE(trigramIndexes(copiedSchema).replace(copiedSchema, "book"),
+                 trigramIndexes(m_schema).replace(m_schema, "book"));
         // The derived columns serve a search as the record set's do.
         const auto found = copied->QueryDefs("Find");
         for (const auto& [last, telephone] :
@@ -140,36 +153,45 @@ private slots:
     }
 
     // Refused by the engine's own rules before the server sees the row, or by the server's
-    // unique constraint, a piece of rows or more after the first: the error's number, none of
-    // the call's rows kept, and the transaction goes on to commit what it held before.
+    // unique constraint, a piece of rows or more after the first; into a table with rows, or
+    // an empty one (whose trigram indexes the load makes after the rows): the error's number,
+    // none of the call's rows kept, the indexes as they were, and the transaction goes on to
+    // commit what it held before.
     void aRefusedRowLeavesTheTransactionAsItWas_data() {
         QTest::addColumn<QVariantList>("refused");
         QTest::addColumn<int>("rowsBefore");
+        QTest::addColumn<bool>("intoEmpty");
         QTest::addColumn<int>("number");
         QTest::newRow("the number of an entry saved before")
-            << QVariantList{"Άλλος", "210 0", null(), null()} << 0 << Err::DuplicateKey;
-        QTest::newRow("the same number twice, pieces apart")
-            << QVariantList{"Άλλος", "210 1", null(), null()} << 5000 << Err::DuplicateKey;
+            << QVariantList{"Άλλος", "210 0", null(), null()} << 0 << false << Err::DuplicateKey;
+        QTest::newRow("the same number twice, pieces apart, into an empty table")
+            << QVariantList{"Άλλος", "210 1", null(), null()} << 5000 << true
+            << Err::DuplicateKey;
         QTest::newRow("too long") << QVariantList{QString(51, 'x'), "9", null(), null()} << 3
-                                  << Err::TooLong;
-        QTest::newRow("required missing")
-            << QVariantList{null(), "9", null(), null()} << 3 << Err::RequiredNull;
+                                  << false << Err::TooLong;
+        QTest::newRow("required missing, into an empty table")
+            << QVariantList{null(), "9", null(), null()} << 3 << true << Err::RequiredNull;
         QTest::newRow("empty where it may not be")
-            << QVariantList{"Άλλος", "9", "", null()} << 3 << Err::ZeroLength;
+            << QVariantList{"Άλλος", "9", "", null()} << 3 << false << Err::ZeroLength;
     }
     void aRefusedRowLeavesTheTransactionAsItWas() {
         QFETCH(QVariantList, refused);
         QFETCH(int, rowsBefore);
+        QFETCH(bool, intoEmpty);
         QFETCH(int, number);
         const auto db = newBook();
+        const QString indexes = trigramIndexes(m_schema);
         ENGINE_OK(db->BeginTrans());
-        ENGINE_OK(db->appendRows("People", fields, rowsOf(numbered(1, 0))));
+        if (!intoEmpty)
+            ENGINE_OK(db->appendRows("People", fields, rowsOf(numbered(1, 0))));
         QList<QVariantList> rows = numbered(rowsBefore, 1);
         rows << refused << numbered(2, rowsBefore + 1);
         QCOMPARE(engineErrorOf([&] { db->appendRows("People", fields, rowsOf(rows)); }), number);
         ENGINE_OK(db->appendRows("People", fields, rowsOf(numbered(1, 100000))));
         ENGINE_OK(db->CommitTrans());
-        QCOMPARE(storedRows(*db).keys(), QStringList({"210 0", "210 100000"}));
+        QCOMPARE(storedRows(*db).keys(), intoEmpty ? QStringList({"210 100000"})
+                                                   : QStringList({"210 0", "210 100000"}));
+        QCOMPARE(trigramIndexes(m_schema), indexes);
     }
 
     // Without a transaction each row is saved as Update saves it: those before a refused one

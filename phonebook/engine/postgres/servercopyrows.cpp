@@ -6,6 +6,7 @@
 #include "failure.h"
 #include "fieldrules.h"
 #include "serverquery.h"
+#include "serverschema.h"
 #include "serversession.h"
 #include "serverwrittenfield.h"
 
@@ -139,7 +140,7 @@ void copyRows(ServerSession& session, const ServerTable& table, const QStringLis
     // transaction back as it was.
     session.exec(QStringLiteral("SAVEPOINT zd_copy"));
     try {
-        session.copyIn(sql, fill);
+        loadIntoTable(session, table, [&] { session.copyIn(sql, fill); });
         session.exec(QStringLiteral("RELEASE SAVEPOINT zd_copy"));
     } catch (...) {
         try {

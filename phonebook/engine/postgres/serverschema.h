@@ -5,6 +5,7 @@
 #include "servertable.h"
 #include "tabledef.h"
 
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -42,6 +43,12 @@ std::optional<QString> bookQuery(ServerSession& session, const QString& schema,
                                  const QString& name);
 
 QList<TableInfo> bookTables(ServerSession& session, const QString& schema);
+// Runs `load` (a bulk load into `table`, inside the caller's transaction). Into an empty table
+// its trigram indexes are made after the rows instead of with each, many times faster, and the
+// table analysed; the table is locked to other users until the transaction ends.
+void loadIntoTable(ServerSession& session, const ServerTable& table,
+                   const std::function<void()>& load);
+
 // 3078 when the book has no such table.
 ServerTable bookTable(ServerSession& session, const QString& schema, const QString& table);
 
