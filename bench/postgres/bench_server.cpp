@@ -164,13 +164,13 @@ double percentile(std::vector<double> values, double share) {
 }
 
 void reportClients(const char* what, const ClientsRun& run, int seconds) {
-    std::printf("  %s: %zu searches, %zu moves, %zu saves in %d s; %lld saved, %d refused as "
-                "changed by another user, %d failed\n",
-                what, run.searches.size(), run.moves.size(), run.saves.size(), seconds, run.saved,
-                run.conflicts, run.failures);
+    std::printf("  %s: %zu searches, %zu moves, %zu jumps, %zu saves in %d s; %lld saved, %d "
+                "refused as changed by another user, %d failed\n",
+                what, run.searches.size(), run.moves.size(), run.jumps.size(), run.saves.size(),
+                seconds, run.saved, run.conflicts, run.failures);
     for (const auto& [name, values, target] :
          {std::tuple{"search", &run.searches, 50.0}, std::tuple{"move", &run.moves, 50.0},
-          std::tuple{"save", &run.saves, 20.0}})
+          std::tuple{"jump", &run.jumps, 50.0}, std::tuple{"save", &run.saves, 20.0}})
         std::printf("    %-8s median %8.2f ms, 99th percentile %8.2f ms   (target %g ms: %s)\n",
                     name, percentile(*values, 0.5), percentile(*values, 0.99), target,
                     verdict(percentile(*values, 0.5), target, true));

@@ -54,10 +54,19 @@ void useTheBook(const QString& book, int seed, const QDeadlineTimer& end, Client
                 if (found->RecordCount() > 0)
                     readCurrent(*found);
             }));
-            client.run.moves.push_back(millisecondsOf([&] {
-                list->moveTo(int(random() % unsigned(entries)));
-                readCurrent(*list);
-            }));
+            if (turn % 10 == 0)
+                client.run.jumps.push_back(millisecondsOf([&] {
+                    list->moveTo(int(random() % unsigned(entries)));
+                    readCurrent(*list);
+                }));
+            else
+                client.run.moves.push_back(millisecondsOf([&] {
+                    if (turn % 2 == 0 && list->absolutePosition() > 0)
+                        list->MovePrevious();
+                    else if (list->absolutePosition() + 1 < entries)
+                        list->MoveNext();
+                    readCurrent(*list);
+                }));
             // The save alone is timed: Update, from the user's Ok to the server's answer.
             const int position = int(random() % sharedEntries);
             list->moveTo(position);
@@ -115,6 +124,7 @@ ClientsRun runClients(const QString& book, int clients, int seconds) {
     for (const Client& client : each) {
         append(all.searches, client.run.searches);
         append(all.moves, client.run.moves);
+        append(all.jumps, client.run.jumps);
         append(all.saves, client.run.saves);
         all.conflicts += client.run.conflicts;
         all.failures += client.run.failures;

@@ -10,7 +10,8 @@
 // those refused otherwise, and the saves reported done that the entries do not hold.
 struct ClientsRun {
     std::vector<double> searches;
-    std::vector<double> moves;
+    std::vector<double> moves; // the browser's next and previous
+    std::vector<double> jumps; // to a place anywhere, as the list's scroll bar goes
     std::vector<double> saves;
     int conflicts = 0;
     int failures = 0;
@@ -20,6 +21,7 @@ struct ClientsRun {
 };
 
 // `clients` users of `book`, each on a thread and a connection of its own, for `seconds`: each
-// in turn searches for a part of a name, moves to a place anywhere in the full list, and saves
-// a count one higher in one of a few entries that all of them save (so that they meet).
+// in turn searches for a part of a name, moves to the next or previous entry of the full list
+// (every tenth turn to a place anywhere in it instead), and saves a count one higher in one of
+// a few entries that all of them save (so that they meet).
 ClientsRun runClients(const QString& book, int clients, int seconds);
