@@ -316,6 +316,8 @@ std::shared_ptr<Connection> Connection::open(const QString& name, bool exclusive
                                   .arg(name));
     requirePhoneBookHeader(path);
     requireOwnSideFiles(path, name);
+    // A journal left beside the file is a write cut short, rolled back as the file is first read.
+    connection->m_journalLeft = QFileInfo::exists(path + QStringLiteral("-journal"));
     const int busyTimeoutMs = exclusive ? exclusiveBusyTimeoutMs : sharedBusyTimeoutMs;
     connection->m_presence = Presence::claim(path, exclusive, busyTimeoutMs);
     if (!connection->m_presence)

@@ -8,6 +8,7 @@
 #include "dynaset.h"
 #include "failure.h"
 #include "greek.h"
+#include "lastwrite.h"
 #include "readahead.h"
 #include "readingspause.h"
 #include "schema.h"
@@ -91,6 +92,8 @@ QList<TableInfo> Database::TableDefs() const {
 }
 
 void Database::checkStructure() const {
+    if (lastWriteSealed(*d->connection))
+        return; // as this user's engine left it, and it checked the file before its first write
     d->connection->mapPages(); // the whole file is read
     const std::unique_ptr<ReadAhead> ahead = d->connection->readAhead();
     Statement check = d->connection->prepare(QStringLiteral("PRAGMA quick_check(1)"));
