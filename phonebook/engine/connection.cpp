@@ -377,6 +377,7 @@ void Connection::attach(int flags) {
         this);
     sqlite3_rollback_hook(
         m_db, [](void* self) { static_cast<Connection*>(self)->m_derived.rolledBack(); }, this);
+    prepareGreekOrder();
     registerGreekCollations(m_db);
     registerLike(m_db, this);
     registerLetterTest(m_db);

@@ -103,8 +103,11 @@ std::optional<OrderMap> OrderMap::fromPlaces(Shape shape, qint64 counter, std::v
     map.m_neverNull = std::move(shape.neverNull);
     map.m_letterFields = std::move(shape.letterFields);
     map.m_counter = counter;
-    map.m_order = std::move(order);
+    map.m_order.reserve(withRoom(order.size()));
+    map.m_order.assign(order.begin(), order.end());
+    map.m_rank.reserve(withRoom(size_t(top + 1)));
     map.m_rank.assign(size_t(top + 1), none);
+    map.m_nulls.reserve(map.m_rank.capacity());
     map.m_nulls.assign(map.m_rank.size(), 0);
     for (size_t place = 0; place < map.m_order.size(); ++place) {
         std::uint32_t& rank = map.m_rank[size_t(map.m_order[place])];
