@@ -279,6 +279,13 @@ bool readInThread(Connection& connection, const QString& table) {
 
 } // namespace
 
+void readDroppedOrderAhead(Connection& connection, const QString& table, const QString& column) {
+    const std::shared_ptr<OrderMap>& held = connection.derived().orderMap();
+    if ((held && held->serves(table, column)) || !readInThread(connection, table))
+        return;
+    readOrderAhead(connection, table, column);
+}
+
 void adoptReadAhead(Connection& connection) {
     const std::shared_ptr<OrderMapReading>& reading = connection.derived().orderMapReading();
     if (!reading || !reading->map.ended())
@@ -409,9 +416,12 @@ void storeOrderForNextOpening(Connection& connection) {
     try {
         if (connection.isReadOnly() || connection.inTransaction())
             return;
-        // A reading not ended is not waited for: the next opening walks the order instead.
+        if (const std::shared_ptr<OrderMapReading>& reading =
+                connection.derived().orderMapReading();
+            reading && !storedOrderInStep(connection, reading->table, reading->column))
+            reading->map.wait();
         adoptReadAhead(connection);
-        settleRowLettersReading(connection);
+        finishRowLettersReading(connection);
         // A reading still under way would hold its read lock against this write.
         connection.derived().orderMapReading().reset();
         const std::shared_ptr<OrderMap> map = connection.derived().orderMap();

@@ -138,6 +138,11 @@ void readOrderMapAhead(Connection& connection, const Translation& query);
 // The same for the order of `table` by `column`, and its rows' letters.
 void readOrderAhead(Connection& connection, const QString& table, const QString& column);
 
+// After a write that dropped the connection's map of a large `table` by `column` (a load of
+// many rows): it is read again in a thread, so that the next search finds it and the close
+// keeps it.
+void readDroppedOrderAhead(Connection& connection, const QString& table, const QString& column);
+
 // A map whose reading ahead has ended becomes the connection's map, when it is in step: so
 // that a write kept in step with it does not leave it to be read again.
 void adoptReadAhead(Connection& connection);
@@ -148,7 +153,9 @@ void adoptReadAhead(Connection& connection);
 void keepOrderMap(Connection& connection, const QString& table, qint64 rowid);
 
 // As the connection closes: its map, when in step with the file, is stored in it for the next
-// opening (storedorder.h), unless the stored one is in step already. A file that may not be
+// opening (storedorder.h), unless the stored one is in step already. A map or letters still
+// being read for a stale stored copy are waited for, so that a short session after a load or
+// an edit leaves them kept. A file that may not be
 // written, or that refuses the write, is left as it is: the map is only ever a shortcut.
 void storeOrderForNextOpening(Connection& connection);
 
