@@ -338,6 +338,20 @@ std::optional<QString> mappedColumn(Connection& connection, const Translation& q
 
 } // namespace
 
+void readOrderAheadAfterLoad(Connection& connection, const QString& table) {
+    std::optional<QString> column;
+    {
+        Statement stored = connection.prepare(QStringLiteral("SELECT SQL FROM zd_queries"));
+        while (!column && stored.next()) {
+            const Translation query = translate(stored.text(0));
+            if (query.table.compare(table, Qt::CaseInsensitive) == 0)
+                column = mappedColumn(connection, query);
+        }
+    }
+    if (column)
+        readDroppedOrderAhead(connection, table, *column);
+}
+
 const OrderMap* queryOrderMap(Connection& connection, const Translation& query) {
     const std::optional<QString> column = mappedColumn(connection, query);
     return column ? currentOrderMap(connection, query.table, *column) : nullptr;

@@ -28,10 +28,13 @@ ReadingsPause::ReadingsPause(Connection& connection) : m_connection(connection) 
 }
 
 ReadingsPause::~ReadingsPause() {
-    if (m_table.isEmpty())
+    const QString loaded = m_connection.derived().takeLoaded();
+    if (m_table.isEmpty() && loaded.isEmpty())
         return;
     try {
-        if (m_onlyIfDropped)
+        if (m_table.isEmpty())
+            readOrderAheadAfterLoad(m_connection, loaded);
+        else if (m_onlyIfDropped)
             readDroppedOrderAhead(m_connection, m_table, m_column);
         else
             readOrderAhead(m_connection, m_table, m_column);

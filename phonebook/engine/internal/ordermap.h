@@ -142,6 +142,9 @@ void readOrderAhead(Connection& connection, const QString& table, const QString&
 // many rows): it is read again in a thread, so that the next search finds it and the close
 // keeps it.
 void readDroppedOrderAhead(Connection& connection, const QString& table, const QString& column);
+// The same after a load that made the order indexes of `table` again, for the order its stored
+// queries list it in, when the connection held no map before.
+void readOrderAheadAfterLoad(Connection& connection, const QString& table);
 
 // A map whose reading ahead has ended becomes the connection's map, when it is in step: so
 // that a write kept in step with it does not leave it to be read again.
