@@ -430,12 +430,19 @@ void storeOrderForNextOpening(Connection& connection) {
     try {
         if (connection.isReadOnly() || connection.inTransaction())
             return;
+        // After a write of this session's own, what it left stale is read to its end: a short
+        // session (a load, one edit) leaves the order kept. A book only looked at is closed at
+        // once, its order walked again at the next opening.
+        const bool finish = connection.derived().committedAny();
         if (const std::shared_ptr<OrderMapReading>& reading =
                 connection.derived().orderMapReading();
-            reading && !storedOrderInStep(connection, reading->table, reading->column))
+            finish && reading && !storedOrderInStep(connection, reading->table, reading->column))
             reading->map.wait();
         adoptReadAhead(connection);
-        finishRowLettersReading(connection);
+        if (finish)
+            finishRowLettersReading(connection);
+        else
+            settleRowLettersReading(connection);
         // A reading still under way would hold its read lock against this write.
         connection.derived().orderMapReading().reset();
         const std::shared_ptr<OrderMap> map = connection.derived().orderMap();

@@ -48,6 +48,8 @@ public:
     static bool inStep(Connection& connection, qint64 counter);
 
     void committed();
+    // Whether a transaction of this connection has committed since it opened.
+    bool committedAny() const { return m_committedAny; }
     void rolledBack();
     // Back to a savepoint of the transaction: what it wrote since is gone, the marker's as well
     // unless it was written before (`markedBefore`).
@@ -63,6 +65,7 @@ private:
     DeferredOrder m_deferredOrder;
     bool m_markedTransaction = false;
     QString m_loaded;
+    bool m_committedAny = false;
 };
 
 } // namespace engine

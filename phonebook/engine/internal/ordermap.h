@@ -156,9 +156,9 @@ void adoptReadAhead(Connection& connection);
 void keepOrderMap(Connection& connection, const QString& table, qint64 rowid);
 
 // As the connection closes: its map, when in step with the file, is stored in it for the next
-// opening (storedorder.h), unless the stored one is in step already. A map or letters still
-// being read for a stale stored copy are waited for, so that a short session after a load or
-// an edit leaves them kept. A file that may not be
+// opening (storedorder.h), unless the stored one is in step already. After a commit of the
+// connection's own, a map or letters still being read for a stale stored copy are waited for,
+// so that a short session after a load or an edit leaves them kept. A file that may not be
 // written, or that refuses the write, is left as it is: the map is only ever a shortcut.
 void storeOrderForNextOpening(Connection& connection);
 
