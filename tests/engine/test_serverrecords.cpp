@@ -150,6 +150,7 @@ private slots:
         find("plain run", "*παπα*", "*");
         find("empty criteria", "**", "**");
         find("any one character", "?", "*");
+        find("one character inside", "Π?π*", "*");
         find("a digit", "*#*", "*");
         find("a list", "[abc]*", "*");
         find("not in a list", "[!abc]*", "*");
