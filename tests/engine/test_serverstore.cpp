@@ -157,20 +157,6 @@ private slots:
         QVERIFY2(!text.contains(QLatin1String("ERROR")), qPrintable(text));
     }
 
-    // As in a file, a refused row in a bulk load is refused alone: the transaction goes on.
-    void aRefusedRowLeavesTheTransactionGoing() {
-        std::unique_ptr<Database> db;
-        ENGINE_OK(db = Database::CreateDatabase(newBook(), dbLangGreek, dbVersion30));
-        ENGINE_OK(BookFixture::makePeople(*db));
-        ENGINE_OK(db->BeginTrans());
-        ENGINE_OK(add(*db, "210 1", "Πρώτος", QVariant()));
-        QCOMPARE(engineErrorOf([&] { add(*db, "210 1", "Δεύτερος", QVariant()); }),
-                 Err::DuplicateKey);
-        ENGINE_OK(add(*db, "210 2", "Τρίτος", QVariant()));
-        ENGINE_OK(db->CommitTrans());
-        QCOMPARE(db->OpenRecordset(peopleSource)->RecordCount(), 2);
-    }
-
     // A server that restarts under a session: the action then is told, the next one connects
     // again, and a transaction it cut is never committed in part.
     void aLostConnectionIsToldAndMadeAgain() {

@@ -279,23 +279,11 @@ ServerResult ServerSession::checked(pg_result* result) {
                m_address.display());
 }
 
-// Inside a transaction a failed statement would abort all of it; as in a file, only the
-// statement is undone, so that a bulk load goes on past a refused row.
 ServerResult ServerSession::run(const std::function<pg_result*()>& statement) {
     if (m_transactionLost)
         failLostTransaction(); // never autocommit what belonged to it on a new connection
     ensureConnected();
-    if (!m_inTransaction)
-        return checked(statement());
-    checked(PQexec(m_connection, m_statementSavepoint
-                                     ? "RELEASE SAVEPOINT zd_statement; SAVEPOINT zd_statement"
-                                     : "SAVEPOINT zd_statement"));
-    m_statementSavepoint = true;
-    pg_result* result = statement();
-    const ExecStatusType status = PQresultStatus(result);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && !isLost())
-        PQclear(PQexec(m_connection, "ROLLBACK TO SAVEPOINT zd_statement"));
-    return checked(result);
+    return checked(statement());
 }
 
 ServerResult ServerSession::exec(const QString& sql, const QVariantList& parameters) {
@@ -331,7 +319,6 @@ void ServerSession::begin() {
     m_transactionLost = false;
     exec(QStringLiteral("BEGIN"));
     m_inTransaction = true;
-    m_statementSavepoint = false;
 }
 
 void ServerSession::commit() {
