@@ -8,6 +8,7 @@
 
 #include "engine/database.h"
 #include "engine/postgres/serveraddress.h"
+#include "engine/postgres/serversession.h"
 #include "engine/serverpasswords.h"
 
 #include <QTcpServer>
@@ -178,6 +179,21 @@ private slots:
         QCOMPARE(engineErrorOf([&] { add(*db, "210 4", "Τέταρτος", QVariant()); }), Err::DiskIO);
         QCOMPARE(engineErrorOf([&] { db->CommitTrans(); }), Err::DiskIO);
         QCOMPARE(db->OpenRecordset(peopleSource)->RecordCount(), 2);
+    }
+
+    // A prepared statement is prepared again on the connection that replaces a lost one.
+    void aPreparedStatementOutlivesItsConnection() {
+        std::unique_ptr<ServerSession> session;
+        ENGINE_OK(session = std::make_unique<ServerSession>(
+                      ServerAddress::parse(m_cluster->uri(database))));
+        session->prepare(QStringLiteral("next"), QStringLiteral("SELECT $1::integer + 1"));
+        ENGINE_OK(QCOMPARE(session->execPrepared(QStringLiteral("next"), {41}).value(0, 0),
+                           QVariant(qint64(42))));
+        QVERIFY2(m_cluster->stop(true) && m_cluster->start(), qPrintable(m_cluster->failure()));
+        QCOMPARE(engineErrorOf([&] { session->execPrepared(QStringLiteral("next"), {1}); }),
+                 Err::DiskIO);
+        ENGINE_OK(QCOMPARE(session->execPrepared(QStringLiteral("next"), {1}).value(0, 0),
+                           QVariant(qint64(2))));
     }
 
     void aBookIsMadeOnce() {

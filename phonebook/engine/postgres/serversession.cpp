@@ -300,6 +300,7 @@ void ServerSession::prepare(const QString& name, const QString& sql) {
 }
 
 ServerResult ServerSession::execPrepared(const QString& name, const QVariantList& parameters) {
+    ensureConnected(); // a new connection has none of the old one's statements
     const QByteArray statement = name.toUtf8();
     if (!m_preparedOnConnection.contains(name)) {
         const QByteArray text = m_statements.value(name).toUtf8();
