@@ -271,6 +271,7 @@ private slots:
         QVERIFY(m_cluster->execute(database,
                                    QStringLiteral("CREATE ROLE asked LOGIN PASSWORD 'right'")));
         const QString name = m_cluster->uri(database, {}, QStringLiteral("asked"));
+        QCOMPARE(engineErrorOf([&] { Database::OpenDatabase(name, false); }), Err::CannotOpen);
         QueuedPasswords passwords;
         setServerPasswords(&passwords);
         passwords.given = {QStringLiteral("wrong"), QStringLiteral("right")};

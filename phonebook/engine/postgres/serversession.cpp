@@ -215,9 +215,12 @@ void ServerSession::connect() {
             m_askedPassword = password;
             return;
         }
-        const ServerFault fault = connectionFault(connection);
+        ServerFault fault = connectionFault(connection);
         // Needing one means none was at hand; otherwise the one at hand was refused.
         const bool needed = PQconnectionNeedsPassword(connection);
+        if (needed)
+            fault.sqlstate = "28000"; // libpq's own words carry no state
+
         const bool refused = !needed && PQconnectionUsedPassword(connection) &&
                              engineNumber(fault.sqlstate) == Err::CannotOpen;
         PQfinish(connection);
