@@ -4,7 +4,6 @@
 
 #include "constants.h"
 #include "failure.h"
-#include "fieldrules.h"
 #include "serverorderkey.h"
 #include "serversession.h"
 #include "storedquery.h"
@@ -28,9 +27,9 @@ QString keyList(const std::vector<qint64>& keys) {
 
 ServerRecordset::ServerRecordset(std::shared_ptr<ServerSession> session, ServerQuery query,
                                  qsizetype firstRows)
-    : m_session(std::move(session)), m_query(std::move(query)), m_firstRows(firstRows),
-      m_orderField(m_query.order() ? m_query.order()->Name : QString()),
-      m_cursor([this](qint64 key) { return readRow(key); }, [this] { return putInEngineOrder(); }) {
+    : KeyedRecordset(query.table().name, [this] { return putInEngineOrder(); }),
+      m_session(std::move(session)), m_query(std::move(query)), m_firstRows(firstRows),
+      m_orderField(m_query.order() ? m_query.order()->Name : QString()) {
     Requery();
 }
 
@@ -306,14 +305,6 @@ bool ServerRecordset::putInEngineOrder() {
 
 // ---- the cursor
 
-bool ServerRecordset::Bof() const {
-    return m_cursor.bof();
-}
-
-bool ServerRecordset::Eof() const {
-    return m_cursor.eof();
-}
-
 QString ServerRecordset::rowSql(const QString& condition) const {
     QStringList columns;
     for (const Field& field : m_query.columns())
@@ -332,15 +323,6 @@ bool ServerRecordset::readRow(qint64 key) {
         m_row << row.value(0, i);
     m_version = row.value(0, fields).toLongLong();
     return true;
-}
-
-int ServerRecordset::absolutePosition() const {
-    return m_cursor.absolutePosition();
-}
-
-void ServerRecordset::moveTo(int position) {
-    m_cursor.moveTo(position);
-    m_mode = EditState::None;
 }
 
 // The keys of the window first, then their rows in one statement; rows gone meanwhile leave
@@ -378,30 +360,6 @@ QList<QVariantList> ServerRecordset::readRows(int first, int count) {
     return rows;
 }
 
-void ServerRecordset::MoveFirst() {
-    m_cursor.moveFirst();
-    m_mode = EditState::None;
-}
-
-void ServerRecordset::MoveLast() {
-    m_cursor.moveLast();
-    m_mode = EditState::None;
-}
-
-void ServerRecordset::MoveNext() {
-    m_cursor.moveNext();
-    m_mode = EditState::None;
-}
-
-void ServerRecordset::MovePrevious() {
-    m_cursor.movePrevious();
-    m_mode = EditState::None;
-}
-
-QByteArray ServerRecordset::Bookmark() const {
-    return m_cursor.bookmark();
-}
-
 // A set read by pages counts the rows before the key in the order.
 std::optional<qsizetype> ServerRecordset::placeInOrder(qint64 key) {
     if (m_engineOrdered || m_orderField.isEmpty())
@@ -422,19 +380,6 @@ std::optional<qsizetype> ServerRecordset::placeInOrder(qint64 key) {
     return qsizetype(before.value(0, 0).toLongLong());
 }
 
-void ServerRecordset::setBookmark(const QByteArray& bookmark) {
-    if (moveToBookmark(bookmark) < 0)
-        fail(Err::InvalidBookmark, QStringLiteral("Not a valid bookmark."));
-}
-
-int ServerRecordset::moveToBookmark(const QByteArray& bookmark) {
-    const int position =
-        m_cursor.moveToBookmark(bookmark, [this](qint64 key) { return placeInOrder(key); });
-    if (position >= 0)
-        m_mode = EditState::None;
-    return position;
-}
-
 // ---- values and edits
 
 int ServerRecordset::columnOf(const QString& field) const {
@@ -447,37 +392,6 @@ int ServerRecordset::columnOf(const QString& field) const {
             return i;
     fail(Err::ItemNotFound,
          QStringLiteral("Item not found in this collection: there is no field '%1'.").arg(field));
-}
-
-QVariant ServerRecordset::Value(const QString& field) const {
-    const int column = columnOf(field);
-    if (m_mode != EditState::None)
-        return m_pending[column];
-    m_cursor.requireRow();
-    return m_row[column];
-}
-
-void ServerRecordset::Edit() {
-    m_cursor.requireRow();
-    m_pending = m_row;
-    m_changed = QList<bool>(m_query.columns().size(), false);
-    m_mode = EditState::Edit;
-}
-
-void ServerRecordset::AddNew() {
-    m_pending.fill(QVariant(), m_query.columns().size());
-    m_changed.fill(false, m_query.columns().size());
-    m_mode = EditState::Add;
-}
-
-void ServerRecordset::SetValue(const QString& field, const QVariant& value) {
-    const int column = columnOf(field);
-    if (m_mode == EditState::None)
-        fail(Err::NotEditing,
-             QStringLiteral("The field '%1' can be set only after Edit or AddNew.").arg(field));
-    const QVariant stored = valueFor(m_query.columns()[column], value);
-    m_pending[column] = stored;
-    m_changed[column] = true;
 }
 
 namespace {
@@ -570,28 +484,6 @@ void ServerRecordset::failStale(const QString& what) {
              ' ' +
              QCoreApplication::translate("engine", "It now reads: %1.")
                  .arg(now.join(QLatin1String("; "))));
-}
-
-void ServerRecordset::Update() {
-    if (m_mode == EditState::None)
-        fail(Err::NotEditing, QStringLiteral("Update without AddNew or Edit."));
-    for (int i = 0; i < m_query.columns().size(); ++i)
-        if (m_mode == EditState::Add || m_changed[i])
-            checkFieldRules(m_query.table().name, m_query.columns()[i], m_pending[i]);
-    if (m_mode == EditState::Add) {
-        insertPending();
-        m_mode = EditState::None;
-        return;
-    }
-    m_cursor.requireRow();
-    updatePending();
-    if (!readRow(m_cursor.currentKey()))
-        failStale(QCoreApplication::translate("engine", "the changes to it were not saved"));
-    m_mode = EditState::None;
-}
-
-void ServerRecordset::CancelUpdate() {
-    m_mode = EditState::None;
 }
 
 void ServerRecordset::Delete() {
