@@ -40,8 +40,7 @@ std::shared_ptr<Connection> checkedConnection(std::shared_ptr<Connection> connec
 Dynaset::Dynaset(std::shared_ptr<Connection> connection, Translation query,
                  QHash<QString, QVariant> parameters, qsizetype firstRows)
     : KeyedRecordset(query.table), m_connection(checkedConnection(std::move(connection), query)),
-      m_query(std::move(query)),
-      m_parameters(std::move(parameters)),
+      m_query(std::move(query)), m_parameters(std::move(parameters)),
       m_rowSql(QStringLiteral("SELECT %1 FROM %2 WHERE %2.rowid = :%3")
                    .arg(m_query.selectList, quoteIdentifier(m_query.table), rowKeyParameter)),
       m_planner(*m_connection, m_query, m_parameters, firstRows) {

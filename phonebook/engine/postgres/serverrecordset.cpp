@@ -71,11 +71,11 @@ KeyPages ServerRecordset::pagedKeys() {
         m_orderField.isEmpty()
             ? QStringLiteral("0")
             : QStringLiteral("count(*) FILTER (WHERE %1 IS NULL)").arg(orderColumn(m_orderField));
-    const ServerResult count = m_session->exec(
-        QStringLiteral("SELECT count(*), coalesce(max(zd_key), 0), %1 FROM %2%3")
-            .arg(nullKeys, m_query.tableSql(),
-                 filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter),
-        m_query.filterParameters());
+    const ServerResult count =
+        m_session->exec(QStringLiteral("SELECT count(*), coalesce(max(zd_key), 0), %1 FROM %2%3")
+                            .arg(nullKeys, m_query.tableSql(),
+                                 filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter),
+                        m_query.filterParameters());
     m_lastKey = count.value(0, 1).toLongLong();
     if (count.value(0, 2).toLongLong() > 0) { // rows without a key would be left out of pages
         m_orderDisagrees = true;
@@ -236,11 +236,11 @@ KeyPages ServerRecordset::confirmedKeys() {
     }
     const int extra = 1;
     const QString filter = m_query.filterSql(1);
-    const ServerResult rows = m_session->exec(
-        QStringLiteral("SELECT %1 FROM %2%3")
-            .arg(select.join(QLatin1String(", ")), m_query.tableSql(),
-                 filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter),
-        m_query.filterParameters());
+    const ServerResult rows =
+        m_session->exec(QStringLiteral("SELECT %1 FROM %2%3")
+                            .arg(select.join(QLatin1String(", ")), m_query.tableSql(),
+                                 filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter),
+                        m_query.filterParameters());
     m_engineOrdered = true;
     const bool textOrder = m_query.order() && m_query.order()->Type == dbText;
     TextOrder byText;
@@ -282,9 +282,9 @@ void ServerRecordset::repairOrder() {
         return;
     const QString key = orderColumn(m_orderField);
     m_session->atomically([&] {
-        const ServerResult rows = m_session->exec(
-            QStringLiteral("SELECT zd_key, %1, %2 FROM %3 FOR UPDATE")
-                .arg(quoted(m_orderField), key, m_query.tableSql()));
+        const ServerResult rows =
+            m_session->exec(QStringLiteral("SELECT zd_key, %1, %2 FROM %3 FOR UPDATE")
+                                .arg(quoted(m_orderField), key, m_query.tableSql()));
         for (int row = 0; row < rows.rows(); ++row)
             if (keyDisagrees(rows.value(row, 1), rows.value(row, 2)))
                 m_session->exec(QStringLiteral("UPDATE %1 SET %2 = $1 WHERE zd_key = $2")
@@ -429,12 +429,11 @@ void ServerRecordset::insertPending() {
     for (int i = 1; i <= values.size(); ++i)
         placeholders << QStringLiteral("$%1").arg(i);
     const ServerResult inserted = m_session->exec(
-        columns.isEmpty()
-            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING zd_key")
-                  .arg(m_query.tableSql())
-            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING zd_key")
-                  .arg(m_query.tableSql(), columns.join(QLatin1String(", ")),
-                       placeholders.join(QLatin1String(", "))),
+        columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING zd_key")
+                                .arg(m_query.tableSql())
+                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING zd_key")
+                                .arg(m_query.tableSql(), columns.join(QLatin1String(", ")),
+                                     placeholders.join(QLatin1String(", "))),
         values);
     m_cursor.append(inserted.value(0, 0).toLongLong());
 }
@@ -489,10 +488,10 @@ void ServerRecordset::failStale(const QString& what) {
 void ServerRecordset::Delete() {
     m_cursor.requireRow();
     m_mode = EditState::None;
-    const ServerResult removed = m_session->exec(
-        QStringLiteral("DELETE FROM %1 WHERE zd_key = $1 AND zd_version = $2")
-            .arg(m_query.tableSql()),
-        {m_cursor.currentKey(), m_version});
+    const ServerResult removed =
+        m_session->exec(QStringLiteral("DELETE FROM %1 WHERE zd_key = $1 AND zd_version = $2")
+                            .arg(m_query.tableSql()),
+                        {m_cursor.currentKey(), m_version});
     if (removed.affectedRows() == 0)
         failStale(QCoreApplication::translate("engine", "it was not deleted"));
     m_cursor.removeCurrent();
@@ -501,8 +500,7 @@ void ServerRecordset::Delete() {
 // ---- the factories
 
 std::unique_ptr<Recordset> makeServerRecordset(std::shared_ptr<ServerSession> session,
-                                               const ServerTableLookup& tables,
-                                               const QString& sql,
+                                               const ServerTableLookup& tables, const QString& sql,
                                                const QHash<QString, QVariant>& parameters,
                                                qsizetype firstRows) {
     const Translation query = translate(sql);

@@ -22,8 +22,7 @@ class ServerSession;
 // A record set of a query of the engine's dialect over a book on a server, with its
 // parameters; with `firstRows`, only the start of the result (QueryDef::openFirstRows).
 std::unique_ptr<Recordset> makeServerRecordset(std::shared_ptr<ServerSession> session,
-                                               const ServerTableLookup& tables,
-                                               const QString& sql,
+                                               const ServerTableLookup& tables, const QString& sql,
                                                const QHash<QString, QVariant>& parameters = {},
                                                qsizetype firstRows = 0);
 
@@ -39,8 +38,7 @@ std::unique_ptr<QueryDef> makeServerQueryDef(std::shared_ptr<ServerSession> sess
 // it was read at.
 class ServerRecordset final : public KeyedRecordset {
 public:
-    ServerRecordset(std::shared_ptr<ServerSession> session, ServerQuery query,
-                    qsizetype firstRows);
+    ServerRecordset(std::shared_ptr<ServerSession> session, ServerQuery query, qsizetype firstRows);
 
     QList<QVariantList> readRows(int first, int count) override;
     QStringList FieldNames() const override;
@@ -73,8 +71,8 @@ private:
     std::shared_ptr<ServerSession> m_session;
     ServerQuery m_query;
     qsizetype m_firstRows;
-    QString m_orderField; // empty: ordered by key alone
-    qint64 m_lastKey = 0; // the pages hold keys up to this one, as counted
+    QString m_orderField;          // empty: ordered by key alone
+    qint64 m_lastKey = 0;          // the pages hold keys up to this one, as counted
     bool m_orderDisagrees = false; // a page held an order key the engine does not compute
     bool m_engineOrdered = false;  // so the set was put in order by the engine
 
