@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 #include "commandline.h"
+#include "desktoppasswords.h"
 #include "endrequests.h"
 #include "fontwarmup.h"
 #include "interopwindows.h"
 #include "mainmenu.h"
+#include "passworddialog.h"
 #include "sessionbuswarmup.h"
 #include "singleinstance.h"
 #include "translations.h"
@@ -72,8 +74,12 @@ int main(int argc, char** argv) {
             return *request.exitCode;
         if (request.interop) {
             // Headless, and beside a running program: no window system, no single-instance
-            // lock.
-            return request.interop->run();
+            // lock. A server's password comes from the keyring alone.
+            DesktopPasswords passwords(Keyring::desktop(), {});
+            engine::setServerPasswords(&passwords);
+            const int exitCode = request.interop->run();
+            engine::setServerPasswords(nullptr);
+            return exitCode;
         }
         EndRequests::hold();
         if (!instance.acquire()) {
@@ -92,9 +98,11 @@ int main(int argc, char** argv) {
     const FontWarmUp fontFamilies(FontWarmUp::Step::Families);
     const EndRequests ending;
     Translations::install();
+    DesktopPasswords passwords(Keyring::desktop(), PasswordDialog::ask);
+    engine::setServerPasswords(&passwords);
     MainMenu window({remembering(showModal<frmNew>), remembering(showModal<frmOpen>), browse,
                      InteropWindows::importEntries, InteropWindows::exportEntries, openFile,
-                     InteropWindows::importFile});
+                     InteropWindows::importFile, {}});
     instance.listen([&window](const QString& file) { window.openHandedFile(file); });
     window.show();
     if (request.file.isEmpty()) {

@@ -71,7 +71,7 @@ public:
             const auto none = [](QWidget*) {};
             shown = std::make_unique<MainMenu>(MainMenu::Windows{
                 none, none, [](QWidget*, const QByteArray&) {}, none, none,
-                [](QWidget*, const QString&) {}, [](QWidget*, const QString&) {}});
+                [](QWidget*, const QString&) {}, [](QWidget*, const QString&) {}, {}});
             emit shown->findChild<QMenu*>(QStringLiteral("mnuFile"))->aboutToShow(); // as opened
         } else if (name == "SummaryDialog") {
             shown = std::make_unique<SummaryDialog>(
