@@ -924,6 +924,10 @@ The phone book was not changed.</source>
         <translation>Η καταχώριση τροποποιήθηκε από άλλον χρήστη αφού εμφανίστηκε, οπότε %1.</translation>
     </message>
     <message>
+        <source>It now reads: %1.</source>
+        <translation>Τώρα περιέχει: %1.</translation>
+    </message>
+    <message>
         <source>the changes to it were not saved</source>
         <translation>οι αλλαγές σε αυτήν δεν αποθηκεύτηκαν</translation>
     </message>

@@ -6,23 +6,27 @@
 #include "errors.h"
 #include "querydef.h"
 #include "recordset.h"
+#include "serverconnection.h"
 #include "tabledef.h"
 
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
-// One open phone-book file. Names are taken as given: relative to the process's current
-// directory, no extension added. Closing (or destroying) it leaves the file complete and free.
+// One open phone book: a file, or a schema on a PostgreSQL server when isServerName(name)
+// (servername.h). File names are taken as given: relative to the process's current directory,
+// no extension added. Closing (or destroying) it leaves the file complete and free.
 class Database {
 public:
     // A new, empty database; 3204 if the name exists already.
     static std::unique_ptr<Database> CreateDatabase(const QString& name, const QString& locale,
                                                     int options);
     // An existing file; never creates one. Exclusive holds the file against every other
-    // process until Close; shared waits a short while for another process's lock.
+    // process until Close; shared waits a short while for another process's lock. A book on a
+    // server is always shared.
     static std::unique_ptr<Database> OpenDatabase(const QString& name, bool exclusive,
                                                   bool readOnly = false);
 
@@ -35,6 +39,8 @@ public:
     // False when the file was opened for reading only, by request or because the system lets
     // us read it but not write it (its permissions, a read-only medium).
     bool Updatable() const;
+    // How a book on a server is reached; nothing for a file.
+    std::optional<ServerConnection> serverConnection() const;
 
     QList<TableInfo> TableDefs() const;
     // 3343 when the file's structure is damaged (torn or out-of-order pages): SQLite's quick
