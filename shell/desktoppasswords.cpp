@@ -30,7 +30,8 @@ std::optional<QString> DesktopPasswords::password(const QString& server, const Q
 std::optional<DesktopPasswords::Given> DesktopPasswords::fromMemory(const Account& account,
                                                                     bool refused) {
     const std::lock_guard lock(m_mutex);
-    if (refused) {
+    // A refusal of what libpq's own files gave leaves ours to try.
+    if (refused && m_given.count(account)) {
         dropRefused(account);
         return std::nullopt;
     }
@@ -51,8 +52,6 @@ std::optional<DesktopPasswords::Given> DesktopPasswords::fromMemory(const Accoun
 // What was given last is wrong: neither this run nor the keyring offers it again.
 void DesktopPasswords::dropRefused(const Account& account) {
     const auto given = m_given.find(account);
-    if (given == m_given.end())
-        return;
     if (given->second.source == Source::Keyring && m_keyring)
         m_keyring->forget(account.first, account.second);
     if (const auto taken = m_taken.find(account);
@@ -69,7 +68,7 @@ void DesktopPasswords::accepted(const QString& server, const QString& user,
     const auto given = m_given.find(account);
     if (given == m_given.end() || given->second.password != password)
         return;
-    if (given->second.remember && m_keyring && !m_keyring->store(server, user, password))
+    if (std::exchange(given->second.remember, false) && m_keyring &&
+        !m_keyring->store(server, user, password))
         m_keyring.reset();
-    m_given.erase(given);
 }

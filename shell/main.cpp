@@ -15,6 +15,8 @@
 #include "chooser/frmNew.h"
 #include "chooser/frmOpen.h"
 #include "controls/msgbox.h"
+#include "engine/database.h"
+#include "engine/enginefailure.h"
 #include "phonebook/steps.h"
 #include "records/frmFind.h"
 #include "state/lastdirectory.h"
@@ -50,6 +52,14 @@ void openFile(QWidget* parent, const QString& file) {
     remembering([&file](QWidget* over) {
         phonebook::openGivenPhoneBook(file, appState(), MsgBox::over(over));
     })(parent);
+}
+
+// Read from a connection of its own, for reading only, closed again at once.
+std::optional<engine::ServerConnection> serverConnection(const QString& book) {
+    std::optional<engine::ServerConnection> connection;
+    engineFailure(
+        [&] { connection = engine::Database::OpenDatabase(book, false, true)->serverConnection(); });
+    return connection;
 }
 
 void print(const QString& text, FILE* stream) {
@@ -102,7 +112,7 @@ int main(int argc, char** argv) {
     engine::setServerPasswords(&passwords);
     MainMenu window({remembering(showModal<frmNew>), remembering(showModal<frmOpen>), browse,
                      InteropWindows::importEntries, InteropWindows::exportEntries, openFile,
-                     InteropWindows::importFile, {}});
+                     InteropWindows::importFile, serverConnection});
     instance.listen([&window](const QString& file) { window.openHandedFile(file); });
     window.show();
     if (request.file.isEmpty()) {

@@ -216,6 +216,9 @@ void TestServerLogin::passwordSources_data() {
         << true << "" << QStringList{"ask", "took", "refused"} << QStringList{"old", "new"}
         << QStringList{"old", "new"}
         << QStringList{"asked, may remember", "refused, may remember"} << "";
+    QTest::newRow("a refusal of libpq's own still tries the keyring")
+        << true << "kept1" << QStringList{"refused", "took"} << QStringList{}
+        << QStringList{"kept1"} << QStringList{} << "kept1";
     QTest::newRow("no secret service: the dialog alone, nothing kept")
         << false << "" << QStringList{"ask", "took", "refused"} << QStringList{"typed+", "again+"}
         << QStringList{"typed", "again"} << QStringList{"asked", "refused"} << "";
