@@ -12,6 +12,7 @@
 #include "controls/msgbox.h"
 #include "controls/windowsetup.h"
 #include "engine/enginefailure.h"
+#include "engine/servername.h"
 #include "phonebook/format.h"
 #include "phonebook/searchquery.h"
 #include "phonebook/slips.h"
@@ -50,7 +51,8 @@ DataControl& frmFind::Data1() const {
 // The data control opens the phone book by itself once the browser is shown.
 void frmFind::load() {
     const AppState& state = appState();
-    if (!QDir::setCurrent(state.CurrentPath)) {
+    // A server's phone book is no file: no directory to look it up in.
+    if (!engine::isServerName(state.CurrentFile) && !QDir::setCurrent(state.CurrentPath)) {
         // A relative name would be looked up in the wrong directory: open nothing.
         MsgBox::show(this,
                      tr("The directory \"%1\" cannot be opened.").arg(state.CurrentPath) +

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 #include "commandline.h"
+#include "createcommand.h"
 #include "desktoppasswords.h"
 #include "endrequests.h"
 #include "fontwarmup.h"
@@ -17,6 +18,8 @@
 #include "controls/msgbox.h"
 #include "engine/database.h"
 #include "engine/enginefailure.h"
+#include "engine/servername.h"
+#include "phonebook/bookname.h"
 #include "phonebook/steps.h"
 #include "records/frmFind.h"
 #include "state/lastdirectory.h"
@@ -39,12 +42,16 @@ void browse(QWidget* parent, const QByteArray& startAt) {
 }
 
 // A step that may make a phone book current, after which it and its directory are kept for
-// next time.
+// next time: a server's phone book without its password, and with no directory of its own.
 MainMenu::ShowWindow remembering(MainMenu::ShowWindow step) {
     return [step = std::move(step)](QWidget* parent) {
         step(parent);
-        LastDirectory::remember(appState());
-        RecentBooks::remember(appState());
+        const AppState& state = appState();
+        if (state.CurrentFile.isEmpty())
+            return;
+        if (!engine::isServerName(state.CurrentFile))
+            LastDirectory::remember(state);
+        RecentBooks::remember(phonebook::keptName(state.CurrentPath, state.CurrentFile));
     };
 }
 
@@ -82,12 +89,13 @@ int main(int argc, char** argv) {
         print(request.errors, stderr);
         if (request.exitCode)
             return *request.exitCode;
-        if (request.interop) {
+        if (request.interop || !request.create.isEmpty()) {
             // Headless, and beside a running program: no window system, no single-instance
             // lock. A server's password comes from the keyring alone.
             DesktopPasswords passwords(Keyring::desktop(), {});
             engine::setServerPasswords(&passwords);
-            const int exitCode = request.interop->run();
+            const int exitCode =
+                request.interop ? request.interop->run() : CreateCommand(request.create).run();
             engine::setServerPasswords(nullptr);
             return exitCode;
         }

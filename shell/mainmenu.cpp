@@ -12,13 +12,13 @@
 #include "controls/windowsetup.h"
 #include "engine/servername.h"
 #include "entrylist/frmList.h"
+#include "phonebook/bookname.h"
 #include "state/appstate.h"
 #include "state/messages.h"
 #include "state/recentbooks.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QMimeData>
@@ -84,7 +84,7 @@ void MainMenu::openHandedFile(const QString& file) {
         busy->activateWindow();
         MsgBox::show(busy,
                      tr("%1 will be opened when you return to the main window.")
-                         .arg(QDir::toNativeSeparators(file)),
+                         .arg(phonebook::shownName(file)),
                      MsgStyle::Information);
         return;
     }
@@ -171,7 +171,8 @@ void MainMenu::openFile(const QString& file) {
 
 void MainMenu::listRecentBooks() {
     qDeleteAll(std::exchange(recentEntries, {}));
-    const QStringList books = RecentBooks::list();
+    QStringList books = RecentBooks::list();
+    books.removeIf(phonebook::isGone);
     if (books.isEmpty())
         return;
     QMenu* menu = ui->mnuFile;
@@ -230,13 +231,13 @@ void MainMenu::onCurrentPhoneBook(const ShowWindow& step) {
 }
 
 // A name too long for the line keeps its start and its end, with an ellipsis between; the
-// whole path is in the tooltip.
+// whole path is in the tooltip. A server's name shows without its password.
 void MainMenu::showCurrentFile() {
     const AppState& state = appState();
     QLabel* line = ui->Label3;
     line->ensurePolished(); // its font comes from its style sheet
-    line->setText(
-        line->fontMetrics().elidedText(state.CurrentFile, Qt::ElideMiddle, line->width()));
+    line->setText(line->fontMetrics().elidedText(phonebook::withoutPassword(state.CurrentFile),
+                                                 Qt::ElideMiddle, line->width()));
     const QString description = currentBookDescription();
     line->setToolTip(plainToolTip(description));
     line->setAccessibleDescription(description);
@@ -248,13 +249,15 @@ QString MainMenu::currentBookDescription() {
     const AppState& state = appState();
     if (state.CurrentFile.isEmpty())
         return {};
+    const QString name =
+        phonebook::withoutPassword(phonebook::bookName(state.CurrentPath, state.CurrentFile));
     if (!engine::isServerName(state.CurrentFile))
-        return QDir::toNativeSeparators(QDir(state.CurrentPath).absoluteFilePath(state.CurrentFile));
+        return name;
     if (state.CurrentFile != describedBook) {
         describedBook = state.CurrentFile;
         const std::optional<engine::ServerConnection> connection =
             windows.serverConnection ? windows.serverConnection(describedBook) : std::nullopt;
-        bookConnection = connection ? ConnectionDescription::of(*connection) : describedBook;
+        bookConnection = connection ? ConnectionDescription::of(*connection) : name;
     }
     return bookConnection;
 }
