@@ -857,6 +857,70 @@ The phone book was not changed.</source>
 <context>
     <name>engine</name>
     <message>
+        <source>The changes were not made because they would create duplicate values in the index &apos;%1&apos; (table &apos;%2&apos;). Change the data in the field or remove the index.</source>
+        <translation>Οι αλλαγές δεν έγιναν, επειδή θα έδιναν διπλές τιμές στο ευρετήριο «%1» (πίνακας «%2»). Αλλάξτε τα δεδομένα του πεδίου ή αφαιρέστε το ευρετήριο.</translation>
+    </message>
+    <message>
+        <source>Cannot change &apos;%1&apos;: the server lets you read this phone book but not change it.</source>
+        <translation>Δεν είναι δυνατή η αλλαγή του «%1»: ο διακομιστής σάς επιτρέπει να διαβάζετε αυτόν τον τηλεφωνικό κατάλογο, όχι να τον αλλάζετε.</translation>
+    </message>
+    <message>
+        <source>Cannot open &apos;%1&apos;: the server refused the user name or password (%2).</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα του «%1»: ο διακομιστής δεν δέχτηκε το όνομα χρήστη ή τον κωδικό (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot open &apos;%1&apos;: the server has no such database or phone book (%2).</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα του «%1»: δεν υπάρχει τέτοια βάση δεδομένων ή τέτοιος τηλεφωνικός κατάλογος στον διακομιστή (%2).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is busy with another user&apos;s change just now; try again.</source>
+        <translation>Το «%1» αλλάζει αυτή τη στιγμή από άλλον χρήστη· δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The work on &apos;%1&apos; went far beyond what a phone book needs, so it was stopped.</source>
+        <translation>Η εργασία στο «%1» ξεπέρασε κατά πολύ όσα χρειάζεται ένας τηλεφωνικός κατάλογος, γι&apos; αυτό σταμάτησε.</translation>
+    </message>
+    <message>
+        <source>The server of &apos;%1&apos; cannot be reached (%2).</source>
+        <translation>Ο διακομιστής του «%1» δεν είναι προσβάσιμος (%2).</translation>
+    </message>
+    <message>
+        <source>The server of &apos;%1&apos; has not enough resources for this work (%2).</source>
+        <translation>Ο διακομιστής του «%1» δεν έχει αρκετούς πόρους για αυτή την εργασία (%2).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no name for a phone book on a server: use letters, digits and _ only, up to 63 of them, not starting with a digit.</source>
+        <translation>Το «%1» δεν είναι όνομα τηλεφωνικού καταλόγου σε διακομιστή: χρησιμοποιήστε μόνο γράμματα, ψηφία και _, έως 63, όχι με ψηφίο στην αρχή.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s name cannot be read (%1).</source>
+        <translation>Το όνομα του διακομιστή δεν μπορεί να διαβαστεί (%1).</translation>
+    </message>
+    <message>
+        <source>the connection was lost before the changes were committed</source>
+        <translation>η σύνδεση χάθηκε πριν καταχωριστούν οι αλλαγές</translation>
+    </message>
+    <message>
+        <source>The database on the server lacks the extension pg_trgm, and you may not add it. Ask the server&apos;s administrator to run CREATE EXTENSION pg_trgm in it.</source>
+        <translation>Στη βάση δεδομένων του διακομιστή λείπει η επέκταση pg_trgm και δεν έχετε δικαίωμα να την προσθέσετε. Ζητήστε από τον διαχειριστή του διακομιστή να εκτελέσει σε αυτήν CREATE EXTENSION pg_trgm.</translation>
+    </message>
+    <message>
+        <source>There is a phone book &apos;%1&apos; in this database already.</source>
+        <translation>Υπάρχει ήδη τηλεφωνικός κατάλογος «%1» σε αυτή τη βάση δεδομένων.</translation>
+    </message>
+    <message>
+        <source>There is no phone book &apos;%1&apos; in this database on the server.</source>
+        <translation>Δεν υπάρχει τηλεφωνικός κατάλογος «%1» σε αυτή τη βάση δεδομένων του διακομιστή.</translation>
+    </message>
+    <message>
+        <source>You have no rights to the phone book &apos;%1&apos; on the server. Ask its administrator for them.</source>
+        <translation>Δεν έχετε δικαιώματα στον τηλεφωνικό κατάλογο «%1» του διακομιστή. Ζητήστε τα από τον διαχειριστή του.</translation>
+    </message>
+    <message>
+        <source>Cannot change &apos;%1&apos;: the phone book is open for reading only.</source>
+        <translation>Δεν είναι δυνατή η αλλαγή του «%1»: ο τηλεφωνικός κατάλογος είναι ανοιχτός μόνο για ανάγνωση.</translation>
+    </message>
+    <message>
         <source>An empty name is not a valid path.</source>
         <translation>Ένα κενό όνομα δεν είναι έγκυρη διαδρομή.</translation>
     </message>

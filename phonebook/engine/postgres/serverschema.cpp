@@ -115,9 +115,35 @@ bool isHiddenColumn(const QString& column) {
 }
 
 bool tableIsEmpty(ServerSession& session, const QString& schema, const QString& table) {
-    return session.exec(QStringLiteral("SELECT 1 FROM %1 LIMIT 1")
-                            .arg(qualified(session, schema, table)))
+    return session
+               .exec(QStringLiteral("SELECT 1 FROM %1 LIMIT 1")
+                         .arg(qualified(session, schema, table)))
                .rows() == 0;
+}
+
+// The text fields of `table` that a stored query orders by: each gets its order key column.
+QStringList orderedByQueries(ServerSession& session, const QString& schema, const QString& table,
+                             const QList<Field>& fields) {
+    const ServerResult queries = session.exec(
+        QStringLiteral("SELECT sql FROM %1").arg(qualified(session, schema, "zd_queries")));
+    QStringList ordered;
+    for (int row = 0; row < queries.rows(); ++row) {
+        const Translation query = translate(queries.value(row, 0).toString());
+        if (query.table.compare(table, Qt::CaseInsensitive) != 0 || query.orderColumn.isEmpty())
+            continue;
+        const Field* order = fieldNamed(fields, query.orderColumn);
+        if (order && isTextField(*order) && !ordered.contains(order->Name))
+            ordered << order->Name;
+    }
+    return ordered;
+}
+
+void addOrderColumn(ServerSession& session, const QString& schema, const QString& table,
+                    const QString& field) {
+    const QString name = qualified(session, schema, table);
+    const QString column = session.quoteIdentifier("zd_order_" + field);
+    session.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 bytea").arg(name, column));
+    session.exec(QStringLiteral("CREATE INDEX ON %1 (%2, zd_key)").arg(name, column));
 }
 
 } // namespace
@@ -125,9 +151,10 @@ bool tableIsEmpty(ServerSession& session, const QString& schema, const QString& 
 void createBookSchema(ServerSession& session, const QString& schema, const QString& locale) {
     trigramOperatorClass(session); // a server without it is refused before anything is made
     session.atomically([&] {
-        const bool exists = session.exec(QStringLiteral("SELECT 1 FROM pg_catalog.pg_namespace "
-                                                        "WHERE nspname = $1"),
-                                         {schema})
+        const bool exists = session
+                                .exec(QStringLiteral("SELECT 1 FROM pg_catalog.pg_namespace "
+                                                     "WHERE nspname = $1"),
+                                      {schema})
                                 .rows() > 0;
         if (exists)
             fail(Err::DatabaseExists,
@@ -138,12 +165,14 @@ void createBookSchema(ServerSession& session, const QString& schema, const QStri
         const auto table = [&](const QString& name) { return qualified(session, schema, name); };
         session.exec(QStringLiteral("CREATE TABLE %1 (name text PRIMARY KEY, value text NOT NULL)")
                          .arg(table("zd_properties")));
-        session.exec(QStringLiteral(
-            "CREATE TABLE %1 (table_name text NOT NULL, position integer NOT NULL, name text NOT "
-            "NULL, type integer NOT NULL, size integer NOT NULL, attributes integer NOT NULL, "
-            "required boolean NOT NULL, allow_zero_length boolean NOT NULL, PRIMARY KEY "
-            "(table_name, name))")
-                         .arg(table("zd_fields")));
+        session.exec(
+            QStringLiteral(
+                "CREATE TABLE %1 (table_name text NOT NULL, position integer NOT NULL, name text "
+                "NOT "
+                "NULL, type integer NOT NULL, size integer NOT NULL, attributes integer NOT NULL, "
+                "required boolean NOT NULL, allow_zero_length boolean NOT NULL, PRIMARY KEY "
+                "(table_name, name))")
+                .arg(table("zd_fields")));
         session.exec(QStringLiteral("CREATE TABLE %1 (name text PRIMARY KEY, table_name text NOT "
                                     "NULL, fields text[] NOT NULL, is_primary boolean NOT NULL, "
                                     "is_unique boolean NOT NULL)")
@@ -155,27 +184,34 @@ void createBookSchema(ServerSession& session, const QString& schema, const QStri
                          .arg(table("zd_properties")),
                      {bookVersion, locale});
         // Open lists follow the book by this channel; nothing but the schema's name goes out.
-        session.exec(QStringLiteral(
-            "CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql SET search_path = pg_catalog "
-            "AS $$BEGIN PERFORM pg_catalog.pg_notify(TG_TABLE_SCHEMA, ''); RETURN NULL; END$$")
-                         .arg(table("zd_notify")));
+        session.exec(
+            QStringLiteral(
+                "CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql SET search_path = "
+                "pg_catalog "
+                "AS $$BEGIN PERFORM pg_catalog.pg_notify(TG_TABLE_SCHEMA, ''); RETURN NULL; END$$")
+                .arg(table("zd_notify")));
     });
 }
 
 void requireBookSchema(ServerSession& session, const QString& schema) {
-    const ServerResult found = session.exec(
-        QStringLiteral("SELECT pg_catalog.has_schema_privilege(oid, 'USAGE') FROM "
-                       "pg_catalog.pg_namespace WHERE nspname = $1"),
-        {schema});
+    const ServerResult found =
+        session.exec(QStringLiteral("SELECT pg_catalog.has_schema_privilege(oid, 'USAGE') FROM "
+                                    "pg_catalog.pg_namespace WHERE nspname = $1"),
+                     {schema});
     if (found.rows() == 0)
         fail(Err::FileNotFound,
              QCoreApplication::translate("engine", "There is no phone book '%1' in this database "
                                                    "on the server.")
                  .arg(schema));
+    // Every table of the book, the catalogue's and the entries' alike, must be readable.
     const bool readable =
         found.value(0, 0).toBool() &&
-        session.exec(QStringLiteral("SELECT pg_catalog.has_table_privilege($1, 'SELECT')"),
-                     {qualified(session, schema, QStringLiteral("zd_fields"))})
+        session
+            .exec(QStringLiteral("SELECT pg_catalog.bool_and(pg_catalog.has_table_privilege(c.oid, "
+                                 "'SELECT')) FROM pg_catalog.pg_class c JOIN "
+                                 "pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE "
+                                 "n.nspname = $1 AND c.relkind = 'r'"),
+                  {schema})
             .value(0, 0)
             .toBool();
     if (!readable)
@@ -200,8 +236,7 @@ bool bookWritable(ServerSession& session, const QString& schema) {
 
 void createBookTable(ServerSession& session, const QString& schema, const TableDef& table) {
     if (!catalogueTable(session, schema, table.Name()).isEmpty())
-        fail(Err::TableExists,
-             QStringLiteral("The table '%1' already exists.").arg(table.Name()));
+        fail(Err::TableExists, QStringLiteral("The table '%1' already exists.").arg(table.Name()));
     const QString trigram = trigramOperatorClass(session);
     const QString name = qualified(session, schema, table.Name());
     QStringList columns;
@@ -217,6 +252,8 @@ void createBookTable(ServerSession& session, const QString& schema, const TableD
         if (isTextField(field))
             session.exec(QStringLiteral("CREATE INDEX ON %1 USING gin (%2 %3)")
                              .arg(name, session.quoteIdentifier("zd_fold_" + field.Name), trigram));
+    for (const QString& field : orderedByQueries(session, schema, table.Name(), table.Fields()))
+        addOrderColumn(session, schema, table.Name(), field);
     session.exec(QStringLiteral("CREATE TRIGGER zd_changed AFTER INSERT OR UPDATE OR DELETE ON %1 "
                                 "FOR EACH STATEMENT EXECUTE FUNCTION %2()")
                      .arg(name, qualified(session, schema, QStringLiteral("zd_notify"))));
@@ -245,17 +282,18 @@ void createBookIndex(ServerSession& session, const QString& schema, const QStrin
         names << field->Name;
     }
     const QString indexes = qualified(session, schema, QStringLiteral("zd_indexes"));
-    if (session.exec(QStringLiteral("SELECT 1 FROM %1 WHERE pg_catalog.lower(name) = "
-                                    "pg_catalog.lower($1)")
-                         .arg(indexes),
-                     {index.Name})
+    if (session
+            .exec(QStringLiteral("SELECT 1 FROM %1 WHERE pg_catalog.lower(name) = "
+                                 "pg_catalog.lower($1)")
+                      .arg(indexes),
+                  {index.Name})
             .rows())
         fail(Err::IndexExists, QStringLiteral("The index '%1' already exists.").arg(index.Name));
     const bool unique = index.Primary || index.Unique;
     if (unique)
         session.exec(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 UNIQUE (%3)")
-                         .arg(qualified(session, schema, table), session.quoteIdentifier(index.Name),
-                              columns.join(", ")));
+                         .arg(qualified(session, schema, table),
+                              session.quoteIdentifier(index.Name), columns.join(", ")));
     else
         session.exec(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
                          .arg(session.quoteIdentifier(index.Name),
@@ -277,21 +315,13 @@ void storeBookQuery(ServerSession& session, const QString& schema, const QString
     // The order key is written by the engine with every row; for rows already there the
     // engine would have to compute it for each, so a filled table is ordered by the engine.
     const QString table = catalogueTable(session, schema, query.table);
-    if (table.isEmpty() || query.orderColumn.isEmpty())
+    if (table.isEmpty() || !tableIsEmpty(session, schema, table))
         return;
-    const QList<Field> fields = catalogueFields(session, schema, table);
-    const Field* order = fieldNamed(fields, query.orderColumn);
-    if (!order || !isTextField(*order))
-        return;
-    const QString column = "zd_order_" + order->Name;
-    if (serverColumns(session, schema, table).contains(column) ||
-        !tableIsEmpty(session, schema, table))
-        return;
-    const QString ordered = qualified(session, schema, table);
-    session.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 bytea")
-                     .arg(ordered, session.quoteIdentifier(column)));
-    session.exec(QStringLiteral("CREATE INDEX ON %1 (%2, zd_key)")
-                     .arg(ordered, session.quoteIdentifier(column)));
+    const QStringList columns = serverColumns(session, schema, table);
+    for (const QString& field :
+         orderedByQueries(session, schema, table, catalogueFields(session, schema, table)))
+        if (!columns.contains("zd_order_" + field))
+            addOrderColumn(session, schema, table, field);
 }
 
 std::optional<QString> bookQuery(ServerSession& session, const QString& schema,
@@ -308,7 +338,8 @@ std::optional<QString> bookQuery(ServerSession& session, const QString& schema,
 QList<TableInfo> bookTables(ServerSession& session, const QString& schema) {
     QList<TableInfo> tables;
     for (const QString& catalogue : catalogueTables)
-        tables << TableInfo{catalogue, static_cast<int>(serverColumns(session, schema, catalogue).size()), true};
+        tables << TableInfo{
+            catalogue, static_cast<int>(serverColumns(session, schema, catalogue).size()), true};
     const ServerResult names = session.exec(
         QStringLiteral("SELECT table_name FROM %1 GROUP BY table_name ORDER BY table_name")
             .arg(qualified(session, schema, QStringLiteral("zd_fields"))));
