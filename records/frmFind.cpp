@@ -123,7 +123,13 @@ void frmFind::followData() {
 // A refusal that the user can put right is told in plain words; the rest is the program's
 // own failure and gets the engine error report.
 void frmFind::reportDataFailure(const engine::ErrorRecord& record) {
-    phonebook::EditSlip slip{ui->txtTel->text(), {}, {}};
+    const bool onServer = engine::isServerName(appState().CurrentFile);
+    // A server's phone book that could not be opened at all: no edit was being saved.
+    if (onServer && !ui->Data1->Database()) {
+        showEngineFailure(this, record);
+        return;
+    }
+    phonebook::EditSlip slip{ui->txtTel->text(), {}, {}, onServer};
     if (record.Number == engine::Err::DuplicateKey && ui->Data1->Database())
         slip.holder = phonebook::entryWithTelephone(*ui->Data1->Database(), slip.telephone);
     for (QLabel* label : findChildren<QLabel*>()) {

@@ -27,7 +27,7 @@ int CreateCommand::run() const {
     // The step's question is whether to replace a book that exists: from a command line, never.
     bool exists = false;
     const MessageFn say = [&exists](const QString& text, int style) {
-        if ((style & 7) == MsgStyle::YesNo) {
+        if (style % MsgStyle::Stop == MsgStyle::YesNo) { // the buttons, below the icons' values
             exists = true;
             return MsgResult::No;
         }

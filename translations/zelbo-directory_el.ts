@@ -740,6 +740,10 @@ Import, export and create need no display and run beside an open window; FILE &q
         <source>The search criteria cannot be used: &quot;[&quot; starts a list of characters, such as [abc], and needs a &quot;]&quot; to close it.</source>
         <translation>Τα κριτήρια αναζήτησης δεν μπορούν να χρησιμοποιηθούν: το «[» ξεκινά μια λίστα χαρακτήρων, όπως [αβγ], και χρειάζεται ένα «]» για να κλείσει.</translation>
     </message>
+    <message>
+        <source>Another user is changing this phone book just now, so the change was not saved. Try again in a moment.</source>
+        <translation>Ένας άλλος χρήστης αλλάζει αυτή τη στιγμή τον τηλεφωνικό κατάλογο, οπότε η αλλαγή δεν αποθηκεύτηκε. Δοκιμάστε ξανά σε λίγο.</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>

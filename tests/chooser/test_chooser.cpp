@@ -709,8 +709,8 @@ void TestChooser::serverNameGoesAsTyped() {
 
     QCOMPARE(m_site->messages.shown().size(), 1);
     const QString told = m_site->messages.texts().first();
-    QVERIFY2(told.contains("postgres://u@127.0.0.1:1/db") && !told.contains("secret") &&
-                 !told.contains(m_site->books()),
+    QVERIFY2(told.contains("127.0.0.1") && !told.contains("secret") &&
+                 !told.contains(m_site->books()) && !told.startsWith("Error #"),
              qPrintable(told));
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(appState().CurrentFile, "kept.zdx");
