@@ -18,6 +18,7 @@
 #include "records/frmInsert.h"
 #include "records/frmSearch.h"
 #include "shell/frmAbout.h"
+#include "shell/passworddialog.h"
 #include "shell/mainmenu.h"
 #include "shell/summarydialog.h"
 #include "state/appstate.h"
@@ -83,6 +84,11 @@ public:
             return QTest::qWaitForWindowActive(dialog) ? dialog : nullptr;
         } else if (name == "frmAbout") {
             shown = std::make_unique<frmAbout>();
+        } else if (name == "PasswordDialog") {
+            // The server and the user as a phone book's name may give them.
+            const QString named = appState().CurrentFile;
+            shown = std::make_unique<PasswordDialog>(
+                DesktopPasswords::Request{named, named, true, true}, nullptr);
         } else if (name == "frmNew") {
             shown = std::make_unique<frmNew>();
         } else if (name == "frmOpen") {
@@ -125,7 +131,8 @@ private:
 
 constexpr const char* windowNames[] = {"MainMenu",  "frmAbout", "frmNew",
                                        "frmOpen",   "frmFind",  "frmInsert",
-                                       "frmSearch", "frmList",  "SummaryDialog"};
+                                       "frmSearch", "frmList",  "SummaryDialog",
+                                       "PasswordDialog"};
 
 void addWindowRows() {
     QTest::addColumn<QString>("window");
@@ -452,7 +459,8 @@ void TestWindows::textsFromABookAreOnlyText_data() {
     const QList<std::pair<const char*, bool>> windows{
         {"MainMenu", true},      {"frmAbout", false},    {"frmNew", true},     {"frmOpen", true},
         {"frmFind", true},       {"frmInsert", false},   {"frmSearch", false}, {"frmList", true},
-        {"SummaryDialog", true}, {"WorkProgress", true}, {"MsgBox", true}};
+        {"SummaryDialog", true}, {"WorkProgress", true}, {"MsgBox", true},
+        {"PasswordDialog", true}};
     // An image that reads a device until memory runs out, a file name whose tag needs no
     // slash (the list's title shows only the name), a link, and the title's modified mark.
     for (const char* text :
