@@ -5,9 +5,10 @@
 #include <QStringList>
 
 QString ConnectionDescription::of(const engine::ServerConnection& connection) {
-    const QString place = connection.port > 0
-                              ? tr("%1, port %2").arg(connection.host, QString::number(connection.port))
-                              : connection.host;
+    const QString place =
+        connection.port > 0
+            ? tr("%1, port %2").arg(connection.host, QString::number(connection.port))
+            : connection.host;
     return QStringList{
         tr("Phone book %1 in the database %2").arg(connection.phonebook, connection.database),
         tr("Server: %1").arg(place), tr("User: %1").arg(connection.user), encryption(connection)}

@@ -55,7 +55,7 @@ private:
 
     std::unique_ptr<Keyring> m_keyring; // reset once it cannot be reached
     Ask m_ask;
-    std::mutex m_mutex; // the engine may ask from another thread than the windows'
+    std::mutex m_mutex;                 // the engine may ask from another thread than the windows'
     std::map<Account, Given> m_given;   // the last one given, and where it came from
     std::map<Account, QString> m_taken; // taken by the server this run
 };

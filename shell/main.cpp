@@ -64,8 +64,9 @@ void openFile(QWidget* parent, const QString& file) {
 // Read from a connection of its own, for reading only, closed again at once.
 std::optional<engine::ServerConnection> serverConnection(const QString& book) {
     std::optional<engine::ServerConnection> connection;
-    engineFailure(
-        [&] { connection = engine::Database::OpenDatabase(book, false, true)->serverConnection(); });
+    engineFailure([&] {
+        connection = engine::Database::OpenDatabase(book, false, true)->serverConnection();
+    });
     return connection;
 }
 

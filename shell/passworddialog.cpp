@@ -13,11 +13,10 @@ PasswordDialog::PasswordDialog(const DesktopPasswords::Request& request, QWidget
     : QDialog(parent), ui(std::make_unique<Ui::PasswordDialog>()) {
     ui->setupUi(this);
     // The server's and user's names come from the phone book's name: plain text only.
-    ui->lblServer->setText(
-        request.user.isEmpty()
-            ? tr("The server %1 asks for a password.").arg(request.server)
-            : tr("The server %1 asks for the password of the user %2.")
-                  .arg(request.server, request.user));
+    ui->lblServer->setText(request.user.isEmpty()
+                               ? tr("The server %1 asks for a password.").arg(request.server)
+                               : tr("The server %1 asks for the password of the user %2.")
+                                     .arg(request.server, request.user));
     ui->lblRefused->setVisible(request.refused);
     ui->chkRemember->setVisible(request.canRemember);
     ui->txtPassword->setMinimumWidth(fontMetrics().averageCharWidth() * 32);

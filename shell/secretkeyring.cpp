@@ -41,9 +41,9 @@ private:
 
 Keyring::Lookup SecretKeyring::lookup(const QString& server, const QString& user) {
     CallError error;
-    gchar* found = secret_password_lookup_sync(
-        &serverPasswordSchema(), nullptr, error.out(), "server", server.toUtf8().constData(),
-        "user", user.toUtf8().constData(), nullptr);
+    gchar* found = secret_password_lookup_sync(&serverPasswordSchema(), nullptr, error.out(),
+                                               "server", server.toUtf8().constData(), "user",
+                                               user.toUtf8().constData(), nullptr);
     if (error.failed())
         return {};
     Lookup result{.reached = true, .password = std::nullopt};
@@ -62,8 +62,8 @@ bool SecretKeyring::store(const QString& server, const QString& user, const QStr
     CallError error;
     const gboolean stored = secret_password_store_sync(
         &serverPasswordSchema(), SECRET_COLLECTION_DEFAULT, label.constData(),
-        password.toUtf8().constData(), nullptr, error.out(), "server",
-        server.toUtf8().constData(), "user", user.toUtf8().constData(), nullptr);
+        password.toUtf8().constData(), nullptr, error.out(), "server", server.toUtf8().constData(),
+        "user", user.toUtf8().constData(), nullptr);
     return stored && !error.failed();
 }
 

@@ -395,9 +395,9 @@ void TestMainMenu::serverBookToolTipSaysHowItIsReached() {
     const auto toolTip = [&] { return shownText(f.find<QLabel>("Label3")->toolTip()); };
     open();
     QCOMPARE(toolTip(), QStringLiteral("Phone book sales in the database office\n"
-                                    "Server: <b>db</b>.example.org, port 5432\n"
-                                    "User: ann\n"
-                                    "Encrypted (TLSv1.3), certificate verified"));
+                                       "Server: <b>db</b>.example.org, port 5432\n"
+                                       "User: ann\n"
+                                       "Encrypted (TLSv1.3), certificate verified"));
     open();
     QCOMPARE(f.connectionsRead, QStringList{book});
 

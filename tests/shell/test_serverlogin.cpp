@@ -80,7 +80,9 @@ private slots:
 #ifdef ZD_HAVE_LIBSECRET
     void keyringWithoutSessionBusIsNotReached();
 #endif
-    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
+    void cleanup() {
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
 };
 
 void TestServerLogin::dialogFromTheKeyboard_data() {
@@ -88,17 +90,17 @@ void TestServerLogin::dialogFromTheKeyboard_data() {
     QTest::addColumn<bool>("canRemember");
     QTest::addColumn<bool>("tick"); // Tab, Space and back after typing
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<Qt::Key>("key"); // closing it
+    QTest::addColumn<Qt::Key>("key");    // closing it
     QTest::addColumn<QString>("answer"); // "-" for none
     QTest::addColumn<bool>("remember");
     QTest::newRow("typed, Enter") << false << true << false << "s3cr<i>t" << Qt::Key_Return
                                   << "s3cr<i>t" << false;
-    QTest::newRow("ticked from the keyboard") << false << true << true << "s3cret" << Qt::Key_Return
-                                       << "s3cret" << true;
-    QTest::newRow("after a refusal") << true << true << false << "n3w" << Qt::Key_Enter
-                                     << "n3w" << false;
-    QTest::newRow("Escape gives nothing") << false << true << true << "s3cret" << Qt::Key_Escape
-                                          << "-" << false;
+    QTest::newRow("ticked from the keyboard")
+        << false << true << true << "s3cret" << Qt::Key_Return << "s3cret" << true;
+    QTest::newRow("after a refusal")
+        << true << true << false << "n3w" << Qt::Key_Enter << "n3w" << false;
+    QTest::newRow("Escape gives nothing")
+        << false << true << true << "s3cret" << Qt::Key_Escape << "-" << false;
     QTest::newRow("Enter on an empty field gives nothing, Escape closes")
         << false << true << false << "" << Qt::Key_Return << "-" << false;
     QTest::newRow("no keyring: nothing to tick")
@@ -194,11 +196,11 @@ void TestServerLogin::passwordSources_data() {
         << true << "kept1" << QStringList{"ask", "took"} << QStringList{} << QStringList{"kept1"}
         << QStringList{} << "kept1";
     QTest::newRow("not found, typed, not ticked")
-        << true << "" << QStringList{"ask", "took"} << QStringList{"typed"}
-        << QStringList{"typed"} << QStringList{"asked, may remember"} << "";
+        << true << "" << QStringList{"ask", "took"} << QStringList{"typed"} << QStringList{"typed"}
+        << QStringList{"asked, may remember"} << "";
     QTest::newRow("not found, typed, ticked")
-        << true << "" << QStringList{"ask", "took"} << QStringList{"typed+"}
-        << QStringList{"typed"} << QStringList{"asked, may remember"} << "typed";
+        << true << "" << QStringList{"ask", "took"} << QStringList{"typed+"} << QStringList{"typed"}
+        << QStringList{"asked, may remember"} << "typed";
     QTest::newRow("a ticked one refused is not kept")
         << true << "" << QStringList{"ask", "refused", "took"} << QStringList{"wrong+", "right"}
         << QStringList{"wrong", "right"}
@@ -206,16 +208,15 @@ void TestServerLogin::passwordSources_data() {
     QTest::newRow("a refused one from the keyring is forgotten")
         << true << "stale" << QStringList{"ask", "refused", "took"} << QStringList{"fresh"}
         << QStringList{"stale", "fresh"} << QStringList{"refused, may remember"} << "";
-    QTest::newRow("declined")
-        << true << "" << QStringList{"ask"} << QStringList{"-"} << QStringList{"-"}
-        << QStringList{"asked, may remember"} << "";
+    QTest::newRow("declined") << true << "" << QStringList{"ask"} << QStringList{"-"}
+                              << QStringList{"-"} << QStringList{"asked, may remember"} << "";
     QTest::newRow("taken once, not asked again this run")
         << true << "" << QStringList{"ask", "took", "ask"} << QStringList{"typed"}
         << QStringList{"typed", "typed"} << QStringList{"asked, may remember"} << "";
     QTest::newRow("taken, then refused: asked again")
         << true << "" << QStringList{"ask", "took", "refused"} << QStringList{"old", "new"}
-        << QStringList{"old", "new"}
-        << QStringList{"asked, may remember", "refused, may remember"} << "";
+        << QStringList{"old", "new"} << QStringList{"asked, may remember", "refused, may remember"}
+        << "";
     QTest::newRow("a refusal of libpq's own still tries the keyring")
         << true << "kept1" << QStringList{"refused", "took"} << QStringList{}
         << QStringList{"kept1"} << QStringList{} << "kept1";
@@ -272,21 +273,33 @@ void TestServerLogin::connectionDescribed_data() {
     QTest::addColumn<engine::ServerConnection>("connection");
     QTest::addColumn<QString>("last"); // the description's last line
     QTest::addColumn<QString>("server");
-    QTest::newRow("verified TLS")
-        << engine::ServerConnection{"db.example.org", 5432, "office", "sales", "ann", true,
-                                    "TLSv1.3", "TLS_AES_256_GCM_SHA384", true}
-        << "Encrypted (TLSv1.3), certificate verified"
-        << "Server: db.example.org, port 5432";
+    QTest::newRow("verified TLS") << engine::ServerConnection{"db.example.org",
+                                                              5432,
+                                                              "office",
+                                                              "sales",
+                                                              "ann",
+                                                              true,
+                                                              "TLSv1.3",
+                                                              "TLS_AES_256_GCM_SHA384",
+                                                              true}
+                                  << "Encrypted (TLSv1.3), certificate verified"
+                                  << "Server: db.example.org, port 5432";
     QTest::newRow("TLS without a check")
-        << engine::ServerConnection{"10.0.0.7", 6432, "office", "sales", "ann", true, "TLSv1.2",
-                                    "", false}
+        << engine::ServerConnection{"10.0.0.7", 6432,      "office", "sales", "ann",
+                                    true,       "TLSv1.2", "",       false}
         << "Encrypted (TLSv1.2), certificate not verified"
         << "Server: 10.0.0.7, port 6432";
-    QTest::newRow("a local socket, not encrypted")
-        << engine::ServerConnection{"/run/postgresql", 5432, "office", "phonebook", "%2", false,
-                                    "", "", false}
-        << "Not encrypted"
-        << "Server: /run/postgresql, port 5432";
+    QTest::newRow("a local socket, not encrypted") << engine::ServerConnection{"/run/postgresql",
+                                                                               5432,
+                                                                               "office",
+                                                                               "phonebook",
+                                                                               "%2",
+                                                                               false,
+                                                                               "",
+                                                                               "",
+                                                                               false}
+                                                   << "Not encrypted"
+                                                   << "Server: /run/postgresql, port 5432";
 }
 
 void TestServerLogin::connectionDescribed() {

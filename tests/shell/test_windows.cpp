@@ -18,8 +18,8 @@
 #include "records/frmInsert.h"
 #include "records/frmSearch.h"
 #include "shell/frmAbout.h"
-#include "shell/passworddialog.h"
 #include "shell/mainmenu.h"
+#include "shell/passworddialog.h"
 #include "shell/summarydialog.h"
 #include "state/appstate.h"
 #include "state/recentbooks.h"
@@ -70,7 +70,7 @@ public:
             const auto none = [](QWidget*) {};
             shown = std::make_unique<MainMenu>(MainMenu::Windows{
                 none, none, [](QWidget*, const QByteArray&) {}, none, none,
-                [](QWidget*, const QString&) {}, [](QWidget*, const QString&) {}, {}});
+                [](QWidget*, const QString&) {}, [](QWidget*, const QString&) {}, nullptr});
             emit shown->findChild<QMenu*>(QStringLiteral("mnuFile"))->aboutToShow(); // as opened
         } else if (name == "SummaryDialog") {
             shown = std::make_unique<SummaryDialog>(
@@ -129,10 +129,9 @@ private:
     }
 };
 
-constexpr const char* windowNames[] = {"MainMenu",  "frmAbout", "frmNew",
-                                       "frmOpen",   "frmFind",  "frmInsert",
-                                       "frmSearch", "frmList",  "SummaryDialog",
-                                       "PasswordDialog"};
+constexpr const char* windowNames[] = {"MainMenu",      "frmAbout",      "frmNew",    "frmOpen",
+                                       "frmFind",       "frmInsert",     "frmSearch", "frmList",
+                                       "SummaryDialog", "PasswordDialog"};
 
 void addWindowRows() {
     QTest::addColumn<QString>("window");
@@ -457,10 +456,10 @@ void TestWindows::textsFromABookAreOnlyText_data() {
     QTest::addColumn<QString>("text"); // the entries' texts, and the file's name with ".zdx"
     QTest::addColumn<bool>("shown");   // whether the window shows it somewhere
     const QList<std::pair<const char*, bool>> windows{
-        {"MainMenu", true},      {"frmAbout", false},    {"frmNew", true},     {"frmOpen", true},
-        {"frmFind", true},       {"frmInsert", false},   {"frmSearch", false}, {"frmList", true},
-        {"SummaryDialog", true}, {"WorkProgress", true}, {"MsgBox", true},
-        {"PasswordDialog", true}};
+        {"MainMenu", true},     {"frmAbout", false}, {"frmNew", true},
+        {"frmOpen", true},      {"frmFind", true},   {"frmInsert", false},
+        {"frmSearch", false},   {"frmList", true},   {"SummaryDialog", true},
+        {"WorkProgress", true}, {"MsgBox", true},    {"PasswordDialog", true}};
     // An image that reads a device until memory runs out, a file name whose tag needs no
     // slash (the list's title shows only the name), a link, and the title's modified mark.
     for (const char* text :
