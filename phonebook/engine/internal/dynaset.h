@@ -5,7 +5,7 @@
 #include "constants.h"
 #include "dialect.h"
 #include "field.h"
-#include "keypages.h"
+#include "keycursor.h"
 #include "planner.h"
 #include "recordset.h"
 
@@ -27,7 +27,7 @@ public:
     Dynaset(std::shared_ptr<Connection> connection, Translation query,
             QHash<QString, QVariant> parameters, qsizetype firstRows = 0);
 
-    int RecordCount() const override { return int(m_keys.size()); }
+    int RecordCount() const override { return int(m_cursor.size()); }
     int absolutePosition() const override;
     void moveTo(int position) override;
     QList<QVariantList> readRows(int first, int count) override;
@@ -61,16 +61,10 @@ private:
     };
 
     void describeColumns();
-    qint64 keyAt(qsizetype position);
-    std::optional<qsizetype> positionOfKey(qint64 key);
     void bindParameters(class Statement& statement) const;
-    bool onRow() const;
-    void requireRow() const;
     int columnOf(const QString& field) const;
     bool readRow(qint64 key);
     bool readValues(qint64 key, QVariantList& values);
-    void settle(qsizetype position, int direction);
-    void checkRules(int column) const;
     void writeIndexed(const std::function<void()>& write);
     void insertPending();
     void updatePending();
@@ -90,11 +84,8 @@ private:
     // The same by each column's own spelling, which callers mostly use: no lower-casing.
     QHash<QString, int> m_columnBySpelling;
 
-    KeyPages m_keys;
-    qsizetype m_position = -1; // -1: Bof; size: Eof
-    qint64 m_currentKey = 0;   // the key of the row at m_position, once it is read
-    bool m_onDeleted = false;  // the current row was deleted; a move finds the next one
     QVariantList m_row;
+    KeyCursor m_cursor; // reads m_row
 
     EditState m_mode = EditState::None;
     QVariantList m_pending;

@@ -4,6 +4,7 @@
 
 #include "constants.h"
 #include "failure.h"
+#include "fieldrules.h"
 #include "serverorderkey.h"
 #include "serversession.h"
 #include "storedquery.h"
@@ -15,35 +16,6 @@
 namespace engine {
 
 namespace {
-
-[[noreturn]] void failNoCurrentRow() {
-    fail(Err::NoCurrentRecord, QStringLiteral("No current record."));
-}
-
-qsizetype characterCount(const QString& text) {
-    return text.size() -
-           std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLowSurrogate(); });
-}
-
-// A field's rules, checked before the server sees the row, so that a refusal reads as a
-// file's does; the server's constraints hold them too.
-void checkRules(const QString& table, const Field& field, const QVariant& value) {
-    if (field.Attributes & dbAutoIncrField)
-        return;
-    const QString name = table + '.' + field.Name;
-    if (!value.isValid() || value.isNull()) {
-        if (field.Required)
-            failRequired(name);
-        return;
-    }
-    if (field.Type != dbText)
-        return;
-    const QString text = value.toString();
-    if (text.isEmpty() && !field.AllowZeroLength)
-        failZeroLength(name);
-    if (characterCount(text) > field.Size)
-        failTooLong(name);
-}
 
 QString keyList(const std::vector<qint64>& keys) {
     QStringList texts;
@@ -57,7 +29,8 @@ QString keyList(const std::vector<qint64>& keys) {
 ServerRecordset::ServerRecordset(std::shared_ptr<ServerSession> session, ServerQuery query,
                                  qsizetype firstRows)
     : m_session(std::move(session)), m_query(std::move(query)), m_firstRows(firstRows),
-      m_orderField(m_query.order() ? m_query.order()->Name : QString()) {
+      m_orderField(m_query.order() ? m_query.order()->Name : QString()),
+      m_cursor([this](qint64 key) { return readRow(key); }, [this] { return putInEngineOrder(); }) {
     Requery();
 }
 
@@ -72,21 +45,20 @@ QStringList ServerRecordset::FieldNames() const {
 
 void ServerRecordset::Requery() {
     m_mode = EditState::None;
-    m_onDeleted = false;
-    m_position = -1;
-    m_row.clear();
-    m_orderDisagrees = false;
-    m_engineOrdered = false;
-    m_keys = readKeys();
-    if (!m_keys.empty())
-        settle(0, 1);
+    m_cursor.reset([this] {
+        m_orderDisagrees = false;
+        m_engineOrdered = false;
+        return readKeys();
+    });
 }
 
 KeyPages ServerRecordset::readKeys() {
     const bool serverOrder = m_orderField.isEmpty() || m_query.orderedOnServer();
     if (m_query.everyRow() && serverOrder)
         return pagedKeys();
-    if (m_firstRows > 0 && serverOrder)
+    // Candidates a trigram names are few enough to be found all at once, sooner than the
+    // first of them in the order.
+    if (m_firstRows > 0 && serverOrder && !m_query.narrowedByRuns())
         if (std::optional<KeyPages> first = firstConfirmedKeys())
             return std::move(*first);
     return confirmedKeys();
@@ -111,10 +83,34 @@ KeyPages ServerRecordset::pagedKeys() {
         repairOrder();
         return confirmedKeys();
     }
-    return KeyPages(
+    KeyPages keys(
         [this](const OrderedKey* from, bool backward, qsizetype skip, qsizetype limit, qsizetype,
                std::vector<OrderedKey>&) { return readPage(from, backward, skip, limit); },
         qsizetype(count.value(0, 0).toLongLong()));
+    keys.setLocator([this](qsizetype position) { return locate(position); });
+    return keys;
+}
+
+// The key at a position far from every page read, from the order index alone (a page read
+// that far would fetch every row it steps over); the page read from it checks its keys.
+std::optional<OrderedKey> ServerRecordset::locate(qsizetype position) {
+    if (m_orderField.isEmpty())
+        return std::nullopt;
+    QVariantList parameters = m_query.filterParameters();
+    const QString filter = m_query.filterSql(1);
+    parameters << m_lastKey << qlonglong(position);
+    const QString key = orderColumn(m_orderField);
+    const ServerResult found = m_session->exec(
+        QStringLiteral("SELECT zd_key, %1 FROM %2 WHERE %3zd_key <= $%4 ORDER BY %1, zd_key "
+                       "OFFSET $%5 LIMIT 1")
+            .arg(key, m_query.tableSql(),
+                 filter.isEmpty() ? QString() : filter + QStringLiteral(" AND "))
+            .arg(parameters.size() - 1)
+            .arg(parameters.size()),
+        parameters);
+    if (found.rows() == 0)
+        return std::nullopt;
+    return OrderedKey{found.value(0, 0).toLongLong(), found.value(0, 1)};
 }
 
 std::vector<OrderedKey> ServerRecordset::readPage(const OrderedKey* from, bool backward,
@@ -230,12 +226,16 @@ std::optional<KeyPages> ServerRecordset::firstConfirmedKeys() {
 // values and put in order by the engine, whatever the server's order keys say.
 KeyPages ServerRecordset::confirmedKeys() {
     const QStringList& tested = m_query.testedFields();
+    // The order field once, read as a tested one when it is.
     QStringList select{QStringLiteral("zd_key")};
-    if (!m_orderField.isEmpty())
-        select << quoted(m_orderField);
     for (const QString& field : tested)
         select << quoted(field);
-    const int extra = int(select.size()) - int(tested.size());
+    int orderAt = int(tested.indexOf(m_orderField)) + 1;
+    if (!m_orderField.isEmpty() && orderAt == 0) {
+        select << quoted(m_orderField);
+        orderAt = int(select.size()) - 1;
+    }
+    const int extra = 1;
     const QString filter = m_query.filterSql(1);
     const ServerResult rows = m_session->exec(
         QStringLiteral("SELECT %1 FROM %2%3")
@@ -253,7 +253,7 @@ KeyPages ServerRecordset::confirmedKeys() {
         if (!m_query.confirms(values))
             continue;
         const qint64 key = rows.value(row, 0).toLongLong();
-        const QVariant order = m_orderField.isEmpty() ? QVariant() : rows.value(row, 1);
+        const QVariant order = m_orderField.isEmpty() ? QVariant() : rows.value(row, orderAt);
         if (textOrder) {
             const QByteArray text = order.toString().toUtf8();
             byText.add(key, order.isValid() ? std::optional(std::string_view(text.constData(),
@@ -294,35 +294,24 @@ void ServerRecordset::repairOrder() {
     });
 }
 
-// The key at a position; a page whose order keys disagree with the engine's puts the whole
-// set in the engine's order first.
-std::optional<qint64> ServerRecordset::keyAt(qsizetype position) {
-    std::optional<qint64> key = m_keys.at(position);
-    if (m_orderDisagrees && !m_engineOrdered) {
-        repairOrder();
-        m_keys = confirmedKeys();
-        key = m_keys.at(position);
-    }
-    return key;
+// After a key is read: a page whose order keys disagree with the engine's puts the whole
+// set in the engine's order.
+bool ServerRecordset::putInEngineOrder() {
+    if (!m_orderDisagrees || m_engineOrdered)
+        return false;
+    repairOrder();
+    m_cursor.keys() = confirmedKeys();
+    return true;
 }
 
 // ---- the cursor
 
-bool ServerRecordset::onRow() const {
-    return !m_onDeleted && m_position >= 0 && m_position < qsizetype(m_keys.size());
-}
-
 bool ServerRecordset::Bof() const {
-    return !m_onDeleted && (m_keys.empty() || m_position < 0);
+    return m_cursor.bof();
 }
 
 bool ServerRecordset::Eof() const {
-    return !m_onDeleted && (m_keys.empty() || m_position >= qsizetype(m_keys.size()));
-}
-
-void ServerRecordset::requireRow() const {
-    if (!onRow())
-        failNoCurrentRow();
+    return m_cursor.eof();
 }
 
 QString ServerRecordset::rowSql(const QString& condition) const {
@@ -345,49 +334,13 @@ bool ServerRecordset::readRow(qint64 key) {
     return true;
 }
 
-// Makes the row at `position` current; a row that is gone is dropped from the set and the
-// next one in `direction` is taken instead.
-void ServerRecordset::settle(qsizetype position, int direction) {
-    m_mode = EditState::None;
-    while (position >= 0 && position < qsizetype(m_keys.size())) {
-        const qsizetype size = m_keys.size();
-        const std::optional<qint64> key = keyAt(position);
-        if (!key && m_keys.size() == size)
-            failNoCurrentRow();
-        if (!key) { // the order ended sooner: rows were deleted meanwhile
-            position = direction > 0 ? qsizetype(m_keys.size())
-                                     : std::min(position, qsizetype(m_keys.size()) - 1);
-            continue;
-        }
-        if (readRow(*key)) {
-            m_onDeleted = false;
-            m_position = position;
-            m_currentKey = *key;
-            return;
-        }
-        m_keys.erase(position);
-        if (position < m_position) {
-            --m_position;
-        } else if (position == m_position && !m_onDeleted) {
-            m_onDeleted = true;
-            m_row.clear();
-        }
-        if (direction < 0)
-            --position;
-    }
-    m_onDeleted = false;
-    m_row.clear();
-    m_position = position < 0 ? -1 : qsizetype(m_keys.size());
-}
-
 int ServerRecordset::absolutePosition() const {
-    return onRow() ? int(m_position) : -1;
+    return m_cursor.absolutePosition();
 }
 
 void ServerRecordset::moveTo(int position) {
-    if (position < 0 || position >= RecordCount())
-        failNoCurrentRow();
-    settle(position, 1);
+    m_cursor.moveTo(position);
+    m_mode = EditState::None;
 }
 
 // The keys of the window first, then their rows in one statement; rows gone meanwhile leave
@@ -395,11 +348,11 @@ void ServerRecordset::moveTo(int position) {
 QList<QVariantList> ServerRecordset::readRows(int first, int count) {
     QList<QVariantList> rows;
     qsizetype position = std::max(first, 0);
-    while (rows.size() < count && position < qsizetype(m_keys.size())) {
+    while (rows.size() < count && position < m_cursor.size()) {
         std::vector<qint64> keys;
         for (qsizetype at = position;
-             qsizetype(keys.size()) < count - rows.size() && at < qsizetype(m_keys.size()); ++at)
-            if (const std::optional<qint64> key = keyAt(at))
+             qsizetype(keys.size()) < count - rows.size() && at < m_cursor.size(); ++at)
+            if (const std::optional<qint64> key = m_cursor.keyAt(at))
                 keys.push_back(*key);
         if (keys.empty())
             break;
@@ -417,70 +370,56 @@ QList<QVariantList> ServerRecordset::readRows(int first, int count) {
             if (const auto found = byKey.constFind(key); found != byKey.constEnd()) {
                 rows << *found;
                 ++position;
-                continue;
+            } else {
+                m_cursor.erase(position); // deleted elsewhere: the set shrinks by it
             }
-            m_keys.erase(position); // deleted elsewhere: the set shrinks by it
-            if (position < m_position)
-                --m_position;
         }
     }
     return rows;
 }
 
 void ServerRecordset::MoveFirst() {
-    if (m_keys.empty())
-        failNoCurrentRow();
-    settle(0, 1);
+    m_cursor.moveFirst();
+    m_mode = EditState::None;
 }
 
 void ServerRecordset::MoveLast() {
-    if (m_keys.empty())
-        failNoCurrentRow();
-    settle(qsizetype(m_keys.size()) - 1, -1);
+    m_cursor.moveLast();
+    m_mode = EditState::None;
 }
 
 void ServerRecordset::MoveNext() {
-    if (Eof())
-        failNoCurrentRow();
-    settle(m_onDeleted ? m_position : m_position + 1, 1);
+    m_cursor.moveNext();
+    m_mode = EditState::None;
 }
 
 void ServerRecordset::MovePrevious() {
-    if (Bof())
-        failNoCurrentRow();
-    settle(m_position - 1, -1);
+    m_cursor.movePrevious();
+    m_mode = EditState::None;
 }
 
 QByteArray ServerRecordset::Bookmark() const {
-    requireRow();
-    return QByteArray::number(m_currentKey);
+    return m_cursor.bookmark();
 }
 
-// A set read by pages counts the rows before the key in the order; a set held whole looks.
-std::optional<qsizetype> ServerRecordset::positionOfKey(qint64 key) {
-    if (!m_engineOrdered && !m_orderField.isEmpty()) {
-        QVariantList parameters = m_query.filterParameters();
-        const QString filter = m_query.filterSql(1);
-        const int at = int(parameters.size()) + 1;
-        parameters << key << m_lastKey;
-        const QString orderKey = orderColumn(m_orderField);
-        const ServerResult before = m_session->exec(
-            QStringLiteral("SELECT count(*) FROM %1 WHERE %2zd_key <= $%3 AND (%4, zd_key) < "
-                           "((SELECT %4 FROM %1 WHERE zd_key = $%5), $%5)")
-                .arg(m_query.tableSql(),
-                     filter.isEmpty() ? QString() : filter + QStringLiteral(" AND "))
-                .arg(at + 1)
-                .arg(orderKey)
-                .arg(at),
-            parameters);
-        const qsizetype position = before.value(0, 0).toLongLong();
-        if (position < qsizetype(m_keys.size()) && keyAt(position) == key)
-            return position;
-    }
-    for (qsizetype position = 0; position < qsizetype(m_keys.size()); ++position)
-        if (keyAt(position) == key)
-            return position;
-    return std::nullopt;
+// A set read by pages counts the rows before the key in the order.
+std::optional<qsizetype> ServerRecordset::placeInOrder(qint64 key) {
+    if (m_engineOrdered || m_orderField.isEmpty())
+        return std::nullopt;
+    QVariantList parameters = m_query.filterParameters();
+    const QString filter = m_query.filterSql(1);
+    const int at = int(parameters.size()) + 1;
+    parameters << key << m_lastKey;
+    const ServerResult before = m_session->exec(
+        QStringLiteral("SELECT count(*) FROM %1 WHERE %2zd_key <= $%3 AND (%4, zd_key) < "
+                       "((SELECT %4 FROM %1 WHERE zd_key = $%5), $%5)")
+            .arg(m_query.tableSql(),
+                 filter.isEmpty() ? QString() : filter + QStringLiteral(" AND "))
+            .arg(at + 1)
+            .arg(orderColumn(m_orderField))
+            .arg(at),
+        parameters);
+    return qsizetype(before.value(0, 0).toLongLong());
 }
 
 void ServerRecordset::setBookmark(const QByteArray& bookmark) {
@@ -489,13 +428,11 @@ void ServerRecordset::setBookmark(const QByteArray& bookmark) {
 }
 
 int ServerRecordset::moveToBookmark(const QByteArray& bookmark) {
-    bool isKey = false;
-    const qint64 key = bookmark.toLongLong(&isKey);
-    const std::optional<qsizetype> position = isKey ? positionOfKey(key) : std::nullopt;
-    if (!position)
-        return -1;
-    settle(*position, 1);
-    return absolutePosition();
+    const int position =
+        m_cursor.moveToBookmark(bookmark, [this](qint64 key) { return placeInOrder(key); });
+    if (position >= 0)
+        m_mode = EditState::None;
+    return position;
 }
 
 // ---- values and edits
@@ -516,12 +453,12 @@ QVariant ServerRecordset::Value(const QString& field) const {
     const int column = columnOf(field);
     if (m_mode != EditState::None)
         return m_pending[column];
-    requireRow();
+    m_cursor.requireRow();
     return m_row[column];
 }
 
 void ServerRecordset::Edit() {
-    requireRow();
+    m_cursor.requireRow();
     m_pending = m_row;
     m_changed = QList<bool>(m_query.columns().size(), false);
     m_mode = EditState::Edit;
@@ -538,21 +475,7 @@ void ServerRecordset::SetValue(const QString& field, const QVariant& value) {
     if (m_mode == EditState::None)
         fail(Err::NotEditing,
              QStringLiteral("The field '%1' can be set only after Edit or AddNew.").arg(field));
-    const Field& target = m_query.columns()[column];
-    if (target.Attributes & dbAutoIncrField)
-        fail(Err::NotUpdatable, QStringLiteral("The field '%1' cannot be updated.").arg(field));
-    QVariant stored;
-    if (value.isValid() && !value.isNull()) {
-        if (target.Type == dbText) {
-            stored = value.toString();
-        } else {
-            bool isNumber = false;
-            stored = QVariant::fromValue<qlonglong>(value.toLongLong(&isNumber));
-            if (!isNumber)
-                fail(Err::TypeMismatch, QStringLiteral("'%1' is not a number for the field '%2'.")
-                                            .arg(value.toString(), field));
-        }
-    }
+    const QVariant stored = valueFor(m_query.columns()[column], value);
     m_pending[column] = stored;
     m_changed[column] = true;
 }
@@ -578,6 +501,26 @@ void addWritten(const ServerTable& table, const Field& field, const QVariant& va
 
 } // namespace
 
+// A write inside the caller's transaction (a bulk load) that the server refuses leaves the
+// transaction as it was, as a file's does: the server would otherwise refuse everything after.
+ServerResult ServerRecordset::write(const QString& sql, const QVariantList& values) {
+    if (!m_session->inTransaction())
+        return m_session->exec(sql, values);
+    m_session->exec(QStringLiteral("SAVEPOINT zd_write"));
+    try {
+        ServerResult result = m_session->exec(sql, values);
+        m_session->exec(QStringLiteral("RELEASE SAVEPOINT zd_write"));
+        return result;
+    } catch (const EngineError&) {
+        try {
+            m_session->exec(QStringLiteral("ROLLBACK TO SAVEPOINT zd_write"));
+        } catch (const EngineError&) {
+            // The connection is gone, and the transaction with it: the first failure says so.
+        }
+        throw;
+    }
+}
+
 void ServerRecordset::insertPending() {
     const ServerTable& table = m_query.table();
     QStringList columns;
@@ -591,7 +534,7 @@ void ServerRecordset::insertPending() {
     QStringList placeholders;
     for (int i = 1; i <= values.size(); ++i)
         placeholders << QStringLiteral("$%1").arg(i);
-    const ServerResult inserted = m_session->exec(
+    const ServerResult inserted = write(
         columns.isEmpty()
             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING zd_key")
                   .arg(m_query.tableSql())
@@ -599,11 +542,7 @@ void ServerRecordset::insertPending() {
                   .arg(m_query.tableSql(), columns.join(QLatin1String(", ")),
                        placeholders.join(QLatin1String(", "))),
         values);
-    // The new row joins the end of the set; the current row stays current (and Eof stays Eof).
-    const bool atEof = m_position >= qsizetype(m_keys.size());
-    m_keys.append(inserted.value(0, 0).toLongLong());
-    if (atEof)
-        m_position = qsizetype(m_keys.size());
+    m_cursor.append(inserted.value(0, 0).toLongLong());
 }
 
 // The write applies only to the row as it was read: another user's save since then raised
@@ -619,8 +558,8 @@ void ServerRecordset::updatePending() {
     QStringList assignments;
     for (int i = 0; i < columns.size(); ++i)
         assignments << QStringLiteral("%1 = $%2").arg(columns[i]).arg(i + 1);
-    values << m_currentKey << m_version;
-    const ServerResult updated = m_session->exec(
+    values << m_cursor.currentKey() << m_version;
+    const ServerResult updated = write(
         QStringLiteral("UPDATE %1 SET %2, zd_version = zd_version + 1 WHERE zd_key = $%3 AND "
                        "zd_version = $%4")
             .arg(m_query.tableSql(), assignments.join(QLatin1String(", ")))
@@ -634,7 +573,7 @@ void ServerRecordset::updatePending() {
 // After a write that changed nothing: the row went, or another user saved it since it was
 // read (it is read again, and the description says what it holds now).
 void ServerRecordset::failStale(const QString& what) {
-    if (!readRow(m_currentKey))
+    if (!readRow(m_cursor.currentKey()))
         fail(Err::RecordGone,
              QCoreApplication::translate("engine", "The entry was deleted by another user, so %1.")
                  .arg(what));
@@ -658,15 +597,15 @@ void ServerRecordset::Update() {
         fail(Err::NotEditing, QStringLiteral("Update without AddNew or Edit."));
     for (int i = 0; i < m_query.columns().size(); ++i)
         if (m_mode == EditState::Add || m_changed[i])
-            checkRules(m_query.table().name, m_query.columns()[i], m_pending[i]);
+            checkFieldRules(m_query.table().name, m_query.columns()[i], m_pending[i]);
     if (m_mode == EditState::Add) {
         insertPending();
         m_mode = EditState::None;
         return;
     }
-    requireRow();
+    m_cursor.requireRow();
     updatePending();
-    if (!readRow(m_currentKey))
+    if (!readRow(m_cursor.currentKey()))
         failStale(QCoreApplication::translate("engine", "the changes to it were not saved"));
     m_mode = EditState::None;
 }
@@ -676,17 +615,15 @@ void ServerRecordset::CancelUpdate() {
 }
 
 void ServerRecordset::Delete() {
-    requireRow();
+    m_cursor.requireRow();
     m_mode = EditState::None;
-    const ServerResult removed = m_session->exec(
+    const ServerResult removed = write(
         QStringLiteral("DELETE FROM %1 WHERE zd_key = $1 AND zd_version = $2")
             .arg(m_query.tableSql()),
-        {m_currentKey, m_version});
+        {m_cursor.currentKey(), m_version});
     if (removed.affectedRows() == 0)
         failStale(QCoreApplication::translate("engine", "it was not deleted"));
-    m_keys.erase(m_position);
-    m_row.clear();
-    m_onDeleted = true;
+    m_cursor.removeCurrent();
 }
 
 // ---- the factories

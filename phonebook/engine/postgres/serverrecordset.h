@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "keypages.h"
+#include "keycursor.h"
 #include "querydef.h"
 #include "recordset.h"
 #include "serverquery.h"
@@ -19,6 +19,7 @@
 namespace engine {
 
 class ServerSession;
+class ServerResult;
 
 // A record set of a query of the engine's dialect over a book on a server, with its
 // parameters; with `firstRows`, only the start of the result (QueryDef::openFirstRows).
@@ -43,7 +44,7 @@ public:
     ServerRecordset(std::shared_ptr<ServerSession> session, ServerQuery query,
                     qsizetype firstRows);
 
-    int RecordCount() const override { return int(m_keys.size()); }
+    int RecordCount() const override { return int(m_cursor.size()); }
     bool Bof() const override;
     bool Eof() const override;
     void MoveFirst() override;
@@ -75,19 +76,18 @@ private:
     KeyPages pagedKeys();
     std::vector<OrderedKey> readPage(const OrderedKey* from, bool backward, qsizetype skip,
                                      qsizetype limit);
+    std::optional<OrderedKey> locate(qsizetype position);
     std::optional<KeyPages> firstConfirmedKeys();
     KeyPages confirmedKeys();
     bool keyDisagrees(const QVariant& value, const QVariant& stored);
     void repairOrder();
-    std::optional<qint64> keyAt(qsizetype position);
-    std::optional<qsizetype> positionOfKey(qint64 key);
+    bool putInEngineOrder();
+    std::optional<qsizetype> placeInOrder(qint64 key);
 
     QString rowSql(const QString& condition) const;
     bool readRow(qint64 key);
-    bool onRow() const;
-    void requireRow() const;
-    void settle(qsizetype position, int direction);
     int columnOf(const QString& field) const;
+    ServerResult write(const QString& sql, const QVariantList& values);
     void insertPending();
     void updatePending();
     [[noreturn]] void failStale(const QString& what);
@@ -100,12 +100,9 @@ private:
     bool m_orderDisagrees = false; // a page held an order key the engine does not compute
     bool m_engineOrdered = false;  // so the set was put in order by the engine
 
-    KeyPages m_keys;
-    qsizetype m_position = -1; // -1: Bof; size: Eof
-    bool m_onDeleted = false;  // the current row was deleted; a move finds the next one
-    qint64 m_currentKey = 0;
     qint64 m_version = 0; // the current row's zd_version as read
     QVariantList m_row;
+    KeyCursor m_cursor; // reads m_row
 
     EditState m_mode = EditState::None;
     QVariantList m_pending;
