@@ -197,6 +197,41 @@ Import, export, copy and create need no display and run beside an open window; F
     </message>
 </context>
 <context>
+    <name>ConnectionDescription</name>
+    <message>
+        <source>%1, port %2</source>
+        <translation>%1, θύρα %2</translation>
+    </message>
+    <message>
+        <source>Phone book %1 in the database %2</source>
+        <translation>Κατάλογος %1 στη βάση δεδομένων %2</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Διακομιστής: %1</translation>
+    </message>
+    <message>
+        <source>User: %1</source>
+        <translation>Χρήστης: %1</translation>
+    </message>
+    <message>
+        <source>Not encrypted</source>
+        <translation>Σύνδεση χωρίς κρυπτογράφηση</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+    <message>
+        <source>Encrypted (%1), certificate verified</source>
+        <translation>Κρυπτογραφημένη σύνδεση (%1), με επαληθευμένο πιστοποιητικό</translation>
+    </message>
+    <message>
+        <source>Encrypted (%1), certificate not verified</source>
+        <translation>Κρυπτογραφημένη σύνδεση (%1), χωρίς επαλήθευση πιστοποιητικού</translation>
+    </message>
+</context>
+<context>
     <name>ContactMapping</name>
     <message>
         <source>it has no telephone number</source>
@@ -742,6 +777,33 @@ Import, export, copy and create need no display and run beside an open window; F
     </message>
 </context>
 <context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Server Password</source>
+        <translation>Κωδικός πρόσβασης διακομιστή</translation>
+    </message>
+    <message>
+        <source>The server refused the last password. Please type it again.</source>
+        <translation>Ο διακομιστής απέρριψε τον τελευταίο κωδικό πρόσβασης. Πληκτρολογήστε τον ξανά.</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Κωδικός πρόσβασης:</translation>
+    </message>
+    <message>
+        <source>&amp;Remember in the keyring</source>
+        <translation>&amp;Απομνημόνευση στην κλειδοθήκη</translation>
+    </message>
+    <message>
+        <source>The server %1 asks for a password.</source>
+        <translation>Ο διακομιστής %1 ζητά κωδικό πρόσβασης.</translation>
+    </message>
+    <message>
+        <source>The server %1 asks for the password of the user %2.</source>
+        <translation>Ο διακομιστής %1 ζητά τον κωδικό πρόσβασης του χρήστη %2.</translation>
+    </message>
+</context>
+<context>
     <name>PhoneBookPrinter</name>
     <message>
         <source>Page %1</source>
@@ -753,6 +815,13 @@ Import, export, copy and create need no display and run beside an open window; F
     <message>
         <source>Replace it?</source>
         <translation>Να αντικατασταθεί;</translation>
+    </message>
+</context>
+<context>
+    <name>SecretKeyring</name>
+    <message>
+        <source>Zelbo&apos;s Telephone Directory: %1 on %2</source>
+        <translation>Τηλεφωνικός κατάλογος του Zelbo: %1 στο %2</translation>
     </message>
 </context>
 <context>

@@ -134,8 +134,14 @@ public:
                          imported.append(file);
                          openedOver = p;
                      },
-                     copyBook.function()}};
+                     copyBook.function(),
+                     [this](const QString& book) {
+                         connectionsRead.append(book);
+                         return serverConnection;
+                     }}};
     QStringList opened; // the files handed over and opened, in turn
+    std::optional<engine::ServerConnection> serverConnection; // how a server book is reached
+    QStringList connectionsRead;
     QStringList imported;
     QWidget* openedOver = nullptr; // the window each was opened or imported over
 
@@ -172,6 +178,7 @@ private slots:
     void pictures_data();
     void pictures();
     void longFileNameKeepsItsStartAndEnd();
+    void serverBookToolTipSaysHowItIsReached();
     void fileCommandsShowCurrentFile_data();
     void fileCommandsShowCurrentFile();
     void refusedWithoutPhoneBook_data();
@@ -361,6 +368,46 @@ void TestMainMenu::longFileNameKeepsItsStartAndEnd() {
     QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->width());
     QCOMPARE(shownText(line->toolTip()),
              QDir::toNativeSeparators(QStringLiteral("/home/ann/books/") + name));
+}
+
+// A server book's tooltip says where, as whom and how safely it is reached, as text; it is
+// read once for the name made current, and a server out of reach leaves the name itself.
+void TestMainMenu::serverBookToolTipSaysHowItIsReached() {
+    const QString book = QStringLiteral("postgresql://db.example.org/office?phonebook=sales");
+    Fixture f;
+    f.serverConnection = engine::ServerConnection{.host = "<b>db</b>.example.org",
+                                                  .port = 5432,
+                                                  .database = "office",
+                                                  .phonebook = "sales",
+                                                  .user = "ann",
+                                                  .encrypted = true,
+                                                  .protocol = "TLSv1.3",
+                                                  .cipher = "TLS_AES_256_GCM_SHA384",
+                                                  .certificateVerified = true};
+    QString made = book;
+    f.openDirectory.act = [&](QDialog* d) {
+        appState().CurrentFile = made;
+        d->accept();
+    };
+    const auto open = [&] {
+        const int before = f.openDirectory.shown;
+        QTest::mouseClick(f.find<QAbstractButton>("SSCommand2"), Qt::LeftButton);
+        QTRY_COMPARE(f.openDirectory.shown, before + 1);
+    };
+    const auto toolTip = [&] { return shownText(f.find<QLabel>("Label3")->toolTip()); };
+    open();
+    QCOMPARE(toolTip(), QStringLiteral("Phone book sales in the database office\n"
+                                       "Server: <b>db</b>.example.org, port 5432\n"
+                                       "User: ann\n"
+                                       "Encrypted (TLSv1.3), certificate verified"));
+    open();
+    QCOMPARE(f.connectionsRead, QStringList{book});
+
+    made = QStringLiteral("service=office");
+    f.serverConnection.reset();
+    open();
+    QCOMPARE(toolTip(), made);
+    QCOMPARE(f.connectionsRead, (QStringList{book, made}));
 }
 
 // Browse, Import and Export all need a current phone book and say so alike.

@@ -215,9 +215,12 @@ void ServerSession::connect() {
             m_askedPassword = password;
             return;
         }
-        const ServerFault fault = connectionFault(connection);
+        ServerFault fault = connectionFault(connection);
         // Needing one means none was at hand; otherwise the one at hand was refused.
         const bool needed = PQconnectionNeedsPassword(connection);
+        if (needed)
+            fault.sqlstate = "28000"; // libpq's own words carry no state
+
         const bool refused = !needed && PQconnectionUsedPassword(connection) &&
                              engineNumber(fault.sqlstate) == Err::CannotOpen;
         PQfinish(connection);
@@ -279,8 +282,6 @@ ServerResult ServerSession::checked(pg_result* result) {
                m_address.display());
 }
 
-// A refused write inside a transaction is undone alone by the record set's own savepoint, so
-// that a bulk load goes on past it.
 ServerResult ServerSession::run(const std::function<pg_result*()>& statement) {
     ready();
     return checked(statement());
@@ -306,6 +307,7 @@ void ServerSession::prepare(const QString& name, const QString& sql) {
 }
 
 ServerResult ServerSession::execPrepared(const QString& name, const QVariantList& parameters) {
+    ensureConnected(); // a new connection has none of the old one's statements
     const QByteArray statement = name.toUtf8();
     if (!m_preparedOnConnection.contains(name)) {
         const QByteArray text = m_statements.value(name).toUtf8();
