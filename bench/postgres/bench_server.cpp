@@ -59,8 +59,8 @@ const char* verdict(double value, double target, bool atMost) {
 // The median beside the fastest, for the file and the server, and each against the target.
 void reportBeside(const char* what, const Timing& file, const Timing& server,
                   std::optional<double> target) {
-    std::printf("  %s file %8.2f (%7.2f)  server %8.2f (%7.2f) ms", padded(what).constData(), file.medianMs,
-                file.minMs, server.medianMs, server.minMs);
+    std::printf("  %s file %8.2f (%7.2f)  server %8.2f (%7.2f) ms", padded(what).constData(),
+                file.medianMs, file.minMs, server.medianMs, server.minMs);
     if (target)
         std::printf("   (target %g ms: file %s, server %s)", *target,
                     verdict(file.medianMs, *target, true), verdict(server.medianMs, *target, true));
@@ -86,8 +86,7 @@ double copyRate(const QString& source, const std::function<QString()>& newTarget
     for (int run = 0; run < 3; ++run) {
         const QString target = newTarget();
         interop::Summary summary(interop::Summary::Kind::Copy);
-        const double ms =
-            millisecondsOf([&] { summary = interop::BookCopy::run(source, target); });
+        const double ms = millisecondsOf([&] { summary = interop::BookCopy::run(source, target); });
         if (!summary.succeeded())
             throw std::runtime_error(qPrintable(summary.text()));
         rates.push_back(entries / (ms / 1000));
@@ -146,13 +145,13 @@ std::pair<Timing, Keystroke> listKeystrokes(const QString& dir, const QString& b
 Timing save(engine::Database& db) {
     const auto rows = db.OpenRecordset(phonebook::fullListSource);
     int run = 0;
-    return timeRepeated(
-        [&] { rows->Update(); }, 7, 1, {},
-        [&] {
-            rows->moveTo(rows->RecordCount() / 2 + run);
-            rows->Edit();
-            rows->SetValue(phonebook::field::info, QStringLiteral("saved %1").arg(++run));
-        });
+    return timeRepeated([&] { rows->Update(); }, 7, 1, {},
+                        [&] {
+                            rows->moveTo(rows->RecordCount() / 2 + run);
+                            rows->Edit();
+                            rows->SetValue(phonebook::field::info,
+                                           QStringLiteral("saved %1").arg(++run));
+                        });
 }
 
 double percentile(std::vector<double> values, double share) {
@@ -199,8 +198,7 @@ void benchmark(const QString& dir, int entries) {
     QFile::remove(copied);
     QString book;
     const double serverRate = copyRate(
-        file, [&] { return book = server.book(QStringLiteral("bench_%1").arg(entries)); },
-        entries);
+        file, [&] { return book = server.book(QStringLiteral("bench_%1").arg(entries)); }, entries);
     reportRates("copy the file (the copy command's path)", fileRate, serverRate, 50'000);
 
     appState().CurrentPath = dir;
@@ -219,11 +217,12 @@ void benchmark(const QString& dir, int entries) {
             const int count = found->RecordCount();
             if (count != phonebook::openSearchResult(*fileDb, {criterion, {}, {}})->RecordCount())
                 std::printf("  COUNTS DIFFER for '%s'\n", last);
-            const QString what = criterion.isEmpty()
-                                     ? QStringLiteral("search, empty criteria (%1 found)").arg(count)
-                                     : QStringLiteral("search '%1' (%2 found)").arg(criterion).arg(count);
-            reportBeside(qPrintable(what), search(*fileDb, criterion),
-                         search(*serverDb, criterion), target);
+            const QString what =
+                criterion.isEmpty()
+                    ? QStringLiteral("search, empty criteria (%1 found)").arg(count)
+                    : QStringLiteral("search '%1' (%2 found)").arg(criterion).arg(count);
+            reportBeside(qPrintable(what), search(*fileDb, criterion), search(*serverDb, criterion),
+                         target);
         }
         reportBeside("a save (Update of one entry)", save(*fileDb), save(*serverDb), 20);
     }

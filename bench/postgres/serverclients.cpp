@@ -49,8 +49,8 @@ void useTheBook(const QString& book, int seed, const QDeadlineTimer& end, Client
     for (int turn = 0; !end.hasExpired(); ++turn) {
         try {
             client.run.searches.push_back(millisecondsOf([&] {
-                const auto found = phonebook::openSearchResult(
-                    *db, {searched[turn % searched.size()], {}, {}});
+                const auto found =
+                    phonebook::openSearchResult(*db, {searched[turn % searched.size()], {}, {}});
                 if (found->RecordCount() > 0)
                     readCurrent(*found);
             }));

@@ -79,8 +79,8 @@ class TestServerCopyRows : public QObject {
     QString m_schema; // of the last book made
     std::unique_ptr<Database> newBook() {
         m_schema = QStringLiteral("book%1").arg(++m_books);
-        auto db = Database::CreateDatabase(m_cluster->uri(database, m_schema), dbLangGreek,
-                                           dbVersion30);
+        auto db =
+            Database::CreateDatabase(m_cluster->uri(database, m_schema), dbLangGreek, dbVersion30);
         BookFixture::makePeople(*db);
         return db;
     }
@@ -165,8 +165,7 @@ private slots:
         QTest::newRow("the number of an entry saved before")
             << QVariantList{"Άλλος", "210 0", null(), null()} << 0 << false << Err::DuplicateKey;
         QTest::newRow("the same number twice, pieces apart, into an empty table")
-            << QVariantList{"Άλλος", "210 1", null(), null()} << 5000 << true
-            << Err::DuplicateKey;
+            << QVariantList{"Άλλος", "210 1", null(), null()} << 5000 << true << Err::DuplicateKey;
         QTest::newRow("too long") << QVariantList{QString(51, 'x'), "9", null(), null()} << 3
                                   << false << Err::TooLong;
         QTest::newRow("required missing, into an empty table")
@@ -189,8 +188,8 @@ private slots:
         QCOMPARE(engineErrorOf([&] { db->appendRows("People", fields, rowsOf(rows)); }), number);
         ENGINE_OK(db->appendRows("People", fields, rowsOf(numbered(1, 100000))));
         ENGINE_OK(db->CommitTrans());
-        QCOMPARE(storedRows(*db).keys(), intoEmpty ? QStringList({"210 100000"})
-                                                   : QStringList({"210 0", "210 100000"}));
+        QCOMPARE(storedRows(*db).keys(),
+                 intoEmpty ? QStringList({"210 100000"}) : QStringList({"210 0", "210 100000"}));
         QCOMPARE(trigramIndexes(m_schema), indexes);
     }
 
