@@ -96,7 +96,7 @@ std::vector<CopiedField> copiedFields(const ServerTable& table, const QStringLis
         if (field.Attributes & dbAutoIncrField) {
             if (given >= 0)
                 valueFor(field, {}); // refused as SetValue refuses it
-            continue; // the server numbers it
+            continue;                // the server numbers it
         }
         copied.push_back({&field, ServerWrittenField(table, field), given});
     }
@@ -111,9 +111,9 @@ void copyRows(ServerSession& session, const ServerTable& table, const QStringLis
     QStringList columns;
     for (const CopiedField& field : copied)
         columns << field.written.columns();
-    const QString sql = QStringLiteral("COPY %1.%2 (%3) FROM STDIN")
-                            .arg(quoted(table.schema), quoted(table.name),
-                                 columns.join(QLatin1String(", ")));
+    const QString sql =
+        QStringLiteral("COPY %1.%2 (%3) FROM STDIN")
+            .arg(quoted(table.schema), quoted(table.name), columns.join(QLatin1String(", ")));
     QVariantList given;
     QVariantList values;
     const auto fill = [&](QByteArray& rows) {
@@ -136,21 +136,7 @@ void copyRows(ServerSession& session, const ServerTable& table, const QStringLis
         }
         return true;
     };
-    // The server would refuse everything after a refused COPY: the savepoint puts the
-    // transaction back as it was.
-    session.exec(QStringLiteral("SAVEPOINT zd_copy"));
-    try {
-        loadIntoTable(session, table, [&] { session.copyIn(sql, fill); });
-        session.exec(QStringLiteral("RELEASE SAVEPOINT zd_copy"));
-    } catch (...) {
-        try {
-            if (!session.isLost())
-                session.exec(QStringLiteral("ROLLBACK TO SAVEPOINT zd_copy"));
-        } catch (const EngineError&) {
-            // The connection went meanwhile, and the transaction with it: the first failure says so.
-        }
-        throw;
-    }
+    session.writeAlone([&] { loadIntoTable(session, table, [&] { session.copyIn(sql, fill); }); });
 }
 
 } // namespace engine

@@ -410,7 +410,7 @@ void ServerRecordset::insertPending() {
     QStringList placeholders;
     for (int i = 1; i <= values.size(); ++i)
         placeholders << QStringLiteral("$%1").arg(i);
-    const ServerResult inserted = m_session->exec(
+    const ServerResult inserted = m_session->execAlone(
         columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING zd_key")
                                 .arg(m_query.tableSql())
                           : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING zd_key")
@@ -437,7 +437,7 @@ void ServerRecordset::updatePending() {
     for (int i = 0; i < columns.size(); ++i)
         assignments << QStringLiteral("%1 = $%2").arg(columns[i]).arg(i + 1);
     values << m_cursor.currentKey() << m_version;
-    const ServerResult updated = m_session->exec(
+    const ServerResult updated = m_session->execAlone(
         QStringLiteral("UPDATE %1 SET %2, zd_version = zd_version + 1 WHERE zd_key = $%3 AND "
                        "zd_version = $%4")
             .arg(m_query.tableSql(), assignments.join(QLatin1String(", ")))
@@ -474,9 +474,9 @@ void ServerRecordset::Delete() {
     m_cursor.requireRow();
     m_mode = EditState::None;
     const ServerResult removed =
-        m_session->exec(QStringLiteral("DELETE FROM %1 WHERE zd_key = $1 AND zd_version = $2")
-                            .arg(m_query.tableSql()),
-                        {m_cursor.currentKey(), m_version});
+        m_session->execAlone(QStringLiteral("DELETE FROM %1 WHERE zd_key = $1 AND zd_version = $2")
+                                 .arg(m_query.tableSql()),
+                             {m_cursor.currentKey(), m_version});
     if (removed.affectedRows() == 0)
         failStale(QCoreApplication::translate("engine", "it was not deleted"));
     m_cursor.removeCurrent();

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <functional>
 #include <libpq-fe.h>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -357,6 +358,33 @@ void ServerSession::finishCopy() {
     while (PGresult* more = PQgetResult(m_connection))
         PQclear(more);
     checked(first);
+}
+
+void ServerSession::writeAlone(const std::function<void()>& write) {
+    if (!m_inTransaction) {
+        write();
+        return;
+    }
+    exec(QStringLiteral("SAVEPOINT zd_write"));
+    try {
+        write();
+        exec(QStringLiteral("RELEASE SAVEPOINT zd_write"));
+    } catch (...) {
+        try {
+            if (!isLost())
+                exec(QStringLiteral("ROLLBACK TO SAVEPOINT zd_write"));
+        } catch (const EngineError&) {
+            // The connection went meanwhile, and the transaction with it: the first failure
+            // says so.
+        }
+        throw;
+    }
+}
+
+ServerResult ServerSession::execAlone(const QString& sql, const QVariantList& parameters) {
+    std::optional<ServerResult> result;
+    writeAlone([&] { result.emplace(exec(sql, parameters)); });
+    return std::move(*result);
 }
 
 void ServerSession::begin() {

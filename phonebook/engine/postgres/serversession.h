@@ -63,6 +63,12 @@ public:
     // COPY (its rows with it) and the exception goes on.
     void copyIn(const QString& sql, const std::function<bool(QByteArray& rows)>& fill);
 
+    // A write that the server may refuse: inside a transaction it runs under a savepoint, so
+    // that a refusal undoes it alone and the transaction goes on, as a file's does (the server
+    // would otherwise refuse everything after it, and take the COMMIT as a ROLLBACK).
+    void writeAlone(const std::function<void()>& write);
+    ServerResult execAlone(const QString& sql, const QVariantList& parameters);
+
     // Explicit transactions; inTransaction() is true between begin and commit/rollback.
     void begin();
     void commit();
