@@ -10,11 +10,9 @@
 
 #include "benchbook.h"
 #include "measure.h"
-#include "runner.h"
 #include "uidriving.h"
 
 #include "controls/datacontrol.h"
-#include "controls/msgbox.h"
 #include "engine/database.h"
 #include "phonebook/searchquery.h"
 #include "records/frmFind.h"
@@ -22,7 +20,6 @@
 #include "state/messages.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <cstdio>
 #include <optional>
 
@@ -71,9 +68,5 @@ void benchmark(const QString& dir, int entries) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    MsgBox::setHandler(
-        [](QWidget*, const QString& text, int style) { return sayToConsole(text, style); });
-    return runBenchmarks(app.arguments().mid(1), {100'000, 1'000'000}, benchmark);
+    return runWindowBenchmarks(argc, argv, {100'000, 1'000'000}, benchmark);
 }

@@ -13,10 +13,8 @@
 
 #include "benchbook.h"
 #include "measure.h"
-#include "runner.h"
 #include "uidriving.h"
 
-#include "controls/msgbox.h"
 #include "entrylist/entrymodel.h"
 #include "entrylist/frmList.h"
 #include "entrylist/listprinting.h"
@@ -130,11 +128,5 @@ void benchmark(const QString& dir, int entries) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir settings; // the list's remembered columns go nowhere
-    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    MsgBox::setHandler(
-        [](QWidget*, const QString& text, int style) { return sayToConsole(text, style); });
-    return runBenchmarks(app.arguments().mid(1), {100'000, 1'000'000}, benchmark);
+    return runWindowBenchmarks(argc, argv, {100'000, 1'000'000}, benchmark);
 }

@@ -14,12 +14,10 @@
 #include "benchbook.h"
 #include "benchserver.h"
 #include "measure.h"
-#include "runner.h"
 #include "serverclients.h"
 #include "timing.h"
 #include "uidriving.h"
 
-#include "controls/msgbox.h"
 #include "engine/database.h"
 #include "entrylist/frmList.h"
 #include "interop/bookcopy.h"
@@ -28,10 +26,9 @@
 #include "records/frmFind.h"
 #include "state/appstate.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -246,11 +243,5 @@ void benchmark(const QString& dir, int entries) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir settings; // the list's remembered columns go nowhere
-    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    MsgBox::setHandler(
-        [](QWidget*, const QString& text, int style) { return sayToConsole(text, style); });
-    return runBenchmarks(app.arguments().mid(1), {10'000, 100'000, 1'000'000}, benchmark);
+    return runWindowBenchmarks(argc, argv, {10'000, 100'000, 1'000'000}, benchmark);
 }

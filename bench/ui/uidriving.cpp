@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "uidriving.h"
 
+#include "benchbook.h"
+#include "runner.h"
+
+#include "controls/msgbox.h"
 #include "entrylist/frmList.h"
 #include "records/frmFind.h"
 
@@ -12,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 
 QAbstractButton* buttonOf(const QWidget* form, const char* name) {
@@ -66,4 +71,15 @@ Keystroke keystroke(frmList& list, const QString& text) {
         paintNow(list);
     times.counted = clock.nsecsElapsed() / 1e6;
     return times;
+}
+
+int runWindowBenchmarks(int argc, char** argv, const QList<int>& defaultSizes,
+                        const std::function<void(const QString&, int)>& benchmark) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir settings; // the list's remembered columns go nowhere
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    MsgBox::setHandler(
+        [](QWidget*, const QString& text, int style) { return sayToConsole(text, style); });
+    return runBenchmarks(app.arguments().mid(1), defaultSizes, benchmark);
 }

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <functional>
 
 class QAbstractButton;
 class QTableView;
@@ -33,3 +35,8 @@ struct Keystroke {
 
 // One key typed into the list's filter box, to the first matches painted and then their count.
 Keystroke keystroke(frmList& list, const QString& text);
+
+// A benchmark of the windows: offscreen, with settings of its own that go nowhere and the
+// program's messages printed; `benchmark` runs for each size as runBenchmarks runs it.
+int runWindowBenchmarks(int argc, char** argv, const QList<int>& defaultSizes,
+                        const std::function<void(const QString& directory, int entries)>& benchmark);
