@@ -94,16 +94,6 @@ class TestServerCopyRows : public QObject {
         return rows.value_or(m_cluster->failure());
     }
 
-    // The trigram indexes the table has, which a load into an empty table makes after the rows.
-    QString trigramIndexes(const QString& schema) {
-        return m_cluster
-            ->value(database, QStringLiteral("SELECT string_agg(indexdef, ', ' ORDER BY indexdef) "
-                                             "FROM pg_indexes WHERE schemaname = '%1' AND "
-                                             "indexdef LIKE '%%gin_trgm_ops%%'")
-                                  .arg(schema))
-            .value_or(m_cluster->failure());
-    }
-
 private slots:
     void initTestCase() {
         m_cluster = std::make_unique<PgCluster>();
@@ -137,9 +127,6 @@ private slots:
         }
         QCOMPARE(storedRows(*copied), expected);
         QCOMPARE(serverRows(copiedSchema), serverRows(m_schema));
-        QCOMPARE(trigramIndexes(copiedSchema).count("gin_trgm_ops"), 4);
-        QCOMPARE(trigramIndexes(copiedSchema).replace(copiedSchema, "book"),
-                 trigramIndexes(m_schema).replace(m_schema, "book"));
         // The derived columns serve a search as the record set's do.
         const auto found = copied->QueryDefs("Find");
         for (const auto& [last, telephone] :
@@ -154,9 +141,8 @@ private slots:
 
     // Refused by the engine's own rules before the server sees the row, or by the server's
     // unique constraint, a piece of rows or more after the first; into a table with rows, or
-    // an empty one (whose trigram indexes the load makes after the rows): the error's number,
-    // none of the call's rows kept, the indexes as they were, and the transaction goes on to
-    // commit what it held before.
+    // an empty one (which the load analyses after the rows): the error's number, none of the
+    // call's rows kept, and the transaction goes on to commit what it held before.
     void aRefusedRowLeavesTheTransactionAsItWas_data() {
         QTest::addColumn<QVariantList>("refused");
         QTest::addColumn<int>("rowsBefore");
@@ -179,7 +165,6 @@ private slots:
         QFETCH(bool, intoEmpty);
         QFETCH(int, number);
         const auto db = newBook();
-        const QString indexes = trigramIndexes(m_schema);
         ENGINE_OK(db->BeginTrans());
         if (!intoEmpty)
             ENGINE_OK(db->appendRows("People", fields, rowsOf(numbered(1, 0))));
@@ -190,7 +175,6 @@ private slots:
         ENGINE_OK(db->CommitTrans());
         QCOMPARE(storedRows(*db).keys(),
                  intoEmpty ? QStringList({"210 100000"}) : QStringList({"210 0", "210 100000"}));
-        QCOMPARE(trigramIndexes(m_schema), indexes);
     }
 
     // Without a transaction each row is saved as Update saves it: those before a refused one

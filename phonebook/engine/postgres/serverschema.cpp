@@ -146,27 +146,6 @@ void addOrderColumn(ServerSession& session, const QString& schema, const QString
     session.exec(QStringLiteral("CREATE INDEX ON %1 (%2, zd_key)").arg(name, column));
 }
 
-void createTrigramIndexes(ServerSession& session, const QString& schema, const QString& table,
-                          const QList<Field>& fields) {
-    const QString trigram = trigramOperatorClass(session);
-    const QString name = qualified(session, schema, table);
-    for (const Field& field : fields)
-        if (isTextField(field))
-            session.exec(QStringLiteral("CREATE INDEX ON %1 USING gin (%2 %3)")
-                             .arg(name, session.quoteIdentifier("zd_fold_" + field.Name), trigram));
-}
-
-void dropTrigramIndexes(ServerSession& session, const QString& schema, const QString& table) {
-    const ServerResult indexes = session.exec(
-        QStringLiteral("SELECT i.relname FROM pg_catalog.pg_index x JOIN pg_catalog.pg_class i ON "
-                       "i.oid = x.indexrelid JOIN pg_catalog.pg_am a ON a.oid = i.relam WHERE "
-                       "x.indrelid = $1::regclass AND a.amname = 'gin'"),
-        {qualified(session, schema, table)});
-    for (int row = 0; row < indexes.rows(); ++row)
-        session.exec(QStringLiteral("DROP INDEX %1")
-                         .arg(qualified(session, schema, indexes.value(row, 0).toString())));
-}
-
 } // namespace
 
 void createBookSchema(ServerSession& session, const QString& schema, const QString& locale) {
@@ -267,6 +246,7 @@ bool bookWritable(ServerSession& session, const QString& schema) {
 void createBookTable(ServerSession& session, const QString& schema, const TableDef& table) {
     if (!catalogueTable(session, schema, table.Name()).isEmpty())
         fail(Err::TableExists, QStringLiteral("The table '%1' already exists.").arg(table.Name()));
+    const QString trigram = trigramOperatorClass(session);
     const QString name = qualified(session, schema, table.Name());
     QStringList columns;
     for (const Field& field : table.Fields())
@@ -277,7 +257,10 @@ void createBookTable(ServerSession& session, const QString& schema, const TableD
         if (isTextField(field))
             columns << session.quoteIdentifier("zd_fold_" + field.Name) + QStringLiteral(" text");
     session.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, columns.join(", ")));
-    createTrigramIndexes(session, schema, table.Name(), table.Fields());
+    for (const Field& field : table.Fields())
+        if (isTextField(field))
+            session.exec(QStringLiteral("CREATE INDEX ON %1 USING gin (%2 %3)")
+                             .arg(name, session.quoteIdentifier("zd_fold_" + field.Name), trigram));
     for (const QString& field : orderedByQueries(session, schema, table.Name(), table.Fields()))
         addOrderColumn(session, schema, table.Name(), field);
     session.exec(QStringLiteral("CREATE TRIGGER zd_changed AFTER INSERT OR UPDATE OR DELETE ON %1 "
@@ -385,17 +368,14 @@ QList<TableInfo> bookTables(ServerSession& session, const QString& schema) {
 
 void loadIntoTable(ServerSession& session, const ServerTable& table,
                    const std::function<void()>& load) {
-    if (!tableIsEmpty(session, table.schema, table.name)) {
-        load();
-        return;
-    }
-    dropTrigramIndexes(session, table.schema, table.name);
+    const bool empty = tableIsEmpty(session, table.schema, table.name);
     load();
-    session.exec(QStringLiteral("SET LOCAL maintenance_work_mem = '256MB'"));
-    createTrigramIndexes(session, table.schema, table.name, table.fields);
-    // The planner's statistics of the table as filled, not as the empty table it was: the
-    // first searches are planned as those after the server's own analysis a minute later.
-    session.exec(QStringLiteral("ANALYZE %1").arg(qualified(session, table.schema, table.name)));
+    // The planner's statistics of the table as filled, not as the empty table it was: a new
+    // book's first searches are planned as those after the server's own analysis a minute
+    // later.
+    if (empty)
+        session.exec(
+            QStringLiteral("ANALYZE %1").arg(qualified(session, table.schema, table.name)));
 }
 
 ServerTable bookTable(ServerSession& session, const QString& schema, const QString& table) {

@@ -43,9 +43,8 @@ std::optional<QString> bookQuery(ServerSession& session, const QString& schema,
                                  const QString& name);
 
 QList<TableInfo> bookTables(ServerSession& session, const QString& schema);
-// Runs `load` (a bulk load into `table`, inside the caller's transaction). Into an empty table
-// its trigram indexes are made after the rows instead of with each, many times faster, and the
-// table analysed; the table is locked to other users until the transaction ends.
+// Runs `load` (a bulk load into `table`, inside the caller's transaction); a table that was
+// empty is analysed after it.
 void loadIntoTable(ServerSession& session, const ServerTable& table,
                    const std::function<void()>& load);
 
