@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
+#include "bookname.h"
 #include "format.h"
 #include "overwrite.h"
 #include "steps.h"
@@ -7,6 +8,7 @@
 
 #include "engine/database.h"
 #include "engine/enginefailure.h"
+#include "engine/servername.h"
 #include <QCoreApplication>
 
 #include <functional>
@@ -101,6 +103,22 @@ Message notDeleted(const QString& name, const QString& why) {
             MsgStyle::Exclamation};
 }
 
+// A server's phone book is no file to delete: the user names another one.
+Message existsOnServer(const QString& name) {
+    return {
+        QCoreApplication::translate(
+            "phonebook", "The phone book \"%1\" exists already on its server: choose another name.")
+            .arg(withoutPassword(name)),
+        MsgStyle::Exclamation};
+}
+
+Message createFailureMessage(const QString& nameText, const engine::ErrorRecord& record) {
+    if (engine::isServerName(nameText))
+        return isServerRefusal(record.Number) ? serverRefusalMessage(nameText, record)
+                                              : engineErrorMessage(record);
+    return isInvalidPath(record.Number) ? invalidPathMessage() : engineErrorMessage(record);
+}
+
 } // namespace
 
 bool createPhoneBook(const QString& nameText, const QString& dirPath, AppState& state,
@@ -120,6 +138,10 @@ bool createPhoneBook(const QString& nameText, const QString& dirPath, AppState& 
             if (!failure)
                 continue;
             const engine::ErrorRecord& record = *failure;
+            if (record.Number == engine::Err::DatabaseExists && engine::isServerName(nameText)) {
+                tell(say, existsOnServer(nameText));
+                return false;
+            }
             if (record.Number == engine::Err::DatabaseExists) {
                 if (say(overwriteQuestion(), overwriteQuestionStyle) != MsgResult::Yes)
                     return false;
@@ -129,14 +151,13 @@ bool createPhoneBook(const QString& nameText, const QString& dirPath, AppState& 
                 }
                 continue; // the same statement again, in place of the deleted file
             }
-            tell(say,
-                 isInvalidPath(record.Number) ? invalidPathMessage() : engineErrorMessage(record));
+            tell(say, createFailureMessage(nameText, record));
             return false;
         } catch (const std::exception& failure) {
             tell(say, unexpectedFailureMessage(
                           QCoreApplication::translate("phonebook",
                                                       "The phone book \"%1\" could not be created.")
-                              .arg(nameText),
+                              .arg(withoutPassword(nameText)),
                           failure));
             return false;
         }

@@ -17,7 +17,8 @@ bool openPhoneBook(const QString& nameText, const QString& dirPath, AppState& st
 
 // The open step for a file named outside the chooser (the command line, a file manager), as
 // if the chooser showed the file's directory and the name had been typed: leaves the process
-// in that directory as the chooser would, and returns whether the phone book opened.
+// in that directory as the chooser would, and returns whether the phone book opened. A
+// server's phone book is opened by its name as given, the current directory left alone.
 bool openGivenPhoneBook(const QString& given, AppState& state, const MessageFn& say);
 
 } // namespace phonebook

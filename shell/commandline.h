@@ -29,6 +29,7 @@ public:
         QString file;   // a phone book to open once the main window shows; empty for none
         // An import or export to run instead of the window.
         std::optional<InteropCommand> interop;
+        QString create; // a phone book to make instead of showing the window; empty for none
     };
 
     // Needs the application's name and version set; reads no arguments yet.
@@ -48,6 +49,7 @@ private:
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
     QCommandLineOption m_version;
+    QCommandLineOption m_create;
     QCommandLineOption m_import;
     QCommandLineOption m_export;
     QCommandLineOption m_format;

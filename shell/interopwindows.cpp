@@ -11,6 +11,7 @@
 #include "interop/exporter.h"
 #include "interop/exporttarget.h"
 #include "interop/importer.h"
+#include "phonebook/bookname.h"
 #include "state/appstate.h"
 #include "state/messages.h"
 
@@ -23,7 +24,7 @@ namespace {
 // The phone book the record browser would open.
 QString currentBook() {
     const AppState& state = appState();
-    return QDir(state.CurrentPath).filePath(state.CurrentFile);
+    return phonebook::bookName(state.CurrentPath, state.CurrentFile);
 }
 
 // Runs the work under a progress dialog that shows itself when the work takes a while.
@@ -46,15 +47,16 @@ bool toldFailure(QWidget* parent, const interop::Summary& summary) {
 // The contacts file to read: the dialog opens in the phone book's folder, on a contacts file
 // of the book's name where there is one.
 QString chooseImport(QWidget* parent, const QStringList& filters, QString* filter) {
-    const QFileInfo book(currentBook());
+    const QString book = currentBook();
+    const QDir directory(phonebook::outputDirectory(book));
     QFileDialog dialog(parent, InteropWindows::tr("Import"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
-    dialog.setDirectory(book.absolutePath());
+    dialog.setDirectory(directory.path());
     for (const char* suffix : {".vcf", ".csv"}) {
-        const QString namesake = book.completeBaseName() + QLatin1String(suffix);
-        if (QFileInfo(book.dir().filePath(namesake)).isFile()) {
+        const QString namesake = phonebook::outputBaseName(book) + QLatin1String(suffix);
+        if (QFileInfo(directory.filePath(namesake)).isFile()) {
             dialog.selectFile(namesake);
             break;
         }
@@ -118,11 +120,10 @@ void InteropWindows::importFile(QWidget* parent, const QString& file) {
 
 void InteropWindows::exportEntries(QWidget* parent) {
     const QString book = currentBook();
-    const QFileInfo bookFile(book);
     const SaveFileChoice choice{
         .title = tr("Export"),
-        .directory = bookFile.absolutePath(),
-        .baseName = bookFile.completeBaseName(),
+        .directory = phonebook::outputDirectory(book),
+        .baseName = phonebook::outputBaseName(book),
         .types = {{tr("vCard 3.0 (*.vcf)"), QStringLiteral("vcf")},
                   {tr("vCard 4.0 (*.vcf)"), QStringLiteral("vcf")},
                   {tr("CSV (*.csv)"), QStringLiteral("csv")}},

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 #include "commandline.h"
+#include "createcommand.h"
 #include "endrequests.h"
 #include "fontwarmup.h"
 #include "interopwindows.h"
@@ -13,6 +14,8 @@
 #include "chooser/frmNew.h"
 #include "chooser/frmOpen.h"
 #include "controls/msgbox.h"
+#include "engine/servername.h"
+#include "phonebook/bookname.h"
 #include "phonebook/steps.h"
 #include "records/frmFind.h"
 #include "state/lastdirectory.h"
@@ -35,12 +38,16 @@ void browse(QWidget* parent, const QByteArray& startAt) {
 }
 
 // A step that may make a phone book current, after which it and its directory are kept for
-// next time.
+// next time: a server's phone book without its password, and with no directory of its own.
 MainMenu::ShowWindow remembering(MainMenu::ShowWindow step) {
     return [step = std::move(step)](QWidget* parent) {
         step(parent);
-        LastDirectory::remember(appState());
-        RecentBooks::remember(appState());
+        const AppState& state = appState();
+        if (state.CurrentFile.isEmpty())
+            return;
+        if (!engine::isServerName(state.CurrentFile))
+            LastDirectory::remember(state);
+        RecentBooks::remember(phonebook::keptName(state.CurrentPath, state.CurrentFile));
     };
 }
 
@@ -75,6 +82,8 @@ int main(int argc, char** argv) {
             // lock.
             return request.interop->run();
         }
+        if (!request.create.isEmpty())
+            return CreateCommand(request.create).run();
         EndRequests::hold();
         if (!instance.acquire()) {
             // Another instance runs: it takes the file given; without one, nothing is shown.

@@ -10,6 +10,7 @@
 #include "controls/plaintext.h"
 #include "controls/windowsetup.h"
 #include "entrylist/frmList.h"
+#include "phonebook/bookname.h"
 #include "state/appstate.h"
 #include "state/messages.h"
 #include "state/recentbooks.h"
@@ -82,7 +83,7 @@ void MainMenu::openHandedFile(const QString& file) {
         busy->activateWindow();
         MsgBox::show(busy,
                      tr("%1 will be opened when you return to the main window.")
-                         .arg(QDir::toNativeSeparators(file)),
+                         .arg(phonebook::shownName(file)),
                      MsgStyle::Information);
         return;
     }
@@ -169,7 +170,8 @@ void MainMenu::openFile(const QString& file) {
 
 void MainMenu::listRecentBooks() {
     qDeleteAll(std::exchange(recentEntries, {}));
-    const QStringList books = RecentBooks::list();
+    QStringList books = RecentBooks::list();
+    books.removeIf(phonebook::isGone);
     if (books.isEmpty())
         return;
     QMenu* menu = ui->mnuFile;
@@ -228,17 +230,17 @@ void MainMenu::onCurrentPhoneBook(const ShowWindow& step) {
 }
 
 // A name too long for the line keeps its start and its end, with an ellipsis between; the
-// whole path is in the tooltip.
+// whole path is in the tooltip. A server's name shows without its password.
 void MainMenu::showCurrentFile() {
     const AppState& state = appState();
     QLabel* line = ui->Label3;
     line->ensurePolished(); // its font comes from its style sheet
-    line->setText(
-        line->fontMetrics().elidedText(state.CurrentFile, Qt::ElideMiddle, line->width()));
+    line->setText(line->fontMetrics().elidedText(phonebook::withoutPassword(state.CurrentFile),
+                                                 Qt::ElideMiddle, line->width()));
     const QString path =
         state.CurrentFile.isEmpty()
             ? QString()
-            : QDir::toNativeSeparators(QDir(state.CurrentPath).absoluteFilePath(state.CurrentFile));
+            : phonebook::withoutPassword(phonebook::bookName(state.CurrentPath, state.CurrentFile));
     line->setToolTip(plainToolTip(path));
     line->setAccessibleDescription(path);
 }

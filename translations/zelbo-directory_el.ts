@@ -95,16 +95,6 @@
         <translation>Επιτρέπει στο --export να αντικαταστήσει το αρχείο ΑΡΧΕΙΟ, αν υπάρχει (ποτέ τον ίδιο τον τηλεφωνικό κατάλογο ούτε κάτι που δεν είναι απλό αρχείο).</translation>
     </message>
     <message>
-        <source>  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv] [--encoding SET] [--separator comma|semicolon|tab] [--force]
-Import and export need no display and run beside an open window; FILE &quot;-&quot; is standard input or output.
-
-</source>
-        <translation>  ή:   %1 --import|--export ΚΑΤΑΛΟΓΟΣ ΑΡΧΕΙΟ [--format vcard|vcard4|csv] [--encoding ΣΥΝΟΛΟ] [--separator comma|semicolon|tab] [--force]
-Η εισαγωγή και η εξαγωγή δεν χρειάζονται γραφικό περιβάλλον και γίνονται και ενώ το πρόγραμμα είναι ανοιχτό· ΑΡΧΕΙΟ «-» σημαίνει την τυπική είσοδο ή έξοδο.
-
-</translation>
-    </message>
-    <message>
         <source>Try &quot;%1 --help&quot; for more information.</source>
         <translation>Δοκιμάστε «%1 --help» για περισσότερες πληροφορίες.</translation>
     </message>
@@ -144,6 +134,34 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
         <source>--encoding and --separator are for CSV files.</source>
         <translation>Τα --encoding και --separator αφορούν αρχεία CSV.</translation>
     </message>
+    <message>
+        <source>Make the new, empty phone book BOOK (a file, or a server&apos;s connection name) and exit; one that exists is left alone.</source>
+        <translation>Δημιουργία του νέου, κενού καταλόγου ΚΑΤΑΛΟΓΟΣ (αρχείο ή όνομα σύνδεσης διακομιστή) και έξοδος· ένας κατάλογος που υπάρχει ήδη μένει ως έχει.</translation>
+    </message>
+    <message>
+        <source>BOOK</source>
+        <translation>ΚΑΤΑΛΟΓΟΣ</translation>
+    </message>
+    <message>
+        <source>  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv] [--encoding SET] [--separator comma|semicolon|tab] [--force]
+  or:  %1 --create BOOK
+Import, export and create need no display and run beside an open window; FILE &quot;-&quot; is standard input or output. A BOOK that begins with postgresql://, postgres:// or service= is a phone book on a PostgreSQL server.
+
+</source>
+        <translation>  ή:   %1 --import|--export ΚΑΤΑΛΟΓΟΣ ΑΡΧΕΙΟ [--format vcard|vcard4|csv] [--encoding ΣΥΝΟΛΟ] [--separator comma|semicolon|tab] [--force]
+  ή:   %1 --create ΚΑΤΑΛΟΓΟΣ
+Η εισαγωγή, η εξαγωγή και η δημιουργία δεν χρειάζονται γραφικό περιβάλλον και γίνονται και ενώ το πρόγραμμα είναι ανοιχτό· ΑΡΧΕΙΟ «-» σημαίνει την τυπική είσοδο ή έξοδο. Ένας ΚΑΤΑΛΟΓΟΣ που αρχίζει με postgresql://, postgres:// ή service= είναι κατάλογος σε διακομιστή PostgreSQL.
+
+</translation>
+    </message>
+    <message>
+        <source>--create takes nothing but its phone book BOOK.</source>
+        <translation>Το --create δέχεται μόνο τον κατάλογο ΚΑΤΑΛΟΓΟΣ.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names a phone book on a server; FILE is a file of contacts.</source>
+        <translation>Το «%1» είναι κατάλογος σε διακομιστή· το ΑΡΧΕΙΟ είναι αρχείο επαφών.</translation>
+    </message>
 </context>
 <context>
     <name>ContactMapping</name>
@@ -174,6 +192,13 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     <message>
         <source>%1 shortened to %2 characters (it had %3)</source>
         <translation>το πεδίο «%1» περικόπηκε στους %2 χαρακτήρες (είχε %3)</translation>
+    </message>
+</context>
+<context>
+    <name>CreateCommand</name>
+    <message>
+        <source>&quot;%1&quot; exists already: nothing was changed.</source>
+        <translation>Το «%1» υπάρχει ήδη: δεν άλλαξε τίποτα.</translation>
     </message>
 </context>
 <context>
@@ -714,6 +739,10 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     <message>
         <source>The search criteria cannot be used: &quot;[&quot; starts a list of characters, such as [abc], and needs a &quot;]&quot; to close it.</source>
         <translation>Τα κριτήρια αναζήτησης δεν μπορούν να χρησιμοποιηθούν: το «[» ξεκινά μια λίστα χαρακτήρων, όπως [αβγ], και χρειάζεται ένα «]» για να κλείσει.</translation>
+    </message>
+    <message>
+        <source>Another user is changing this phone book just now, so the change was not saved. Try again in a moment.</source>
+        <translation>Ένας άλλος χρήστης αλλάζει αυτή τη στιγμή τον τηλεφωνικό κατάλογο, οπότε η αλλαγή δεν αποθηκεύτηκε. Δοκιμάστε ξανά σε λίγο.</translation>
     </message>
 </context>
 <context>
@@ -1414,6 +1443,10 @@ The phone book was not changed.</source>
     <message>
         <source>Invalid Drive Letter or Path.</source>
         <translation>Μη έγκυρο γράμμα μονάδας δίσκου ή μη έγκυρη διαδρομή.</translation>
+    </message>
+    <message>
+        <source>The phone book &quot;%1&quot; exists already on its server: choose another name.</source>
+        <translation>Ο κατάλογος «%1» υπάρχει ήδη στον διακομιστή του: επιλέξτε άλλο όνομα.</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,8 @@ struct BookFixture {
     std::unique_ptr<engine::Database> create() const { return create(file); }
     // The same book under any name a database takes (a server's too).
     static std::unique_ptr<engine::Database> create(const QString& name);
+    // The table and its query, in a book of any store.
+    static void makePeople(engine::Database& db);
     std::unique_ptr<engine::Database> openShared() const {
         return engine::Database::OpenDatabase(file, false);
     }

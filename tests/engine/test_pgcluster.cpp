@@ -19,10 +19,11 @@ namespace {
 struct Login {
     bool ok = false;
     bool encrypted = false;
+    int port = 0;
     QString error;
 };
 
-// A client's connection as the program makes one, from a URI or a connection string.
+// A client's connection, from a URI or a connection string.
 Login logIn(const QString& conninfo) {
     const QByteArray text = conninfo.toUtf8();
     // The first "dbname" is read as the whole URI or connection string; the timeout added to it.
@@ -31,7 +32,7 @@ Login logIn(const QString& conninfo) {
     const std::unique_ptr<PGconn, decltype(&PQfinish)> pg(PQconnectdbParams(keys, values, 1),
                                                           &PQfinish);
     return {PQstatus(pg.get()) == CONNECTION_OK, PQsslInUse(pg.get()) == 1,
-            QString::fromUtf8(PQerrorMessage(pg.get()))};
+            QByteArray(PQport(pg.get())).toInt(), QString::fromUtf8(PQerrorMessage(pg.get()))};
 }
 
 QString loopback(const PgCluster& cluster, const QString& rest = {}) {
@@ -61,6 +62,8 @@ private slots:
     void restartsOnTheSamePort();
     void otherRolesGiveTheirPassword();
     void aDeadTestLeavesNoServer();
+    void verifiedTls();
+    void aStandbyFollowsAndTakesOver();
 };
 
 void TestPgCluster::servesSqlAndLeavesNothingBehind() {
@@ -71,7 +74,11 @@ void TestPgCluster::servesSqlAndLeavesNothingBehind() {
         QVERIFY2(cluster.ok(), qPrintable(cluster.failure()));
         folder = cluster.socketDirectory();
         port = cluster.port();
-        QVERIFY(QFileInfo::exists(QStringLiteral("%1/.s.PGSQL.%2").arg(folder).arg(port)));
+        const Login onSocket =
+            logIn(QStringLiteral("host='%1' port=%2 user=postgres dbname=postgres")
+                      .arg(folder)
+                      .arg(port));
+        QVERIFY2(onSocket.ok, qPrintable(onSocket.error));
         QCOMPARE(cluster.uri(QStringLiteral("Τηλ book"), QStringLiteral("office")),
                  QStringLiteral("postgresql://127.0.0.1:%1/%CE%A4%CE%B7%CE%BB%20book"
                                 "?user=postgres&phonebook=office")
@@ -91,6 +98,10 @@ void TestPgCluster::servesSqlAndLeavesNothingBehind() {
 
         QVERIFY(!cluster.execute(QStringLiteral("Τηλ book"), QStringLiteral("SELECT nonsense")));
         QVERIFY(cluster.failure().contains(QStringLiteral("nonsense")));
+        // A failed step is told once; the cluster still stands.
+        QVERIFY(cluster.ok());
+        QVERIFY(cluster.execute(QStringLiteral("Τηλ book"), QStringLiteral("SELECT 1")));
+        QVERIFY(cluster.failure().isEmpty());
     }
     QVERIFY(!QFileInfo::exists(folder));
     QVERIFY(!logIn(QStringLiteral("host=127.0.0.1 port=%1 user=postgres").arg(port)).ok);
@@ -141,6 +152,60 @@ void TestPgCluster::aDeadTestLeavesNoServer() {
     const int port = said.at(1).toInt();
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(folder), 30'000);
     QVERIFY(!logIn(QStringLiteral("host=127.0.0.1 port=%1 user=postgres").arg(port)).ok);
+}
+
+// The certificate is good for the server's name and for its address.
+void TestPgCluster::verifiedTls() {
+    PgCluster cluster(PgCluster::Options{.tls = true});
+    QVERIFY2(cluster.ok(), qPrintable(cluster.failure()));
+    for (const QString& host : {QStringLiteral("localhost"), QStringLiteral("127.0.0.1")}) {
+        const Login client = logIn(QStringLiteral("host=%1 port=%2 user=postgres dbname=postgres "
+                                                  "sslmode=verify-full sslrootcert='%3'")
+                                       .arg(host)
+                                       .arg(cluster.port())
+                                       .arg(cluster.caCertificate()));
+        QVERIFY2(client.ok, qPrintable(host + u' ' + client.error));
+        QVERIFY(client.encrypted);
+    }
+}
+
+// With a URI naming both servers, a client reaches whichever takes writes: the primary, and the
+// standby once promoted, with every row the primary had (the standby's certificate verified).
+void TestPgCluster::aStandbyFollowsAndTakesOver() {
+    PgCluster primary(PgCluster::Options{.tls = true, .replication = true});
+    QVERIFY2(primary.ok(), qPrintable(primary.failure()));
+    QVERIFY(primary.createDatabase(QStringLiteral("office")));
+    QVERIFY(primary.execute(QStringLiteral("office"),
+                            QStringLiteral("CREATE TABLE t (n int); INSERT INTO t VALUES (1)")));
+    const std::unique_ptr<PgCluster> standby = primary.startStandby();
+    QVERIFY2(standby->ok(), qPrintable(standby->failure()));
+    QVERIFY(standby->port() != primary.port());
+    QVERIFY(primary.execute(QStringLiteral("office"), QStringLiteral("INSERT INTO t VALUES (2)")));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        standby->value(QStringLiteral("office"), QStringLiteral("SELECT sum(n) FROM t")),
+        std::optional(QStringLiteral("3")), 30'000);
+    QVERIFY(
+        !standby->execute(QStringLiteral("office"), QStringLiteral("INSERT INTO t VALUES (4)")));
+    QVERIFY2(standby->failure().contains(QStringLiteral("read-only")),
+             qPrintable(standby->failure()));
+
+    const QString both =
+        QStringLiteral("postgresql://localhost:%1,localhost:%2/office?user=postgres"
+                       "&target_session_attrs=read-write&sslmode=verify-full"
+                       "&sslrootcert=%3")
+            .arg(primary.port())
+            .arg(standby->port())
+            .arg(standby->caCertificate());
+    QCOMPARE(logIn(both).port, primary.port());
+    QVERIFY2(primary.stop(), qPrintable(primary.failure()));
+    QVERIFY2(standby->promote(), qPrintable(standby->failure()));
+    const Login client = logIn(both);
+    QVERIFY2(client.ok, qPrintable(client.error));
+    QCOMPARE(client.port, standby->port());
+    QVERIFY(client.encrypted);
+    QVERIFY(standby->execute(QStringLiteral("office"), QStringLiteral("INSERT INTO t VALUES (4)")));
+    QCOMPARE(standby->value(QStringLiteral("office"), QStringLiteral("SELECT sum(n) FROM t")),
+             QStringLiteral("7"));
 }
 
 int main(int argc, char** argv) {

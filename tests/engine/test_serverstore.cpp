@@ -20,33 +20,16 @@ namespace {
 
 const QString database = QStringLiteral("store");
 
-// The shape of the phone book's table, small: a required unique number, a required name, and
-// a text that may be empty.
-void makePeople(Database& db) {
-    TableDef table = db.CreateTableDef(QStringLiteral("People"));
-    Field telephone = table.CreateField(QStringLiteral("Telephone"), dbText, 20);
-    telephone.Required = true;
-    table.AppendField(telephone);
-    Field last = table.CreateField(QStringLiteral("LastName"), dbText, 50);
-    last.Required = true;
-    table.AppendField(last);
-    Field info = table.CreateField(QStringLiteral("Info"), dbText, 10);
-    info.AllowZeroLength = true;
-    table.AppendField(info);
-    db.CreateQueryDef(QStringLiteral("Everyone"), peopleSource);
-    db.AppendTableDef(table);
-    Index unique = table.CreateIndex(QStringLiteral("UniquePhone"));
-    unique.Unique = true;
-    unique.AppendField(table.CreateField(QStringLiteral("Telephone")));
-    table.AppendIndex(unique);
-}
-
-void add(Database& db, const QVariant& telephone, const QVariant& last, const QVariant& info) {
+// BookFixture's table: Telephone (20, required, unique), FirstName (20), E-Mail (50, may be
+// empty), LastName (50, required).
+void add(Database& db, const QVariant& telephone, const QVariant& last, const QVariant& first,
+         const QVariant& email = {}) {
     const auto rows = db.OpenRecordset(peopleSource);
     rows->AddNew();
     rows->SetValue(QStringLiteral("Telephone"), telephone);
     rows->SetValue(QStringLiteral("LastName"), last);
-    rows->SetValue(QStringLiteral("Info"), info);
+    rows->SetValue(QStringLiteral("FirstName"), first);
+    rows->SetValue(QStringLiteral("E-Mail"), email);
     rows->Update();
 }
 
@@ -90,21 +73,35 @@ private slots:
         QTest::addColumn<QString>("phonebook");
         QTest::addColumn<QString>("sslmode"); // as handed to libpq; empty: libpq's own default
         QTest::newRow("remote host") << "postgresql://db.example.org/office"
-                                     << "phonebook" << "verify-full";
-        QTest::newRow("remote, book named") << "postgres://db.example.org:6432/office?phonebook=sales"
-                                            << "sales" << "verify-full";
+                                     << "phonebook"
+                                     << "verify-full";
+        QTest::newRow("remote, book named")
+            << "postgres://db.example.org:6432/office?phonebook=sales"
+            << "sales"
+            << "verify-full";
         QTest::newRow("the name says otherwise")
-            << "postgresql://db.example.org/office?sslmode=require&phonebook=x" << "x" << "require";
+            << "postgresql://db.example.org/office?sslmode=require&phonebook=x"
+            << "x"
+            << "require";
         QTest::newRow("one remote among local hosts")
-            << "postgresql://localhost,db.example.org/office" << "phonebook" << "verify-full";
-        QTest::newRow("loopback") << "postgresql://127.0.0.1:5433/office" << "phonebook" << "";
-        QTest::newRow("localhost and ::1") << "postgresql://localhost,[::1]/office" << "phonebook"
+            << "postgresql://localhost,db.example.org/office"
+            << "phonebook"
+            << "verify-full";
+        QTest::newRow("loopback") << "postgresql://127.0.0.1:5433/office"
+                                  << "phonebook"
+                                  << "";
+        QTest::newRow("localhost and ::1") << "postgresql://localhost,[::1]/office"
+                                           << "phonebook"
                                            << "";
         QTest::newRow("socket directory") << "postgresql://%2Fvar%2Frun%2Fpostgresql/office"
-                                          << "phonebook" << "";
-        QTest::newRow("service") << "service=office phonebook=sales" << "sales" << "";
+                                          << "phonebook"
+                                          << "";
+        QTest::newRow("service") << "service=office phonebook=sales"
+                                 << "sales"
+                                 << "";
         QTest::newRow("service, quoted book") << "service=office phonebook='sa\\'les'"
-                                              << "sa'les" << "";
+                                              << "sa'les"
+                                              << "";
     }
     void readsTheName() {
         QFETCH(QString, name);
@@ -128,32 +125,49 @@ private slots:
     void serverRefusalsAreTheEnginesNumbers_data() {
         QTest::addColumn<QVariant>("telephone");
         QTest::addColumn<QVariant>("last");
-        QTest::addColumn<QVariant>("info");
+        QTest::addColumn<QVariant>("first");
+        QTest::addColumn<QVariant>("email");
         QTest::addColumn<int>("number");
         QTest::newRow("a number twice") << QVariant("210 1") << QVariant("Άλλος") << QVariant()
-                                        << Err::DuplicateKey;
-        QTest::newRow("required left Null") << QVariant("210 2") << QVariant() << QVariant()
-                                            << Err::RequiredNull;
-        QTest::newRow("zero-length refused") << QVariant("210 3") << QVariant("") << QVariant()
-                                             << Err::ZeroLength;
-        QTest::newRow("too long") << QVariant("210 4") << QVariant("Π") << QVariant("12345678901")
+                                        << QVariant() << Err::DuplicateKey;
+        QTest::newRow("required left Null")
+            << QVariant("210 2") << QVariant() << QVariant() << QVariant() << Err::RequiredNull;
+        QTest::newRow("zero-length refused")
+            << QVariant("210 3") << QVariant("Π") << QVariant("") << QVariant() << Err::ZeroLength;
+        QTest::newRow("too long") << QVariant("210 4") << QVariant("Π")
+                                  << QVariant(QString(21, QChar(0x3b1))) << QVariant()
                                   << Err::TooLong;
-        QTest::newRow("zero-length allowed") << QVariant("210 5") << QVariant("Π") << QVariant("")
-                                             << 0;
+        QTest::newRow("zero-length allowed")
+            << QVariant("210 5") << QVariant("Π") << QVariant() << QVariant("") << 0;
     }
     void serverRefusalsAreTheEnginesNumbers() {
         QFETCH(QVariant, telephone);
         QFETCH(QVariant, last);
-        QFETCH(QVariant, info);
+        QFETCH(QVariant, first);
+        QFETCH(QVariant, email);
         QFETCH(int, number);
         const QString name = newBook();
         std::unique_ptr<Database> db;
         ENGINE_OK(db = Database::CreateDatabase(name, dbLangGreek, dbVersion30));
-        ENGINE_OK(makePeople(*db));
+        ENGINE_OK(BookFixture::makePeople(*db));
         ENGINE_OK(add(*db, "210 1", "Παπαδόπουλος", QVariant()));
         QString text;
-        QCOMPARE(engineErrorOf([&] { add(*db, telephone, last, info); }, &text), number);
+        QCOMPARE(engineErrorOf([&] { add(*db, telephone, last, first, email); }, &text), number);
         QVERIFY2(!text.contains(QLatin1String("ERROR")), qPrintable(text));
+    }
+
+    // As in a file, a refused row in a bulk load is refused alone: the transaction goes on.
+    void aRefusedRowLeavesTheTransactionGoing() {
+        std::unique_ptr<Database> db;
+        ENGINE_OK(db = Database::CreateDatabase(newBook(), dbLangGreek, dbVersion30));
+        ENGINE_OK(BookFixture::makePeople(*db));
+        ENGINE_OK(db->BeginTrans());
+        ENGINE_OK(add(*db, "210 1", "Πρώτος", QVariant()));
+        QCOMPARE(engineErrorOf([&] { add(*db, "210 1", "Δεύτερος", QVariant()); }),
+                 Err::DuplicateKey);
+        ENGINE_OK(add(*db, "210 2", "Τρίτος", QVariant()));
+        ENGINE_OK(db->CommitTrans());
+        QCOMPARE(db->OpenRecordset(peopleSource)->RecordCount(), 2);
     }
 
     void aBookIsMadeOnce() {
@@ -182,7 +196,8 @@ private slots:
     void rolesDecideWhatMayBeDone() {
         const QString schema = QStringLiteral("book%1").arg(m_books + 1);
         const QString name = newBook();
-        ENGINE_OK(makePeople(*Database::CreateDatabase(name, dbLangGreek, dbVersion30)));
+        ENGINE_OK(
+            BookFixture::makePeople(*Database::CreateDatabase(name, dbLangGreek, dbVersion30)));
         QVERIFY2(m_cluster->execute(
                      database,
                      QStringLiteral("CREATE ROLE reader LOGIN PASSWORD 'r'; CREATE ROLE nobody "
@@ -233,10 +248,10 @@ private slots:
     void namesThatReachNoBook_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("number");
-        QTest::newRow("no such book") << m_cluster->uri(database, QStringLiteral("absent"))
-                                      << Err::FileNotFound;
-        QTest::newRow("no such database") << m_cluster->uri(QStringLiteral("absent"))
-                                          << Err::FileNotFound;
+        QTest::newRow("no such book")
+            << m_cluster->uri(database, QStringLiteral("absent")) << Err::FileNotFound;
+        QTest::newRow("no such database")
+            << m_cluster->uri(QStringLiteral("absent")) << Err::FileNotFound;
         QTest::newRow("a schema name the engine refuses")
             << m_cluster->uri(database, QStringLiteral("a;b")) << Err::InvalidName;
         QTest::newRow("a name libpq cannot read")

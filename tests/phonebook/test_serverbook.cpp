@@ -29,7 +29,8 @@ class TestServerBook : public QObject {
         const QString name = m_cluster->uri(database, phonebook);
         AppState state;
         MessageLog log;
-        if (!phonebook::createPhoneBook(name, m_dir.path(), state, log.fn()) || !log.shown.isEmpty())
+        if (!phonebook::createPhoneBook(name, m_dir.path(), state, log.fn()) ||
+            !log.shown.isEmpty())
             qFatal("not created: %s", log.shown.isEmpty() ? "" : qPrintable(log.shown[0].text));
         return name;
     }
@@ -51,8 +52,8 @@ private slots:
 
         const auto db = engine::Database::OpenDatabase(name, false);
         const auto all = db->OpenRecordset(phonebook::fullListSource);
-        for (const auto& [tele, last] : {std::pair{"210 1", "Παπαδόπουλος"},
-                                         std::pair{"210 2", "Αλεξίου"}}) {
+        for (const auto& [tele, last] :
+             {std::pair{"210 1", "Παπαδόπουλος"}, std::pair{"210 2", "Αλεξίου"}}) {
             all->AddNew();
             all->SetValue(phonebook::field::telephone, QString::fromUtf8(tele));
             all->SetValue(phonebook::field::lastName, QString::fromUtf8(last));

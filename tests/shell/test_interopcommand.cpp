@@ -250,6 +250,34 @@ private slots:
         QCOMPARE(imported.exitCode, 0);
         QCOMPARE(bookfixture::entriesOf(copy), bookfixture::entriesOf(m_book));
     }
+    // --create makes a phone book and never replaces one; a server's phone book that cannot
+    // be reached is told without its password, by --create, --import and --export alike, and
+    // no file is made for it.
+    void createAndServerBooks() {
+        const Run created = run({"--create", "new.zdx"});
+        QCOMPARE(created.exitCode, 0);
+        QCOMPARE(created.errors, QString());
+        QCOMPARE(bookfixture::entriesOf(m_dir->filePath("new.zdx")), QList<phonebook::Entry>{});
+
+        bookfixture::addEntries(m_book, {bookfixture::entry("Adams", "Ann", "1")});
+        const QByteArray book = contentsOf("book.zdx");
+        const Run again = run({"--create", "book.zdx"});
+        QCOMPARE(again.exitCode, 1);
+        QCOMPARE(again.errors, QString("\"book.zdx\" exists already: nothing was changed.\n"));
+        QCOMPARE(contentsOf("book.zdx"), book);
+
+        const QStringList before = QDir(m_dir->path()).entryList(QDir::Files);
+        const QString server = "postgres://u:secret@127.0.0.1:1/db";
+        for (const QStringList& arguments :
+             {QStringList{"--create", server}, QStringList{"--export", server, "out.csv"},
+              QStringList{"--import", server, ZD_INTEROP_FIXTURES "/phone-2.1-greek.vcf"}}) {
+            const Run refused = run(arguments);
+            QCOMPARE(refused.exitCode, 1);
+            QVERIFY2(!refused.errors.isEmpty() && !refused.errors.contains("secret"),
+                     qPrintable(refused.errors));
+        }
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), before);
+    }
     void refusalsHaveTheirExitCodes() {
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);

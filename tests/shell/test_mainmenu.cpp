@@ -261,30 +261,48 @@ void TestMainMenu::fileCommandsShowCurrentFile_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("written"); // empty: cancelled or failed, nothing written
+    QTest::addColumn<QString>("shown");   // under the heading and in its tooltip; empty: as is
     QTest::newRow("New, created") << "smuNew"
                                   << "frmNew"
                                   << ""
-                                  << "new.zdx";
+                                  << "new.zdx"
+                                  << "";
     QTest::newRow("New, cancelled") << "smuNew"
                                     << "frmNew"
                                     << "old.zdx"
+                                    << ""
                                     << "";
     QTest::newRow("Open menu, opened") << "smuOpen"
                                        << "frmOpen"
                                        << "old.zdx"
-                                       << "/tmp/other.zdx";
+                                       << "/tmp/other.zdx"
+                                       << "";
     QTest::newRow("Open button, opened") << "SSCommand2"
                                          << "frmOpen"
                                          << ""
-                                         << "phones.zdx";
+                                         << "phones.zdx"
+                                         << "";
     QTest::newRow("Open button, cancelled") << "SSCommand2"
                                             << "frmOpen"
                                             << "old.zdx"
+                                            << ""
                                             << "";
     QTest::newRow("name that is not markup") << "SSCommand2"
                                              << "frmOpen"
                                              << ""
-                                             << "<b>bold</b>.zdx";
+                                             << "<b>bold</b>.zdx"
+                                             << "";
+    QTest::newRow("server's phone book") << "SSCommand2"
+                                         << "frmOpen"
+                                         << ""
+                                         << "postgresql://h/db?phonebook=x"
+                                         << "postgresql://h/db?phonebook=x";
+    QTest::newRow("server's phone book, its password left out")
+        << "smuOpen"
+        << "frmOpen"
+        << "old.zdx"
+        << "postgres://u:pw@h/db?password=pw&phonebook=x"
+        << "postgres://u@h/db?phonebook=x";
 }
 
 void TestMainMenu::fileCommandsShowCurrentFile() {
@@ -292,6 +310,7 @@ void TestMainMenu::fileCommandsShowCurrentFile() {
     QFETCH(QString, window);
     QFETCH(QString, before);
     QFETCH(QString, written);
+    QFETCH(QString, shown);
     appState().CurrentFile = before;
     Fixture f;
     for (FakeWindow* fake : {&f.newDirectory, &f.openDirectory})
@@ -315,7 +334,9 @@ void TestMainMenu::fileCommandsShowCurrentFile() {
     QTRY_COMPARE(expected.shown, 1);
     QCOMPARE(other.shown, 0);
     QCOMPARE(expected.parent, &f.window);
-    QCOMPARE(f.label3(), written.isEmpty() ? before : written);
+    QCOMPARE(f.label3(), !shown.isEmpty() ? shown : written.isEmpty() ? before : written);
+    if (!shown.isEmpty())
+        QCOMPARE(shownText(f.find<QLabel>("Label3")->toolTip()), shown);
     QVERIFY(f.window.isVisible());
 }
 
@@ -605,8 +626,8 @@ void TestMainMenu::handedFileOpensNowOrOnReturn() {
     QCOMPARE(messages.shown().size(), 1);
 }
 
-// The last books, newest first and each once, between the menu's own entries; a book that is
-// gone is left out; choosing one opens it.
+// The last books, newest first and each once, between the menu's own entries; a file that is
+// gone is left out, a server's phone book never is; choosing one opens it.
 void TestMainMenu::recentBooksInTheFileMenu() {
     const auto forget = qScopeGuard([] {
         QSettings(QSettings::NativeFormat, QSettings::UserScope, "zelbo-directory",
@@ -616,8 +637,10 @@ void TestMainMenu::recentBooksInTheFileMenu() {
     QTemporaryDir dir;
     for (const char* name : {"gone.zdx", "a.zdx", "b&c.zdx", "a.zdx"}) {
         QFile(dir.filePath(name)).open(QIODevice::WriteOnly);
-        RecentBooks::remember(AppState{name, dir.path(), {}, {}, {}});
+        RecentBooks::remember(dir.filePath(name));
     }
+    const QString server = "postgresql://h/db?phonebook=x";
+    RecentBooks::remember(server);
     QFile::remove(dir.filePath("gone.zdx"));
     ScriptedMessages messages;
     Fixture f;
@@ -627,11 +650,13 @@ void TestMainMenu::recentBooksInTheFileMenu() {
     QStringList entries;
     for (const QAction* action : menu->actions())
         entries.append(action->isSeparator() ? "-" : action->text());
-    QCOMPARE(entries, (QStringList{"New Directory", "Open Directory", "List of Entries...",
-                                   "Import...", "Export...", "-", "&1 " + dir.filePath("a.zdx"),
-                                   "&2 " + dir.filePath("b&&c.zdx"), "-", "Exit"}));
-    menu->actions().at(7)->trigger();
-    QCOMPARE(f.opened, QStringList{dir.filePath("b&c.zdx")});
+    QCOMPARE(entries,
+             (QStringList{"New Directory", "Open Directory", "List of Entries...", "Import...",
+                          "Export...", "-", "&1 " + server, "&2 " + dir.filePath("a.zdx"),
+                          "&3 " + dir.filePath("b&&c.zdx"), "-", "Exit"}));
+    menu->actions().at(8)->trigger();
+    menu->actions().at(6)->trigger();
+    QCOMPARE(f.opened, (QStringList{dir.filePath("b&c.zdx"), server}));
     menu->close();
 }
 

@@ -65,9 +65,7 @@ public:
     QWidget* show(const QString& name) {
         if (name == "MainMenu") {
             // Among the recent phone books, whose menu entries show its path as their tooltip.
-            AppState opened = appState();
-            opened.CurrentPath = book.directory();
-            RecentBooks::remember(opened);
+            RecentBooks::remember(QDir(book.directory()).filePath(appState().CurrentFile));
             const auto none = [](QWidget*) {};
             shown = std::make_unique<MainMenu>(MainMenu::Windows{
                 none, none, [](QWidget*, const QByteArray&) {}, none, none,

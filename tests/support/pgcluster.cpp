@@ -24,9 +24,8 @@ namespace testsupport {
 
 namespace {
 
+// Every wait; pg_ctl's own (-t 25) is a little inside it, so that pg_ctl reports first.
 constexpr int waitMs = 30'000;
-// pg_ctl's own wait, a little inside ours so that it reports first.
-const QString pgCtlWait = QStringLiteral("25");
 
 bool runningAsRoot() {
 #ifdef Q_OS_UNIX
@@ -64,8 +63,8 @@ QString confText(const QString& value) {
 }
 
 struct Connection {
-    explicit Connection(const QString& port, const QString& database) {
-        const QByteArray portText = port.toUtf8(), name = database.toUtf8();
+    Connection(int port, const QString& database) {
+        const QByteArray portText = QByteArray::number(port), name = database.toUtf8();
         // Bounded: the connection by connect_timeout, every statement by statement_timeout.
         const char* keys[] = {"host",    "port", "dbname", "user", "connect_timeout",
                               "options", nullptr};
@@ -82,37 +81,46 @@ struct Connection {
     PGconn* pg;
 };
 
-struct Result {
-    explicit Result(PGresult* r) : pg(r) {}
-    ~Result() { PQclear(pg); }
-    Result(const Result&) = delete;
-    Result& operator=(const Result&) = delete;
-    bool ok() const {
-        const auto status = PQresultStatus(pg);
-        return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+// `sql` (one statement or several) on `connection`: its result, or none and why.
+Result exec(const Connection& connection, const QByteArray& sql, QString& error) {
+    Result result(PQexec(connection.pg, sql.constData()), &PQclear);
+    const auto status = PQresultStatus(result.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        error = connection.error();
+        result.reset();
     }
-    PGresult* pg;
-};
+    return result;
+}
+
+// `sql` run as postgres in `database`.
+Result runSql(int port, const QString& database, const QString& sql, QString& error) {
+    const Connection connection(port, database);
+    if (!connection.ok()) {
+        error = connection.error();
+        return Result(nullptr, &PQclear);
+    }
+    return exec(connection, sql.toUtf8(), error);
+}
 
 std::optional<QString> firstValue(int port, const QString& database, const QString& sql,
                                   QString& error) {
-    const Connection connection(QString::number(port), database);
-    if (!connection.ok()) {
-        error = connection.error();
+    const Result result = runSql(port, database, sql, error);
+    if (!result)
         return std::nullopt;
-    }
-    const Result result(PQexec(connection.pg, sql.toUtf8().constData()));
-    if (!result.ok()) {
-        error = connection.error();
-        return std::nullopt;
-    }
-    if (PQntuples(result.pg) == 0 || PQnfields(result.pg) == 0) {
+    if (PQntuples(result.get()) == 0 || PQnfields(result.get()) == 0) {
         error = QStringLiteral("no row from: %1").arg(sql);
         return std::nullopt;
     }
-    if (PQgetisnull(result.pg, 0, 0))
+    if (PQgetisnull(result.get(), 0, 0))
         return QString();
-    return QString::fromUtf8(PQgetvalue(result.pg, 0, 0));
+    return QString::fromUtf8(PQgetvalue(result.get(), 0, 0));
+}
+
+// The arguments of a command line, written as one.
+QStringList words(const char* line) {
+    return QString::fromLatin1(line).split(u' ', Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -131,6 +139,7 @@ PgCluster::PgCluster(Options options, PgCluster* primary)
     if (primary && running_)
         waitUntil(QStringLiteral("SELECT status FROM pg_stat_wal_receiver"),
                   QStringLiteral("streaming"), QStringLiteral("the standby did not follow"));
+    made_ = failure_.isEmpty();
 }
 
 PgCluster::~PgCluster() {
@@ -138,6 +147,7 @@ PgCluster::~PgCluster() {
         stop(true);
 }
 
+// The first failure of a step says most; what fails after it follows from it.
 bool PgCluster::fail(const QString& why) {
     if (failure_.isEmpty())
         failure_ = why;
@@ -169,10 +179,12 @@ bool PgCluster::makeFolder() {
         if (::chown(QFile::encodeName(folder_.path()).constData(), server->pw_uid,
                     server->pw_gid) != 0)
             return fail(QStringLiteral("cannot give %1 to postgres").arg(folder_.path()));
-        if (!runAsServer(QStringLiteral("test"), {QStringLiteral("-w"), folder_.path()}))
-            return fail(QStringLiteral("the postgres user cannot reach %1: a folder above it is "
-                                       "closed to others (set TMPDIR elsewhere)")
-                            .arg(folder_.path()));
+        if (!runAsServer(QStringLiteral("test"), {QStringLiteral("-w"), folder_.path()})) {
+            failure_ = QStringLiteral("the postgres user cannot reach %1: a folder above it is "
+                                      "closed to others (set TMPDIR elsewhere)")
+                           .arg(folder_.path());
+            return false;
+        }
     }
 #endif
     return true;
@@ -235,10 +247,8 @@ bool PgCluster::runAsServer(const QString& program, const QStringList& arguments
 
 bool PgCluster::initialise() {
     if (!runAsServer(serverProgram(QStringLiteral("initdb")),
-                     {QStringLiteral("-D"), dataDirectory(), QStringLiteral("-U"),
-                      QStringLiteral("postgres"), QStringLiteral("-A"), QStringLiteral("trust"),
-                      QStringLiteral("--encoding=UTF8"), QStringLiteral("--locale=C.UTF-8"),
-                      QStringLiteral("--no-sync"), QStringLiteral("--no-instructions")}))
+                     words("-D data -U postgres -A trust --encoding=UTF8 --locale=C.UTF-8 "
+                           "--no-sync --no-instructions")))
         return false;
     QFile hba(dataDirectory() + QStringLiteral("/pg_hba.conf"));
     QByteArray rules = "local all         postgres              trust\n"
@@ -292,17 +302,15 @@ bool PgCluster::startOnFreePort() {
             return true;
         if (!logTail().contains(QStringLiteral("could not bind")))
             return false;
-        failure_.clear();
         QFile::remove(folder_.path() + QStringLiteral("/server.log"));
     }
     return fail(QStringLiteral("no port on 127.0.0.1 stayed free"));
 }
 
 bool PgCluster::start() {
+    failure_.clear();
     if (!runAsServer(serverProgram(QStringLiteral("pg_ctl")),
-                     {QStringLiteral("-D"), dataDirectory(), QStringLiteral("-l"),
-                      folder_.path() + QStringLiteral("/server.log"), QStringLiteral("-w"),
-                      QStringLiteral("-t"), pgCtlWait, QStringLiteral("start")})) {
+                     words("-D data -l server.log -w -t 25 start"))) {
         failure_ += u'\n' + logTail();
         return false;
     }
@@ -311,11 +319,10 @@ bool PgCluster::start() {
 }
 
 bool PgCluster::stop(bool immediate) {
+    failure_.clear();
     const bool stopped = runAsServer(
         serverProgram(QStringLiteral("pg_ctl")),
-        {QStringLiteral("-D"), dataDirectory(), QStringLiteral("-m"),
-         immediate ? QStringLiteral("immediate") : QStringLiteral("fast"), QStringLiteral("-w"),
-         QStringLiteral("-t"), pgCtlWait, QStringLiteral("stop")});
+        words(immediate ? "-D data -m immediate -w -t 25 stop" : "-D data -m fast -w -t 25 stop"));
     running_ = !stopped;
     return stopped;
 }
@@ -333,16 +340,13 @@ QString PgCluster::uri(const QString& database, const QString& phonebook,
 }
 
 bool PgCluster::execute(const QString& database, const QString& sql) {
-    Connection connection(QString::number(port_), database);
-    if (!connection.ok())
-        return fail(connection.error());
-    const Result result(PQexec(connection.pg, sql.toUtf8().constData()));
-    if (!result.ok())
-        return fail(connection.error());
-    return true;
+    failure_.clear();
+    QString error;
+    return runSql(port_, database, sql, error) || fail(error);
 }
 
 std::optional<QString> PgCluster::value(const QString& database, const QString& sql) {
+    failure_.clear();
     QString error;
     const auto found = firstValue(port_, database, sql, error);
     if (!found)
@@ -351,7 +355,8 @@ std::optional<QString> PgCluster::value(const QString& database, const QString& 
 }
 
 bool PgCluster::createDatabase(const QString& name) {
-    Connection connection(QString::number(port_), QStringLiteral("postgres"));
+    failure_.clear();
+    const Connection connection(port_, QStringLiteral("postgres"));
     if (!connection.ok())
         return fail(connection.error());
     const QByteArray utf8 = name.toUtf8();
@@ -360,43 +365,30 @@ bool PgCluster::createDatabase(const QString& name) {
         return fail(connection.error());
     const QByteArray sql = QByteArrayLiteral("CREATE DATABASE ") + quoted;
     PQfreemem(quoted);
-    const Result created(PQexec(connection.pg, sql.constData()));
-    if (!created.ok())
-        return fail(connection.error());
+    QString error;
+    if (!exec(connection, sql, error))
+        return fail(error);
     return execute(name, QStringLiteral("CREATE EXTENSION pg_trgm"));
 }
 
 // The certificates of a server that a client can verify, both by name and by address.
 bool PgCluster::makeCertificates() {
-    const QString openssl = QStringLiteral("openssl");
-    const QStringList key{QStringLiteral("-newkey"), QStringLiteral("ec"),
-                          QStringLiteral("-pkeyopt"),
-                          QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
     QFile extensions(folder_.path() + QStringLiteral("/server.ext"));
     const QByteArray names = "subjectAltName=DNS:localhost,IP:127.0.0.1\n"
                              "extendedKeyUsage=serverAuth\n";
     if (!extensions.open(QIODevice::WriteOnly) || extensions.write(names) != names.size())
         return fail(QStringLiteral("cannot write %1").arg(extensions.fileName()));
     extensions.close();
-    return runAsServer(openssl, QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + key +
-                                    QStringList{QStringLiteral("-keyout"), QStringLiteral("ca.key"),
-                                                QStringLiteral("-out"), QStringLiteral("ca.crt"),
-                                                QStringLiteral("-days"), QStringLiteral("2"),
-                                                QStringLiteral("-subj"),
-                                                QStringLiteral("/CN=Test cluster CA")}) &&
-           runAsServer(openssl,
-                       QStringList{QStringLiteral("req")} + key +
-                           QStringList{QStringLiteral("-keyout"), QStringLiteral("data/server.key"),
-                                       QStringLiteral("-out"), QStringLiteral("server.csr"),
-                                       QStringLiteral("-subj"), QStringLiteral("/CN=localhost")}) &&
-           runAsServer(openssl,
-                       {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
-                        QStringLiteral("server.csr"), QStringLiteral("-CA"),
-                        QStringLiteral("ca.crt"), QStringLiteral("-CAkey"),
-                        QStringLiteral("ca.key"), QStringLiteral("-CAcreateserial"),
-                        QStringLiteral("-out"), QStringLiteral("data/server.crt"),
-                        QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-extfile"),
-                        QStringLiteral("server.ext")});
+    const QString openssl = QStringLiteral("openssl");
+    return runAsServer(openssl, words("req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 "
+                                      "-nodes -keyout ca.key -out ca.crt -days 2 "
+                                      "-subj /CN=Test-cluster-CA")) &&
+           runAsServer(openssl, words("req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 "
+                                      "-nodes -keyout data/server.key -out server.csr "
+                                      "-subj /CN=localhost")) &&
+           runAsServer(openssl, words("x509 -req -in server.csr -CA ca.crt -CAkey ca.key "
+                                      "-CAcreateserial -out data/server.crt -days 2 "
+                                      "-extfile server.ext"));
 }
 
 // A base backup of the primary that follows it through its own replication slot, so the
@@ -408,12 +400,9 @@ bool PgCluster::copyFrom(PgCluster& primary) {
         return fail(QStringLiteral("the primary is not running"));
     const QString slot = QStringLiteral("standby_%1").arg(++primary.standbys_);
     if (!runAsServer(serverProgram(QStringLiteral("pg_basebackup")),
-                     {QStringLiteral("-h"), QStringLiteral("127.0.0.1"), QStringLiteral("-p"),
-                      QString::number(primary.port_), QStringLiteral("-U"),
-                      QStringLiteral("postgres"), QStringLiteral("-D"), dataDirectory(),
-                      QStringLiteral("-R"), QStringLiteral("-X"), QStringLiteral("stream"),
-                      QStringLiteral("-c"), QStringLiteral("fast"), QStringLiteral("-C"),
-                      QStringLiteral("-S"), slot, QStringLiteral("--no-sync")}))
+                     words("-h 127.0.0.1 -U postgres -D data -R -X stream -c fast -C --no-sync") +
+                         QStringList{QStringLiteral("-p"), QString::number(primary.port_),
+                                     QStringLiteral("-S"), slot}))
         return false;
     if (options_.tls && !QFile::copy(primary.caCertificate(), caCertificate()))
         return fail(QStringLiteral("cannot copy %1").arg(primary.caCertificate()));
@@ -436,9 +425,9 @@ std::unique_ptr<PgCluster> PgCluster::startStandby() {
 }
 
 bool PgCluster::promote() {
+    failure_.clear();
     return runAsServer(serverProgram(QStringLiteral("pg_ctl")),
-                       {QStringLiteral("-D"), dataDirectory(), QStringLiteral("-w"),
-                        QStringLiteral("-t"), pgCtlWait, QStringLiteral("promote")}) &&
+                       words("-D data -w -t 25 promote")) &&
            waitUntil(QStringLiteral("SELECT pg_is_in_recovery()"), QStringLiteral("f"),
                      QStringLiteral("the standby took no writes"));
 }

@@ -17,10 +17,11 @@ namespace testsupport {
 // Who may log in: the superuser `postgres` is trusted on the socket and on 127.0.0.1; every other
 // role gives its password (scram-sha-256), so a role made WITH PASSWORD can be refused.
 //
-// Every wait is bounded (30 s at most); a step that fails returns false (or a cluster whose ok()
-// is false) and failure() says why. The destructor stops the server at once and removes the
-// folder; should the test process die first (a crash, ctest's timeout), a small watchdog it
-// leaves behind stops the server and removes the folder within a second or two.
+// Every wait is bounded (30 s at most). A cluster that could not be made has ok() false; a step
+// that fails returns false; failure() says why the cluster or the last step failed. The destructor
+// stops the server at once and removes the folder; should the test process die first (a crash,
+// ctest's timeout), a small watchdog it leaves behind stops the server and removes the folder
+// within a second or two.
 class PgCluster {
 public:
     struct Options {
@@ -39,7 +40,7 @@ public:
     PgCluster(const PgCluster&) = delete;
     PgCluster& operator=(const PgCluster&) = delete;
 
-    bool ok() const { return failure_.isEmpty(); }
+    bool ok() const { return made_; }
     QString failure() const { return failure_; }
     int port() const { return port_; }
     QString socketDirectory() const { return folder_.path(); }
@@ -88,6 +89,7 @@ private:
     Options options_;
     QTemporaryDir folder_;
     int port_ = 0;
+    bool made_ = false;
     bool running_ = false;
     int standbys_ = 0;
     QString failure_;

@@ -89,7 +89,8 @@ ServerAddress ServerAddress::parse(const QString& name) {
     }
     for (const PQconninfoOption* option = options; option->keyword; ++option)
         if (option->val && *option->val)
-            address.keywords.append(std::pair<QByteArray, QByteArray>(option->keyword, option->val));
+            address.keywords.append(
+                std::pair<QByteArray, QByteArray>(option->keyword, option->val));
     PQconninfoFree(options);
 
     // A service's file says itself how its server is reached, TLS included.
@@ -116,10 +117,10 @@ QString ServerAddress::display() const {
     if (hosts.isEmpty())
         hosts = keyword("hostaddr");
     const QByteArray port = keyword("port");
-    return QStringLiteral("%1%2/%3")
-        .arg(QString::fromUtf8(hosts.isEmpty() ? QByteArray("localhost") : hosts),
-             port.isEmpty() ? QString() : ':' + QString::fromUtf8(port),
-             QString::fromUtf8(keyword("dbname")));
+    return QStringLiteral("%1%2/%3").arg(
+        QString::fromUtf8(hosts.isEmpty() ? QByteArray("localhost") : hosts),
+        port.isEmpty() ? QString() : ':' + QString::fromUtf8(port),
+        QString::fromUtf8(keyword("dbname")));
 }
 
 } // namespace engine

@@ -18,17 +18,28 @@ struct StateNumber {
 
 // Whole SQLSTATEs first: a class only answers what none of them names.
 constexpr std::array stateNumbers{
-    StateNumber{"23505", Err::DuplicateKey},    StateNumber{"23502", Err::RequiredNull},
-    StateNumber{"22001", Err::TooLong},         StateNumber{"42501", Err::ReadOnly},
-    StateNumber{"25006", Err::ReadOnly},        StateNumber{"28P01", Err::CannotOpen},
-    StateNumber{"28000", Err::CannotOpen},      StateNumber{"3D000", Err::FileNotFound},
-    StateNumber{"3F000", Err::FileNotFound},    StateNumber{"42P01", Err::TableNotFound},
-    StateNumber{"42P06", Err::DatabaseExists},  StateNumber{"42P07", Err::TableExists},
-    StateNumber{"40001", Err::Locked},          StateNumber{"40P01", Err::Locked},
-    StateNumber{"55P03", Err::Locked},          StateNumber{"57014", Err::TooMuchWork},
-    StateNumber{"57P01", Err::DiskIO},          StateNumber{"57P02", Err::DiskIO},
-    StateNumber{"57P03", Err::DiskIO},          StateNumber{"08", Err::DiskIO},
-    StateNumber{"53", Err::ResourceExceeded},   StateNumber{"54", Err::ResourceExceeded},
+    StateNumber{"23505", Err::DuplicateKey},
+    StateNumber{"23502", Err::RequiredNull},
+    StateNumber{"22001", Err::TooLong},
+    StateNumber{"42501", Err::ReadOnly},
+    StateNumber{"25006", Err::ReadOnly},
+    StateNumber{"28P01", Err::CannotOpen},
+    StateNumber{"28000", Err::CannotOpen},
+    StateNumber{"3D000", Err::FileNotFound},
+    StateNumber{"3F000", Err::FileNotFound},
+    StateNumber{"42P01", Err::TableNotFound},
+    StateNumber{"42P06", Err::DatabaseExists},
+    StateNumber{"42P07", Err::TableExists},
+    StateNumber{"40001", Err::Locked},
+    StateNumber{"40P01", Err::Locked},
+    StateNumber{"55P03", Err::Locked},
+    StateNumber{"57014", Err::TooMuchWork},
+    StateNumber{"57P01", Err::DiskIO},
+    StateNumber{"57P02", Err::DiskIO},
+    StateNumber{"57P03", Err::DiskIO},
+    StateNumber{"08", Err::DiskIO},
+    StateNumber{"53", Err::ResourceExceeded},
+    StateNumber{"54", Err::ResourceExceeded},
     StateNumber{"42", Err::Syntax},
 };
 
@@ -58,8 +69,8 @@ int engineNumber(const QByteArray& sqlstate, const QString& constraint) {
 }
 
 void failServer(const ServerFault& fault, const QString& subject) {
-    const QString field = fault.table + '.' +
-                          (fault.column.isEmpty() ? ruleField(fault.constraint) : fault.column);
+    const QString field =
+        fault.table + '.' + (fault.column.isEmpty() ? ruleField(fault.constraint) : fault.column);
     switch (const int number = engineNumber(fault.sqlstate, fault.constraint)) {
     case Err::DuplicateKey:
         fail(number, tr("The changes were not made because they would create duplicate values "
@@ -83,8 +94,8 @@ void failServer(const ServerFault& fault, const QString& subject) {
         fail(number, tr("Cannot open '%1': the server has no such database or phone book (%2).")
                          .arg(subject, fault.message));
     case Err::Locked:
-        fail(number, tr("'%1' is busy with another user's change just now; try again.")
-                         .arg(subject));
+        fail(number,
+             tr("'%1' is busy with another user's change just now; try again.").arg(subject));
     case Err::TooMuchWork:
         fail(number, tr("The work on '%1' went far beyond what a phone book needs, so it was "
                         "stopped.")

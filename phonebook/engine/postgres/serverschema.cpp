@@ -115,8 +115,9 @@ bool isHiddenColumn(const QString& column) {
 }
 
 bool tableIsEmpty(ServerSession& session, const QString& schema, const QString& table) {
-    return session.exec(QStringLiteral("SELECT 1 FROM %1 LIMIT 1")
-                            .arg(qualified(session, schema, table)))
+    return session
+               .exec(QStringLiteral("SELECT 1 FROM %1 LIMIT 1")
+                         .arg(qualified(session, schema, table)))
                .rows() == 0;
 }
 
@@ -150,9 +151,10 @@ void addOrderColumn(ServerSession& session, const QString& schema, const QString
 void createBookSchema(ServerSession& session, const QString& schema, const QString& locale) {
     trigramOperatorClass(session); // a server without it is refused before anything is made
     session.atomically([&] {
-        const bool exists = session.exec(QStringLiteral("SELECT 1 FROM pg_catalog.pg_namespace "
-                                                        "WHERE nspname = $1"),
-                                         {schema})
+        const bool exists = session
+                                .exec(QStringLiteral("SELECT 1 FROM pg_catalog.pg_namespace "
+                                                     "WHERE nspname = $1"),
+                                      {schema})
                                 .rows() > 0;
         if (exists)
             fail(Err::DatabaseExists,
@@ -163,12 +165,14 @@ void createBookSchema(ServerSession& session, const QString& schema, const QStri
         const auto table = [&](const QString& name) { return qualified(session, schema, name); };
         session.exec(QStringLiteral("CREATE TABLE %1 (name text PRIMARY KEY, value text NOT NULL)")
                          .arg(table("zd_properties")));
-        session.exec(QStringLiteral(
-            "CREATE TABLE %1 (table_name text NOT NULL, position integer NOT NULL, name text NOT "
-            "NULL, type integer NOT NULL, size integer NOT NULL, attributes integer NOT NULL, "
-            "required boolean NOT NULL, allow_zero_length boolean NOT NULL, PRIMARY KEY "
-            "(table_name, name))")
-                         .arg(table("zd_fields")));
+        session.exec(
+            QStringLiteral(
+                "CREATE TABLE %1 (table_name text NOT NULL, position integer NOT NULL, name text "
+                "NOT "
+                "NULL, type integer NOT NULL, size integer NOT NULL, attributes integer NOT NULL, "
+                "required boolean NOT NULL, allow_zero_length boolean NOT NULL, PRIMARY KEY "
+                "(table_name, name))")
+                .arg(table("zd_fields")));
         session.exec(QStringLiteral("CREATE TABLE %1 (name text PRIMARY KEY, table_name text NOT "
                                     "NULL, fields text[] NOT NULL, is_primary boolean NOT NULL, "
                                     "is_unique boolean NOT NULL)")
@@ -180,18 +184,20 @@ void createBookSchema(ServerSession& session, const QString& schema, const QStri
                          .arg(table("zd_properties")),
                      {bookVersion, locale});
         // Open lists follow the book by this channel; nothing but the schema's name goes out.
-        session.exec(QStringLiteral(
-            "CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql SET search_path = pg_catalog "
-            "AS $$BEGIN PERFORM pg_catalog.pg_notify(TG_TABLE_SCHEMA, ''); RETURN NULL; END$$")
-                         .arg(table("zd_notify")));
+        session.exec(
+            QStringLiteral(
+                "CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql SET search_path = "
+                "pg_catalog "
+                "AS $$BEGIN PERFORM pg_catalog.pg_notify(TG_TABLE_SCHEMA, ''); RETURN NULL; END$$")
+                .arg(table("zd_notify")));
     });
 }
 
 void requireBookSchema(ServerSession& session, const QString& schema) {
-    const ServerResult found = session.exec(
-        QStringLiteral("SELECT pg_catalog.has_schema_privilege(oid, 'USAGE') FROM "
-                       "pg_catalog.pg_namespace WHERE nspname = $1"),
-        {schema});
+    const ServerResult found =
+        session.exec(QStringLiteral("SELECT pg_catalog.has_schema_privilege(oid, 'USAGE') FROM "
+                                    "pg_catalog.pg_namespace WHERE nspname = $1"),
+                     {schema});
     if (found.rows() == 0)
         fail(Err::FileNotFound,
              QCoreApplication::translate("engine", "There is no phone book '%1' in this database "
@@ -199,8 +205,9 @@ void requireBookSchema(ServerSession& session, const QString& schema) {
                  .arg(schema));
     const bool readable =
         found.value(0, 0).toBool() &&
-        session.exec(QStringLiteral("SELECT pg_catalog.has_table_privilege($1, 'SELECT')"),
-                     {qualified(session, schema, QStringLiteral("zd_fields"))})
+        session
+            .exec(QStringLiteral("SELECT pg_catalog.has_table_privilege($1, 'SELECT')"),
+                  {qualified(session, schema, QStringLiteral("zd_fields"))})
             .value(0, 0)
             .toBool();
     if (!readable)
@@ -225,8 +232,7 @@ bool bookWritable(ServerSession& session, const QString& schema) {
 
 void createBookTable(ServerSession& session, const QString& schema, const TableDef& table) {
     if (!catalogueTable(session, schema, table.Name()).isEmpty())
-        fail(Err::TableExists,
-             QStringLiteral("The table '%1' already exists.").arg(table.Name()));
+        fail(Err::TableExists, QStringLiteral("The table '%1' already exists.").arg(table.Name()));
     const QString trigram = trigramOperatorClass(session);
     const QString name = qualified(session, schema, table.Name());
     QStringList columns;
@@ -272,17 +278,18 @@ void createBookIndex(ServerSession& session, const QString& schema, const QStrin
         names << field->Name;
     }
     const QString indexes = qualified(session, schema, QStringLiteral("zd_indexes"));
-    if (session.exec(QStringLiteral("SELECT 1 FROM %1 WHERE pg_catalog.lower(name) = "
-                                    "pg_catalog.lower($1)")
-                         .arg(indexes),
-                     {index.Name})
+    if (session
+            .exec(QStringLiteral("SELECT 1 FROM %1 WHERE pg_catalog.lower(name) = "
+                                 "pg_catalog.lower($1)")
+                      .arg(indexes),
+                  {index.Name})
             .rows())
         fail(Err::IndexExists, QStringLiteral("The index '%1' already exists.").arg(index.Name));
     const bool unique = index.Primary || index.Unique;
     if (unique)
         session.exec(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 UNIQUE (%3)")
-                         .arg(qualified(session, schema, table), session.quoteIdentifier(index.Name),
-                              columns.join(", ")));
+                         .arg(qualified(session, schema, table),
+                              session.quoteIdentifier(index.Name), columns.join(", ")));
     else
         session.exec(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
                          .arg(session.quoteIdentifier(index.Name),
@@ -327,7 +334,8 @@ std::optional<QString> bookQuery(ServerSession& session, const QString& schema,
 QList<TableInfo> bookTables(ServerSession& session, const QString& schema) {
     QList<TableInfo> tables;
     for (const QString& catalogue : catalogueTables)
-        tables << TableInfo{catalogue, static_cast<int>(serverColumns(session, schema, catalogue).size()), true};
+        tables << TableInfo{
+            catalogue, static_cast<int>(serverColumns(session, schema, catalogue).size()), true};
     const ServerResult names = session.exec(
         QStringLiteral("SELECT table_name FROM %1 GROUP BY table_name ORDER BY table_name")
             .arg(qualified(session, schema, QStringLiteral("zd_fields"))));

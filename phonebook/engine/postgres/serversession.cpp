@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <functional>
 #include <libpq-fe.h>
 #include <utility>
 #include <vector>
@@ -265,12 +266,42 @@ ServerResult ServerSession::checked(pg_result* result) {
     failServer(fault, m_address.display());
 }
 
-ServerResult ServerSession::exec(const QString& sql, const QVariantList& parameters) {
+[[noreturn]] void ServerSession::failLostTransaction() {
+    failServer({"08006",
+                QCoreApplication::translate("engine", "the connection was lost before the "
+                                                      "changes were committed"),
+                {},
+                {},
+                {}},
+               m_address.display());
+}
+
+// Inside a transaction a failed statement would abort all of it; as in a file, only the
+// statement is undone, so that a bulk load goes on past a refused row.
+ServerResult ServerSession::run(const std::function<pg_result*()>& statement) {
+    if (m_transactionLost)
+        failLostTransaction(); // never autocommit what belonged to it on a new connection
     ensureConnected();
+    if (!m_inTransaction)
+        return checked(statement());
+    checked(PQexec(m_connection, m_statementSavepoint
+                                     ? "RELEASE SAVEPOINT zd_statement; SAVEPOINT zd_statement"
+                                     : "SAVEPOINT zd_statement"));
+    m_statementSavepoint = true;
+    pg_result* result = statement();
+    const ExecStatusType status = PQresultStatus(result);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && !isLost())
+        PQclear(PQexec(m_connection, "ROLLBACK TO SAVEPOINT zd_statement"));
+    return checked(result);
+}
+
+ServerResult ServerSession::exec(const QString& sql, const QVariantList& parameters) {
     const Parameters given(parameters);
-    return checked(PQexecParams(m_connection, sql.toUtf8().constData(), given.count(),
-                                given.types.data(), given.values.data(), given.lengths.data(),
-                                given.formats.data(), 0));
+    const QByteArray text = sql.toUtf8();
+    return run([&] {
+        return PQexecParams(m_connection, text.constData(), given.count(), given.types.data(),
+                            given.values.data(), given.lengths.data(), given.formats.data(), 0);
+    });
 }
 
 void ServerSession::prepare(const QString& name, const QString& sql) {
@@ -278,33 +309,32 @@ void ServerSession::prepare(const QString& name, const QString& sql) {
 }
 
 ServerResult ServerSession::execPrepared(const QString& name, const QVariantList& parameters) {
-    ensureConnected();
     const QByteArray statement = name.toUtf8();
     if (!m_preparedOnConnection.contains(name)) {
-        checked(PQprepare(m_connection, statement.constData(),
-                          m_statements.value(name).toUtf8().constData(), 0, nullptr));
+        const QByteArray text = m_statements.value(name).toUtf8();
+        run([&] {
+            return PQprepare(m_connection, statement.constData(), text.constData(), 0, nullptr);
+        });
         m_preparedOnConnection.insert(name);
     }
     const Parameters given(parameters);
-    return checked(PQexecPrepared(m_connection, statement.constData(), given.count(),
-                                  given.values.data(), given.lengths.data(), given.formats.data(),
-                                  0));
+    return run([&] {
+        return PQexecPrepared(m_connection, statement.constData(), given.count(),
+                              given.values.data(), given.lengths.data(), given.formats.data(), 0);
+    });
 }
 
 void ServerSession::begin() {
     m_transactionLost = false;
     exec(QStringLiteral("BEGIN"));
     m_inTransaction = true;
+    m_statementSavepoint = false;
 }
 
 void ServerSession::commit() {
     // The server would take a COMMIT on a new connection, and nothing of the lost work with it.
     if (std::exchange(m_transactionLost, false))
-        failServer({"08006",
-                    QCoreApplication::translate("engine", "the connection was lost before the "
-                                                          "changes were committed"),
-                    {}, {}, {}},
-                   m_address.display());
+        failLostTransaction();
     m_inTransaction = false; // whatever the server answers, the transaction is over
     exec(QStringLiteral("COMMIT"));
 }
@@ -325,9 +355,11 @@ void ServerSession::rollbackQuietly() {
 
 QString ServerSession::quoteIdentifier(const QString& name) const {
     const QByteArray text = name.toUtf8();
-    char* quoted = PQescapeIdentifier(m_connection, text.constData(), static_cast<size_t>(text.size()));
+    char* quoted =
+        PQescapeIdentifier(m_connection, text.constData(), static_cast<size_t>(text.size()));
     if (!quoted)
-        fail(Err::InvalidName, QStringLiteral("'%1' cannot be used as a name on the server.").arg(name));
+        fail(Err::InvalidName,
+             QStringLiteral("'%1' cannot be used as a name on the server.").arg(name));
     const QString result = QString::fromUtf8(quoted);
     PQfreemem(quoted);
     return result;

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QSet>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 struct pg_conn;
@@ -94,11 +95,14 @@ private:
     void ensureConnected();
     void rollbackQuietly();
     ServerResult checked(pg_result* result);
+    ServerResult run(const std::function<pg_result*()>& statement);
+    [[noreturn]] void failLostTransaction();
 
     ServerAddress m_address;
     pg_conn* m_connection = nullptr;
     bool m_inTransaction = false;
-    bool m_transactionLost = false; // with the connection, before it was committed
+    bool m_transactionLost = false;       // with the connection, before it was committed
+    bool m_statementSavepoint = false;    // what each statement of a transaction is undone to
     QHash<QString, QString> m_statements; // prepared name -> text
     QSet<QString> m_preparedOnConnection; // those prepared on the current connection
 };

@@ -77,15 +77,13 @@ QList<TableInfo> ServerStore::tableDefs() {
 
 void ServerStore::appendTable(const TableDef& table) {
     requireWritable();
-    session().atomically(
-        [&] { createBookTable(session(), session().address().phonebook, table); });
+    session().atomically([&] { createBookTable(session(), session().address().phonebook, table); });
 }
 
 void ServerStore::appendIndex(const TableDef& table, const Index& index) {
     requireWritable();
-    session().atomically([&] {
-        createBookIndex(session(), session().address().phonebook, table.Name(), index);
-    });
+    session().atomically(
+        [&] { createBookIndex(session(), session().address().phonebook, table.Name(), index); });
 }
 
 void ServerStore::createQueryDef(const QString& name, const QString& sql) {

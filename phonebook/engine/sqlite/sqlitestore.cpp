@@ -29,8 +29,7 @@ std::unique_ptr<SqliteStore> SqliteStore::create(const QString& name, const QStr
         name, [&](Connection& c) { createCatalogues(c, locale, fileVersion30); })));
 }
 
-std::unique_ptr<SqliteStore> SqliteStore::open(const QString& name, bool exclusive,
-                                               bool readOnly) {
+std::unique_ptr<SqliteStore> SqliteStore::open(const QString& name, bool exclusive, bool readOnly) {
     return std::unique_ptr<SqliteStore>(
         new SqliteStore(Connection::open(name, exclusive, readOnly)));
 }
