@@ -8,8 +8,8 @@
 
 using namespace engine;
 
-std::unique_ptr<Database> BookFixture::create(const QString& name) {
-    auto db = Database::CreateDatabase(name, dbLangGreek, dbVersion30);
+std::unique_ptr<Database> BookFixture::create() const {
+    auto db = Database::CreateDatabase(file, dbLangGreek, dbVersion30);
     makePeople(*db);
     return db;
 }

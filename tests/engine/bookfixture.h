@@ -14,9 +14,7 @@ struct BookFixture {
     QTemporaryDir dir;
     QString file = dir.filePath(QStringLiteral("book.zdx"));
 
-    std::unique_ptr<engine::Database> create() const { return create(file); }
-    // The same book under any name a database takes (a server's too).
-    static std::unique_ptr<engine::Database> create(const QString& name);
+    std::unique_ptr<engine::Database> create() const;
     // The table and its query, in a book of any store.
     static void makePeople(engine::Database& db);
     std::unique_ptr<engine::Database> openShared() const {

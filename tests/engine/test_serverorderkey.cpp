@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
 // The order keys the engine writes beside a row on a server: their byte order is the file
-// store's order.
+// store's order. (The fold beside them is tested through the searches of test_serverrecords.)
 
 #include "ordertexts.h"
 
@@ -42,22 +42,6 @@ private slots:
                                           255, 256, std::numeric_limits<qlonglong>::max()};
         for (qsizetype i = 1; i < numbers.size(); ++i)
             QVERIFY(serverOrderKey(numbers[i - 1]) < serverOrderKey(numbers[i]));
-    }
-
-    void fold_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("folded");
-        QTest::newRow("tonos and final sigma") << "ΚΏΣΤΑΣ Κώστας"
-                                               << "κωστασ κωστασ";
-        QTest::newRow("sharp s expands") << "Straße"
-                                         << "strasse";
-        QTest::newRow("beyond the BMP")
-            << QString::fromUcs4(U"\U00010400x") << QString::fromUcs4(U"\U00010428x");
-    }
-    void fold() {
-        QFETCH(QString, text);
-        QFETCH(QString, folded);
-        QCOMPARE(serverFold(text), folded);
     }
 };
 

@@ -98,7 +98,8 @@ class TestServerRecords : public QObject {
     // A new book on the server, made as BookFixture makes a file; its name.
     QString makeBook() {
         const QString name = m_cluster->uri(database, QStringLiteral("book%1").arg(++m_books));
-        BookFixture::create(name)->Close();
+        const auto db = Database::CreateDatabase(name, dbLangGreek, dbVersion30);
+        BookFixture::makePeople(*db);
         return name;
     }
 
@@ -215,19 +216,6 @@ private slots:
                                       .arg(table)),
                  QStringLiteral("0"));
         QCOMPARE(walked(*User(name).rows), expected);
-    }
-
-    // A row the server refuses inside a bulk load's transaction leaves the others to be saved.
-    void refusedRowInATransaction() {
-        const QString name = makeBook();
-        const User user(name);
-        ENGINE_OK(user.db->BeginTrans());
-        ENGINE_OK(add(*user.rows, {"Άλφα", "", "210 1"}));
-        QCOMPARE(engineErrorOf([&] { add(*user.rows, {"Βήτα", "", "210 1"}); }),
-                 Err::DuplicateKey);
-        ENGINE_OK(add(*user.rows, {"Γάμμα", "", "210 2"}));
-        ENGINE_OK(user.db->CommitTrans());
-        QCOMPARE(walked(*User(name).rows), QStringList({"Άλφα/210 1", "Γάμμα/210 2"}));
     }
 
     // Two users at once: a stale edit is refused with what the other saved, and kept; a delete

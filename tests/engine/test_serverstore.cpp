@@ -11,6 +11,7 @@
 #include "engine/serverpasswords.h"
 
 #include <QTcpServer>
+#include <QUrl>
 #include <QtTest>
 
 using namespace engine;
@@ -170,6 +171,29 @@ private slots:
         QCOMPARE(db->OpenRecordset(peopleSource)->RecordCount(), 2);
     }
 
+    // A server that restarts under a session: the action then is told, the next one connects
+    // again, and a transaction it cut is never committed in part.
+    void aLostConnectionIsToldAndMadeAgain() {
+        std::unique_ptr<Database> db;
+        ENGINE_OK(db = Database::CreateDatabase(newBook(), dbLangGreek, dbVersion30));
+        ENGINE_OK(BookFixture::makePeople(*db));
+        ENGINE_OK(add(*db, "210 1", "Πρώτος", QVariant()));
+        const auto restart = [&] {
+            QVERIFY2(m_cluster->stop(true) && m_cluster->start(), qPrintable(m_cluster->failure()));
+        };
+        restart();
+        QCOMPARE(engineErrorOf([&] { add(*db, "210 2", "Δεύτερος", QVariant()); }), Err::DiskIO);
+        ENGINE_OK(add(*db, "210 2", "Δεύτερος", QVariant()));
+
+        ENGINE_OK(db->BeginTrans());
+        ENGINE_OK(add(*db, "210 3", "Τρίτος", QVariant()));
+        restart();
+        QCOMPARE(engineErrorOf([&] { add(*db, "210 4", "Τέταρτος", QVariant()); }), Err::DiskIO);
+        QCOMPARE(engineErrorOf([&] { add(*db, "210 4", "Τέταρτος", QVariant()); }), Err::DiskIO);
+        QCOMPARE(engineErrorOf([&] { db->CommitTrans(); }), Err::DiskIO);
+        QCOMPARE(db->OpenRecordset(peopleSource)->RecordCount(), 2);
+    }
+
     void aBookIsMadeOnce() {
         const QString name = newBook();
         ENGINE_OK(Database::CreateDatabase(name, dbLangGreek, dbVersion30));
@@ -192,6 +216,25 @@ private slots:
         QVERIFY(db->Updatable());
     }
 
+    // The certificate is checked when asked for, and the user can see that it was.
+    void anEncryptedConnectionIsShown() {
+        PgCluster::Options options;
+        options.tls = true;
+        PgCluster secured(options);
+        QVERIFY2(secured.ok(), qPrintable(secured.failure()));
+        QVERIFY2(secured.createDatabase(database), qPrintable(secured.failure()));
+        const QString name = secured.uri(database) + "&sslmode=verify-full&sslrootcert=" +
+                             QUrl::toPercentEncoding(secured.caCertificate());
+        std::unique_ptr<Database> db;
+        ENGINE_OK(db = Database::CreateDatabase(name, dbLangGreek, dbVersion30));
+        const std::optional<ServerConnection> connection = db->serverConnection();
+        QVERIFY(connection);
+        QVERIFY(connection->encrypted);
+        QVERIFY(connection->certificateVerified);
+        QVERIFY(connection->protocol.startsWith(QLatin1String("TLS")));
+        QVERIFY(!connection->cipher.isEmpty());
+    }
+
     // A role that may only read gets the book read-only; one with no rights is told so.
     void rolesDecideWhatMayBeDone() {
         const QString schema = QStringLiteral("book%1").arg(m_books + 1);
@@ -201,8 +244,9 @@ private slots:
         QVERIFY2(m_cluster->execute(
                      database,
                      QStringLiteral("CREATE ROLE reader LOGIN PASSWORD 'r'; CREATE ROLE nobody "
-                                    "LOGIN PASSWORD 'n'; GRANT USAGE ON SCHEMA %1 TO reader; "
-                                    "GRANT SELECT ON ALL TABLES IN SCHEMA %1 TO reader;")
+                                    "LOGIN PASSWORD 'n'; GRANT USAGE ON SCHEMA %1 TO reader, "
+                                    "nobody; GRANT SELECT ON ALL TABLES IN SCHEMA %1 TO reader; "
+                                    "GRANT SELECT ON %1.zd_fields TO nobody;")
                          .arg(schema)),
                  qPrintable(m_cluster->failure()));
         const QString reader =

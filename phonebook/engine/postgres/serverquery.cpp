@@ -80,6 +80,15 @@ QString containingRuns(const LikePattern& plain) {
     return like;
 }
 
+bool hasLongRun(const QString& pattern) {
+    const std::optional<LikePattern> plain = LikePattern::compile(fold::fold(pattern), nullptr);
+    if (!plain)
+        return false;
+    const std::vector<std::u32string> runs = plain->literalRuns();
+    return std::any_of(runs.begin(), runs.end(),
+                       [](const std::u32string& run) { return run.size() >= 3; });
+}
+
 } // namespace
 
 ServerQuery::ServerQuery(ServerTable table, const Translation& query,
@@ -106,6 +115,7 @@ void ServerQuery::readCondition(const Translation& query,
     for (const QList<LikeTerm>& group : query.condition.groups) {
         QList<Term> terms;
         QStringList alternatives;
+        bool narrowed = true;
         for (const LikeTerm& like : group) {
             const Field* field = fieldNamed(m_table.fields, like.field);
             if (!field || field->Type != dbText)
@@ -128,10 +138,12 @@ void ServerQuery::readCondition(const Translation& query,
                 m_everyRow = false;
             }
             alternatives << candidateSql(term, value.toString(), field->Name);
+            narrowed = narrowed && term.pattern && hasLongRun(value.toString());
             terms << std::move(term);
         }
         if (group.size() > 1)
             m_everyRow = false; // an alternative may leave a tested field Null
+        m_narrowed = m_narrowed || narrowed;
         m_groups << terms;
         m_filter << (alternatives.size() == 1 ? alternatives.first()
                                               : '(' + alternatives.join(QLatin1String(" OR ")) +

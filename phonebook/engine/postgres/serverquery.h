@@ -36,6 +36,9 @@ public:
     QString filterSql(int first) const;
     const QVariantList& filterParameters() const { return m_filterParameters; }
     const QStringList& testedFields() const { return m_tested; }
+    // Some group's every pattern holds a run of three plain characters or more, which the
+    // server's trigram index looks up.
+    bool narrowedByRuns() const { return m_narrowed; }
     // The candidate's values of testedFields(), in that order.
     bool confirms(const QVariantList& tested) const;
 
@@ -53,6 +56,7 @@ private:
     std::optional<Field> m_order;
     bool m_orderedOnServer = false;
     bool m_everyRow = true;
+    bool m_narrowed = false;
     QStringList m_tested;
     QList<QList<Term>> m_groups;
     QStringList m_filter; // joined by AND

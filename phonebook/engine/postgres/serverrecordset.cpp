@@ -56,7 +56,9 @@ KeyPages ServerRecordset::readKeys() {
     const bool serverOrder = m_orderField.isEmpty() || m_query.orderedOnServer();
     if (m_query.everyRow() && serverOrder)
         return pagedKeys();
-    if (m_firstRows > 0 && serverOrder)
+    // Candidates a trigram names are few enough to be found all at once, sooner than the
+    // first of them in the order.
+    if (m_firstRows > 0 && serverOrder && !m_query.narrowedByRuns())
         if (std::optional<KeyPages> first = firstConfirmedKeys())
             return std::move(*first);
     return confirmedKeys();
@@ -81,10 +83,34 @@ KeyPages ServerRecordset::pagedKeys() {
         repairOrder();
         return confirmedKeys();
     }
-    return KeyPages(
+    KeyPages keys(
         [this](const OrderedKey* from, bool backward, qsizetype skip, qsizetype limit, qsizetype,
                std::vector<OrderedKey>&) { return readPage(from, backward, skip, limit); },
         qsizetype(count.value(0, 0).toLongLong()));
+    keys.setLocator([this](qsizetype position) { return locate(position); });
+    return keys;
+}
+
+// The key at a position far from every page read, from the order index alone (a page read
+// that far would fetch every row it steps over); the page read from it checks its keys.
+std::optional<OrderedKey> ServerRecordset::locate(qsizetype position) {
+    if (m_orderField.isEmpty())
+        return std::nullopt;
+    QVariantList parameters = m_query.filterParameters();
+    const QString filter = m_query.filterSql(1);
+    parameters << m_lastKey << qlonglong(position);
+    const QString key = orderColumn(m_orderField);
+    const ServerResult found = m_session->exec(
+        QStringLiteral("SELECT zd_key, %1 FROM %2 WHERE %3zd_key <= $%4 ORDER BY %1, zd_key "
+                       "OFFSET $%5 LIMIT 1")
+            .arg(key, m_query.tableSql(),
+                 filter.isEmpty() ? QString() : filter + QStringLiteral(" AND "))
+            .arg(parameters.size() - 1)
+            .arg(parameters.size()),
+        parameters);
+    if (found.rows() == 0)
+        return std::nullopt;
+    return OrderedKey{found.value(0, 0).toLongLong(), found.value(0, 1)};
 }
 
 std::vector<OrderedKey> ServerRecordset::readPage(const OrderedKey* from, bool backward,
@@ -200,12 +226,16 @@ std::optional<KeyPages> ServerRecordset::firstConfirmedKeys() {
 // values and put in order by the engine, whatever the server's order keys say.
 KeyPages ServerRecordset::confirmedKeys() {
     const QStringList& tested = m_query.testedFields();
+    // The order field once, read as a tested one when it is.
     QStringList select{QStringLiteral("zd_key")};
-    if (!m_orderField.isEmpty())
-        select << quoted(m_orderField);
     for (const QString& field : tested)
         select << quoted(field);
-    const int extra = int(select.size()) - int(tested.size());
+    int orderAt = int(tested.indexOf(m_orderField)) + 1;
+    if (!m_orderField.isEmpty() && orderAt == 0) {
+        select << quoted(m_orderField);
+        orderAt = int(select.size()) - 1;
+    }
+    const int extra = 1;
     const QString filter = m_query.filterSql(1);
     const ServerResult rows = m_session->exec(
         QStringLiteral("SELECT %1 FROM %2%3")
@@ -223,7 +253,7 @@ KeyPages ServerRecordset::confirmedKeys() {
         if (!m_query.confirms(values))
             continue;
         const qint64 key = rows.value(row, 0).toLongLong();
-        const QVariant order = m_orderField.isEmpty() ? QVariant() : rows.value(row, 1);
+        const QVariant order = m_orderField.isEmpty() ? QVariant() : rows.value(row, orderAt);
         if (textOrder) {
             const QByteArray text = order.toString().toUtf8();
             byText.add(key, order.isValid() ? std::optional(std::string_view(text.constData(),
@@ -471,26 +501,6 @@ void addWritten(const ServerTable& table, const Field& field, const QVariant& va
 
 } // namespace
 
-// A write inside the caller's transaction (a bulk load) that the server refuses leaves the
-// transaction as it was, as a file's does: the server would otherwise refuse everything after.
-ServerResult ServerRecordset::write(const QString& sql, const QVariantList& values) {
-    if (!m_session->inTransaction())
-        return m_session->exec(sql, values);
-    m_session->exec(QStringLiteral("SAVEPOINT zd_write"));
-    try {
-        ServerResult result = m_session->exec(sql, values);
-        m_session->exec(QStringLiteral("RELEASE SAVEPOINT zd_write"));
-        return result;
-    } catch (const EngineError&) {
-        try {
-            m_session->exec(QStringLiteral("ROLLBACK TO SAVEPOINT zd_write"));
-        } catch (const EngineError&) {
-            // The connection is gone, and the transaction with it: the first failure says so.
-        }
-        throw;
-    }
-}
-
 void ServerRecordset::insertPending() {
     const ServerTable& table = m_query.table();
     QStringList columns;
@@ -504,7 +514,7 @@ void ServerRecordset::insertPending() {
     QStringList placeholders;
     for (int i = 1; i <= values.size(); ++i)
         placeholders << QStringLiteral("$%1").arg(i);
-    const ServerResult inserted = write(
+    const ServerResult inserted = m_session->exec(
         columns.isEmpty()
             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING zd_key")
                   .arg(m_query.tableSql())
@@ -529,7 +539,7 @@ void ServerRecordset::updatePending() {
     for (int i = 0; i < columns.size(); ++i)
         assignments << QStringLiteral("%1 = $%2").arg(columns[i]).arg(i + 1);
     values << m_cursor.currentKey() << m_version;
-    const ServerResult updated = write(
+    const ServerResult updated = m_session->exec(
         QStringLiteral("UPDATE %1 SET %2, zd_version = zd_version + 1 WHERE zd_key = $%3 AND "
                        "zd_version = $%4")
             .arg(m_query.tableSql(), assignments.join(QLatin1String(", ")))
@@ -587,7 +597,7 @@ void ServerRecordset::CancelUpdate() {
 void ServerRecordset::Delete() {
     m_cursor.requireRow();
     m_mode = EditState::None;
-    const ServerResult removed = write(
+    const ServerResult removed = m_session->exec(
         QStringLiteral("DELETE FROM %1 WHERE zd_key = $1 AND zd_version = $2")
             .arg(m_query.tableSql()),
         {m_cursor.currentKey(), m_version});

@@ -19,7 +19,6 @@
 namespace engine {
 
 class ServerSession;
-class ServerResult;
 
 // A record set of a query of the engine's dialect over a book on a server, with its
 // parameters; with `firstRows`, only the start of the result (QueryDef::openFirstRows).
@@ -76,6 +75,7 @@ private:
     KeyPages pagedKeys();
     std::vector<OrderedKey> readPage(const OrderedKey* from, bool backward, qsizetype skip,
                                      qsizetype limit);
+    std::optional<OrderedKey> locate(qsizetype position);
     std::optional<KeyPages> firstConfirmedKeys();
     KeyPages confirmedKeys();
     bool keyDisagrees(const QVariant& value, const QVariant& stored);
@@ -86,7 +86,6 @@ private:
     QString rowSql(const QString& condition) const;
     bool readRow(qint64 key);
     int columnOf(const QString& field) const;
-    ServerResult write(const QString& sql, const QVariantList& values);
     void insertPending();
     void updatePending();
     [[noreturn]] void failStale(const QString& what);

@@ -203,11 +203,15 @@ void requireBookSchema(ServerSession& session, const QString& schema) {
              QCoreApplication::translate("engine", "There is no phone book '%1' in this database "
                                                    "on the server.")
                  .arg(schema));
+    // Every table of the book, the catalogue's and the entries' alike, must be readable.
     const bool readable =
         found.value(0, 0).toBool() &&
         session
-            .exec(QStringLiteral("SELECT pg_catalog.has_table_privilege($1, 'SELECT')"),
-                  {qualified(session, schema, QStringLiteral("zd_fields"))})
+            .exec(QStringLiteral("SELECT pg_catalog.bool_and(pg_catalog.has_table_privilege(c.oid, "
+                                 "'SELECT')) FROM pg_catalog.pg_class c JOIN "
+                                 "pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE "
+                                 "n.nspname = $1 AND c.relkind = 'r'"),
+                  {schema})
             .value(0, 0)
             .toBool();
     if (!readable)
