@@ -8,6 +8,7 @@
 
 #include "engine/database.h"
 #include "engine/postgres/serveraddress.h"
+#include "engine/postgres/serversession.h"
 #include "engine/serverpasswords.h"
 
 #include <QTcpServer>
@@ -180,6 +181,21 @@ private slots:
         QCOMPARE(db->OpenRecordset(peopleSource)->RecordCount(), 2);
     }
 
+    // A prepared statement is prepared again on the connection that replaces a lost one.
+    void aPreparedStatementOutlivesItsConnection() {
+        std::unique_ptr<ServerSession> session;
+        ENGINE_OK(session = std::make_unique<ServerSession>(
+                      ServerAddress::parse(m_cluster->uri(database))));
+        session->prepare(QStringLiteral("next"), QStringLiteral("SELECT $1::integer + 1"));
+        ENGINE_OK(QCOMPARE(session->execPrepared(QStringLiteral("next"), {41}).value(0, 0),
+                           QVariant(qint64(42))));
+        QVERIFY2(m_cluster->stop(true) && m_cluster->start(), qPrintable(m_cluster->failure()));
+        QCOMPARE(engineErrorOf([&] { session->execPrepared(QStringLiteral("next"), {1}); }),
+                 Err::DiskIO);
+        ENGINE_OK(QCOMPARE(session->execPrepared(QStringLiteral("next"), {1}).value(0, 0),
+                           QVariant(qint64(2))));
+    }
+
     void aBookIsMadeOnce() {
         const QString name = newBook();
         ENGINE_OK(Database::CreateDatabase(name, dbLangGreek, dbVersion30));
@@ -255,6 +271,7 @@ private slots:
         QVERIFY(m_cluster->execute(database,
                                    QStringLiteral("CREATE ROLE asked LOGIN PASSWORD 'right'")));
         const QString name = m_cluster->uri(database, {}, QStringLiteral("asked"));
+        QCOMPARE(engineErrorOf([&] { Database::OpenDatabase(name, false); }), Err::CannotOpen);
         QueuedPasswords passwords;
         setServerPasswords(&passwords);
         passwords.given = {QStringLiteral("wrong"), QStringLiteral("right")};

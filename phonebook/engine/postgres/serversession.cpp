@@ -275,10 +275,13 @@ void ServerSession::connect() {
             m_askedPassword = password;
             return;
         }
-        const ServerFault fault = connectionFault(connection);
+        ServerFault fault = connectionFault(connection);
         const bool verifying = verifiesCertificate(sslModeOf(connection));
         // Needing one means none was at hand; otherwise the one at hand was refused.
         const bool needed = PQconnectionNeedsPassword(connection);
+        if (needed)
+            fault.sqlstate = "28000"; // libpq's own words carry no state
+
         const bool refused = !needed && PQconnectionUsedPassword(connection) &&
                              engineNumber(fault.sqlstate) == Err::CannotOpen;
         PQfinish(connection);
@@ -367,6 +370,7 @@ void ServerSession::prepare(const QString& name, const QString& sql) {
 }
 
 ServerResult ServerSession::execPrepared(const QString& name, const QVariantList& parameters) {
+    ensureConnected(); // a new connection has none of the old one's statements
     const QByteArray statement = name.toUtf8();
     if (!m_preparedOnConnection.contains(name)) {
         const QByteArray text = m_statements.value(name).toUtf8();

@@ -48,6 +48,7 @@ private:
     ServerTableLookup tables() const;
 
     QString m_name;
+    QString m_display; // the server as the user reads it, never with a password
     std::shared_ptr<ServerSession> m_session;
     bool m_readOnly = false;
 };
