@@ -10,6 +10,7 @@
 #include "engine/enginefailure.h"
 #include "engine/servername.h"
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 #include <functional>
 #include <optional>
@@ -22,7 +23,7 @@ namespace {
 struct Build {
     const QString& nameText;
     const QString& dirPath;
-    AppState& state;
+    AppState* state; // none for a book made outside the chooser
     std::unique_ptr<engine::Database> db{};
     std::optional<engine::TableDef> table{};
     engine::Field field{};
@@ -67,10 +68,10 @@ QList<Statement> indexStatements(const IndexLayout& layout) {
     };
 }
 
-const QList<Statement>& createStatements() {
+// The statements that make the book itself, which is open when they are done.
+const QList<Statement>& bookStatements() {
     static const QList<Statement> statements = [] {
         QList<Statement> s;
-        s << [](Build& b) { return !b.nameText.isEmpty(); };
         s << always([](Build& b) {
             b.db = engine::Database::CreateDatabase(b.nameText, phoneBookLocale, phoneBookOptions);
         });
@@ -81,9 +82,19 @@ const QList<Statement>& createStatements() {
         s << always([](Build& b) { b.db->AppendTableDef(*b.table); });
         for (const IndexLayout& index : directoryIndexes())
             s << indexStatements(index);
+        return s;
+    }();
+    return statements;
+}
+
+const QList<Statement>& createStatements() {
+    static const QList<Statement> statements = [] {
+        QList<Statement> s;
+        s << [](Build& b) { return !b.nameText.isEmpty(); };
+        s << bookStatements();
         s << always([](Build& b) { b.db->Close(); });
-        s << always([](Build& b) { b.state.CurrentPath = b.dirPath; });
-        s << always([](Build& b) { b.state.CurrentFile = b.nameText; });
+        s << always([](Build& b) { b.state->CurrentPath = b.dirPath; });
+        s << always([](Build& b) { b.state->CurrentFile = b.nameText; });
         s << always([](Build& b) { b.dialogCloses = true; });
         return s;
     }();
@@ -124,7 +135,7 @@ Message createFailureMessage(const QString& nameText, const engine::ErrorRecord&
 bool createPhoneBook(const QString& nameText, const QString& dirPath, AppState& state,
                      const MessageFn& say) {
     const QList<Statement>& statements = createStatements();
-    Build build{nameText, dirPath, state};
+    Build build{nameText, dirPath, &state};
     qsizetype next = 0;
     while (next < statements.size()) {
         try {
@@ -163,6 +174,15 @@ bool createPhoneBook(const QString& nameText, const QString& dirPath, AppState& 
         }
     }
     return build.dialogCloses;
+}
+
+void createBook(const QString& name, std::unique_ptr<engine::Database>& db) {
+    const QString noDirectory;
+    Build build{name, noDirectory, nullptr};
+    // Handed over on the way out, thrown or not: from its first statement on the book exists.
+    const auto handOver = qScopeGuard([&] { db = std::move(build.db); });
+    for (const Statement& statement : bookStatements())
+        statement(build);
 }
 
 } // namespace phonebook

@@ -5,9 +5,11 @@
 #include "csvpreviewdialog.h"
 #include "summarydialog.h"
 
+#include "chooser/frmNew.h"
 #include "controls/msgbox.h"
 #include "controls/savefilechoice.h"
 #include "controls/workprogress.h"
+#include "interop/bookcopy.h"
 #include "interop/exporter.h"
 #include "interop/exporttarget.h"
 #include "interop/importer.h"
@@ -99,6 +101,31 @@ void importAs(QWidget* parent, const QString& file, interop::InteropFormat forma
     box.exec();
 }
 
+// The copy of `source` as the chooser over which it runs names the new book; true when the
+// chooser may close.
+bool copyAsNamed(QWidget* chooser, const QString& source, const QString& nameText,
+                 const QString& dirPath) {
+    if (nameText.isEmpty())
+        return false;
+    const QString target = phonebook::bookName(dirPath, nameText);
+    if (const auto refused = interop::BookCopy::refusal(source, target)) {
+        MsgBox::show(chooser, *refused, MsgStyle::Exclamation);
+        return false;
+    }
+    const interop::Summary summary = withProgress(
+        chooser, InteropWindows::tr("Copying to %1...").arg(phonebook::shownName(target)),
+        [&](const interop::Progress& progress) {
+            return interop::BookCopy::run(source, target, progress);
+        });
+    if (toldFailure(chooser, summary))
+        return summary.cancelled;
+    MsgBox::show(chooser,
+                 summary.text() + messageLineBreak +
+                     InteropWindows::tr("Copied to \"%1\".").arg(phonebook::shownName(target)),
+                 MsgStyle::Information);
+    return true;
+}
+
 } // namespace
 
 void InteropWindows::importEntries(QWidget* parent) {
@@ -146,4 +173,15 @@ void InteropWindows::exportEntries(QWidget* parent) {
                      summary.text() + messageLineBreak +
                          tr("Written to \"%1\".").arg(QDir::toNativeSeparators(chosen->file)),
                      MsgStyle::Information);
+}
+
+void InteropWindows::copyBook(QWidget* parent) {
+    const QString source = currentBook();
+    // Run from the chooser's Ok, so that a name refused or a copy that failed leaves the
+    // chooser open for another name.
+    frmNew chooser(parent, tr("Copy Phone Book"),
+                   [&](const QString& nameText, const QString& dirPath) {
+                       return copyAsNamed(&chooser, source, nameText, dirPath);
+                   });
+    chooser.exec();
 }

@@ -3,12 +3,14 @@
 #include "mainmenu.h"
 #include "ui_MainMenu.h"
 
+#include "connectiondescription.h"
 #include "frmAbout.h"
 
 #include "controls/msgbox.h"
 #include "controls/picturefiles.h"
 #include "controls/plaintext.h"
 #include "controls/windowsetup.h"
+#include "engine/servername.h"
 #include "entrylist/frmList.h"
 #include "phonebook/bookname.h"
 #include "state/appstate.h"
@@ -17,7 +19,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QMimeData>
@@ -50,6 +51,8 @@ MainMenu::MainMenu(Windows shown, QWidget* parent)
     });
     connect(ui->smuExport, &QAction::triggered, this,
             [this] { onCurrentPhoneBook(windows.exportEntries); });
+    connect(ui->smuCopy, &QAction::triggered, this,
+            [this] { onCurrentPhoneBook(windows.copyBook); });
     connect(ui->SSCommand2, &QAbstractButton::clicked, ui->smuOpen, &QAction::trigger);
     connect(ui->SSCommand1, &QAbstractButton::clicked, this, [this] { browse(); });
     connect(ui->smuList, &QAction::triggered, this, &MainMenu::showList);
@@ -237,12 +240,28 @@ void MainMenu::showCurrentFile() {
     line->ensurePolished(); // its font comes from its style sheet
     line->setText(line->fontMetrics().elidedText(phonebook::withoutPassword(state.CurrentFile),
                                                  Qt::ElideMiddle, line->width()));
-    const QString path =
-        state.CurrentFile.isEmpty()
-            ? QString()
-            : phonebook::withoutPassword(phonebook::bookName(state.CurrentPath, state.CurrentFile));
-    line->setToolTip(plainToolTip(path));
-    line->setAccessibleDescription(path);
+    const QString description = currentBookDescription();
+    line->setToolTip(plainToolTip(description));
+    line->setAccessibleDescription(description);
+}
+
+// A server book's connection is read once for each name made current, not after every file
+// step: a cancelled chooser must not wait for a server that has gone away.
+QString MainMenu::currentBookDescription() {
+    const AppState& state = appState();
+    if (state.CurrentFile.isEmpty())
+        return {};
+    const QString name =
+        phonebook::withoutPassword(phonebook::bookName(state.CurrentPath, state.CurrentFile));
+    if (!engine::isServerName(state.CurrentFile))
+        return name;
+    if (state.CurrentFile != describedBook) {
+        describedBook = state.CurrentFile;
+        const std::optional<engine::ServerConnection> connection =
+            windows.serverConnection ? windows.serverConnection(describedBook) : std::nullopt;
+        bookConnection = connection ? ConnectionDescription::of(*connection) : name;
+    }
+    return bookConnection;
 }
 
 void MainMenu::browse(const QByteArray& startAt) {

@@ -16,6 +16,25 @@
     </message>
 </context>
 <context>
+    <name>BookCopy</name>
+    <message>
+        <source>&quot;%1&quot; already exists: a copy never replaces it. Choose another name.</source>
+        <translation>Το «%1» υπάρχει ήδη: ένα αντίγραφο δεν το αντικαθιστά ποτέ. Επιλέξτε άλλο όνομα.</translation>
+    </message>
+    <message>
+        <source>The new phone book needs a name.</source>
+        <translation>Ο νέος τηλεφωνικός κατάλογος χρειάζεται όνομα.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the phone book being copied: choose another name for the copy.</source>
+        <translation>Το «%1» είναι ο τηλεφωνικός κατάλογος που αντιγράφεται: επιλέξτε άλλο όνομα για το αντίγραφο.</translation>
+    </message>
+    <message>
+        <source>The unfinished copy could not be removed: %1</source>
+        <translation>Δεν είναι δυνατή η αφαίρεση του ημιτελούς αντιγράφου: %1</translation>
+    </message>
+</context>
+<context>
     <name>BookFile</name>
     <message>
         <source>&quot;%1&quot; is not a telephone directory.</source>
@@ -135,6 +154,10 @@
         <translation>Τα --encoding και --separator αφορούν αρχεία CSV.</translation>
     </message>
     <message>
+        <source>Make the new phone book TARGET with every entry of the phone book SOURCE (a file or a postgresql:// or service= name, each).</source>
+        <translation>Δημιουργία του νέου τηλεφωνικού καταλόγου ΠΡΟΟΡΙΣΜΟΣ με όλες τις καταχωρίσεις του τηλεφωνικού καταλόγου ΠΗΓΗ (ο καθένας αρχείο ή όνομα postgresql:// ή service=).</translation>
+    </message>
+    <message>
         <source>Make the new, empty phone book BOOK (a file, or a server&apos;s connection name) and exit; one that exists is left alone.</source>
         <translation>Δημιουργία του νέου, κενού καταλόγου ΚΑΤΑΛΟΓΟΣ (αρχείο ή όνομα σύνδεσης διακομιστή) και έξοδος· ένας κατάλογος που υπάρχει ήδη μένει ως έχει.</translation>
     </message>
@@ -143,16 +166,8 @@
         <translation>ΚΑΤΑΛΟΓΟΣ</translation>
     </message>
     <message>
-        <source>  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv] [--encoding SET] [--separator comma|semicolon|tab] [--force]
-  or:  %1 --create BOOK
-Import, export and create need no display and run beside an open window; FILE &quot;-&quot; is standard input or output. A BOOK that begins with postgresql://, postgres:// or service= is a phone book on a PostgreSQL server.
-
-</source>
-        <translation>  ή:   %1 --import|--export ΚΑΤΑΛΟΓΟΣ ΑΡΧΕΙΟ [--format vcard|vcard4|csv] [--encoding ΣΥΝΟΛΟ] [--separator comma|semicolon|tab] [--force]
-  ή:   %1 --create ΚΑΤΑΛΟΓΟΣ
-Η εισαγωγή, η εξαγωγή και η δημιουργία δεν χρειάζονται γραφικό περιβάλλον και γίνονται και ενώ το πρόγραμμα είναι ανοιχτό· ΑΡΧΕΙΟ «-» σημαίνει την τυπική είσοδο ή έξοδο. Ένας ΚΑΤΑΛΟΓΟΣ που αρχίζει με postgresql://, postgres:// ή service= είναι κατάλογος σε διακομιστή PostgreSQL.
-
-</translation>
+        <source>--copy takes a phone book SOURCE and the name of the new one, TARGET.</source>
+        <translation>Το --copy παίρνει έναν τηλεφωνικό κατάλογο ΠΗΓΗ και το όνομα του νέου, ΠΡΟΟΡΙΣΜΟΣ.</translation>
     </message>
     <message>
         <source>--create takes nothing but its phone book BOOK.</source>
@@ -161,6 +176,59 @@ Import, export and create need no display and run beside an open window; FILE &q
     <message>
         <source>&quot;%1&quot; names a phone book on a server; FILE is a file of contacts.</source>
         <translation>Το «%1» είναι κατάλογος σε διακομιστή· το ΑΡΧΕΙΟ είναι αρχείο επαφών.</translation>
+    </message>
+    <message>
+        <source>  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv] [--encoding SET] [--separator comma|semicolon|tab] [--force]
+  or:  %1 --copy SOURCE TARGET
+  or:  %1 --create BOOK
+Import, export, copy and create need no display and run beside an open window; FILE &quot;-&quot; is standard input or output. A BOOK that begins with postgresql://, postgres:// or service= is a phone book on a PostgreSQL server.
+
+</source>
+        <translation>  ή:   %1 --import|--export ΚΑΤΑΛΟΓΟΣ ΑΡΧΕΙΟ [--format vcard|vcard4|csv] [--encoding ΣΥΝΟΛΟ] [--separator comma|semicolon|tab] [--force]
+  ή:   %1 --copy ΠΗΓΗ ΠΡΟΟΡΙΣΜΟΣ
+  ή:   %1 --create ΚΑΤΑΛΟΓΟΣ
+Η εισαγωγή, η εξαγωγή, η αντιγραφή και η δημιουργία δεν χρειάζονται γραφικό περιβάλλον και γίνονται και ενώ το πρόγραμμα είναι ανοιχτό· ΑΡΧΕΙΟ «-» σημαίνει την τυπική είσοδο ή έξοδο. Ένας ΚΑΤΑΛΟΓΟΣ που αρχίζει με postgresql://, postgres:// ή service= είναι κατάλογος σε διακομιστή PostgreSQL.
+
+</translation>
+    </message>
+    <message>
+        <source>--copy goes alone: no --create, --import, --export, --format, --encoding, --separator or --force beside it.</source>
+        <translation>Το --copy δίνεται μόνο του: χωρίς --create, --import, --export, --format, --encoding, --separator ή --force.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionDescription</name>
+    <message>
+        <source>%1, port %2</source>
+        <translation>%1, θύρα %2</translation>
+    </message>
+    <message>
+        <source>Phone book %1 in the database %2</source>
+        <translation>Κατάλογος %1 στη βάση δεδομένων %2</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Διακομιστής: %1</translation>
+    </message>
+    <message>
+        <source>User: %1</source>
+        <translation>Χρήστης: %1</translation>
+    </message>
+    <message>
+        <source>Not encrypted</source>
+        <translation>Σύνδεση χωρίς κρυπτογράφηση</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+    <message>
+        <source>Encrypted (%1), certificate verified</source>
+        <translation>Κρυπτογραφημένη σύνδεση (%1), με επαληθευμένο πιστοποιητικό</translation>
+    </message>
+    <message>
+        <source>Encrypted (%1), certificate not verified</source>
+        <translation>Κρυπτογραφημένη σύνδεση (%1), χωρίς επαλήθευση πιστοποιητικού</translation>
     </message>
 </context>
 <context>
@@ -578,6 +646,18 @@ Import, export and create need no display and run beside an open window; FILE &q
         <source>Written to &quot;%1&quot;.</source>
         <translation>Γράφτηκαν στο «%1».</translation>
     </message>
+    <message>
+        <source>Copy Phone Book</source>
+        <translation>Αντιγραφή τηλεφωνικού καταλόγου</translation>
+    </message>
+    <message>
+        <source>Copying to %1...</source>
+        <translation>Αντιγραφή στο %1...</translation>
+    </message>
+    <message>
+        <source>Copied to &quot;%1&quot;.</source>
+        <translation>Αντιγράφηκαν στο «%1».</translation>
+    </message>
 </context>
 <context>
     <name>ListPrinting</name>
@@ -660,6 +740,10 @@ Import, export and create need no display and run beside an open window; FILE &q
         <source>Export...</source>
         <translation>Εξαγωγή...</translation>
     </message>
+    <message>
+        <source>Copy Phone Book...</source>
+        <translation>Αντιγραφή τηλεφωνικού καταλόγου...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -693,6 +777,33 @@ Import, export and create need no display and run beside an open window; FILE &q
     </message>
 </context>
 <context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Server Password</source>
+        <translation>Κωδικός πρόσβασης διακομιστή</translation>
+    </message>
+    <message>
+        <source>The server refused the last password. Please type it again.</source>
+        <translation>Ο διακομιστής απέρριψε τον τελευταίο κωδικό πρόσβασης. Πληκτρολογήστε τον ξανά.</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Κωδικός πρόσβασης:</translation>
+    </message>
+    <message>
+        <source>&amp;Remember in the keyring</source>
+        <translation>&amp;Απομνημόνευση στην κλειδοθήκη</translation>
+    </message>
+    <message>
+        <source>The server %1 asks for a password.</source>
+        <translation>Ο διακομιστής %1 ζητά κωδικό πρόσβασης.</translation>
+    </message>
+    <message>
+        <source>The server %1 asks for the password of the user %2.</source>
+        <translation>Ο διακομιστής %1 ζητά τον κωδικό πρόσβασης του χρήστη %2.</translation>
+    </message>
+</context>
+<context>
     <name>PhoneBookPrinter</name>
     <message>
         <source>Page %1</source>
@@ -704,6 +815,13 @@ Import, export and create need no display and run beside an open window; FILE &q
     <message>
         <source>Replace it?</source>
         <translation>Να αντικατασταθεί;</translation>
+    </message>
+</context>
+<context>
+    <name>SecretKeyring</name>
+    <message>
+        <source>Zelbo&apos;s Telephone Directory: %1 on %2</source>
+        <translation>Τηλεφωνικός κατάλογος του Zelbo: %1 στο %2</translation>
     </message>
 </context>
 <context>
@@ -804,6 +922,18 @@ The phone book was not changed.</source>
     <message>
         <source>&quot;%1&quot;: %2</source>
         <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>The copy failed: %1</source>
+        <translation>Η αντιγραφή απέτυχε: %1</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled. No phone book was made.</source>
+        <translation>Η αντιγραφή ακυρώθηκε. Δεν δημιουργήθηκε τηλεφωνικός κατάλογος.</translation>
+    </message>
+    <message>
+        <source>Entries copied: %1.</source>
+        <translation>Καταχωρίσεις που αντιγράφηκαν: %1.</translation>
     </message>
 </context>
 <context>

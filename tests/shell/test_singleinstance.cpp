@@ -249,11 +249,12 @@ void TestSingleInstance::commandLineNeedsNoDisplay_data() {
                           "  or:  zelbo-directory --import|--export BOOK FILE "
                           "[--format vcard|vcard4|csv] [--encoding SET] "
                           "[--separator comma|semicolon|tab] [--force]\n"
+                          "  or:  zelbo-directory --copy SOURCE TARGET\n"
                           "  or:  zelbo-directory --create BOOK\n")
         << QString()
         << QStringList{"  --import ",        "  --export ",         "  --format <format> ",
                        "  --force ",         "  --encoding <set> ", "  --separator <separator> ",
-                       "  --create <BOOK> ", "postgresql://"};
+                       "  --create <BOOK> ", "  --copy ",           "postgresql://"};
     QTest::newRow("-h with a file")
         << QStringList{"-h", "book.zdx"} << 0 << usage << QString() << QStringList();
     QTest::newRow("--version") << QStringList{"--version"} << 0

@@ -124,4 +124,9 @@ std::optional<ServerConnection> ServerStore::serverConnection() const {
     return session().connectionInfo();
 }
 
+void ServerStore::drop(const QString& name) {
+    ServerSession session(ServerAddress::parse(name));
+    dropBookSchema(session, session.address().phonebook);
+}
+
 } // namespace engine
