@@ -332,7 +332,7 @@ ServerResult ServerSession::checked(pg_result* result) {
         m_transactionLost = m_inTransaction; // the server dropped it with the connection
         m_inTransaction = false;
         fault.sqlstate = "08006";
-        fault.message = QString::fromUtf8(PQerrorMessage(m_connection)).section('\n', 0, 0);
+        fault.message = connectionFault(m_connection).message; // the reason, not its notation
     } else if (fault.message.isEmpty()) {
         fault.message = QString::fromUtf8(PQerrorMessage(m_connection)).trimmed();
     }
