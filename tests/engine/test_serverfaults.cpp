@@ -27,6 +27,12 @@ struct Outcome {
     QString text;
 };
 
+// What the user reads of a server that went away: its reason, in no server's notation.
+bool toldPlainly(const QString& text) {
+    static const QRegularExpression notation(QStringLiteral(R"(FATAL|ERROR|\b[0-9A-Z]{5}:)"));
+    return text.contains(QLatin1String("cannot be reached")) && !text.contains(notation);
+}
+
 Outcome outcomeOf(const std::function<void()>& act) {
     Outcome outcome;
     outcome.number = engineErrorOf(act, &outcome.text);
@@ -149,7 +155,7 @@ private slots:
         restarted.set_value();
         const auto [cut, again] = saving.get();
         QCOMPARE(cut.number, Err::DiskIO);
-        QVERIFY2(cut.text.contains(QLatin1String("cannot be reached")), qPrintable(cut.text));
+        QVERIFY2(toldPlainly(cut.text), qPrintable(cut.text));
         QCOMPARE(again.number, 0);
         QCOMPARE(rowsOnServer(), QString::number(entries));
     }
@@ -166,13 +172,15 @@ private slots:
         ENGINE_OK(rows->Edit());
         ENGINE_OK(rows->SetValue(QStringLiteral("FirstName"), QStringLiteral("Νέα")));
         QVERIFY2(m_cluster->stop(), qPrintable(m_cluster->failure()));
+        auto back = qScopeGuard([&] { m_cluster->start(); }); // for the tests after a failure
         for (int attempt = 0; attempt < 2; ++attempt) {
             QString text;
             QCOMPARE(engineErrorOf([&] { rows->Update(); }, &text), Err::DiskIO);
-            QVERIFY2(text.contains(QLatin1String("cannot be reached")), qPrintable(text));
+            QVERIFY2(toldPlainly(text), qPrintable(text));
             QCOMPARE(rows->EditMode(), Recordset::EditState::Edit);
             QCOMPARE(rows->Value(QStringLiteral("FirstName")).toString(), QStringLiteral("Νέα"));
         }
+        back.dismiss();
         QVERIFY2(m_cluster->start(), qPrintable(m_cluster->failure()));
         ENGINE_OK(rows->Update());
         QCOMPARE(rowsOnServer(QStringLiteral("\"FirstName\" = 'Νέα' AND zd_version = 2")),
