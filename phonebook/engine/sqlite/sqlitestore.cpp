@@ -9,6 +9,7 @@
 #include "failure.h"
 #include "filepath.h"
 #include "greek.h"
+#include "lastwrite.h"
 #include "readahead.h"
 #include "schema.h"
 #include "searchindex.h"
@@ -76,6 +77,8 @@ QList<TableInfo> SqliteStore::tableDefs() {
 }
 
 void SqliteStore::checkStructure() {
+    if (lastWriteSealed(*m_connection))
+        return; // as this user's engine left it, and it checked the file before its first write
     m_connection->mapPages(); // the whole file is read
     const std::unique_ptr<ReadAhead> ahead = m_connection->readAhead();
     Statement check = m_connection->prepare(QStringLiteral("PRAGMA quick_check(1)"));
