@@ -459,8 +459,19 @@ void ServerRecordset::updatePending() {
             .arg(values.size() - 1)
             .arg(values.size()),
         values);
-    if (updated.affectedRows() == 0)
+    if (updated.affectedRows() == 0 && !holdsPending())
         failStale(QCoreApplication::translate("engine", "the changes to it were not saved"));
+}
+
+// Whether the row already reads as the edit would make it: then the edit was saved before,
+// its answer lost with a connection the server dropped, and it is not another user's change.
+bool ServerRecordset::holdsPending() {
+    if (!readRow(m_cursor.currentKey()))
+        return false;
+    for (int i = 0; i < m_query.columns().size(); ++i)
+        if (m_changed[i] && m_row[i] != m_pending[i])
+            return false;
+    return true;
 }
 
 // After a write that changed nothing: the row went, or another user saved it since it was

@@ -65,6 +65,7 @@ private:
     void insertPending() override;
     void updatePending() override;
     [[noreturn]] void failStale(const QString& what) override;
+    bool holdsPending();
 
     QString rowSql(const QString& condition) const;
 
