@@ -89,9 +89,9 @@ private slots:
     // The server is killed while a save waits on it: before the server took it (another
     // user's uncommitted entry holds the same number) or once committed but before it said so
     // (the commit waits for a standby that is not there). The save is never told as done, and
-    // what it wrote is there whole or not at all.
+    // what it wrote is there whole or not at all; saved again, it is there once.
     void aSaveCutOffIsWholeOrNotAtAll_data() {
-        QTest::addColumn<int>("entries"); // 1: a save of its own; more: one transaction
+        QTest::addColumn<int>("entries"); // 0: an edit; 1: an entry added; more: a transaction
         QTest::addColumn<QString>("heldAt");
         QTest::addColumn<int>("there");
         QTest::newRow("an entry, not yet taken") << 1 << "transactionid" << 0;
@@ -99,6 +99,7 @@ private slots:
             << 3 << "transactionid" << 0;
         QTest::newRow("an entry committed, not yet answered") << 1 << "SyncRep" << 1;
         QTest::newRow("three in a transaction committed, not yet answered") << 3 << "SyncRep" << 3;
+        QTest::newRow("an edit committed, not yet answered") << 0 << "SyncRep" << 1;
     }
     void aSaveCutOffIsWholeOrNotAtAll() {
         QFETCH(int, entries);
@@ -106,13 +107,17 @@ private slots:
         QFETCH(int, there);
         const QString name = newBook();
         const bool atCommit = heldAt == QLatin1String("SyncRep");
+        const QString cutRows = entries == 0 ? QStringLiteral("\"FirstName\" = 'Νέα'")
+                                             : QStringLiteral("\"LastName\" = 'Κομμένος'");
         std::unique_ptr<Database> other;
+        ENGINE_OK(other = Database::OpenDatabase(name, false));
+        if (entries == 0)
+            ENGINE_OK(BookFixture::add(*other, QStringLiteral("Πρώτος"), QStringLiteral("210 1")));
         if (atCommit) {
             QVERIFY(m_cluster->execute(
                 database, QStringLiteral("ALTER SYSTEM SET synchronous_standby_names = 'absent'")));
             QVERIFY(m_cluster->execute(database, QStringLiteral("SELECT pg_reload_conf()")));
         } else {
-            ENGINE_OK(other = Database::OpenDatabase(name, false));
             ENGINE_OK(other->BeginTrans());
             ENGINE_OK(BookFixture::add(*other, QStringLiteral("Άλλος"), QStringLiteral("210 3")));
         }
@@ -121,7 +126,12 @@ private slots:
         std::promise<void> restarted;
         auto saving = std::async(std::launch::async, [&, started = restarted.get_future()] {
             std::unique_ptr<Database> db;
+            std::unique_ptr<Recordset> edited;
             const auto save = [&] {
+                if (edited) {
+                    edited->Update(); // the same edit, still pending
+                    return;
+                }
                 if (entries > 1)
                     db->BeginTrans();
                 for (int i = 1; i <= entries; ++i)
@@ -132,10 +142,15 @@ private slots:
             };
             const Outcome cut = outcomeOf([&] {
                 db = Database::OpenDatabase(name, false);
+                if (entries == 0) {
+                    edited = db->OpenRecordset(peopleSource);
+                    edited->Edit();
+                    edited->SetValue(QStringLiteral("FirstName"), QStringLiteral("Νέα"));
+                }
                 save();
             });
             started.wait();
-            if (!db || there > 0)
+            if (!db || (entries > 0 && there > 0))
                 return std::pair(cut, Outcome{});
             if (entries > 1)
                 outcomeOf([&] { db->Rollback(); });
@@ -150,14 +165,15 @@ private slots:
                 database, QStringLiteral("ALTER SYSTEM RESET synchronous_standby_names")));
             QVERIFY(m_cluster->execute(database, QStringLiteral("SELECT pg_reload_conf()")));
         }
-        QCOMPARE(rowsOnServer(), QString::number(there));
+        QCOMPARE(rowsOnServer(cutRows), QString::number(there));
         release.dismiss();
         restarted.set_value();
         const auto [cut, again] = saving.get();
         QCOMPARE(cut.number, Err::DiskIO);
         QVERIFY2(toldPlainly(cut.text), qPrintable(cut.text));
-        QCOMPARE(again.number, 0);
-        QCOMPARE(rowsOnServer(), QString::number(entries));
+        QVERIFY2(again.number == 0, qPrintable(again.text));
+        QCOMPARE(rowsOnServer(cutRows), QString::number(qMax(entries, 1)));
+        QCOMPARE(rowsOnServer(QStringLiteral("zd_version > 1")), QString::number(entries ? 0 : 1));
     }
 
     // An edit the server could not take stays pending: saved again once the server is back,
