@@ -126,14 +126,20 @@ private slots:
         std::promise<void> restarted;
         auto saving = std::async(std::launch::async, [&, started = restarted.get_future()] {
             std::unique_ptr<Database> db;
-            std::unique_ptr<Recordset> edited;
+            std::unique_ptr<Recordset> rows; // kept between the two saves, as a window keeps it
             const auto save = [&] {
-                if (edited) {
-                    edited->Update(); // the same edit, still pending
+                if (entries == 0) {
+                    rows->Update(); // the same edit, still pending
                     return;
                 }
-                if (entries > 1)
-                    db->BeginTrans();
+                if (entries == 1) {
+                    rows->AddNew();
+                    rows->SetValue(QStringLiteral("LastName"), QStringLiteral("Κομμένος"));
+                    rows->SetValue(QStringLiteral("Telephone"), QStringLiteral("210 3"));
+                    rows->Update();
+                    return;
+                }
+                db->BeginTrans();
                 for (int i = 1; i <= entries; ++i)
                     BookFixture::add(*db, QStringLiteral("Κομμένος"),
                                      QStringLiteral("210 %1").arg(i + 3 - entries));
@@ -142,15 +148,15 @@ private slots:
             };
             const Outcome cut = outcomeOf([&] {
                 db = Database::OpenDatabase(name, false);
+                rows = db->OpenRecordset(peopleSource);
                 if (entries == 0) {
-                    edited = db->OpenRecordset(peopleSource);
-                    edited->Edit();
-                    edited->SetValue(QStringLiteral("FirstName"), QStringLiteral("Νέα"));
+                    rows->Edit();
+                    rows->SetValue(QStringLiteral("FirstName"), QStringLiteral("Νέα"));
                 }
                 save();
             });
             started.wait();
-            if (!db || (entries > 0 && there > 0))
+            if (!db || (entries > 1 && there > 0))
                 return std::pair(cut, Outcome{});
             if (entries > 1)
                 outcomeOf([&] { db->Rollback(); });
