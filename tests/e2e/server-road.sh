@@ -36,8 +36,12 @@ window_like() {
     fail "no window \"$1\""
 }
 
+saved_are() { # the entries, one line each, as dumpbook prints them
+    [ "$("$dump" "$book")" = "$1" ] || fail "saved entries: $("$dump" "$book")"
+}
+
 "$app" --create "$book" || fail "--create refused $book"
-[ -z "$("$dump" "$book")" ] || fail "a new book holds: $("$dump" "$book")"
+saved_are ""
 
 start
 open_book "$book"
@@ -69,9 +73,8 @@ keys Escape
 xdotool windowactivate --sync "$main"
 finish
 
-expected="Alexiou|Maria|2107654321
+saved_are "Alexiou|Maria|2107654321
 Papadopoulos|Nikolaos|2101234567"
-[ "$("$dump" "$book")" = "$expected" ] || fail "saved entries: $("$dump" "$book")"
 
 # Opened again (from the command line this time); the server stops under an edit.
 start "$book"
@@ -94,7 +97,6 @@ gone "Search Telephone Directory"
 window "Telephone Directory" >/dev/null
 finish
 
-expected="Alexiou|Marina|2107654321
+saved_are "Alexiou|Marina|2107654321
 Papadopoulos|Nikolaos|2101234567"
-[ "$("$dump" "$book")" = "$expected" ] || fail "saved after the restart: $("$dump" "$book")"
 echo "server road: passed"
