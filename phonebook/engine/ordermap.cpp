@@ -160,6 +160,19 @@ bool OrderMap::isNull(qint64 rowid, const QString& field) const {
     return holds(rowid) && bit >= 0 && (m_nulls[size_t(rowid)] >> bit) & 1;
 }
 
+size_t OrderMap::rowsWithoutNull(const QStringList& fields) const {
+    std::uint8_t mask = 0;
+    for (const QString& field : fields)
+        if (const qsizetype bit = m_nullFields.indexOf(field); bit >= 0)
+            mask |= std::uint8_t(1u << bit);
+    if (mask == 0)
+        return m_order.size();
+    size_t rows = 0;
+    for (size_t rowid = 0; rowid < m_nulls.size(); ++rowid)
+        rows += m_rank[rowid] != none && (m_nulls[rowid] & mask) == 0;
+    return rows;
+}
+
 void OrderMap::remove(qint64 rowid) {
     if (!holds(rowid))
         return;

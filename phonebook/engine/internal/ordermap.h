@@ -73,6 +73,8 @@ public:
     bool knowsNulls(const QString& field) const;
     // Whether the row holds Null in `field`, one the map knows of.
     bool isNull(qint64 rowid, const QString& field) const;
+    // The rows that hold no Null in any of `fields`, all of them ones the map knows of.
+    size_t rowsWithoutNull(const QStringList& fields) const;
 
     const QStringList& letterFields() const { return m_letterFields; }
     bool hasLetters() const { return m_lettersKnown; }
