@@ -13,6 +13,7 @@
 #include "storedorder.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace engine {
 
@@ -125,29 +126,23 @@ bool OrderMap::holds(qint64 rowid) const {
 }
 
 std::vector<qint64> OrderMap::ordered(const std::vector<qint64>& rowids) const {
-    std::vector<qint64> out;
-    out.reserve(rowids.size());
-    // Few rows are sorted by their places; many are picked out of the whole order, which
-    // costs one pass whatever their number.
-    if (rowids.size() * 16 < m_order.size()) {
-        std::vector<std::uint32_t> places;
-        places.reserve(rowids.size());
-        for (const qint64 rowid : rowids)
-            if (holds(rowid))
-                places.push_back(m_rank[size_t(rowid)]);
-        std::sort(places.begin(), places.end());
-        places.erase(std::unique(places.begin(), places.end()), places.end());
-        for (const std::uint32_t place : places)
-            out.push_back(m_order[place]);
-        return out;
+    // The rows' places marked in a bitmap of the whole order (an eighth of a byte a row) and
+    // read back in turn: no sort, one pass over the marks whatever the number of rows, and
+    // a rowid named twice comes out once.
+    std::vector<std::uint64_t> marked((m_order.size() + 63) / 64, 0);
+    size_t count = 0;
+    for (const qint64 rowid : rowids) {
+        if (!holds(rowid))
+            continue;
+        const std::uint32_t place = m_rank[size_t(rowid)];
+        count += ((marked[place / 64] >> (place % 64)) & 1) == 0;
+        marked[place / 64] |= std::uint64_t(1) << (place % 64);
     }
-    std::vector<bool> wanted(m_rank.size());
-    for (const qint64 rowid : rowids)
-        if (holds(rowid))
-            wanted[size_t(rowid)] = true;
-    for (const qint64 rowid : m_order)
-        if (wanted[size_t(rowid)])
-            out.push_back(rowid);
+    std::vector<qint64> out;
+    out.reserve(count);
+    for (size_t word = 0; word < marked.size(); ++word)
+        for (std::uint64_t bits = marked[word]; bits != 0; bits &= bits - 1)
+            out.push_back(m_order[word * 64 + size_t(std::countr_zero(bits))]);
     return out;
 }
 
