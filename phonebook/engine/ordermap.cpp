@@ -58,6 +58,9 @@ OrderMap::Shape OrderMap::shapeOf(Connection& connection, const QString& table,
     for (const QString& name : QStringList{column} + indexed)
         if (const Field* field = fieldNamed(fields, name); field && field->Type == dbText)
             shape.letterFields << field->Name;
+    // The order's own field needs no flags either way: only whether the table keeps it from Null.
+    if (notNull.value(column.toLower(), false))
+        shape.neverNull << column;
     for (const QString& name : indexed) {
         if (notNull.value(name.toLower(), false))
             shape.neverNull << name;

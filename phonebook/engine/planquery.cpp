@@ -30,8 +30,8 @@ void describePaging(PlanQuery& plan, const QList<Field>& fields) {
         QStringList tested;
         for (const LikeTerm& term : query.condition.terms()) {
             tested << quoteIdentifier(term.field) + QStringLiteral(" IS NOT NULL");
-            if (const Field* field = fieldNamed(fields, term.field); !field || !field->Required)
-                plan.notNull << (field ? field->Name : term.field);
+            const Field* field = fieldNamed(fields, term.field);
+            plan.notNull << (field ? field->Name : term.field);
         }
         plan.pageFilter = QStringLiteral(" AND ") + tested.join(QStringLiteral(" AND "));
     }

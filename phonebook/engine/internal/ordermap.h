@@ -96,7 +96,7 @@ private:
     QString m_table;
     QString m_column;
     QStringList m_nullFields;
-    QStringList m_neverNull; // fields of the order index the table keeps from Null
+    QStringList m_neverNull; // fields of the order index (its own too) the table keeps from Null
     qint64 m_counter = -1;
     std::vector<qint64> m_order;       // rowids by place
     std::vector<std::uint32_t> m_rank; // places by rowid; `none` for no row
