@@ -128,14 +128,14 @@ bool OrderMap::holds(qint64 rowid) const {
     return rowid >= 0 && rowid < qint64(m_rank.size()) && m_rank[size_t(rowid)] != none;
 }
 
-std::vector<qint64> OrderMap::ordered(const std::vector<qint64>& rowids) const {
+std::vector<qint64> OrderMap::ordered(const std::vector<qint64>& rowids, std::uint8_t nulls) const {
     // The rows' places marked in a bitmap of the whole order (an eighth of a byte a row) and
     // read back in turn: no sort, one pass over the marks whatever the number of rows, and
     // a rowid named twice comes out once.
     std::vector<std::uint64_t> marked((m_order.size() + 63) / 64, 0);
     size_t count = 0;
     for (const qint64 rowid : rowids) {
-        if (!holds(rowid))
+        if (!holds(rowid) || (m_nulls[size_t(rowid)] & nulls) != 0)
             continue;
         const std::uint32_t place = m_rank[size_t(rowid)];
         count += ((marked[place / 64] >> (place % 64)) & 1) == 0;
@@ -153,16 +153,16 @@ bool OrderMap::knowsNulls(const QString& field) const {
     return m_nullFields.contains(field) || m_neverNull.contains(field);
 }
 
-bool OrderMap::isNull(qint64 rowid, const QString& field) const {
-    const qsizetype bit = m_nullFields.indexOf(field);
-    return holds(rowid) && bit >= 0 && (m_nulls[size_t(rowid)] >> bit) & 1;
-}
-
-size_t OrderMap::rowsWithoutNull(const QStringList& fields) const {
+std::uint8_t OrderMap::nullMask(const QStringList& fields) const {
     std::uint8_t mask = 0;
     for (const QString& field : fields)
         if (const qsizetype bit = m_nullFields.indexOf(field); bit >= 0)
             mask |= std::uint8_t(1u << bit);
+    return mask;
+}
+
+size_t OrderMap::rowsWithoutNull(const QStringList& fields) const {
+    const std::uint8_t mask = nullMask(fields);
     if (mask == 0)
         return m_order.size();
     size_t rows = 0;

@@ -66,13 +66,14 @@ public:
     // Whether a map of `rows` rows can hold this rowid.
     static bool fits(qint64 rowid, size_t rows);
 
-    // The rows in the order; a rowid that is not a row of the table is left out.
-    std::vector<qint64> ordered(const std::vector<qint64>& rowids) const;
+    // The rows in the order; a rowid that is not a row of the table is left out, and so is a
+    // row that holds Null in any of the fields of `nulls` (nullMask()).
+    std::vector<qint64> ordered(const std::vector<qint64>& rowids, std::uint8_t nulls = 0) const;
     // Whether the map tells if a row holds Null in `field`: a field of the order index that
     // has its flags, or that the table lets hold no Null at all.
     bool knowsNulls(const QString& field) const;
-    // Whether the row holds Null in `field`, one the map knows of.
-    bool isNull(qint64 rowid, const QString& field) const;
+    // The Null flags of `fields` (bit i for nullFields()[i]); a field without flags adds none.
+    std::uint8_t nullMask(const QStringList& fields) const;
     // The rows that hold no Null in any of `fields`, all of them ones the map knows of.
     size_t rowsWithoutNull(const QStringList& fields) const;
 
