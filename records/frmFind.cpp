@@ -12,6 +12,7 @@
 #include "controls/msgbox.h"
 #include "controls/windowsetup.h"
 #include "engine/enginefailure.h"
+#include "engine/servername.h"
 #include "phonebook/format.h"
 #include "phonebook/searchquery.h"
 #include "phonebook/slips.h"
@@ -50,7 +51,8 @@ DataControl& frmFind::Data1() const {
 // The data control opens the phone book by itself once the browser is shown.
 void frmFind::load() {
     const AppState& state = appState();
-    if (!QDir::setCurrent(state.CurrentPath)) {
+    // A server's phone book is no file: no directory to look it up in.
+    if (!engine::isServerName(state.CurrentFile) && !QDir::setCurrent(state.CurrentPath)) {
         // A relative name would be looked up in the wrong directory: open nothing.
         MsgBox::show(this,
                      tr("The directory \"%1\" cannot be opened.").arg(state.CurrentPath) +
@@ -121,7 +123,13 @@ void frmFind::followData() {
 // A refusal that the user can put right is told in plain words; the rest is the program's
 // own failure and gets the engine error report.
 void frmFind::reportDataFailure(const engine::ErrorRecord& record) {
-    phonebook::EditSlip slip{ui->txtTel->text(), {}, {}};
+    const bool onServer = engine::isServerName(appState().CurrentFile);
+    // A server's phone book that could not be opened at all: no edit was being saved.
+    if (onServer && !ui->Data1->Database()) {
+        showEngineFailure(this, record);
+        return;
+    }
+    phonebook::EditSlip slip{ui->txtTel->text(), {}, {}, onServer};
     if (record.Number == engine::Err::DuplicateKey && ui->Data1->Database())
         slip.holder = phonebook::entryWithTelephone(*ui->Data1->Database(), slip.telephone);
     for (QLabel* label : findChildren<QLabel*>()) {

@@ -6,25 +6,34 @@
 #include "errors.h"
 #include "querydef.h"
 #include "recordset.h"
+#include "serverconnection.h"
 #include "tabledef.h"
 
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
-// One open phone-book file. Names are taken as given: relative to the process's current
-// directory, no extension added. Closing (or destroying) it leaves the file complete and free.
+// One open phone book: a file, or a schema on a PostgreSQL server when isServerName(name)
+// (servername.h). File names are taken as given: relative to the process's current directory,
+// no extension added. Closing (or destroying) it leaves the file complete and free.
 class Database {
 public:
     // A new, empty database; 3204 if the name exists already.
     static std::unique_ptr<Database> CreateDatabase(const QString& name, const QString& locale,
                                                     int options);
     // An existing file; never creates one. Exclusive holds the file against every other
-    // process until Close; shared waits a short while for another process's lock.
+    // process until Close; shared waits a short while for another process's lock. A book on a
+    // server is always shared.
     static std::unique_ptr<Database> OpenDatabase(const QString& name, bool exclusive,
                                                   bool readOnly = false);
+
+    // Removes a phone book that this program made and nobody holds open (a copy that did not
+    // complete): a file is deleted with its journal; on a server, the book's schema is dropped
+    // by the server store. A name that names nothing is no failure.
+    static void dropPhoneBook(const QString& name);
 
     ~Database();
     Database(const Database&) = delete;
@@ -35,6 +44,8 @@ public:
     // False when the file was opened for reading only, by request or because the system lets
     // us read it but not write it (its permissions, a read-only medium).
     bool Updatable() const;
+    // How a book on a server is reached; nothing for a file.
+    std::optional<ServerConnection> serverConnection() const;
 
     QList<TableInfo> TableDefs() const;
     // 3343 when the file's structure is damaged (torn or out-of-order pages): SQLite's quick
@@ -60,6 +71,14 @@ public:
     // Whether a search for values matching `pattern` is narrowed by the search index (the
     // pattern holds a run of three plain characters or more), instead of testing every row.
     static bool searchIndexNarrows(const QString& pattern);
+
+    // Adds many new rows to `table` at once (a bulk load), in the transaction BeginTrans opened
+    // (without one, each row is committed as Update commits it): `next` puts the next row's
+    // values, in `fields` order, into its list and returns false when there are no more. The
+    // table's rules hold as for AddNew and Update (3022, 3314, 3315, 3163); a refused row
+    // throws, and the transaction is the caller's to roll back.
+    using RowSource = std::function<bool(QVariantList& values)>;
+    void appendRows(const QString& table, const QStringList& fields, const RowSource& next);
 
     // Groups many changes into one commit (a bulk load). Without them every Update and Delete
     // is committed on its own; Close rolls back a transaction left open.

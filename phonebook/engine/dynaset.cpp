@@ -27,15 +27,6 @@ namespace {
 
 const QString rowKeyParameter = QStringLiteral("zd_rowkey");
 
-[[noreturn]] void failNoCurrentRow() {
-    fail(Err::NoCurrentRecord, QStringLiteral("No current record."));
-}
-
-qsizetype characterCount(const QString& text) {
-    return text.size() -
-           std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLowSurrogate(); });
-}
-
 // Every statement of a dynaset reaches a row by "rowid": the table must name the row key.
 std::shared_ptr<Connection> checkedConnection(std::shared_ptr<Connection> connection,
                                               const Translation& query) {
@@ -48,8 +39,8 @@ std::shared_ptr<Connection> checkedConnection(std::shared_ptr<Connection> connec
 
 Dynaset::Dynaset(std::shared_ptr<Connection> connection, Translation query,
                  QHash<QString, QVariant> parameters, qsizetype firstRows)
-    : m_connection(checkedConnection(std::move(connection), query)), m_query(std::move(query)),
-      m_parameters(std::move(parameters)),
+    : KeyedRecordset(query.table), m_connection(checkedConnection(std::move(connection), query)),
+      m_query(std::move(query)), m_parameters(std::move(parameters)),
       m_rowSql(QStringLiteral("SELECT %1 FROM %2 WHERE %2.rowid = :%3")
                    .arg(m_query.selectList, quoteIdentifier(m_query.table), rowKeyParameter)),
       m_planner(*m_connection, m_query, m_parameters, firstRows) {
@@ -80,35 +71,12 @@ void Dynaset::bindParameters(Statement& statement) const {
 
 void Dynaset::Requery() {
     m_mode = EditState::None;
-    m_onDeleted = false;
-    // Before the keys are read: a read that fails part way leaves no row current.
-    m_position = -1;
-    m_row.clear();
-    m_keys = m_planner.keys();
-    if (!m_keys.empty())
-        settle(0, 1);
+    m_cursor.reset([this] { return m_planner.keys(); });
     m_connection->mapPages();
     // The first search of a large book finds its order read meanwhile; started once the first
     // row is read, which a book not yet in the system's cache would otherwise wait for.
-    if (m_query.where.isEmpty() && m_keys.size() >= orderMapAheadRows)
+    if (m_query.where.isEmpty() && m_cursor.size() >= orderMapAheadRows)
         readOrderMapAhead(*m_connection, m_query);
-}
-
-bool Dynaset::onRow() const {
-    return !m_onDeleted && m_position >= 0 && m_position < qsizetype(m_keys.size());
-}
-
-bool Dynaset::Bof() const {
-    return !m_onDeleted && (m_keys.empty() || m_position < 0);
-}
-
-bool Dynaset::Eof() const {
-    return !m_onDeleted && (m_keys.empty() || m_position >= qsizetype(m_keys.size()));
-}
-
-void Dynaset::requireRow() const {
-    if (!onRow())
-        failNoCurrentRow();
 }
 
 bool Dynaset::readValues(qint64 key, QVariantList& values) {
@@ -127,133 +95,25 @@ bool Dynaset::readRow(qint64 key) {
     return readValues(key, m_row);
 }
 
-// Makes the row at `position` current; a row that is gone is dropped from the set and the
-// next one in `direction` is taken instead.
-void Dynaset::settle(qsizetype position, int direction) {
-    m_mode = EditState::None;
-    while (position >= 0 && position < qsizetype(m_keys.size())) {
-        const qsizetype size = m_keys.size();
-        const std::optional<qint64> key = m_keys.at(position);
-        if (!key && m_keys.size() == size)
-            failNoCurrentRow(); // not to be: a page read holds the position it was read for
-        if (!key) {             // the order ended sooner: rows were deleted meanwhile
-            position = std::min(position, qsizetype(m_keys.size()) - 1);
-            if (direction > 0)
-                position = qsizetype(m_keys.size());
-            continue;
-        }
-        // A read that fails leaves the set where it was, a deleted row still deleted.
-        if (readRow(*key)) {
-            m_onDeleted = false;
-            m_position = position;
-            m_currentKey = *key;
-            return;
-        }
-        m_keys.erase(position);
-        // The current row keeps its key; if it is the row that is gone, it is a deleted row.
-        if (position < m_position) {
-            --m_position;
-        } else if (position == m_position && !m_onDeleted) {
-            m_onDeleted = true;
-            m_row.clear();
-        }
-        if (direction < 0)
-            --position;
-    }
-    m_onDeleted = false;
-    m_row.clear();
-    m_position = position < 0 ? -1 : qsizetype(m_keys.size());
-}
-
-qint64 Dynaset::keyAt(qsizetype position) {
-    const std::optional<qint64> key = m_keys.at(position);
-    if (!key)
-        failNoCurrentRow();
-    return *key;
-}
-
-int Dynaset::absolutePosition() const {
-    return onRow() ? int(m_position) : -1;
-}
-
-void Dynaset::moveTo(int position) {
-    if (position < 0 || position >= RecordCount())
-        failNoCurrentRow();
-    settle(position, 1);
-}
-
 QList<QVariantList> Dynaset::readRows(int first, int count) {
     QList<QVariantList> rows;
     for (qsizetype position = std::max(first, 0);
-         rows.size() < count && position < qsizetype(m_keys.size());) {
-        const std::optional<qint64> key = m_keys.at(position);
+         rows.size() < count && position < m_cursor.size();) {
+        const std::optional<qint64> key = m_cursor.keyAt(position);
         QVariantList values;
         if (key && readValues(*key, values)) {
             rows.append(values);
             ++position;
         } else if (key) { // deleted elsewhere: the set shrinks by it
-            m_keys.erase(position);
-            if (position < m_position)
-                --m_position;
+            m_cursor.erase(position);
         }
     }
     return rows;
 }
 
-void Dynaset::MoveFirst() {
-    if (m_keys.empty())
-        failNoCurrentRow();
-    settle(0, 1);
-}
-
-void Dynaset::MoveLast() {
-    if (m_keys.empty())
-        failNoCurrentRow();
-    settle(qsizetype(m_keys.size()) - 1, -1);
-}
-
-void Dynaset::MoveNext() {
-    if (Eof())
-        failNoCurrentRow();
-    settle(m_onDeleted ? m_position : m_position + 1, 1);
-}
-
-void Dynaset::MovePrevious() {
-    if (Bof())
-        failNoCurrentRow();
-    settle(m_position - 1, -1);
-}
-
-QByteArray Dynaset::Bookmark() const {
-    requireRow();
-    return QByteArray::number(m_currentKey);
-}
-
-// A set read a page at a time counts the keys before it in the order; one that holds its
-// keys, or one whose order has changed since it was read, looks for it.
-std::optional<qsizetype> Dynaset::positionOfKey(qint64 key) {
-    if (const std::optional<qsizetype> position = m_planner.placeInOrder(key))
-        if (*position < qsizetype(m_keys.size()) && m_keys.at(*position) == key)
-            return position;
-    for (qsizetype position = 0; position < qsizetype(m_keys.size()); ++position)
-        if (m_keys.at(position) == key)
-            return position;
-    return std::nullopt;
-}
-
-void Dynaset::setBookmark(const QByteArray& bookmark) {
-    if (moveToBookmark(bookmark) < 0)
-        fail(Err::InvalidBookmark, QStringLiteral("Not a valid bookmark."));
-}
-
-int Dynaset::moveToBookmark(const QByteArray& bookmark) {
-    bool isKey = false;
-    const qint64 key = bookmark.toLongLong(&isKey);
-    const std::optional<qsizetype> position = isKey ? positionOfKey(key) : std::nullopt;
-    if (!position)
-        return -1;
-    settle(*position, 1);
-    return absolutePosition();
+// A set read a page at a time counts the keys before it in the order.
+std::optional<qsizetype> Dynaset::placeInOrder(qint64 key) {
+    return m_planner.placeInOrder(key);
 }
 
 int Dynaset::columnOf(const QString& field) const {
@@ -268,71 +128,9 @@ int Dynaset::columnOf(const QString& field) const {
     return *it;
 }
 
-QVariant Dynaset::Value(const QString& field) const {
-    const int column = columnOf(field);
-    if (m_mode != EditState::None)
-        return m_pending[column];
-    requireRow();
-    return m_row[column];
-}
-
-void Dynaset::Edit() {
-    requireRow();
-    m_pending = m_row;
-    m_changed = QList<bool>(m_columns.size(), false);
-    m_mode = EditState::Edit;
-}
-
-void Dynaset::AddNew() {
-    // Filled in place: a bulk load adds row after row.
-    m_pending.fill(QVariant(), m_columns.size());
-    m_changed.fill(false, m_columns.size());
-    m_mode = EditState::Add;
-}
-
-void Dynaset::SetValue(const QString& field, const QVariant& value) {
-    const int column = columnOf(field);
-    if (m_mode == EditState::None)
-        fail(Err::NotEditing,
-             QStringLiteral("The field '%1' can be set only after Edit or AddNew.").arg(field));
-    const std::optional<Field>& target = m_columns[column].field;
-    if (!target || (target->Attributes & dbAutoIncrField))
-        fail(Err::NotUpdatable, QStringLiteral("The field '%1' cannot be updated.").arg(field));
-    QVariant stored;
-    if (value.isValid() && !value.isNull()) {
-        if (target->Type == dbText) {
-            stored = value.toString();
-        } else {
-            bool isNumber = false;
-            stored = QVariant::fromValue<qlonglong>(value.toLongLong(&isNumber));
-            if (!isNumber)
-                fail(Err::TypeMismatch, QStringLiteral("'%1' is not a number for the field '%2'.")
-                                            .arg(value.toString(), field));
-        }
-    }
-    m_pending[column] = stored;
-    m_changed[column] = true;
-}
-
-void Dynaset::checkRules(int column) const {
+const Field* Dynaset::fieldOf(int column) const {
     const std::optional<Field>& field = m_columns[column].field;
-    if (!field || (field->Attributes & dbAutoIncrField))
-        return;
-    // Named only for a failure: a bulk load checks every field of every row.
-    const auto name = [&] { return m_query.table + '.' + field->Name; };
-    const QVariant& value = m_pending[column];
-    if (!value.isValid()) {
-        if (field->Required)
-            failRequired(name());
-        return;
-    }
-    if (field->Type != dbText)
-        return;
-    const QString text = value.toString();
-    if (text.isEmpty() && !field->AllowZeroLength)
-        failZeroLength(name());
-    if (characterCount(text) > field->Size)
-        failTooLong(name());
+    return field ? &*field : nullptr;
 }
 
 // A write of a row with its index upkeep, committed whole or not at all. Inside a transaction
@@ -395,10 +193,7 @@ void Dynaset::insertPending() {
         m_connection->derived().deferredOrder().rowAdded(*m_connection, m_query.table);
     // The new row joins the end of the set; the current row stays current (and Eof stays
     // Eof).
-    const bool atEof = m_position >= qsizetype(m_keys.size());
-    m_keys.append(key);
-    if (atEof)
-        m_position = qsizetype(m_keys.size());
+    m_cursor.append(key);
 }
 
 // The standard optimistic check: a write applies only to the row as the set read it, so a row
@@ -445,7 +240,7 @@ void Dynaset::writeAsRead(Statement& write, qint64 key, const QString& what) {
 // After a write that changed nothing: the row went, or it is no longer as it was read (it is
 // read again, so that the user sees it as it is now).
 void Dynaset::failStale(const QString& what) {
-    if (!readRow(keyAt(m_position)))
+    if (!readRow(m_cursor.currentKey()))
         fail(Err::RecordGone,
              QCoreApplication::translate("engine", "The entry was deleted by another user, so %1.")
                  .arg(what));
@@ -474,46 +269,22 @@ void Dynaset::updatePending() {
                                        asReadCondition(int(written.size()) + 1)));
     for (int i = 0; i < written.size(); ++i)
         update.bind(i + 1, m_pending[written[i]]);
-    const qint64 key = keyAt(m_position);
+    const qint64 key = m_cursor.currentKey();
     bindAsRead(update, int(written.size()) + 1, key);
     writeAsRead(update, key,
                 QCoreApplication::translate("engine", "the changes to it were not saved"));
 }
 
-void Dynaset::Update() {
-    if (m_mode == EditState::None)
-        fail(Err::NotEditing, QStringLiteral("Update without AddNew or Edit."));
-    for (int i = 0; i < m_columns.size(); ++i)
-        if (m_mode == EditState::Add || m_changed[i])
-            checkRules(i);
-    if (m_mode == EditState::Add) {
-        insertPending();
-        m_mode = EditState::None;
-        return;
-    }
-    requireRow();
-    updatePending();
-    if (!readRow(keyAt(m_position)))
-        failStale(QCoreApplication::translate("engine", "the changes to it were not saved"));
-    m_mode = EditState::None;
-}
-
-void Dynaset::CancelUpdate() {
-    m_mode = EditState::None;
-}
-
 void Dynaset::Delete() {
-    requireRow();
+    m_cursor.requireRow();
     m_mode = EditState::None;
     Statement remove =
         m_connection->prepare(QStringLiteral("DELETE FROM %1 WHERE %2")
                                   .arg(quoteIdentifier(m_query.table), asReadCondition(1)));
-    const qint64 key = keyAt(m_position);
+    const qint64 key = m_cursor.currentKey();
     bindAsRead(remove, 1, key);
     writeAsRead(remove, key, QCoreApplication::translate("engine", "it was not deleted"));
-    m_keys.erase(m_position);
-    m_row.clear();
-    m_onDeleted = true;
+    m_cursor.removeCurrent();
 }
 
 } // namespace engine

@@ -10,8 +10,16 @@
 namespace engine {
 
 StoredQuery::StoredQuery(std::shared_ptr<Connection> connection, QString name, QString text)
-    : m_connection(std::move(connection)), m_name(std::move(name)), m_text(std::move(text)),
-      m_query(translate(m_text)) {}
+    : StoredQuery(std::move(name), std::move(text),
+                  [connection = std::move(connection)](const Translation& query,
+                                                       const QHash<QString, QVariant>& values,
+                                                       qsizetype firstRows) {
+                      return std::make_unique<Dynaset>(connection, query, values, firstRows);
+                  }) {}
+
+StoredQuery::StoredQuery(QString name, QString text, Opener opener)
+    : m_name(std::move(name)), m_text(std::move(text)), m_query(translate(m_text)),
+      m_open(std::move(opener)) {}
 
 void StoredQuery::SetParameter(const QString& name, const QVariant& value) {
     for (const QString& parameter : std::as_const(m_query.parameters)) {
@@ -28,11 +36,11 @@ void StoredQuery::SetParameter(const QString& name, const QVariant& value) {
 
 std::unique_ptr<Recordset> StoredQuery::OpenRecordset(int type) {
     requireDynaset(type);
-    return std::make_unique<Dynaset>(m_connection, m_query, m_values);
+    return m_open(m_query, m_values, 0);
 }
 
 std::unique_ptr<Recordset> StoredQuery::openFirstRows(int rows) {
-    return std::make_unique<Dynaset>(m_connection, m_query, m_values, std::max(rows, 1));
+    return m_open(m_query, m_values, std::max(rows, 1));
 }
 
 } // namespace engine

@@ -10,11 +10,16 @@ using namespace engine;
 
 std::unique_ptr<Database> BookFixture::create() const {
     auto db = Database::CreateDatabase(file, dbLangGreek, dbVersion30);
-    db->CreateQueryDef(QStringLiteral("Find"),
-                       QStringLiteral("PARAMETERS Last TEXT, First TEXT; SELECT * FROM People "
-                                      "WHERE (LastName LIKE Last) AND (FirstName LIKE First) "
-                                      "ORDER BY LastName "));
-    TableDef table = db->CreateTableDef(QStringLiteral("People"));
+    makePeople(*db);
+    return db;
+}
+
+void BookFixture::makePeople(Database& db) {
+    db.CreateQueryDef(QStringLiteral("Find"),
+                      QStringLiteral("PARAMETERS Last TEXT, First TEXT; SELECT * FROM People "
+                                     "WHERE (LastName LIKE Last) AND (FirstName LIKE First) "
+                                     "ORDER BY LastName "));
+    TableDef table = db.CreateTableDef(QStringLiteral("People"));
     Field key = table.CreateField(QStringLiteral("Primary"), dbLong);
     key.Attributes = dbAutoIncrField;
     table.AppendField(key);
@@ -28,7 +33,7 @@ std::unique_ptr<Database> BookFixture::create() const {
     Field last = table.CreateField(QStringLiteral("LastName"), dbText, 50);
     last.Required = true;
     table.AppendField(last);
-    db->AppendTableDef(table);
+    db.AppendTableDef(table);
     Index primary = table.CreateIndex(QStringLiteral("MyIndex"));
     primary.Primary = true;
     primary.AppendField(table.CreateField(QStringLiteral("Primary")));
@@ -37,7 +42,6 @@ std::unique_ptr<Database> BookFixture::create() const {
     unique.Unique = true;
     unique.AppendField(table.CreateField(QStringLiteral("Telephone")));
     table.AppendIndex(unique);
-    return db;
 }
 
 void BookFixture::add(Database& db, const QString& last, const QString& tele,

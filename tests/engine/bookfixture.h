@@ -15,6 +15,8 @@ struct BookFixture {
     QString file = dir.filePath(QStringLiteral("book.zdx"));
 
     std::unique_ptr<engine::Database> create() const;
+    // The table and its query, in a book of any store.
+    static void makePeople(engine::Database& db);
     std::unique_ptr<engine::Database> openShared() const {
         return engine::Database::OpenDatabase(file, false);
     }

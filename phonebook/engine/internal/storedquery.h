@@ -6,14 +6,22 @@
 #include "querydef.h"
 
 #include <QHash>
+#include <functional>
 
 namespace engine {
 
 class Connection;
 
+// A query with its parameters' values, whose record sets a store opens: a file's as dynasets,
+// a server's as its own.
 class StoredQuery final : public QueryDef {
 public:
+    // The record set of the query with the parameters' values; `firstRows` > 0: only the start.
+    using Opener = std::function<std::unique_ptr<Recordset>(
+        const Translation& query, const QHash<QString, QVariant>& values, qsizetype firstRows)>;
+
     StoredQuery(std::shared_ptr<Connection> connection, QString name, QString text);
+    StoredQuery(QString name, QString text, Opener opener);
 
     QString Name() const override { return m_name; }
     QString SQL() const override { return m_text; }
@@ -23,10 +31,10 @@ public:
     std::unique_ptr<Recordset> openFirstRows(int rows) override;
 
 private:
-    std::shared_ptr<Connection> m_connection;
     QString m_name;
     QString m_text;
     Translation m_query;
+    Opener m_open;
     QHash<QString, QVariant> m_values; // by declared name; an unset parameter is Null
 };
 

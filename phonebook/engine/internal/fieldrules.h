@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "field.h"
+
+#include <QVariant>
+
+namespace engine {
+
+// What a record set's SetValue keeps for `field`: a text as text, a number as a number (3421
+// for a value that is none), Null as Null; 3164 for an auto-increment field.
+QVariant valueFor(const Field& field, const QVariant& value);
+
+// A field's rules on the value a row is to be saved with: required (3314), zero length (3315),
+// size (3163); `table` names the field in the refusal.
+void checkFieldRules(const QString& table, const Field& field, const QVariant& value);
+
+} // namespace engine

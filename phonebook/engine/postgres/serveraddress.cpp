@@ -1,0 +1,126 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
+#include "serveraddress.h"
+
+#include "failure.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QUrl>
+#include <libpq-fe.h>
+
+namespace engine {
+
+namespace {
+
+const QString defaultSchema = QStringLiteral("phonebook");
+
+// Takes `phonebook=` out of the name: libpq refuses parameters it does not know.
+QString withoutPhonebook(const QString& name, QString& phonebook) {
+    if (!name.startsWith(QLatin1String("service="))) {
+        const qsizetype query = name.indexOf('?');
+        if (query < 0)
+            return name;
+        QStringList kept;
+        for (const QString& item : name.mid(query + 1).split('&', Qt::SkipEmptyParts)) {
+            if (item.startsWith(QLatin1String("phonebook=")))
+                phonebook = QUrl::fromPercentEncoding(item.mid(10).toUtf8());
+            else
+                kept << item;
+        }
+        return name.left(query) + (kept.isEmpty() ? QString() : '?' + kept.join('&'));
+    }
+    static const QRegularExpression keyword(
+        QStringLiteral(R"((?:^|\s)phonebook\s*=\s*('(?:[^'\\]|\\.)*'|\S+))"));
+    const QRegularExpressionMatch match = keyword.match(name);
+    if (!match.hasMatch())
+        return name;
+    QString value = match.captured(1);
+    if (value.startsWith('\''))
+        value = value.mid(1, value.size() - 2).replace(QRegularExpression(R"(\\(.))"), "\\1");
+    phonebook = value;
+    return name.left(match.capturedStart()) + ' ' + name.mid(match.capturedEnd());
+}
+
+bool isLocalHost(const QString& host) {
+    return host.isEmpty() || host.startsWith('/') || host.startsWith('@') ||
+           host == QLatin1String("localhost") || host == QLatin1String("127.0.0.1") ||
+           host == QLatin1String("::1");
+}
+
+bool everyHostLocal(const ServerAddress& address) {
+    QByteArray hosts = address.keyword("host");
+    if (hosts.isEmpty())
+        hosts = address.keyword("hostaddr");
+    if (hosts.isEmpty())
+        hosts = qgetenv("PGHOST"); // what libpq falls back on
+    for (const QByteArray& host : hosts.split(','))
+        if (!isLocalHost(QString::fromUtf8(host)))
+            return false;
+    return true;
+}
+
+void addUnlessGiven(ServerAddress& address, const char* keyword, const QByteArray& value) {
+    if (address.keyword(keyword).isEmpty())
+        address.keywords.append(std::pair<QByteArray, QByteArray>(keyword, value));
+}
+
+} // namespace
+
+ServerAddress ServerAddress::parse(const QString& name) {
+    ServerAddress address;
+    address.phonebook = defaultSchema;
+    const QString rest = withoutPhonebook(name, address.phonebook);
+    static const QRegularExpression schemaName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
+    if (!schemaName.match(address.phonebook).hasMatch())
+        fail(Err::InvalidName,
+             QCoreApplication::translate(
+                 "engine", "'%1' is no name for a phone book on a server: use letters, digits and "
+                           "_ only, up to 63 of them, not starting with a digit.")
+                 .arg(address.phonebook));
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(rest.toUtf8().constData(), &error);
+    if (!options) {
+        const QString reason = error ? QString::fromUtf8(error).trimmed() : QString();
+        PQfreemem(error);
+        fail(Err::CannotOpen,
+             QCoreApplication::translate("engine", "The server's name cannot be read (%1).")
+                 .arg(reason));
+    }
+    for (const PQconninfoOption* option = options; option->keyword; ++option)
+        if (option->val && *option->val)
+            address.keywords.append(
+                std::pair<QByteArray, QByteArray>(option->keyword, option->val));
+    PQconninfoFree(options);
+
+    // A service's file says itself how its server is reached, TLS included.
+    if (address.keyword("service").isEmpty() && !everyHostLocal(address) &&
+        qEnvironmentVariableIsEmpty("PGSSLMODE"))
+        addUnlessGiven(address, "sslmode", "verify-full");
+    addUnlessGiven(address, "application_name", "zelbo-directory");
+    addUnlessGiven(address, "connect_timeout", "10");
+    return address;
+}
+
+QByteArray ServerAddress::keyword(const char* name) const {
+    for (const auto& [key, value] : keywords)
+        if (key == name)
+            return value;
+    return {};
+}
+
+QString ServerAddress::display() const {
+    const QByteArray service = keyword("service");
+    if (!service.isEmpty())
+        return QStringLiteral("service %1").arg(QString::fromUtf8(service));
+    QByteArray hosts = keyword("host");
+    if (hosts.isEmpty())
+        hosts = keyword("hostaddr");
+    const QByteArray port = keyword("port");
+    return QStringLiteral("%1%2/%3").arg(
+        QString::fromUtf8(hosts.isEmpty() ? QByteArray("localhost") : hosts),
+        port.isEmpty() ? QString() : ':' + QString::fromUtf8(port),
+        QString::fromUtf8(keyword("dbname")));
+}
+
+} // namespace engine

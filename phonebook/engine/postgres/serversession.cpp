@@ -1,0 +1,385 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
+#include "serversession.h"
+
+#include "askedpasswords.h"
+#include "failure.h"
+#include "serverfailure.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <functional>
+#include <libpq-fe.h>
+#include <utility>
+#include <vector>
+
+#ifdef Q_OS_WIN
+#include <winsock2.h>
+#else
+#include <poll.h>
+#endif
+
+namespace engine {
+
+namespace {
+
+// Type OIDs of pg_type that the engine reads as other than text.
+constexpr Oid boolOid = 16;
+constexpr Oid byteaOid = 17;
+constexpr Oid int8Oid = 20;
+constexpr Oid int2Oid = 21;
+constexpr Oid int4Oid = 23;
+
+constexpr int passwordAttempts = 3;
+
+QString field(const PGresult* result, int code) {
+    const char* value = PQresultErrorField(result, code);
+    return value ? QString::fromUtf8(value) : QString();
+}
+
+// A connection's failure comes as text only; asked for in full, it holds the SQLSTATE (five
+// letters and digits, a digit among them: the severity before it is a word).
+ServerFault connectionFault(PGconn* connection) {
+    static const QRegularExpression state(
+        QStringLiteral(R"(:\s+((?=[A-Z]*[0-9])[0-9A-Z]{5}):\s+(.*))"));
+    const QString text = QString::fromUtf8(PQerrorMessage(connection)).trimmed();
+    ServerFault fault;
+    const QRegularExpressionMatch match = state.match(text);
+    if (match.hasMatch()) {
+        fault.sqlstate = match.captured(1).toLatin1();
+        fault.message = match.captured(2).section('\n', 0, 0).trimmed();
+    } else {
+        fault.message = text.section('\n', 0, 0).trimmed();
+    }
+    return fault;
+}
+
+bool waitFor(PGconn* connection, bool forWriting, const QDeadlineTimer& deadline) {
+    const int socket = PQsocket(connection);
+    if (socket < 0)
+        return false;
+    const qint64 left = deadline.remainingTime();
+    if (left == 0)
+        return false;
+#ifdef Q_OS_WIN
+    WSAPOLLFD descriptor{static_cast<SOCKET>(socket), forWriting ? POLLOUT : POLLIN, 0};
+    return WSAPoll(&descriptor, 1, static_cast<int>(left)) > 0;
+#else
+    pollfd descriptor{socket, static_cast<short>(forWriting ? POLLOUT : POLLIN), 0};
+    return poll(&descriptor, 1, static_cast<int>(left)) > 0;
+#endif
+}
+
+// Connects within the name's connect_timeout for each host it lists, with the failure's text
+// asked for in full so that its SQLSTATE can be read.
+PGconn* startConnection(const ServerAddress& address, const QByteArray& password) {
+    std::vector<const char*> keys;
+    std::vector<const char*> values;
+    for (const auto& [key, value] : address.keywords) {
+        if (!password.isNull() && key == "password")
+            continue;
+        keys.push_back(key.constData());
+        values.push_back(value.constData());
+    }
+    if (!password.isNull()) {
+        keys.push_back("password");
+        values.push_back(password.constData());
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn* connection = PQconnectStartParams(keys.data(), values.data(), 0);
+    if (!connection)
+        fail(Err::ResourceExceeded, QStringLiteral("There is not enough memory to connect."));
+    PQsetErrorVerbosity(connection, PQERRORS_VERBOSE);
+    const int hosts = static_cast<int>(address.keyword("host").count(',')) + 1;
+    const int timeout = address.keyword("connect_timeout").toInt();
+    const QDeadlineTimer deadline = timeout > 0 ? QDeadlineTimer(1000LL * timeout * hosts)
+                                                : QDeadlineTimer(QDeadlineTimer::Forever);
+    PostgresPollingStatusType status = PGRES_POLLING_WRITING;
+    while (PQstatus(connection) != CONNECTION_BAD && status != PGRES_POLLING_OK &&
+           status != PGRES_POLLING_FAILED) {
+        if (!waitFor(connection, status == PGRES_POLLING_WRITING, deadline))
+            break;
+        status = PQconnectPoll(connection);
+    }
+    return connection;
+}
+
+// Values as libpq takes them: text, except bytes, which go as they are.
+struct Parameters {
+    explicit Parameters(const QVariantList& parameters) {
+        texts.reserve(static_cast<size_t>(parameters.size()));
+        for (const QVariant& parameter : parameters) {
+            const bool bytes = parameter.typeId() == QMetaType::QByteArray;
+            if (bytes)
+                texts.push_back(parameter.toByteArray());
+            else if (parameter.typeId() == QMetaType::Bool)
+                texts.push_back(parameter.toBool() ? "t" : "f");
+            else
+                texts.push_back(parameter.toString().toUtf8());
+            values.push_back(parameter.isNull() ? nullptr : texts.back().constData());
+            lengths.push_back(static_cast<int>(texts.back().size()));
+            formats.push_back(bytes ? 1 : 0);
+            types.push_back(bytes ? byteaOid : 0);
+        }
+    }
+    int count() const { return static_cast<int>(values.size()); }
+
+    std::vector<QByteArray> texts;
+    std::vector<const char*> values;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+    std::vector<Oid> types;
+};
+
+} // namespace
+
+ServerResult::ServerResult(pg_result* result) : m_result(result) {}
+
+ServerResult::~ServerResult() {
+    PQclear(m_result);
+}
+
+ServerResult::ServerResult(ServerResult&& other) noexcept
+    : m_result(std::exchange(other.m_result, nullptr)) {}
+
+ServerResult& ServerResult::operator=(ServerResult&& other) noexcept {
+    std::swap(m_result, other.m_result);
+    return *this;
+}
+
+int ServerResult::rows() const {
+    return PQntuples(m_result);
+}
+
+int ServerResult::columns() const {
+    return PQnfields(m_result);
+}
+
+QString ServerResult::columnName(int column) const {
+    return QString::fromUtf8(PQfname(m_result, column));
+}
+
+QVariant ServerResult::value(int row, int column) const {
+    if (PQgetisnull(m_result, row, column))
+        return {};
+    const char* text = PQgetvalue(m_result, row, column);
+    switch (PQftype(m_result, column)) {
+    case boolOid:
+        return *text == 't';
+    case int2Oid:
+    case int4Oid:
+    case int8Oid:
+        return QByteArray(text).toLongLong();
+    case byteaOid: {
+        size_t length = 0;
+        unsigned char* bytes =
+            PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &length);
+        QByteArray value(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(length));
+        PQfreemem(bytes);
+        return value;
+    }
+    default:
+        return QString::fromUtf8(text, PQgetlength(m_result, row, column));
+    }
+}
+
+qint64 ServerResult::affectedRows() const {
+    return QByteArray(PQcmdTuples(m_result)).toLongLong();
+}
+
+ServerSession::ServerSession(ServerAddress address) : m_address(std::move(address)) {
+    connect();
+}
+
+ServerSession::~ServerSession() {
+    PQfinish(m_connection);
+}
+
+void ServerSession::connect() {
+    PQfinish(std::exchange(m_connection, nullptr));
+    m_preparedOnConnection.clear();
+    const QString server = m_address.display();
+    const QString user = QString::fromUtf8(m_address.keyword("user"));
+    // Null: libpq's own sources. One the user gave is kept in memory for the life of the
+    // session, so that connecting again after a fault asks nothing.
+    QByteArray password = m_askedPassword;
+    for (int attempt = 0;; ++attempt) {
+        PGconn* connection = startConnection(m_address, password);
+        if (PQstatus(connection) == CONNECTION_OK) {
+            m_connection = connection;
+            if (!password.isNull() && password != m_askedPassword)
+                if (ServerPasswords* passwords = askedPasswords())
+                    passwords->accepted(server, user, QString::fromUtf8(password));
+            m_askedPassword = password;
+            return;
+        }
+        ServerFault fault = connectionFault(connection);
+        // Needing one means none was at hand; otherwise the one at hand was refused.
+        const bool needed = PQconnectionNeedsPassword(connection);
+        if (needed)
+            fault.sqlstate = "28000"; // libpq's own words carry no state
+
+        const bool refused = !needed && PQconnectionUsedPassword(connection) &&
+                             engineNumber(fault.sqlstate) == Err::CannotOpen;
+        PQfinish(connection);
+        ServerPasswords* passwords = askedPasswords();
+        if (!(needed || refused) || !passwords || attempt == passwordAttempts)
+            failServer(fault, server);
+        const std::optional<QString> given = passwords->password(server, user, refused);
+        if (!given)
+            failServer(fault, server);
+        password = given->toUtf8();
+    }
+}
+
+bool ServerSession::isLost() const {
+    return !m_connection || PQstatus(m_connection) != CONNECTION_OK;
+}
+
+void ServerSession::reconnect() {
+    m_inTransaction = false;
+    connect();
+}
+
+void ServerSession::ensureConnected() {
+    if (isLost())
+        reconnect();
+}
+
+ServerResult ServerSession::checked(pg_result* result) {
+    const ExecStatusType status = PQresultStatus(result);
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
+        return ServerResult(result);
+    ServerFault fault;
+    if (result) {
+        fault.sqlstate = field(result, PG_DIAG_SQLSTATE).toLatin1();
+        fault.message = field(result, PG_DIAG_MESSAGE_PRIMARY);
+        fault.table = field(result, PG_DIAG_TABLE_NAME);
+        fault.column = field(result, PG_DIAG_COLUMN_NAME);
+        fault.constraint = field(result, PG_DIAG_CONSTRAINT_NAME);
+    }
+    PQclear(result);
+    if (isLost()) {
+        m_transactionLost = m_inTransaction; // the server dropped it with the connection
+        m_inTransaction = false;
+        fault.sqlstate = "08006";
+        fault.message = QString::fromUtf8(PQerrorMessage(m_connection)).section('\n', 0, 0);
+    } else if (fault.message.isEmpty()) {
+        fault.message = QString::fromUtf8(PQerrorMessage(m_connection)).trimmed();
+    }
+    failServer(fault, m_address.display());
+}
+
+[[noreturn]] void ServerSession::failLostTransaction() {
+    failServer({"08006",
+                QCoreApplication::translate("engine", "the connection was lost before the "
+                                                      "changes were committed"),
+                {},
+                {},
+                {}},
+               m_address.display());
+}
+
+ServerResult ServerSession::run(const std::function<pg_result*()>& statement) {
+    if (m_transactionLost)
+        failLostTransaction(); // never autocommit what belonged to it on a new connection
+    ensureConnected();
+    return checked(statement());
+}
+
+ServerResult ServerSession::exec(const QString& sql, const QVariantList& parameters) {
+    const Parameters given(parameters);
+    const QByteArray text = sql.toUtf8();
+    return run([&] {
+        return PQexecParams(m_connection, text.constData(), given.count(), given.types.data(),
+                            given.values.data(), given.lengths.data(), given.formats.data(), 0);
+    });
+}
+
+void ServerSession::prepare(const QString& name, const QString& sql) {
+    m_statements.insert(name, sql);
+}
+
+ServerResult ServerSession::execPrepared(const QString& name, const QVariantList& parameters) {
+    ensureConnected(); // a new connection has none of the old one's statements
+    const QByteArray statement = name.toUtf8();
+    if (!m_preparedOnConnection.contains(name)) {
+        const QByteArray text = m_statements.value(name).toUtf8();
+        run([&] {
+            return PQprepare(m_connection, statement.constData(), text.constData(), 0, nullptr);
+        });
+        m_preparedOnConnection.insert(name);
+    }
+    const Parameters given(parameters);
+    return run([&] {
+        return PQexecPrepared(m_connection, statement.constData(), given.count(),
+                              given.values.data(), given.lengths.data(), given.formats.data(), 0);
+    });
+}
+
+void ServerSession::begin() {
+    m_transactionLost = false;
+    exec(QStringLiteral("BEGIN"));
+    m_inTransaction = true;
+}
+
+void ServerSession::commit() {
+    // The server would take a COMMIT on a new connection, and nothing of the lost work with it.
+    if (std::exchange(m_transactionLost, false))
+        failLostTransaction();
+    m_inTransaction = false; // whatever the server answers, the transaction is over
+    exec(QStringLiteral("COMMIT"));
+}
+
+void ServerSession::rollback() {
+    m_transactionLost = false;
+    m_inTransaction = false;
+    if (isLost())
+        return; // the server dropped the transaction with the connection
+    exec(QStringLiteral("ROLLBACK"));
+}
+
+void ServerSession::rollbackQuietly() {
+    m_inTransaction = false;
+    if (!isLost())
+        PQclear(PQexec(m_connection, "ROLLBACK"));
+}
+
+QString ServerSession::quoteIdentifier(const QString& name) const {
+    const QByteArray text = name.toUtf8();
+    char* quoted =
+        PQescapeIdentifier(m_connection, text.constData(), static_cast<size_t>(text.size()));
+    if (!quoted)
+        fail(Err::InvalidName,
+             QStringLiteral("'%1' cannot be used as a name on the server.").arg(name));
+    const QString result = QString::fromUtf8(quoted);
+    PQfreemem(quoted);
+    return result;
+}
+
+ServerConnection ServerSession::connectionInfo() const {
+    ServerConnection info;
+    info.host = QString::fromUtf8(PQhost(m_connection));
+    info.port = QByteArray(PQport(m_connection)).toInt();
+    info.database = QString::fromUtf8(PQdb(m_connection));
+    info.phonebook = m_address.phonebook;
+    info.user = QString::fromUtf8(PQuser(m_connection));
+    info.encrypted = PQsslInUse(m_connection) == 1;
+    if (info.encrypted) {
+        info.protocol = QString::fromUtf8(PQsslAttribute(m_connection, "protocol"));
+        info.cipher = QString::fromUtf8(PQsslAttribute(m_connection, "cipher"));
+    }
+    QByteArray mode; // as libpq took it: from the name, the environment or a service's file
+    if (PQconninfoOption* options = PQconninfo(m_connection)) {
+        for (const PQconninfoOption* option = options; option->keyword; ++option)
+            if (qstrcmp(option->keyword, "sslmode") == 0 && option->val)
+                mode = option->val;
+        PQconninfoFree(options);
+    }
+    info.certificateVerified = info.encrypted && (mode == "verify-full" || mode == "verify-ca");
+    return info;
+}
+
+} // namespace engine

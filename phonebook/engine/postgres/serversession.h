@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "serveraddress.h"
+#include "serverconnection.h"
+
+#include <QHash>
+#include <QSet>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+struct pg_conn;
+struct pg_result;
+
+namespace engine {
+
+// The rows of one statement. Values come typed by the column's type: integers as qint64,
+// booleans as bool, bytea as QByteArray, everything else as QString; SQL NULL as an invalid
+// QVariant (as the file store's Null).
+class ServerResult {
+public:
+    explicit ServerResult(pg_result* result);
+    ~ServerResult();
+    ServerResult(ServerResult&& other) noexcept;
+    ServerResult& operator=(ServerResult&& other) noexcept;
+    ServerResult(const ServerResult&) = delete;
+    ServerResult& operator=(const ServerResult&) = delete;
+
+    int rows() const;
+    int columns() const;
+    QString columnName(int column) const;
+    QVariant value(int row, int column) const;
+    qint64 affectedRows() const; // of an INSERT, UPDATE or DELETE
+
+private:
+    pg_result* m_result;
+};
+
+// One connection to a server (libpq), used by the thread that made it. Values only ever travel
+// as parameters (QVariant as ServerResult gives them: QString, integers, bool, QByteArray as
+// bytea, invalid as NULL); names reach SQL text only through quoteIdentifier. A failure throws
+// EngineError with the engine's number for its SQLSTATE (serverfailure.h). A connection the
+// server or the network dropped is reported once (3043) and made again by the next statement;
+// a transaction it was in is gone with it, and said so.
+class ServerSession {
+public:
+    // Connects, asking askedPasswords() when the server wants a password the name and libpq's
+    // files did not give (3051 with the server's reason when refused).
+    explicit ServerSession(ServerAddress address);
+    ~ServerSession();
+    ServerSession(const ServerSession&) = delete;
+    ServerSession& operator=(const ServerSession&) = delete;
+
+    ServerResult exec(const QString& sql, const QVariantList& parameters = {});
+    // A statement prepared once per connection under `name` (again after a reconnection)
+    // and run with parameters.
+    void prepare(const QString& name, const QString& sql);
+    ServerResult execPrepared(const QString& name, const QVariantList& parameters = {});
+
+    // Explicit transactions; inTransaction() is true between begin and commit/rollback.
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return m_inTransaction; }
+    // Runs `work` in a transaction of its own unless one is open already, where it joins it;
+    // rolled back when `work` throws.
+    template <typename Work> void atomically(Work&& work) {
+        if (m_inTransaction) {
+            work();
+            return;
+        }
+        begin();
+        try {
+            work();
+        } catch (...) {
+            rollbackQuietly();
+            throw;
+        }
+        commit();
+    }
+
+    // The connection was lost; the next statement connects again.
+    bool isLost() const;
+    void reconnect();
+
+    QString quoteIdentifier(const QString& name) const;
+    const ServerAddress& address() const { return m_address; }
+    ServerConnection connectionInfo() const;
+    pg_conn* handle() const { return m_connection; } // for COPY and notifications
+
+private:
+    void connect();
+    void ensureConnected();
+    void rollbackQuietly();
+    ServerResult checked(pg_result* result);
+    ServerResult run(const std::function<pg_result*()>& statement);
+    [[noreturn]] void failLostTransaction();
+
+    ServerAddress m_address;
+    QByteArray m_askedPassword; // the one the user gave, if any
+    pg_conn* m_connection = nullptr;
+    bool m_inTransaction = false;
+    bool m_transactionLost = false;       // with the connection, before it was committed
+    QHash<QString, QString> m_statements; // prepared name -> text
+    QSet<QString> m_preparedOnConnection; // those prepared on the current connection
+};
+
+} // namespace engine
