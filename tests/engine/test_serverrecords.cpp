@@ -223,8 +223,7 @@ private slots:
         const User user(name);
         ENGINE_OK(user.db->BeginTrans());
         ENGINE_OK(add(*user.rows, {"Άλφα", "", "210 1"}));
-        QCOMPARE(engineErrorOf([&] { add(*user.rows, {"Βήτα", "", "210 1"}); }),
-                 Err::DuplicateKey);
+        QCOMPARE(engineErrorOf([&] { add(*user.rows, {"Βήτα", "", "210 1"}); }), Err::DuplicateKey);
         ENGINE_OK(add(*user.rows, {"Γάμμα", "", "210 2"}));
         ENGINE_OK(user.db->CommitTrans());
         QCOMPARE(walked(*User(name).rows), QStringList({"Άλφα/210 1", "Γάμμα/210 2"}));
@@ -253,6 +252,13 @@ private slots:
         QCOMPARE(mine.rows->Value("FirstName").toString(), QStringLiteral("Μαρία"));
         ENGINE_OK(mine.rows->Update()); // saved over what the user has now seen
         QCOMPARE(User(name).rows->Value("FirstName").toString(), QStringLiteral("Μαρία"));
+        // The same value saved by both is still, for the second, a change it had not seen.
+        theirs.rows->Edit();
+        theirs.rows->SetValue("FirstName", "Ίδια");
+        mine.rows->Edit();
+        mine.rows->SetValue("FirstName", "Ίδια");
+        ENGINE_OK(mine.rows->Update());
+        QCOMPARE(engineErrorOf([&] { theirs.rows->Update(); }), Err::RecordChanged);
 
         theirs.rows->MoveNext();
         mine.rows->MoveNext();

@@ -474,15 +474,25 @@ void ServerRecordset::updatePending() {
     QStringList assignments;
     for (int i = 0; i < columns.size(); ++i)
         assignments << QStringLiteral("%1 = $%2").arg(columns[i]).arg(i + 1);
-    values << m_cursor.currentKey() << m_version;
-    const ServerResult updated = m_session->execAlone(
-        QStringLiteral("UPDATE %1 SET %2, zd_version = zd_version + 1 WHERE zd_key = $%3 AND "
-                       "zd_version = $%4")
-            .arg(m_query.tableSql(), assignments.join(QLatin1String(", ")))
-            .arg(values.size() - 1)
-            .arg(values.size()),
-        values);
-    if (updated.affectedRows() == 0 && !holdsPending())
+    const qint64 key = m_cursor.currentKey();
+    values << key << m_version;
+    std::optional<ServerResult> updated;
+    try {
+        updated.emplace(m_session->execAlone(
+            QStringLiteral("UPDATE %1 SET %2, zd_version = zd_version + 1 WHERE zd_key = $%3 AND "
+                           "zd_version = $%4")
+                .arg(m_query.tableSql(), assignments.join(QLatin1String(", ")))
+                .arg(values.size() - 1)
+                .arg(values.size()),
+            values));
+    } catch (const EngineError& e) {
+        m_updateUnanswered = e.record().Number == Err::DiskIO ? std::optional(key) : std::nullopt;
+        throw;
+    }
+    // Only a save again after one that got no answer may find itself done: another user's save
+    // of the same values since the row was read is still a change this edit did not see.
+    const bool unanswered = std::exchange(m_updateUnanswered, std::nullopt) == key;
+    if (updated->affectedRows() == 0 && !(unanswered && holdsPending()))
         failStale(QCoreApplication::translate("engine", "the changes to it were not saved"));
 }
 

@@ -80,6 +80,7 @@ private:
 
     qint64 m_version = 0;            // the current row's zd_version as read
     bool m_insertUnanswered = false; // the last insert's connection dropped before its answer
+    std::optional<qint64> m_updateUnanswered; // the row whose last update's dropped too
 };
 
 } // namespace engine
