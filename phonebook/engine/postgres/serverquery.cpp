@@ -119,9 +119,7 @@ void ServerQuery::readCondition(const Translation& query,
             const Field* field = fieldNamed(m_table.fields, like.field);
             if (!field || field->Type != dbText)
                 refuse(QStringLiteral("LIKE tests something other than a text field"), query);
-            if (!m_tested.contains(field->Name))
-                m_tested << field->Name;
-            Term term{int(m_tested.indexOf(field->Name)), std::nullopt};
+            Term term{field->Name, -1, std::nullopt};
             const QVariant value = parameterValue(parameters, like.parameter).value_or(QVariant());
             if (!value.isNull()) {
                 const QString text = value.toString();
@@ -142,6 +140,14 @@ void ServerQuery::readCondition(const Translation& query,
         }
         if (group.size() > 1)
             m_everyRow = false; // an alternative may leave a tested field Null
+        // Alone in its group, "*" is the server's IS NOT NULL, and a Null parameter its FALSE;
+        // among alternatives even "*" needs to know whether its value is Null.
+        for (Term& term : terms)
+            if (term.pattern && (group.size() > 1 || !term.pattern->matchesAnything())) {
+                if (!m_tested.contains(term.field))
+                    m_tested << term.field;
+                term.tested = int(m_tested.indexOf(term.field));
+            }
         m_narrowed = m_narrowed || narrowed;
         m_groups << terms;
         m_filter << (alternatives.size() == 1
@@ -178,16 +184,20 @@ QString ServerQuery::tableSql() const {
     return quoted(m_table.schema) + '.' + quoted(m_table.name);
 }
 
-bool ServerQuery::confirms(const QVariantList& tested) const {
+bool ServerQuery::confirms(std::span<const std::optional<std::string_view>> tested) const {
     thread_local fold::Folded folded;
     for (const QList<Term>& group : m_groups) {
         const bool met = std::any_of(group.begin(), group.end(), [&](const Term& term) {
-            const QVariant& value = tested[term.tested];
-            if (!term.pattern || !value.isValid() || value.isNull())
+            if (!term.pattern)
+                return false; // LIKE Null is never true
+            if (term.tested < 0)
+                return true; // "*" alone, of a value the server found not Null
+            const std::optional<std::string_view>& value = tested[term.tested];
+            if (!value)
                 return false; // LIKE on Null is never true
             if (term.pattern->matchesAnything())
                 return true;
-            fold::foldUtf8(folded, value.toString().toStdString(),
+            fold::foldUtf8(folded, *value,
                            term.pattern->countsCharacters() ? fold::Marks::Kept
                                                             : fold::Marks::None);
             return term.pattern->matches(folded);

@@ -9,6 +9,8 @@
 #include <QVariant>
 
 #include <optional>
+#include <span>
+#include <string_view>
 
 namespace engine {
 
@@ -35,16 +37,19 @@ public:
     // candidates that confirms() decides), with its parameters from `first` on; empty: none.
     QString filterSql(int first) const;
     const QVariantList& filterParameters() const { return m_filterParameters; }
+    // The fields whose values confirm a candidate; a test the server's condition answers
+    // exactly (a "*" alone, which any value meets) needs none.
     const QStringList& testedFields() const { return m_tested; }
     // Some group's every pattern holds a run of three plain characters or more, which the
     // server's trigram index looks up.
     bool narrowedByRuns() const { return m_narrowed; }
-    // The candidate's values of testedFields(), in that order.
-    bool confirms(const QVariantList& tested) const;
+    // The candidate's values of testedFields(), in that order, as UTF-8 (none: Null).
+    bool confirms(std::span<const std::optional<std::string_view>> tested) const;
 
 private:
     struct Term {
-        int tested;                         // index into m_tested
+        QString field;
+        int tested = -1;                    // index into m_tested; -1: no value needed
         std::optional<LikePattern> pattern; // none: a Null parameter, which nothing matches
     };
 

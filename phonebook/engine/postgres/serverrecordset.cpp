@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <thread>
 
 namespace engine {
 
@@ -21,6 +22,36 @@ QString keyList(const std::vector<qint64>& keys) {
     for (const qint64 key : keys)
         texts << QString::number(key);
     return '{' + texts.join(',') + '}';
+}
+
+// Whether the engine's LIKE confirms each row of `rows`, the tested fields' values in the
+// columns from `first` on. Many rows are confirmed on several threads, each over a run of
+// them: they read only the result, which no one changes meanwhile, and are joined here.
+std::vector<char> confirmedRows(const ServerQuery& query, const ServerResult& rows, int first) {
+    const int count = rows.rows();
+    const int fields = int(query.testedFields().size());
+    std::vector<char> confirmed(size_t(count), 1);
+    if (fields == 0)
+        return confirmed;
+    const auto confirmRun = [&](int begin, int end) {
+        std::vector<std::optional<std::string_view>> values(static_cast<size_t>(fields));
+        for (int row = begin; row < end; ++row) {
+            for (int i = 0; i < fields; ++i)
+                values[size_t(i)] = rows.text(row, first + i);
+            confirmed[size_t(row)] = query.confirms(values);
+        }
+    };
+    constexpr int rowsEach = 16384;
+    const int threads =
+        std::clamp(count / rowsEach, 1, std::clamp(int(std::thread::hardware_concurrency()), 1, 8));
+    {
+        std::vector<std::jthread> helpers;
+        const int run = (count + threads - 1) / threads;
+        for (int begin = run; begin < count; begin += run)
+            helpers.emplace_back(confirmRun, begin, std::min(begin + run, count));
+        confirmRun(0, std::min(run, count));
+    }
+    return confirmed;
 }
 
 } // namespace
@@ -67,17 +98,24 @@ KeyPages ServerRecordset::readKeys() {
 // needs it.
 KeyPages ServerRecordset::pagedKeys() {
     const QString filter = m_query.filterSql(1);
+    const QString table = m_query.tableSql();
+    // Three questions the indexes answer apart, in one snapshot: a count alone may take an
+    // index-only scan, and the last key and a missing order key are one index probe each,
+    // where asked together they read every row.
     const QString nullKeys =
         m_orderField.isEmpty()
-            ? QStringLiteral("0")
-            : QStringLiteral("count(*) FILTER (WHERE %1 IS NULL)").arg(orderColumn(m_orderField));
-    const ServerResult count =
-        m_session->exec(QStringLiteral("SELECT count(*), coalesce(max(zd_key), 0), %1 FROM %2%3")
-                            .arg(nullKeys, m_query.tableSql(),
-                                 filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter),
-                        m_query.filterParameters());
+            ? QStringLiteral("FALSE")
+            : QStringLiteral("EXISTS (SELECT FROM %1 WHERE %2 IS NULL%3)")
+                  .arg(table, orderColumn(m_orderField),
+                       filter.isEmpty() ? QString() : QStringLiteral(" AND ") + filter);
+    const ServerResult count = m_session->exec(
+        QStringLiteral("SELECT (SELECT count(*) FROM %1%2), (SELECT coalesce(max(zd_key), 0) "
+                       "FROM %1), %3")
+            .arg(table, filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter,
+                 nullKeys),
+        m_query.filterParameters());
     m_lastKey = count.value(0, 1).toLongLong();
-    if (count.value(0, 2).toLongLong() > 0) { // rows without a key would be left out of pages
+    if (count.value(0, 2).toBool()) { // rows without a key would be left out of pages
         m_orderDisagrees = true;
         repairOrder();
         return confirmedKeys();
@@ -202,6 +240,7 @@ std::optional<KeyPages> ServerRecordset::firstConfirmedKeys() {
                      key.isEmpty() ? QString() : key + QStringLiteral(", "))
                 .arg(parameters.size()),
             parameters);
+        const std::vector<char> confirmed = confirmedRows(m_query, rows, extra);
         for (int row = 0; row < rows.rows(); ++row) {
             last = OrderedKey{rows.value(row, 0).toLongLong(),
                               key.isEmpty() ? QVariant() : rows.value(row, 1)};
@@ -209,10 +248,7 @@ std::optional<KeyPages> ServerRecordset::firstConfirmedKeys() {
                 m_orderDisagrees = true;
                 return std::nullopt;
             }
-            QVariantList values;
-            for (int i = 0; i < tested.size(); ++i)
-                values << rows.value(row, extra + i);
-            if (m_query.confirms(values))
+            if (confirmed[size_t(row)])
                 keys.push_back(last->rowid);
         }
         if (rows.rows() < stretch)
@@ -245,22 +281,16 @@ KeyPages ServerRecordset::confirmedKeys() {
     const bool textOrder = m_query.order() && m_query.order()->Type == dbText;
     TextOrder byText;
     std::vector<std::pair<QVariant, qint64>> byValue;
+    const std::vector<char> confirmed = confirmedRows(m_query, rows, extra);
     for (int row = 0; row < rows.rows(); ++row) {
-        QVariantList values;
-        for (int i = 0; i < tested.size(); ++i)
-            values << rows.value(row, extra + i);
-        if (!m_query.confirms(values))
+        if (!confirmed[size_t(row)])
             continue;
         const qint64 key = rows.value(row, 0).toLongLong();
-        const QVariant order = m_orderField.isEmpty() ? QVariant() : rows.value(row, orderAt);
-        if (textOrder) {
-            const QByteArray text = order.toString().toUtf8();
-            byText.add(key, order.isValid() ? std::optional(std::string_view(text.constData(),
-                                                                             size_t(text.size())))
-                                            : std::nullopt);
-        } else {
-            byValue.emplace_back(order, key);
-        }
+        if (textOrder)
+            byText.add(key, rows.text(row, orderAt));
+        else
+            byValue.emplace_back(m_orderField.isEmpty() ? QVariant() : rows.value(row, orderAt),
+                                 key);
     }
     if (textOrder)
         return KeyPages(byText.keys());

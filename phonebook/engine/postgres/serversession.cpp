@@ -185,6 +185,13 @@ QVariant ServerResult::value(int row, int column) const {
     }
 }
 
+std::optional<std::string_view> ServerResult::text(int row, int column) const {
+    if (PQgetisnull(m_result, row, column))
+        return std::nullopt;
+    return std::string_view(PQgetvalue(m_result, row, column),
+                            size_t(PQgetlength(m_result, row, column)));
+}
+
 qint64 ServerResult::affectedRows() const {
     return QByteArray(PQcmdTuples(m_result)).toLongLong();
 }
