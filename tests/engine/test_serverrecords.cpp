@@ -22,6 +22,10 @@ const QString findQuery =
 const QString filterQuery =
     QStringLiteral("PARAMETERS Word TEXT; SELECT * FROM People WHERE (LastName LIKE Word OR "
                    "FirstName LIKE Word OR Telephone LIKE Word) ORDER BY LastName");
+const QString boundedFilterQuery =
+    QStringLiteral("PARAMETERS UpTo TEXT, Word TEXT; SELECT * FROM People WHERE LastName <= UpTo "
+                   "AND (LastName LIKE Word OR FirstName LIKE Word OR Telephone LIKE Word) ORDER "
+                   "BY LastName");
 
 // The entries of both books: names in the Greek order's test texts (those a server's text can
 // hold), with first names and numbers of their own.
@@ -161,6 +165,15 @@ private slots:
         QTest::newRow("a word of the list") << filterQuery << QStringList{"*ελ*"};
         QTest::newRow("a number in the list") << filterQuery << QStringList{"*210 1*"};
         QTest::newRow("a run in the list") << filterQuery << QStringList{"*αβγ*"};
+        // The list's first screen: up to a last name, ties that differ by case and accents on
+        // both sides of it.
+        for (const char* upTo : {"Παπαδόπουλος", "παπαδοπουλος", "ΠΑΠΑΔΟΠΟΥΛΟΣ", "M", ""})
+            QTest::newRow(qPrintable(QStringLiteral("up to '%1'").arg(QString::fromUtf8(upTo))))
+                << boundedFilterQuery << QStringList{QString::fromUtf8(upTo), "*α*"};
+        QTest::newRow("up to a name, every entry")
+            << QStringLiteral("PARAMETERS UpTo TEXT; SELECT * FROM People WHERE LastName <= UpTo "
+                              "ORDER BY LastName")
+            << QStringList{"Παπαδόπουλος"};
     }
     void sameSearchAsTheFile() {
         QFETCH(QString, sql);

@@ -5,6 +5,8 @@
 #include "constants.h"
 #include "failure.h"
 #include "fold.h"
+#include "greek.h"
+#include "serverorderkey.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -104,14 +106,41 @@ ServerQuery::ServerQuery(ServerTable table, const Translation& query,
     } else if (!query.orderColumn.isEmpty()) {
         refuse(QStringLiteral("it is ordered by no field of the table"), query);
     }
-    if (!query.where.isEmpty() && !query.condition.isLikes())
+    if (!query.where.isEmpty() && !query.condition.isLikes() && !query.bounded)
         refuse(QStringLiteral("its condition is more than LIKE tests of fields"), query);
+    if (query.bounded)
+        readBound(query.bounded->bound, query, parameters);
     readCondition(query, parameters);
+}
+
+// The server names the rows up to the bound by their order keys where it keeps them; the
+// engine's own comparison of the row's value decides, as the file's collation compares.
+void ServerQuery::readBound(const UpperBound& bound, const Translation& query,
+                            const QHash<QString, QVariant>& parameters) {
+    const Field* field = fieldNamed(m_table.fields, bound.field);
+    if (!field || field->Type != dbText)
+        refuse(QStringLiteral("it compares something other than a text field"), query);
+    m_everyRow = false;
+    m_tested << field->Name;
+    Bound read{0, std::nullopt};
+    const QVariant value = parameterValue(parameters, bound.parameter).value_or(QVariant());
+    if (value.isNull()) {
+        m_filter << QStringLiteral("FALSE");
+    } else {
+        read.upTo = value.toString().toUtf8();
+        m_filter << quoted(field->Name) + QStringLiteral(" IS NOT NULL");
+        if (m_table.orderedFields.contains(field->Name, Qt::CaseInsensitive)) {
+            m_filter << orderColumn(field->Name) + QStringLiteral(" <= $?");
+            m_filterParameters << serverOrderKey(value.toString());
+        }
+    }
+    m_bound = read;
 }
 
 void ServerQuery::readCondition(const Translation& query,
                                 const QHash<QString, QVariant>& parameters) {
-    for (const QList<LikeTerm>& group : query.condition.groups) {
+    const Condition& condition = query.bounded ? query.bounded->likes : query.condition;
+    for (const QList<LikeTerm>& group : condition.groups) {
         QList<Term> terms;
         QStringList alternatives;
         bool narrowed = true;
@@ -186,6 +215,13 @@ QString ServerQuery::tableSql() const {
 
 bool ServerQuery::confirms(std::span<const std::optional<std::string_view>> tested) const {
     thread_local fold::Folded folded;
+    if (m_bound) {
+        const std::optional<std::string_view>& value = tested[m_bound->tested];
+        if (!m_bound->upTo || !value ||
+            compareGreekOrder(*value, std::string_view(m_bound->upTo->constData(),
+                                                       size_t(m_bound->upTo->size()))) > 0)
+            return false;
+    }
     for (const QList<Term>& group : m_groups) {
         const bool met = std::any_of(group.begin(), group.end(), [&](const Term& term) {
             if (!term.pattern)

@@ -53,6 +53,14 @@ private:
         std::optional<LikePattern> pattern; // none: a Null parameter, which nothing matches
     };
 
+    // The value of `field <= parameter` as UTF-8; none: a Null parameter, which nothing meets.
+    struct Bound {
+        int tested = -1;
+        std::optional<QByteArray> upTo;
+    };
+
+    void readBound(const UpperBound& bound, const Translation& query,
+                   const QHash<QString, QVariant>& parameters);
     void readCondition(const Translation& query, const QHash<QString, QVariant>& parameters);
     QString candidateSql(const Term& term, const QString& text, const QString& field);
 
@@ -63,6 +71,7 @@ private:
     bool m_everyRow = true;
     bool m_narrowed = false;
     QStringList m_tested;
+    std::optional<Bound> m_bound;
     QList<QList<Term>> m_groups;
     QStringList m_filter; // joined by AND
     QVariantList m_filterParameters;
