@@ -73,6 +73,13 @@ bool waitFor(PGconn* connection, bool forWriting, const QDeadlineTimer& deadline
 
 // Connects within the name's connect_timeout for each host it lists, with the failure's text
 // asked for in full so that its SQLSTATE can be read.
+// A search that reads the whole table sends most of its rows on; the server's default cost
+// of passing a row from a helper process makes it read alone, at half the speed or less. The
+// plan changes, never the rows: a server that refuses the setting is only slower.
+void preferParallelScans(PGconn* connection) {
+    PQclear(PQexec(connection, "SET parallel_tuple_cost = 0.01"));
+}
+
 PGconn* startConnection(const ServerAddress& address, const QByteArray& password) {
     std::vector<const char*> keys;
     std::vector<const char*> values;
@@ -216,6 +223,7 @@ void ServerSession::connect() {
         PGconn* connection = startConnection(m_address, password);
         if (PQstatus(connection) == CONNECTION_OK) {
             m_connection = connection;
+            preferParallelScans(connection);
             if (!password.isNull() && password != m_askedPassword)
                 if (ServerPasswords* passwords = askedPasswords())
                     passwords->accepted(server, user, QString::fromUtf8(password));
