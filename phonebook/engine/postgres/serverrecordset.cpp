@@ -24,33 +24,42 @@ QString keyList(const std::vector<qint64>& keys) {
     return '{' + texts.join(',') + '}';
 }
 
-// Whether the engine's LIKE confirms each row of `rows`, the tested fields' values in the
-// columns from `first` on. Many rows are confirmed on several threads, each over a run of
-// them: they read only the result, which no one changes meanwhile, and are joined here.
-std::vector<char> confirmedRows(const ServerQuery& query, const ServerResult& rows, int first) {
-    const int count = rows.rows();
-    const int fields = int(query.testedFields().size());
-    std::vector<char> confirmed(size_t(count), 1);
-    if (fields == 0)
-        return confirmed;
-    const auto confirmRun = [&](int begin, int end) {
-        std::vector<std::optional<std::string_view>> values(static_cast<size_t>(fields));
-        for (int row = begin; row < end; ++row) {
-            for (int i = 0; i < fields; ++i)
-                values[size_t(i)] = rows.text(row, first + i);
-            confirmed[size_t(row)] = query.confirms(values);
-        }
-    };
+// A result of many rows is gone through on several threads, each over a run of its rows:
+// they read only the result, which no one changes meanwhile, and are joined here.
+int runsFor(int rows) {
     constexpr int rowsEach = 16384;
-    const int threads =
-        std::clamp(count / rowsEach, 1, std::clamp(int(std::thread::hardware_concurrency()), 1, 8));
-    {
-        std::vector<std::jthread> helpers;
-        const int run = (count + threads - 1) / threads;
-        for (int begin = run; begin < count; begin += run)
-            helpers.emplace_back(confirmRun, begin, std::min(begin + run, count));
-        confirmRun(0, std::min(run, count));
+    return std::clamp(rows / rowsEach, 1,
+                      std::clamp(int(std::thread::hardware_concurrency()), 1, 8));
+}
+
+template <typename Work> void inRuns(int rows, int runs, const Work& work) {
+    const int each = (rows + runs - 1) / runs;
+    std::vector<std::jthread> helpers;
+    for (int run = 1; run < runs; ++run)
+        helpers.emplace_back(work, run * each, std::min((run + 1) * each, rows), run);
+    work(0, std::min(each, rows), 0);
+}
+
+// Confirms the rows from `begin` to `end` by the engine's LIKE, the tested fields' values in
+// the columns from `first` on, handing each confirmed row to `take`.
+template <typename Take>
+void confirmRows(const ServerQuery& query, const ServerResult& rows, int first, int begin, int end,
+                 const Take& take) {
+    const int fields = int(query.testedFields().size());
+    std::vector<std::optional<std::string_view>> values(static_cast<size_t>(fields));
+    for (int row = begin; row < end; ++row) {
+        for (int i = 0; i < fields; ++i)
+            values[size_t(i)] = rows.text(row, first + i);
+        if (query.confirms(values))
+            take(row);
     }
+}
+
+std::vector<char> confirmedRows(const ServerQuery& query, const ServerResult& rows, int first) {
+    std::vector<char> confirmed(size_t(rows.rows()), 0);
+    inRuns(rows.rows(), runsFor(rows.rows()), [&](int begin, int end, int) {
+        confirmRows(query, rows, first, begin, end, [&](int row) { confirmed[size_t(row)] = 1; });
+    });
     return confirmed;
 }
 
@@ -279,21 +288,24 @@ KeyPages ServerRecordset::confirmedKeys() {
                         m_query.filterParameters());
     m_engineOrdered = true;
     const bool textOrder = m_query.order() && m_query.order()->Type == dbText;
-    TextOrder byText;
+    if (textOrder) {
+        // Each run's rows are put in groups of their names beside its confirmation.
+        std::vector<TextOrder> orders(size_t(runsFor(rows.rows())));
+        inRuns(rows.rows(), int(orders.size()), [&](int begin, int end, int run) {
+            confirmRows(m_query, rows, extra, begin, end, [&](int row) {
+                orders[size_t(run)].add(rows.integer(row, 0), rows.text(row, orderAt));
+            });
+        });
+        for (size_t run = 1; run < orders.size(); ++run)
+            orders[0].merge(std::move(orders[run]));
+        return KeyPages(orders[0].keys());
+    }
     std::vector<std::pair<QVariant, qint64>> byValue;
     const std::vector<char> confirmed = confirmedRows(m_query, rows, extra);
-    for (int row = 0; row < rows.rows(); ++row) {
-        if (!confirmed[size_t(row)])
-            continue;
-        const qint64 key = rows.value(row, 0).toLongLong();
-        if (textOrder)
-            byText.add(key, rows.text(row, orderAt));
-        else
+    for (int row = 0; row < rows.rows(); ++row)
+        if (confirmed[size_t(row)])
             byValue.emplace_back(m_orderField.isEmpty() ? QVariant() : rows.value(row, orderAt),
-                                 key);
-    }
-    if (textOrder)
-        return KeyPages(byText.keys());
+                                 rows.integer(row, 0));
     std::sort(byValue.begin(), byValue.end(), [](const auto& a, const auto& b) {
         const QByteArray keyA = serverOrderKey(a.first), keyB = serverOrderKey(b.first);
         return keyA != keyB ? keyA < keyB : a.second < b.second;

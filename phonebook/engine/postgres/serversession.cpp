@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <charconv>
 #include <functional>
 #include <libpq-fe.h>
 #include <utility>
@@ -197,6 +198,13 @@ std::optional<std::string_view> ServerResult::text(int row, int column) const {
         return std::nullopt;
     return std::string_view(PQgetvalue(m_result, row, column),
                             size_t(PQgetlength(m_result, row, column)));
+}
+
+qint64 ServerResult::integer(int row, int column) const {
+    const char* text = PQgetvalue(m_result, row, column);
+    qint64 number = 0;
+    std::from_chars(text, text + PQgetlength(m_result, row, column), number);
+    return number;
 }
 
 qint64 ServerResult::affectedRows() const {

@@ -36,7 +36,8 @@ public:
     QVariant value(int row, int column) const;
     // The value as the server sent it, without conversion (none: NULL): many rows read fast.
     std::optional<std::string_view> text(int row, int column) const;
-    qint64 affectedRows() const; // of an INSERT, UPDATE or DELETE
+    qint64 integer(int row, int column) const; // 0 for NULL
+    qint64 affectedRows() const;               // of an INSERT, UPDATE or DELETE
 
 private:
     pg_result* m_result;
