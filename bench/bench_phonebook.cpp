@@ -89,9 +89,7 @@ void fill(const QString& file, const QString& dir, int entries, BookStates& stat
     for (int run = 0; run < 3; ++run) {
         create(file, dir);
         const double ms = millisecondsOf([&] {
-            const auto db = engine::Database::OpenDatabase(file, true);
-            fillDirectory(*db, entries);
-            db->Close();
+            loadAsTheImportDoes(file, entries);
         });
         wholeBook.push_back(entries / (ms / 1000.0));
     }

@@ -647,6 +647,29 @@ private slots:
         });
     }
 
+    // After another program's write, the index made again on opening brings the order and the
+    // letters with it: the first search finds them read, and a close straight after keeps them.
+    void orderReadWithTheRebuiltIndex() {
+        m_db.reset();
+        writeOutside(m_book.file,
+                     "INSERT INTO People (rowid, LastName, Telephone) VALUES (60000, 'Ωμέγας', '9')");
+        {
+            const auto db = m_book.openShared();
+            db->updateSearchIndex({}); // as the browser does when it opens the book
+            db->Close();
+        }
+        {
+            const auto connection = Connection::open(m_book.file, false, false);
+            connection->atomically([&] {
+                QVERIFY(readStoredOrder(*connection, "People", "LastName"));
+                QVERIFY(readStoredLetters(*connection, "People", {"LastName", "FirstName"}));
+            });
+        }
+        m_db = m_book.openShared();
+        for (const char* last : {"*ωμεγ*", "*ω*"})
+            QCOMPARE(found(*m_db, last, "*"), scanned(*m_db, last, "*"));
+    }
+
     // A write of another program, while the book is open or closed, is noticed before the
     // index is used.
     void writesOfOthersAreNoticed_data() {
