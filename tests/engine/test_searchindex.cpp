@@ -647,6 +647,30 @@ private slots:
         });
     }
 
+    // A book's first load, too small to leave its order indexes to the commit and made before
+    // any order was read (an import into a new book), leaves the order and letters kept.
+    void orderKeptAfterAFirstLoad() {
+        m_db.reset();
+        {
+            const auto db = m_book.openShared();
+            const auto rows = db->OpenRecordset(peopleSource); // small yet: nothing read ahead
+            db->BeginTrans();
+            for (qint64 i = 0; i < orderMapAheadRows; ++i) {
+                rows->AddNew();
+                rows->SetValue("LastName", QStringLiteral("Όνομα %1").arg((i * 7919) % 1000));
+                rows->SetValue("Telephone", QStringLiteral("load %1").arg(i)); // unique
+                ENGINE_OK(rows->Update());
+            }
+            db->CommitTrans();
+            db->Close();
+        }
+        const auto connection = Connection::open(m_book.file, false, false);
+        connection->atomically([&] {
+            QVERIFY(readStoredOrder(*connection, "People", "LastName"));
+            QVERIFY(readStoredLetters(*connection, "People", {"LastName", "FirstName"}));
+        });
+    }
+
     // After another program's write, the index made again on opening brings the order and the
     // letters with it: the first search finds them read, and a close straight after keeps them.
     void orderReadWithTheRebuiltIndex() {
