@@ -9,8 +9,8 @@
 #include "errors.h"
 #include "fold.h"
 #include "lastwrite.h"
-#include "originseal.h"
 #include "ordermap.h"
+#include "originseal.h"
 #include "pattern.h"
 
 #include <QHash>
