@@ -267,6 +267,23 @@ private slots:
         QVERIFY2(text.contains(QLatin1String("no rights")), qPrintable(text));
     }
 
+    // Another user's lock on the table makes a save fail in a few seconds, not hang.
+    void aLockedTableIsToldNotWaitedFor() {
+        const QString schema = QStringLiteral("book%1").arg(m_books + 1);
+        const QString name = newBook();
+        std::unique_ptr<Database> db;
+        ENGINE_OK(db = Database::CreateDatabase(name, dbLangGreek, dbVersion30));
+        ENGINE_OK(BookFixture::makePeople(*db));
+        std::unique_ptr<ServerSession> other;
+        ENGINE_OK(other = std::make_unique<ServerSession>(ServerAddress::parse(name)));
+        ENGINE_OK(other->begin());
+        ENGINE_OK(other->exec(
+            QStringLiteral("LOCK TABLE %1.\"People\" IN ACCESS EXCLUSIVE MODE").arg(schema)));
+        QCOMPARE(engineErrorOf([&] { add(*db, "210 1", "Πρώτος", QVariant()); }), Err::Locked);
+        ENGINE_OK(other->rollback());
+        ENGINE_OK(add(*db, "210 1", "Πρώτος", QVariant()));
+    }
+
     void passwordsAreAskedForAndRefused() {
         QVERIFY(m_cluster->execute(database,
                                    QStringLiteral("CREATE ROLE asked LOGIN PASSWORD 'right'")));

@@ -65,6 +65,21 @@ void addUnlessGiven(ServerAddress& address, const char* keyword, const QByteArra
         address.keywords.append(std::pair<QByteArray, QByteArray>(keyword, value));
 }
 
+// No statement waits for ever on a server or on another user's lock, and no name the engine
+// writes resolves to a function or operator someone made in a schema of the search path. Set
+// at the start of the connection, these win over what the role or the database sets; they
+// follow the user's own options, so that they win over those too.
+void addSessionBounds(ServerAddress& address) {
+    const QByteArray bounds =
+        "-c search_path=pg_catalog -c statement_timeout=30s -c lock_timeout=5s";
+    for (auto& [key, value] : address.keywords)
+        if (key == "options") {
+            value += ' ' + bounds;
+            return;
+        }
+    address.keywords.append(std::pair<QByteArray, QByteArray>("options", bounds));
+}
+
 } // namespace
 
 ServerAddress ServerAddress::parse(const QString& name) {
@@ -99,6 +114,7 @@ ServerAddress ServerAddress::parse(const QString& name) {
         addUnlessGiven(address, "sslmode", "verify-full");
     addUnlessGiven(address, "application_name", "zelbo-directory");
     addUnlessGiven(address, "connect_timeout", "10");
+    addSessionBounds(address);
     return address;
 }
 
