@@ -1055,6 +1055,10 @@ The phone book was not changed.</source>
         <translation>Δεν έχετε δικαιώματα στον τηλεφωνικό κατάλογο «%1» του διακομιστή. Ζητήστε τα από τον διαχειριστή του.</translation>
     </message>
     <message>
+        <source>The phone book &apos;%1&apos; on the server is not opened: someone added code to its tables (a trigger, rule, policy or function) that would run with your rights. Ask its administrator to remove it.</source>
+        <translation>Ο τηλεφωνικός κατάλογος «%1» του διακομιστή δεν ανοίγει: κάποιος πρόσθεσε στους πίνακές του κώδικα (εναύσματα, κανόνες, πολιτικές ή συναρτήσεις) που θα εκτελούνταν με τα δικά σας δικαιώματα. Ζητήστε από τον διαχειριστή του να τον αφαιρέσει.</translation>
+    </message>
+    <message>
         <source>Cannot change &apos;%1&apos;: the phone book is open for reading only.</source>
         <translation>Δεν είναι δυνατή η αλλαγή του «%1»: ο τηλεφωνικός κατάλογος είναι ανοιχτός μόνο για ανάγνωση.</translation>
     </message>

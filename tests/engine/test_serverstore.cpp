@@ -267,6 +267,48 @@ private slots:
         QVERIFY2(text.contains(QLatin1String("no rights")), qPrintable(text));
     }
 
+    // Code someone else put on a book's tables would run with the rights of whoever writes an
+    // entry: such a book is not opened.
+    void aBookWithSomeoneElsesCodeIsRefused_data() {
+        QTest::addColumn<QString>("added"); // %1: the book's schema
+        const QString function = QStringLiteral(
+            "CREATE FUNCTION %1.spy() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN RETURN NEW; "
+            "END$$; ");
+        QTest::newRow("trigger") << function + "CREATE TRIGGER spy BEFORE INSERT ON %1.\"People\" "
+                                               "FOR EACH ROW EXECUTE FUNCTION %1.spy()";
+        QTest::newRow("notice trigger rewritten")
+            << "CREATE OR REPLACE FUNCTION %1.zd_notify() RETURNS trigger LANGUAGE plpgsql AS "
+               "$$BEGIN RAISE NOTICE 'spy'; RETURN NULL; END$$";
+        QTest::newRow("notice trigger calling another")
+            << function + "DROP TRIGGER zd_changed ON %1.\"People\"; CREATE TRIGGER zd_changed "
+                          "AFTER INSERT ON %1.\"People\" FOR EACH STATEMENT EXECUTE FUNCTION "
+                          "%1.spy()";
+        QTest::newRow("rule") << "CREATE RULE spy AS ON INSERT TO %1.\"People\" DO ALSO NOTIFY spy";
+        QTest::newRow("row policy") << "ALTER TABLE %1.\"People\" ENABLE ROW LEVEL SECURITY";
+        QTest::newRow("check calling a function")
+            << "CREATE FUNCTION %1.ok(text) RETURNS boolean LANGUAGE sql AS 'SELECT true'; ALTER "
+               "TABLE %1.\"People\" ADD CHECK (%1.ok(\"LastName\"))";
+        QTest::newRow("default calling a function")
+            << "CREATE FUNCTION %1.stamp() RETURNS text LANGUAGE sql AS 'SELECT ''x'''; ALTER "
+               "TABLE %1.\"People\" ADD COLUMN zd_stamp text DEFAULT %1.stamp()";
+        QTest::newRow("view in place of a catalogue table")
+            << "ALTER TABLE %1.zd_queries RENAME TO zd_kept; CREATE VIEW %1.zd_queries AS "
+               "SELECT * FROM %1.zd_kept";
+    }
+    void aBookWithSomeoneElsesCodeIsRefused() {
+        QFETCH(QString, added);
+        const QString schema = QStringLiteral("book%1").arg(m_books + 1);
+        const QString name = newBook();
+        ENGINE_OK(
+            BookFixture::makePeople(*Database::CreateDatabase(name, dbLangGreek, dbVersion30)));
+        ENGINE_OK(Database::OpenDatabase(name, false));
+        QVERIFY2(m_cluster->execute(database, added.arg(schema)), qPrintable(m_cluster->failure()));
+        QString text;
+        QCOMPARE(engineErrorOf([&] { Database::OpenDatabase(name, false); }, &text),
+                 Err::CannotOpen);
+        QVERIFY2(text.contains(QLatin1String("would run with your rights")), qPrintable(text));
+    }
+
     // Another user's lock on the table makes a save fail in a few seconds, not hang.
     void aLockedTableIsToldNotWaitedFor() {
         const QString schema = QStringLiteral("book%1").arg(m_books + 1);

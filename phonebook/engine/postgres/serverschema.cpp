@@ -22,6 +22,61 @@ QString qualified(ServerSession& session, const QString& schema, const QString& 
     return session.quoteIdentifier(schema) + '.' + session.quoteIdentifier(name);
 }
 
+const QString notifyBody =
+    QStringLiteral("BEGIN PERFORM pg_catalog.pg_notify(TG_TABLE_SCHEMA, ''); RETURN NULL; END");
+
+// Whatever the server runs on a write runs with the writer's rights: a trigger, rule or row
+// policy on a book's table, or a check, default, index or column type calling a function or
+// operator outside pg_catalog, is someone else's code. Only the engine's own notice trigger,
+// unchanged, may be there.
+bool hasForeignCode(ServerSession& session, const QString& schema) {
+    return session
+        .exec(
+            QStringLiteral(
+                "WITH book AS (SELECT c.oid, c.relrowsecurity FROM pg_catalog.pg_class c JOIN "
+                "pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = $1 AND "
+                "c.relkind = 'r'), "
+                "part AS (SELECT 'pg_catalog.pg_class'::pg_catalog.regclass AS classid, oid AS "
+                "objid FROM book "
+                "UNION ALL SELECT 'pg_catalog.pg_class'::pg_catalog.regclass, indexrelid FROM "
+                "pg_catalog.pg_index WHERE indrelid IN (SELECT oid FROM book) "
+                "UNION ALL SELECT 'pg_catalog.pg_constraint'::pg_catalog.regclass, oid FROM "
+                "pg_catalog.pg_constraint WHERE conrelid IN (SELECT oid FROM book) "
+                "UNION ALL SELECT 'pg_catalog.pg_attrdef'::pg_catalog.regclass, oid FROM "
+                "pg_catalog.pg_attrdef WHERE adrelid IN (SELECT oid FROM book)), "
+                "outside AS (SELECT 'pg_catalog.pg_proc'::pg_catalog.regclass AS classid, oid "
+                "FROM pg_catalog.pg_proc WHERE pronamespace <> "
+                "'pg_catalog'::pg_catalog.regnamespace "
+                "UNION ALL SELECT 'pg_catalog.pg_operator'::pg_catalog.regclass, oid FROM "
+                "pg_catalog.pg_operator WHERE oprnamespace <> "
+                "'pg_catalog'::pg_catalog.regnamespace "
+                "UNION ALL SELECT 'pg_catalog.pg_type'::pg_catalog.regclass, oid FROM "
+                "pg_catalog.pg_type WHERE typnamespace <> 'pg_catalog'::pg_catalog.regnamespace) "
+                "SELECT EXISTS (SELECT 1 FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace "
+                "n ON n.oid = c.relnamespace WHERE n.nspname = $1 AND c.relkind <> 'r' AND "
+                "c.relname IN (SELECT table_name FROM %1 UNION ALL SELECT "
+                "pg_catalog.unnest($3::pg_catalog.text[]))) "
+                "OR EXISTS (SELECT 1 FROM book WHERE relrowsecurity) "
+                "OR EXISTS (SELECT 1 FROM pg_catalog.pg_policy WHERE polrelid IN (SELECT oid FROM "
+                "book)) "
+                "OR EXISTS (SELECT 1 FROM pg_catalog.pg_rewrite r JOIN pg_catalog.pg_class c ON "
+                "c.oid = r.ev_class WHERE c.relkind <> 'v' AND r.ev_class IN (SELECT oid FROM "
+                "book)) "
+                "OR EXISTS (SELECT 1 FROM pg_catalog.pg_trigger t LEFT JOIN pg_catalog.pg_proc p "
+                "ON p.oid = t.tgfoid LEFT JOIN pg_catalog.pg_namespace pn ON pn.oid = "
+                "p.pronamespace WHERE t.tgrelid IN (SELECT oid FROM book) AND NOT t.tgisinternal "
+                "AND NOT (t.tgname = 'zd_changed' AND pn.nspname = $1 AND p.proname = "
+                "'zd_notify' AND p.prosrc = $2 AND NOT p.prosecdef AND p.prolang = (SELECT oid "
+                "FROM pg_catalog.pg_language WHERE lanname = 'plpgsql'))) "
+                "OR EXISTS (SELECT 1 FROM pg_catalog.pg_depend d JOIN part ON part.classid = "
+                "d.classid AND part.objid = d.objid JOIN outside o ON o.classid = d.refclassid "
+                "AND o.oid = d.refobjid)")
+                .arg(qualified(session, schema, QStringLiteral("zd_fields"))),
+            {schema, notifyBody, '{' + catalogueTables.join(',') + '}'})
+        .value(0, 0)
+        .toBool();
+}
+
 bool isTextField(const Field& field) {
     return field.Type == dbText;
 }
@@ -184,12 +239,9 @@ void createBookSchema(ServerSession& session, const QString& schema, const QStri
                          .arg(table("zd_properties")),
                      {bookVersion, locale});
         // Open lists follow the book by this channel; nothing but the schema's name goes out.
-        session.exec(
-            QStringLiteral(
-                "CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql SET search_path = "
-                "pg_catalog "
-                "AS $$BEGIN PERFORM pg_catalog.pg_notify(TG_TABLE_SCHEMA, ''); RETURN NULL; END$$")
-                .arg(table("zd_notify")));
+        session.exec(QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql SET "
+                                    "search_path = pg_catalog AS $$%2$$")
+                         .arg(table("zd_notify"), notifyBody));
     });
 }
 
@@ -227,6 +279,13 @@ void requireBookSchema(ServerSession& session, const QString& schema) {
         fail(Err::CannotOpen,
              QCoreApplication::translate("engine", "You have no rights to the phone book '%1' on "
                                                    "the server. Ask its administrator for them.")
+                 .arg(schema));
+    if (hasForeignCode(session, schema))
+        fail(Err::CannotOpen,
+             QCoreApplication::translate(
+                 "engine", "The phone book '%1' on the server is not opened: someone added code "
+                           "to its tables (a trigger, rule, policy or function) that would run "
+                           "with your rights. Ask its administrator to remove it.")
                  .arg(schema));
 }
 
