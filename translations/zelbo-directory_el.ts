@@ -1055,6 +1055,14 @@ The phone book was not changed.</source>
         <translation>Δεν έχετε δικαιώματα στον τηλεφωνικό κατάλογο «%1» του διακομιστή. Ζητήστε τα από τον διαχειριστή του.</translation>
     </message>
     <message>
+        <source>&apos;%1&apos; cannot be a name in a phone book on a server: names starting with zd_ are the program&apos;s own.</source>
+        <translation>Το «%1» δεν μπορεί να είναι όνομα σε τηλεφωνικό κατάλογο διακομιστή: τα ονόματα που αρχίζουν από zd_ είναι του ίδιου του προγράμματος.</translation>
+    </message>
+    <message>
+        <source>The name &apos;%1&apos; is too long for a phone book on a server.</source>
+        <translation>Το όνομα «%1» είναι πολύ μεγάλο για τηλεφωνικό κατάλογο διακομιστή.</translation>
+    </message>
+    <message>
         <source>The phone book &apos;%1&apos; on the server is not opened: someone added code to its tables (a trigger, rule, policy or function) that would run with your rights. Ask its administrator to remove it.</source>
         <translation>Ο τηλεφωνικός κατάλογος «%1» του διακομιστή δεν ανοίγει: κάποιος πρόσθεσε στους πίνακές του κώδικα (εναύσματα, κανόνες, πολιτικές ή συναρτήσεις) που θα εκτελούνταν με τα δικά σας δικαιώματα. Ζητήστε από τον διαχειριστή του να τον αφαιρέσει.</translation>
     </message>

@@ -326,6 +326,30 @@ private slots:
         ENGINE_OK(add(*db, "210 1", "Πρώτος", QVariant()));
     }
 
+    // The server cuts names at 63 bytes and the engine's own names start with zd_: a table the
+    // server could not keep apart is refused in plain words before anything is made.
+    void namesTheServerCannotKeep_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("a field named as a hidden column") << "People" << "zd_key";
+        QTest::newRow("in another letter case") << "People" << "ZD_Fold_Name";
+        QTest::newRow("a table named as a catalogue table") << "zd_fields" << "Name";
+        QTest::newRow("a long Greek field") << "People" << QString(28, QChar(0x03B1));
+        QTest::newRow("a long table") << QString(64, 'T') << "Name";
+    }
+    void namesTheServerCannotKeep() {
+        QFETCH(QString, table);
+        QFETCH(QString, field);
+        std::unique_ptr<Database> db;
+        ENGINE_OK(db = Database::CreateDatabase(newBook(), dbLangGreek, dbVersion30));
+        TableDef def = db->CreateTableDef(table);
+        def.AppendField(def.CreateField(field, dbText, 20));
+        QString text;
+        QCOMPARE(engineErrorOf([&] { db->AppendTableDef(def); }, &text), Err::InvalidName);
+        QVERIFY2(text.contains(field) || text.contains(table), qPrintable(text));
+        QCOMPARE(db->TableDefs().size(), 4); // the catalogue's alone
+    }
+
     void passwordsAreAskedForAndRefused() {
         QVERIFY(m_cluster->execute(database,
                                    QStringLiteral("CREATE ROLE asked LOGIN PASSWORD 'right'")));

@@ -201,6 +201,24 @@ void addOrderColumn(ServerSession& session, const QString& schema, const QString
     session.exec(QStringLiteral("CREATE INDEX ON %1 (%2, zd_key)").arg(name, column));
 }
 
+// The server cuts every name at 63 bytes, so two long names could become one, and the names
+// starting with zd_ are the engine's own: its catalogue tables and the columns beside a field.
+// A field's name also names the columns beside it, the longest as zd_order_<field>.
+void requireServerName(const QString& name, bool namesColumns = false) {
+    const qsizetype room = namesColumns ? 63 - QLatin1String("zd_order_").size() : 63;
+    if (name.startsWith(QLatin1String("zd_"), Qt::CaseInsensitive))
+        fail(Err::InvalidName,
+             QCoreApplication::translate("engine", "'%1' cannot be a name in a phone book on a "
+                                                   "server: names starting with zd_ are the "
+                                                   "program's own.")
+                 .arg(name));
+    if (name.toUtf8().size() > room)
+        fail(Err::InvalidName,
+             QCoreApplication::translate(
+                 "engine", "The name '%1' is too long for a phone book on a server.")
+                 .arg(name));
+}
+
 } // namespace
 
 void createBookSchema(ServerSession& session, const QString& schema, const QString& locale) {
@@ -305,6 +323,9 @@ bool bookWritable(ServerSession& session, const QString& schema) {
 void createBookTable(ServerSession& session, const QString& schema, const TableDef& table) {
     if (!catalogueTable(session, schema, table.Name()).isEmpty())
         fail(Err::TableExists, QStringLiteral("The table '%1' already exists.").arg(table.Name()));
+    requireServerName(table.Name());
+    for (const Field& field : table.Fields())
+        requireServerName(field.Name, true);
     const QString trigram = trigramOperatorClass(session);
     const QString name = qualified(session, schema, table.Name());
     QStringList columns;
@@ -349,6 +370,7 @@ void createBookIndex(ServerSession& session, const QString& schema, const QStrin
         columns << session.quoteIdentifier(field->Name);
         names << field->Name;
     }
+    requireServerName(index.Name);
     const QString indexes = qualified(session, schema, QStringLiteral("zd_indexes"));
     if (session
             .exec(QStringLiteral("SELECT 1 FROM %1 WHERE pg_catalog.lower(name) = "
