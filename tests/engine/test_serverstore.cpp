@@ -400,19 +400,27 @@ private slots:
     void namesThatReachNoBook_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("withheld"); // what the description must not show
         QTest::newRow("no such book")
-            << m_cluster->uri(database, QStringLiteral("absent")) << Err::FileNotFound;
+            << m_cluster->uri(database, QStringLiteral("absent")) << Err::FileNotFound << "";
         QTest::newRow("no such database")
-            << m_cluster->uri(QStringLiteral("absent")) << Err::FileNotFound;
+            << m_cluster->uri(QStringLiteral("absent")) << Err::FileNotFound << "";
         QTest::newRow("a schema name the engine refuses")
-            << m_cluster->uri(database, QStringLiteral("a;b")) << Err::InvalidName;
+            << m_cluster->uri(database, QStringLiteral("a;b")) << Err::InvalidName << "";
         QTest::newRow("a name libpq cannot read")
-            << m_cluster->uri(database) + "&sslmod=disable" << Err::CannotOpen;
+            << m_cluster->uri(database) + "&sslmod=disable" << Err::CannotOpen << "";
+        QTest::newRow("a password libpq cannot read")
+            << "postgresql://u:s3cr%zzet@127.0.0.1/db" << Err::CannotOpen << "s3cr";
+        QTest::newRow("a password keyword libpq cannot read")
+            << m_cluster->uri(database) + "&password=s3cr%zz" << Err::CannotOpen << "s3cr";
     }
     void namesThatReachNoBook() {
         QFETCH(QString, name);
         QFETCH(int, number);
-        QCOMPARE(engineErrorOf([&] { Database::OpenDatabase(name, false); }), number);
+        QFETCH(QString, withheld);
+        QString text;
+        QCOMPARE(engineErrorOf([&] { Database::OpenDatabase(name, false); }, &text), number);
+        QVERIFY2(withheld.isEmpty() || !text.contains(withheld), qPrintable(text));
     }
 
     void aServerNotThereIsTold() {

@@ -96,7 +96,10 @@ ServerAddress ServerAddress::parse(const QString& name) {
     char* error = nullptr;
     PQconninfoOption* options = PQconninfoParse(rest.toUtf8().constData(), &error);
     if (!options) {
-        const QString reason = error ? QString::fromUtf8(error).trimmed() : QString();
+        // libpq quotes the piece it could not read, which may be a piece of the password.
+        static const QRegularExpression quotedPiece(QStringLiteral(R"(:?\s*"[^"]*")"));
+        const QString reason =
+            error ? QString::fromUtf8(error).remove(quotedPiece).trimmed() : QString();
         PQfreemem(error);
         fail(Err::CannotOpen,
              QCoreApplication::translate("engine", "The server's name cannot be read (%1).")
