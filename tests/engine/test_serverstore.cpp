@@ -350,6 +350,17 @@ private slots:
         QCOMPARE(db->TableDefs().size(), 4); // the catalogue's alone
     }
 
+    // A server book's name may carry its password: no description of the engine's repeats it.
+    void aDescriptionNeverShowsThePassword() {
+        const QString name = newBook() + QStringLiteral("&password=s3cret");
+        std::unique_ptr<Database> db;
+        ENGINE_OK(db = Database::CreateDatabase(name, dbLangGreek, dbVersion30));
+        QString text;
+        QCOMPARE(engineErrorOf([&] { db->QueryDefs(QStringLiteral("Absent")); }, &text),
+                 Err::ItemNotFound);
+        QVERIFY2(!text.contains(QLatin1String("s3cret")), qPrintable(text));
+    }
+
     void passwordsAreAskedForAndRefused() {
         QVERIFY(m_cluster->execute(database,
                                    QStringLiteral("CREATE ROLE asked LOGIN PASSWORD 'right'")));
