@@ -1055,6 +1055,10 @@ The phone book was not changed.</source>
         <translation>Δεν έχετε δικαιώματα στον τηλεφωνικό κατάλογο «%1» του διακομιστή. Ζητήστε τα από τον διαχειριστή του.</translation>
     </message>
     <message>
+        <source>The server failed on &apos;%1&apos; (%2: %3).</source>
+        <translation>Ο διακομιστής απέτυχε στο «%1» (%2: %3).</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos; cannot be a name in a phone book on a server: names starting with zd_ are the program&apos;s own.</source>
         <translation>Το «%1» δεν μπορεί να είναι όνομα σε τηλεφωνικό κατάλογο διακομιστή: τα ονόματα που αρχίζουν από zd_ είναι του ίδιου του προγράμματος.</translation>
     </message>
