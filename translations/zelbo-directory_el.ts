@@ -1055,6 +1055,10 @@ The phone book was not changed.</source>
         <translation>Δεν έχετε δικαιώματα στον τηλεφωνικό κατάλογο «%1» του διακομιστή. Ζητήστε τα από τον διαχειριστή του.</translation>
     </message>
     <message>
+        <source>The query &apos;%1&apos; of the phone book &apos;%2&apos; on the server is larger than the engine allows.</source>
+        <translation>Το ερώτημα «%1» του τηλεφωνικού καταλόγου «%2» του διακομιστή είναι μεγαλύτερο από όσο επιτρέπει η μηχανή.</translation>
+    </message>
+    <message>
         <source>The server failed on &apos;%1&apos; (%2: %3).</source>
         <translation>Ο διακομιστής απέτυχε στο «%1» (%2: %3).</translation>
     </message>

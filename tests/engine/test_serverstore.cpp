@@ -361,6 +361,21 @@ private slots:
         QVERIFY2(!text.contains(QLatin1String("s3cret")), qPrintable(text));
     }
 
+    // A stored query larger than a file's statements may be is refused, not fetched.
+    void aHugeStoredQueryIsRefused() {
+        const QString schema = QStringLiteral("book%1").arg(m_books + 1);
+        const QString name = newBook();
+        std::unique_ptr<Database> db;
+        ENGINE_OK(db = Database::CreateDatabase(name, dbLangGreek, dbVersion30));
+        ENGINE_OK(BookFixture::makePeople(*db));
+        QVERIFY2(m_cluster->execute(database, QStringLiteral("UPDATE %1.zd_queries SET sql = sql "
+                                                             "|| pg_catalog.repeat(' ', 200000)")
+                                                  .arg(schema)),
+                 qPrintable(m_cluster->failure()));
+        QCOMPARE(engineErrorOf([&] { db->QueryDefs(QStringLiteral("Find")); }),
+                 Err::ResourceExceeded);
+    }
+
     void passwordsAreAskedForAndRefused() {
         QVERIFY(m_cluster->execute(database,
                                    QStringLiteral("CREATE ROLE asked LOGIN PASSWORD 'right'")));

@@ -125,9 +125,10 @@ QString columnDefinition(ServerSession& session, const Field& field) {
 }
 
 QList<Field> catalogueFields(ServerSession& session, const QString& schema, const QString& table) {
+    // No table has more fields than a file's may.
     const ServerResult rows = session.exec(
         QStringLiteral("SELECT name, type, size, attributes, required, allow_zero_length FROM %1 "
-                       "WHERE table_name = $1 ORDER BY position")
+                       "WHERE table_name = $1 ORDER BY position LIMIT 100")
             .arg(qualified(session, schema, QStringLiteral("zd_fields"))),
         {table});
     QList<Field> fields;
@@ -416,13 +417,22 @@ void storeBookQuery(ServerSession& session, const QString& schema, const QString
 
 std::optional<QString> bookQuery(ServerSession& session, const QString& schema,
                                  const QString& name) {
+    // A file's statements are bounded as much; a larger text is not even fetched.
+    constexpr int longestQuery = 100'000;
     const ServerResult found = session.exec(
-        QStringLiteral("SELECT sql FROM %1 WHERE pg_catalog.lower(name) = pg_catalog.lower($1)")
+        QStringLiteral("SELECT CASE WHEN pg_catalog.octet_length(sql) <= $2 THEN sql END FROM %1 "
+                       "WHERE pg_catalog.lower(name) = pg_catalog.lower($1) LIMIT 1")
             .arg(qualified(session, schema, QStringLiteral("zd_queries"))),
-        {name});
+        {name, longestQuery});
     if (!found.rows())
         return std::nullopt;
-    return found.value(0, 0).toString();
+    const QVariant text = found.value(0, 0);
+    if (!text.isValid())
+        fail(Err::ResourceExceeded,
+             QCoreApplication::translate("engine", "The query '%1' of the phone book '%2' on the "
+                                                   "server is larger than the engine allows.")
+                 .arg(name, schema));
+    return text.toString();
 }
 
 QList<TableInfo> bookTables(ServerSession& session, const QString& schema) {
@@ -431,7 +441,9 @@ QList<TableInfo> bookTables(ServerSession& session, const QString& schema) {
         tables << TableInfo{
             catalogue, static_cast<int>(serverColumns(session, schema, catalogue).size()), true};
     const ServerResult names = session.exec(
-        QStringLiteral("SELECT table_name FROM %1 GROUP BY table_name ORDER BY table_name")
+        // More than any phone book holds is not listed, nor read table by table.
+        QStringLiteral("SELECT table_name FROM %1 GROUP BY table_name ORDER BY table_name "
+                       "LIMIT 100")
             .arg(qualified(session, schema, QStringLiteral("zd_fields"))));
     for (int row = 0; row < names.rows(); ++row) {
         const QString table = names.value(row, 0).toString();
