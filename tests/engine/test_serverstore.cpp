@@ -62,6 +62,14 @@ class TestServerStore : public QObject {
     QString newBook(const QString& user = QStringLiteral("postgres")) {
         return m_cluster->uri(database, QStringLiteral("book%1").arg(++m_books), user);
     }
+    // A new book with BookFixture's table, named `name`, in the schema `schema`.
+    std::unique_ptr<Database> newPeopleBook(QString& name, QString& schema) {
+        schema = QStringLiteral("book%1").arg(m_books + 1);
+        name = newBook();
+        std::unique_ptr<Database> db = Database::CreateDatabase(name, dbLangGreek, dbVersion30);
+        BookFixture::makePeople(*db);
+        return db;
+    }
 
 private slots:
     void initTestCase() {
@@ -297,10 +305,9 @@ private slots:
     }
     void aBookWithSomeoneElsesCodeIsRefused() {
         QFETCH(QString, added);
-        const QString schema = QStringLiteral("book%1").arg(m_books + 1);
-        const QString name = newBook();
-        ENGINE_OK(
-            BookFixture::makePeople(*Database::CreateDatabase(name, dbLangGreek, dbVersion30)));
+        QString name;
+        QString schema;
+        ENGINE_OK(newPeopleBook(name, schema));
         ENGINE_OK(Database::OpenDatabase(name, false));
         QVERIFY2(m_cluster->execute(database, added.arg(schema)), qPrintable(m_cluster->failure()));
         QString text;
@@ -311,11 +318,10 @@ private slots:
 
     // Another user's lock on the table makes a save fail in a few seconds, not hang.
     void aLockedTableIsToldNotWaitedFor() {
-        const QString schema = QStringLiteral("book%1").arg(m_books + 1);
-        const QString name = newBook();
+        QString name;
+        QString schema;
         std::unique_ptr<Database> db;
-        ENGINE_OK(db = Database::CreateDatabase(name, dbLangGreek, dbVersion30));
-        ENGINE_OK(BookFixture::makePeople(*db));
+        ENGINE_OK(db = newPeopleBook(name, schema));
         std::unique_ptr<ServerSession> other;
         ENGINE_OK(other = std::make_unique<ServerSession>(ServerAddress::parse(name)));
         ENGINE_OK(other->begin());
@@ -363,11 +369,10 @@ private slots:
 
     // A stored query larger than a file's statements may be is refused, not fetched.
     void aHugeStoredQueryIsRefused() {
-        const QString schema = QStringLiteral("book%1").arg(m_books + 1);
-        const QString name = newBook();
+        QString name;
+        QString schema;
         std::unique_ptr<Database> db;
-        ENGINE_OK(db = Database::CreateDatabase(name, dbLangGreek, dbVersion30));
-        ENGINE_OK(BookFixture::makePeople(*db));
+        ENGINE_OK(db = newPeopleBook(name, schema));
         QVERIFY2(m_cluster->execute(database, QStringLiteral("UPDATE %1.zd_queries SET sql = sql "
                                                              "|| pg_catalog.repeat(' ', 200000)")
                                                   .arg(schema)),
