@@ -97,6 +97,10 @@ private slots:
             << "postgresql://localhost,db.example.org/office"
             << "phonebook"
             << "verify-full";
+        QTest::newRow("a local host at a remote address")
+            << "postgresql://localhost/office?hostaddr=192.0.2.7"
+            << "phonebook"
+            << "verify-full";
         QTest::newRow("loopback") << "postgresql://127.0.0.1:5433/office"
                                   << "phonebook"
                                   << "";

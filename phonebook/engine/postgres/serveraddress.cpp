@@ -48,13 +48,13 @@ bool isLocalHost(const QString& host) {
            host == QLatin1String("::1");
 }
 
+// Where libpq connects: hostaddr wins over host's address, so both must be local.
 bool everyHostLocal(const ServerAddress& address) {
     QByteArray hosts = address.keyword("host");
     if (hosts.isEmpty())
-        hosts = address.keyword("hostaddr");
-    if (hosts.isEmpty())
         hosts = qgetenv("PGHOST"); // what libpq falls back on
-    for (const QByteArray& host : hosts.split(','))
+    const QByteArray addresses = address.keyword("hostaddr");
+    for (const QByteArray& host : hosts.split(',') + addresses.split(','))
         if (!isLocalHost(QString::fromUtf8(host)))
             return false;
     return true;
