@@ -68,7 +68,8 @@ void addUnlessGiven(ServerAddress& address, const char* keyword, const QByteArra
 // No statement waits for ever on a server or on another user's lock, and no name the engine
 // writes resolves to a function or operator someone made in a schema of the search path. Set
 // at the start of the connection, these win over what the role or the database sets; they
-// follow the user's own options, so that they win over those too.
+// follow the user's own options, so that they win over those too (a service file's options
+// give way to them: libpq reads that file only for what the name does not give).
 void addSessionBounds(ServerAddress& address) {
     const QByteArray bounds =
         "-c search_path=pg_catalog -c statement_timeout=30s -c lock_timeout=5s";
@@ -77,7 +78,10 @@ void addSessionBounds(ServerAddress& address) {
             value += ' ' + bounds;
             return;
         }
-    address.keywords.append(std::pair<QByteArray, QByteArray>("options", bounds));
+    // Given options hide PGOPTIONS from libpq: the user's are kept before ours.
+    const QByteArray environment = qgetenv("PGOPTIONS");
+    address.keywords.append(std::pair<QByteArray, QByteArray>(
+        "options", environment.isEmpty() ? bounds : environment + ' ' + bounds));
 }
 
 } // namespace
