@@ -856,8 +856,8 @@ The phone book was not changed.</source>
         <translation>Η εργασία στο «%1» ξεπέρασε κατά πολύ όσα χρειάζεται ένας τηλεφωνικός κατάλογος, γι&apos; αυτό σταμάτησε.</translation>
     </message>
     <message>
-        <source>The server of &apos;%1&apos; cannot be reached (%2). Your next action tries again.</source>
-        <translation>Ο διακομιστής του «%1» δεν είναι προσβάσιμος (%2). Η επόμενη ενέργειά σας θα δοκιμάσει ξανά.</translation>
+        <source>The server of &apos;%1&apos; cannot be reached (%2).</source>
+        <translation>Ο διακομιστής του «%1» δεν είναι προσβάσιμος (%2).</translation>
     </message>
     <message>
         <source>The server of &apos;%1&apos; has not enough resources for this work (%2).</source>

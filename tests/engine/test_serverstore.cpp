@@ -8,6 +8,7 @@
 
 #include "engine/database.h"
 #include "engine/postgres/serveraddress.h"
+#include "engine/postgres/serversession.h"
 #include "engine/serverpasswords.h"
 
 #include <QTcpServer>
@@ -157,20 +158,6 @@ private slots:
         QVERIFY2(!text.contains(QLatin1String("ERROR")), qPrintable(text));
     }
 
-    // As in a file, a refused row in a bulk load is refused alone: the transaction goes on.
-    void aRefusedRowLeavesTheTransactionGoing() {
-        std::unique_ptr<Database> db;
-        ENGINE_OK(db = Database::CreateDatabase(newBook(), dbLangGreek, dbVersion30));
-        ENGINE_OK(BookFixture::makePeople(*db));
-        ENGINE_OK(db->BeginTrans());
-        ENGINE_OK(add(*db, "210 1", "Πρώτος", QVariant()));
-        QCOMPARE(engineErrorOf([&] { add(*db, "210 1", "Δεύτερος", QVariant()); }),
-                 Err::DuplicateKey);
-        ENGINE_OK(add(*db, "210 2", "Τρίτος", QVariant()));
-        ENGINE_OK(db->CommitTrans());
-        QCOMPARE(db->OpenRecordset(peopleSource)->RecordCount(), 2);
-    }
-
     // A server that restarts under a session: the action then is told, the next one connects
     // again, and a transaction it cut is never committed in part.
     void aLostConnectionIsToldAndMadeAgain() {
@@ -192,6 +179,21 @@ private slots:
         QCOMPARE(engineErrorOf([&] { add(*db, "210 4", "Τέταρτος", QVariant()); }), Err::DiskIO);
         QCOMPARE(engineErrorOf([&] { db->CommitTrans(); }), Err::DiskIO);
         QCOMPARE(db->OpenRecordset(peopleSource)->RecordCount(), 2);
+    }
+
+    // A prepared statement is prepared again on the connection that replaces a lost one.
+    void aPreparedStatementOutlivesItsConnection() {
+        std::unique_ptr<ServerSession> session;
+        ENGINE_OK(session = std::make_unique<ServerSession>(
+                      ServerAddress::parse(m_cluster->uri(database))));
+        session->prepare(QStringLiteral("next"), QStringLiteral("SELECT $1::integer + 1"));
+        ENGINE_OK(QCOMPARE(session->execPrepared(QStringLiteral("next"), {41}).value(0, 0),
+                           QVariant(qint64(42))));
+        QVERIFY2(m_cluster->stop(true) && m_cluster->start(), qPrintable(m_cluster->failure()));
+        QCOMPARE(engineErrorOf([&] { session->execPrepared(QStringLiteral("next"), {1}); }),
+                 Err::DiskIO);
+        ENGINE_OK(QCOMPARE(session->execPrepared(QStringLiteral("next"), {1}).value(0, 0),
+                           QVariant(qint64(2))));
     }
 
     void aBookIsMadeOnce() {
@@ -269,6 +271,7 @@ private slots:
         QVERIFY(m_cluster->execute(database,
                                    QStringLiteral("CREATE ROLE asked LOGIN PASSWORD 'right'")));
         const QString name = m_cluster->uri(database, {}, QStringLiteral("asked"));
+        QCOMPARE(engineErrorOf([&] { Database::OpenDatabase(name, false); }), Err::CannotOpen);
         QueuedPasswords passwords;
         setServerPasswords(&passwords);
         passwords.given = {QStringLiteral("wrong"), QStringLiteral("right")};
@@ -285,6 +288,28 @@ private slots:
                  Err::CannotOpen);
         QCOMPARE(passwords.refusals, (QList<bool>{false, true, true}));
         QVERIFY2(text.contains(QLatin1String("password")), qPrintable(text));
+        setServerPasswords(nullptr);
+    }
+
+    // A password the user gave serves the session's reconnections without asking again.
+    void aGivenPasswordServesAReconnection() {
+        const QString schema = QStringLiteral("book%1").arg(m_books + 1);
+        ENGINE_OK(Database::CreateDatabase(newBook(), dbLangGreek, dbVersion30));
+        QVERIFY(m_cluster->execute(
+            database, QStringLiteral("CREATE ROLE again LOGIN PASSWORD 'pw'; GRANT USAGE ON "
+                                     "SCHEMA %1 TO again; GRANT SELECT ON ALL TABLES IN SCHEMA "
+                                     "%1 TO again;")
+                          .arg(schema)));
+        QueuedPasswords passwords;
+        passwords.given = {QStringLiteral("pw")};
+        setServerPasswords(&passwords);
+        std::unique_ptr<Database> db;
+        ENGINE_OK(db = Database::OpenDatabase(
+                      m_cluster->uri(database, schema, QStringLiteral("again")), false));
+        QVERIFY2(m_cluster->stop(true) && m_cluster->start(), qPrintable(m_cluster->failure()));
+        QCOMPARE(engineErrorOf([&] { db->TableDefs(); }), Err::DiskIO);
+        ENGINE_OK(db->TableDefs());
+        QCOMPARE(passwords.refusals, QList<bool>{false});
         setServerPasswords(nullptr);
     }
 

@@ -101,9 +101,7 @@ void failServer(const ServerFault& fault, const QString& subject) {
                         "stopped.")
                          .arg(subject));
     case Err::DiskIO:
-        fail(number, tr("The server of '%1' cannot be reached (%2). Your next action tries "
-                        "again.")
-                         .arg(subject, fault.message));
+        fail(number, tr("The server of '%1' cannot be reached (%2).").arg(subject, fault.message));
     case Err::ResourceExceeded:
         fail(number, tr("The server of '%1' has not enough resources for this work (%2).")
                          .arg(subject, fault.message));

@@ -202,19 +202,25 @@ void ServerSession::connect() {
     m_preparedOnConnection.clear();
     const QString server = m_address.display();
     const QString user = QString::fromUtf8(m_address.keyword("user"));
-    QByteArray password; // null: libpq's own sources
+    // Null: libpq's own sources. One the user gave is kept in memory for the life of the
+    // session, so that connecting again after a fault asks nothing.
+    QByteArray password = m_askedPassword;
     for (int attempt = 0;; ++attempt) {
         PGconn* connection = startConnection(m_address, password);
         if (PQstatus(connection) == CONNECTION_OK) {
             m_connection = connection;
-            if (!password.isNull())
+            if (!password.isNull() && password != m_askedPassword)
                 if (ServerPasswords* passwords = askedPasswords())
                     passwords->accepted(server, user, QString::fromUtf8(password));
+            m_askedPassword = password;
             return;
         }
-        const ServerFault fault = connectionFault(connection);
+        ServerFault fault = connectionFault(connection);
         // Needing one means none was at hand; otherwise the one at hand was refused.
         const bool needed = PQconnectionNeedsPassword(connection);
+        if (needed)
+            fault.sqlstate = "28000"; // libpq's own words carry no state
+
         const bool refused = !needed && PQconnectionUsedPassword(connection) &&
                              engineNumber(fault.sqlstate) == Err::CannotOpen;
         PQfinish(connection);
@@ -276,23 +282,11 @@ ServerResult ServerSession::checked(pg_result* result) {
                m_address.display());
 }
 
-// Inside a transaction a failed statement would abort all of it; as in a file, only the
-// statement is undone, so that a bulk load goes on past a refused row.
 ServerResult ServerSession::run(const std::function<pg_result*()>& statement) {
     if (m_transactionLost)
         failLostTransaction(); // never autocommit what belonged to it on a new connection
     ensureConnected();
-    if (!m_inTransaction)
-        return checked(statement());
-    checked(PQexec(m_connection, m_statementSavepoint
-                                     ? "RELEASE SAVEPOINT zd_statement; SAVEPOINT zd_statement"
-                                     : "SAVEPOINT zd_statement"));
-    m_statementSavepoint = true;
-    pg_result* result = statement();
-    const ExecStatusType status = PQresultStatus(result);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && !isLost())
-        PQclear(PQexec(m_connection, "ROLLBACK TO SAVEPOINT zd_statement"));
-    return checked(result);
+    return checked(statement());
 }
 
 ServerResult ServerSession::exec(const QString& sql, const QVariantList& parameters) {
@@ -309,6 +303,7 @@ void ServerSession::prepare(const QString& name, const QString& sql) {
 }
 
 ServerResult ServerSession::execPrepared(const QString& name, const QVariantList& parameters) {
+    ensureConnected(); // a new connection has none of the old one's statements
     const QByteArray statement = name.toUtf8();
     if (!m_preparedOnConnection.contains(name)) {
         const QByteArray text = m_statements.value(name).toUtf8();
@@ -328,7 +323,6 @@ void ServerSession::begin() {
     m_transactionLost = false;
     exec(QStringLiteral("BEGIN"));
     m_inTransaction = true;
-    m_statementSavepoint = false;
 }
 
 void ServerSession::commit() {

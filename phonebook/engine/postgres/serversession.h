@@ -99,10 +99,10 @@ private:
     [[noreturn]] void failLostTransaction();
 
     ServerAddress m_address;
+    QByteArray m_askedPassword; // the one the user gave, if any
     pg_conn* m_connection = nullptr;
     bool m_inTransaction = false;
     bool m_transactionLost = false;       // with the connection, before it was committed
-    bool m_statementSavepoint = false;    // what each statement of a transaction is undone to
     QHash<QString, QString> m_statements; // prepared name -> text
     QSet<QString> m_preparedOnConnection; // those prepared on the current connection
 };
