@@ -16,6 +16,8 @@ struct pg_result;
 
 namespace engine {
 
+class ServerListener;
+
 // The rows of one statement. Values come typed by the column's type: integers as qint64,
 // booleans as bool, bytea as QByteArray, everything else as QString; SQL NULL as an invalid
 // QVariant (as the file store's Null).
@@ -81,6 +83,10 @@ public:
         commit();
     }
 
+    // LISTEN on `channel`, on this connection and on every one that replaces it: `heard` is
+    // told, from the event loop, when another connection's save notifies it (serverlistener.h).
+    void listen(const QString& channel, std::function<void()> heard);
+
     // The connection was lost; the next statement connects again.
     bool isLost() const;
     void reconnect();
@@ -93,6 +99,7 @@ public:
 private:
     void connect();
     void ensureConnected();
+    void startListening();
     void rollbackQuietly();
     ServerResult checked(pg_result* result);
     ServerResult run(const std::function<pg_result*()>& statement);
@@ -105,6 +112,7 @@ private:
     bool m_transactionLost = false;       // with the connection, before it was committed
     QHash<QString, QString> m_statements; // prepared name -> text
     QSet<QString> m_preparedOnConnection; // those prepared on the current connection
+    std::unique_ptr<ServerListener> m_listener;
 };
 
 } // namespace engine

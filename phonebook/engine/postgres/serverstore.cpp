@@ -123,4 +123,8 @@ std::optional<ServerConnection> ServerStore::serverConnection() const {
     return session().connectionInfo();
 }
 
+void ServerStore::followChanges(std::function<void()> changed) {
+    session().listen(session().address().phonebook, std::move(changed));
+}
+
 } // namespace engine
