@@ -12,6 +12,7 @@
 #include "controls/msgbox.h"
 #include "controls/windowsetup.h"
 #include "engine/enginefailure.h"
+#include "phonebook/editconflict.h"
 #include "phonebook/format.h"
 #include "phonebook/searchquery.h"
 #include "phonebook/slips.h"
@@ -63,7 +64,8 @@ void frmFind::load() {
 }
 
 void frmFind::done(int result) {
-    if (!ui->Data1->writeBack()) {
+    // A refusal that left nothing to save (the other user's values taken) closes at once.
+    if (!ui->Data1->writeBack() && ui->Data1->hasChanges()) {
         const int answer =
             MsgBox::show(this,
                          tr("The changes to this entry could not be saved.") + messageLineBreak +
@@ -121,6 +123,15 @@ void frmFind::followData() {
 // A refusal that the user can put right is told in plain words; the rest is the program's
 // own failure and gets the engine error report.
 void frmFind::reportDataFailure(const engine::ErrorRecord& record) {
+    // Only a save meets another user's save or delete; the edit is still on screen.
+    if (record.Number == engine::Err::RecordChanged && ui->Data1->hasChanges()) {
+        takeTheirsOrKeepMine();
+        return;
+    }
+    if (record.Number == engine::Err::RecordGone && ui->Data1->hasChanges()) {
+        addAgainOrDrop(record);
+        return;
+    }
     phonebook::EditSlip slip{ui->txtTel->text(), {}, {}};
     if (record.Number == engine::Err::DuplicateKey && ui->Data1->Database())
         slip.holder = phonebook::entryWithTelephone(*ui->Data1->Database(), slip.telephone);
@@ -133,6 +144,74 @@ void frmFind::reportDataFailure(const engine::ErrorRecord& record) {
         MsgBox::show(this, *plain, MsgStyle::Exclamation);
     else
         showEngineFailure(this, record);
+}
+
+QList<std::pair<QString, BoundTextBox*>> frmFind::labelledBoxes() const {
+    QList<std::pair<QString, BoundTextBox*>> boxes;
+    for (QLabel* label : findChildren<QLabel*>())
+        if (auto* box = dynamic_cast<BoundTextBox*>(label->buddy()))
+            boxes.append({label->text(), box});
+    return boxes;
+}
+
+// The record set has read the entry again as the other user saved it: their values beside the
+// screen's, and the user chooses whose stay. Keeping one's own makes the next save replace
+// theirs, now that the user has seen them.
+void frmFind::takeTheirsOrKeepMine() {
+    DataControl& data = *ui->Data1;
+    QList<phonebook::ConflictField> fields;
+    const auto failure = engineFailure([&] {
+        for (const auto& [label, box] : labelledBoxes())
+            fields.append({label, box->boxText(),
+                           data.Recordset()->Value(box->dataField()).toString()});
+    });
+    if (failure) {
+        showEngineFailure(this, *failure);
+        return;
+    }
+    if (MsgBox::show(this, phonebook::editConflictQuestion(fields),
+                     MsgStyle::YesNo + MsgStyle::Question + MsgStyle::SecondDefault) ==
+        MsgResult::Yes)
+        data.showCurrent();
+}
+
+// Nothing is left to save the changes into: the values on screen become a new entry, or go,
+// as the user chooses; then the browser goes on as after a delete.
+void frmFind::addAgainOrDrop(const engine::ErrorRecord& record) {
+    DataControl& data = *ui->Data1;
+    const int answer = MsgBox::show(
+        this,
+        record.Description + messageLineBreak +
+            tr("Add the entry again as it is on the screen? No drops your changes."),
+        MsgStyle::YesNo + MsgStyle::Question);
+    if (answer == MsgResult::Yes) {
+        engine::Recordset& entries = *data.Recordset();
+        const auto failure = saveEntry(entries, [&] {
+            entries.AddNew();
+            for (const auto& [label, box] : labelledBoxes())
+                if (!box->boxText().isEmpty())
+                    entries.SetValue(box->dataField(), box->boxText());
+        });
+        if (failure) {
+            reportDataFailure(*failure); // a number taken meanwhile: the values stay
+            return;
+        }
+    }
+    data.discardEdits();
+    showNextAfterGone();
+}
+
+void frmFind::showNextAfterGone() {
+    DataControl& data = *ui->Data1;
+    engine::Recordset& entries = *data.Recordset();
+    const auto failure = engineFailure([&] {
+        entries.MoveNext();
+        if (entries.Eof() && entries.RecordCount() > 0)
+            entries.MoveFirst();
+    });
+    data.showCurrent();
+    if (failure)
+        showEngineFailure(this, *failure);
 }
 
 void frmFind::insert() {
@@ -156,16 +235,10 @@ void frmFind::deleteCurrent() {
         showEngineFailure(this, *failure);
         if (failure->Number == engine::Err::RecordChanged)
             data.showCurrent(); // the entry as another user left it
-        return;
+        if (failure->Number != engine::Err::RecordGone)
+            return; // gone already: the browser goes on as if it had deleted it
     }
-    const auto failure = engineFailure([&] {
-        entries.MoveNext();
-        if (entries.Eof() && entries.RecordCount() > 0)
-            entries.MoveFirst();
-    });
-    data.showCurrent();
-    if (failure)
-        showEngineFailure(this, *failure);
+    showNextAfterGone();
 }
 
 void frmFind::search() {

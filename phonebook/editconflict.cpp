@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
+// SPDX-License-Identifier: MIT
+#include "editconflict.h"
+
+#include "state/messages.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace phonebook {
+
+namespace {
+
+// An address of several lines would stretch the box: its lines go on one, as the list shows.
+QString oneLine(const QString& text) {
+    static const QRegularExpression lineBreaks(QStringLiteral("\\s*[\r\n]+\\s*"));
+    return text.trimmed().replace(lineBreaks, QStringLiteral(", "));
+}
+
+} // namespace
+
+QString editConflictQuestion(const QList<ConflictField>& fields) {
+    QString text = QCoreApplication::translate(
+        "EditConflict",
+        "Another user saved this entry after it was shown here, so your changes were not saved.");
+    QStringList differences;
+    for (const ConflictField& field : fields) {
+        if (field.saved == field.shown)
+            continue;
+        const QString saved = oneLine(field.saved);
+        differences << QCoreApplication::translate("EditConflict", "%1: %2")
+                           .arg(field.label,
+                                saved.isEmpty()
+                                    ? QCoreApplication::translate("EditConflict", "(empty)")
+                                    : saved);
+    }
+    if (!differences.isEmpty())
+        text += messageLineBreak +
+                QCoreApplication::translate("EditConflict", "The other user saved:") +
+                messageLineBreak + differences.join(messageLineBreak);
+    return text + messageLineBreak + messageLineBreak +
+           QCoreApplication::translate(
+               "EditConflict",
+               "Show the other user's values instead of yours? No keeps your changes on the "
+               "screen: save them again to replace the other user's.");
+}
+
+} // namespace phonebook
