@@ -12,8 +12,13 @@
 #include "state/messages.h"
 
 #include <QFileInfo>
+#include <QtGlobal>
 #include <cstdio>
 #include <stdexcept>
+
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
 
 void reportFigure(const char* what, double value, const char* unit, std::optional<double> limit) {
     std::printf("  %-46s %10.2f %s", what, value, unit);
@@ -39,6 +44,13 @@ void copyFile(const QString& from, const QString& to) {
     QFile::remove(to);
     if (!QFile::copy(from, to))
         throw std::runtime_error(qPrintable(QStringLiteral("%1 could not be copied").arg(from)));
+#if defined(Q_OS_UNIX)
+    // A user's book has long been on disk: a copy still in the cache unwritten would make the
+    // first commit's sync write it all out, and could not be dropped for a cold opening.
+    QFile copy(to);
+    if (copy.open(QIODevice::ReadOnly))
+        ::fsync(copy.handle());
+#endif
 }
 
 void readCurrent(const engine::Recordset& rows) {

@@ -7,6 +7,7 @@
 #include "controls/dirlist.h"
 #include "controls/drivelist.h"
 #include "controls/msgbox.h"
+#include "engine/servername.h"
 #include "phonebook/steps.h"
 #include "state/appstate.h"
 
@@ -27,7 +28,12 @@ bool frmOpen::runOkStep(const QString& nameText, const QString& dirPath) {
 // Every close runs this. After a successful open its failure is a failure of the open step,
 // which leaves the dialog open (the phone book opened stays current), so that the user can
 // pick a directory that exists; Cancel and the close box are told and close all the same.
+// A phone book opened on a server leaves the drive and the directory as they were.
 void frmOpen::done(int result) {
+    if (result == Accepted && engine::isServerName(appState().CurrentFile)) {
+        FileChooser::done(result);
+        return;
+    }
     if (const auto failure = enterShownDriveAndDirectory()) {
         MsgBox::show(this,
                      tr("The directory %1 cannot be made the current directory: %2")

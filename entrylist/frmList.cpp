@@ -16,6 +16,7 @@
 #include "engine/enginefailure.h"
 #include "engine/servername.h"
 #include "interop/exporttarget.h"
+#include "phonebook/bookname.h"
 #include "phonebook/entry.h"
 #include "phonebook/entryfilter.h"
 #include "phonebook/format.h"
@@ -122,24 +123,26 @@ frmList::~frmList() {
 
 bool frmList::load(const QString& directory, const QString& fileName) {
     release();
+    const QString path = phonebook::bookName(directory, fileName);
     const bool onServer = engine::isServerName(fileName);
-    const QString path = onServer ? fileName : QDir(directory).absoluteFilePath(fileName);
     m_bookPath = path;
-    m_bookName = QFileInfo(fileName).fileName();
+    m_bookName = onServer ? phonebook::withoutPassword(fileName) : QFileInfo(fileName).fileName();
     setWindowTitle(plainWindowTitle(tr("List of Entries - %1").arg(m_bookName)));
     std::unique_ptr<engine::Database> database;
-    if (const auto failure = engineFailure([&] {
-            database = engine::Database::OpenDatabase(
-                onServer ? path : QDir::toNativeSeparators(path), false, true);
-        })) {
+    if (const auto failure =
+            engineFailure([&] { database = engine::Database::OpenDatabase(path, false, true); })) {
         MsgBox::show(this,
-                     tr("The phone book \"%1\" cannot be listed.").arg(fileName) +
-                         messageLineBreak + failure->Description,
+                     tr("The phone book \"%1\" cannot be listed.")
+                             .arg(phonebook::withoutPassword(fileName)) +
+                         messageLineBreak +
+                         phonebook::withoutPasswordIn(failure->Description, fileName),
                      MsgStyle::Exclamation);
         return false;
     }
     if (!phonebook::isPhoneBook(*database)) {
-        MsgBox::show(this, tr("\"%1\" is not a phone book.").arg(fileName), MsgStyle::Exclamation);
+        MsgBox::show(this,
+                     tr("\"%1\" is not a phone book.").arg(phonebook::withoutPassword(fileName)),
+                     MsgStyle::Exclamation);
         return false;
     }
     m_database = std::move(database);
@@ -349,10 +352,9 @@ void frmList::print() {
 void frmList::exportPdf() {
     if (!m_model->entries())
         return;
-    const QFileInfo book(m_bookPath);
     const SaveFileChoice choice{.title = tr("Export as PDF"),
-                                .directory = book.absolutePath(),
-                                .baseName = book.completeBaseName(),
+                                .directory = phonebook::outputDirectory(m_bookPath),
+                                .baseName = phonebook::outputBaseName(m_bookPath),
                                 .types = {{tr("PDF files (*.pdf)"), QStringLiteral("pdf")}},
                                 .refusal =
                                     [this](const QString& file) {

@@ -3,6 +3,7 @@
 #include "bookfile.h"
 
 #include "engine/enginefailure.h"
+#include "phonebook/bookname.h"
 #include "phonebook/format.h"
 #include "phonebook/trap.h"
 
@@ -17,13 +18,14 @@ std::optional<QString> BookFile::open(const QString& book, bool readOnly,
         })) {
         db.reset();
         // The window's words for a file of another kind, so that both say the same.
-        return failure->Number == engine::Err::NotADatabase ? phonebook::unrecognizedFormatText()
-                                                            : failure->Description;
+        return failure->Number == engine::Err::NotADatabase
+                   ? phonebook::unrecognizedFormatText()
+                   : phonebook::withoutPasswordIn(failure->Description, book);
     }
     if (isBook)
         return std::nullopt;
     db.reset();
-    return tr("\"%1\" is not a telephone directory.").arg(book);
+    return tr("\"%1\" is not a telephone directory.").arg(phonebook::shownName(book));
 }
 
 } // namespace interop

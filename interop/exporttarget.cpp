@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "exporttarget.h"
 
+#include "engine/servername.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +41,8 @@ std::optional<QString> ExportTarget::refusal(const QString& book, const QString&
     if (isStandardStream(file))
         return std::nullopt;
     const QFileInfo target(file); // a link's target, as the writing would follow it
-    if (sameFile(book, file))
+    // A server's phone book is no file, even where a file bears its name.
+    if (!engine::isServerName(book) && sameFile(book, file))
         return tr("\"%1\" is the phone book itself: choose another file.").arg(shown(file));
     if (target.isDir())
         return tr("\"%1\" is a folder.").arg(shown(file));

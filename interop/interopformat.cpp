@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "interopformat.h"
 
+#include "engine/servername.h"
+
 #include <QFileInfo>
 
 namespace interop {
@@ -19,6 +21,9 @@ std::optional<InteropFormat> formatNamed(const QString& name) {
 }
 
 std::optional<InteropFormat> formatOfFile(const QString& path) {
+    // A server's phone book has no extension, whatever its last letters.
+    if (engine::isServerName(path))
+        return std::nullopt;
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("vcard"))
         return InteropFormat::VCard30;

@@ -52,6 +52,12 @@ void Summary::appendNotes(QStringList& lines, const QString& heading, const QLis
 }
 
 QString Summary::text() const {
+    if (m_kind == Kind::Copy) {
+        if (!failure.isEmpty())
+            return tr("The copy failed: %1").arg(failure);
+        return cancelled ? tr("The copy was cancelled. No phone book was made.")
+                         : tr("Entries copied: %1.").arg(count);
+    }
     const bool import = m_kind == Kind::Import;
     if (!failure.isEmpty())
         return import ? tr("The import failed: %1\nThe phone book was not changed.").arg(failure)

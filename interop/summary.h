@@ -8,11 +8,11 @@
 
 namespace interop {
 
-// What an import or export did: the user reads it in a window or on standard error.
+// What an import, export or copy did: the user reads it in a window or on standard error.
 class Summary {
     Q_DECLARE_TR_FUNCTIONS(Summary)
 public:
-    enum class Kind { Import, Export };
+    enum class Kind { Import, Export, Copy };
     struct Note {
         QString item; // "Card 3"
         QString who;  // the contact's name, when it has one
@@ -26,7 +26,7 @@ public:
 
     explicit Summary(Kind kind) : m_kind(kind) {}
 
-    int count = 0; // entries added, or written
+    int count = 0; // entries added, written or copied
     QList<Note> skipped;
     QList<Note> changed;
     QList<LeftOut> leftOut;

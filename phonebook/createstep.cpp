@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
+#include "bookname.h"
 #include "format.h"
 #include "overwrite.h"
 #include "steps.h"
@@ -7,7 +8,9 @@
 
 #include "engine/database.h"
 #include "engine/enginefailure.h"
+#include "engine/servername.h"
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 #include <functional>
 #include <optional>
@@ -20,7 +23,7 @@ namespace {
 struct Build {
     const QString& nameText;
     const QString& dirPath;
-    AppState& state;
+    AppState* state; // none for a book made outside the chooser
     std::unique_ptr<engine::Database> db{};
     std::optional<engine::TableDef> table{};
     engine::Field field{};
@@ -65,10 +68,10 @@ QList<Statement> indexStatements(const IndexLayout& layout) {
     };
 }
 
-const QList<Statement>& createStatements() {
+// The statements that make the book itself, which is open when they are done.
+const QList<Statement>& bookStatements() {
     static const QList<Statement> statements = [] {
         QList<Statement> s;
-        s << [](Build& b) { return !b.nameText.isEmpty(); };
         s << always([](Build& b) {
             b.db = engine::Database::CreateDatabase(b.nameText, phoneBookLocale, phoneBookOptions);
         });
@@ -79,9 +82,19 @@ const QList<Statement>& createStatements() {
         s << always([](Build& b) { b.db->AppendTableDef(*b.table); });
         for (const IndexLayout& index : directoryIndexes())
             s << indexStatements(index);
+        return s;
+    }();
+    return statements;
+}
+
+const QList<Statement>& createStatements() {
+    static const QList<Statement> statements = [] {
+        QList<Statement> s;
+        s << [](Build& b) { return !b.nameText.isEmpty(); };
+        s << bookStatements();
         s << always([](Build& b) { b.db->Close(); });
-        s << always([](Build& b) { b.state.CurrentPath = b.dirPath; });
-        s << always([](Build& b) { b.state.CurrentFile = b.nameText; });
+        s << always([](Build& b) { b.state->CurrentPath = b.dirPath; });
+        s << always([](Build& b) { b.state->CurrentFile = b.nameText; });
         s << always([](Build& b) { b.dialogCloses = true; });
         return s;
     }();
@@ -101,12 +114,28 @@ Message notDeleted(const QString& name, const QString& why) {
             MsgStyle::Exclamation};
 }
 
+// A server's phone book is no file to delete: the user names another one.
+Message existsOnServer(const QString& name) {
+    return {
+        QCoreApplication::translate(
+            "phonebook", "The phone book \"%1\" exists already on its server: choose another name.")
+            .arg(withoutPassword(name)),
+        MsgStyle::Exclamation};
+}
+
+Message createFailureMessage(const QString& nameText, const engine::ErrorRecord& record) {
+    if (engine::isServerName(nameText))
+        return isServerRefusal(record.Number) ? serverRefusalMessage(nameText, record)
+                                              : engineErrorMessage(record);
+    return isInvalidPath(record.Number) ? invalidPathMessage() : engineErrorMessage(record);
+}
+
 } // namespace
 
 bool createPhoneBook(const QString& nameText, const QString& dirPath, AppState& state,
                      const MessageFn& say) {
     const QList<Statement>& statements = createStatements();
-    Build build{nameText, dirPath, state};
+    Build build{nameText, dirPath, &state};
     qsizetype next = 0;
     while (next < statements.size()) {
         try {
@@ -120,6 +149,10 @@ bool createPhoneBook(const QString& nameText, const QString& dirPath, AppState& 
             if (!failure)
                 continue;
             const engine::ErrorRecord& record = *failure;
+            if (record.Number == engine::Err::DatabaseExists && engine::isServerName(nameText)) {
+                tell(say, existsOnServer(nameText));
+                return false;
+            }
             if (record.Number == engine::Err::DatabaseExists) {
                 if (say(overwriteQuestion(), overwriteQuestionStyle) != MsgResult::Yes)
                     return false;
@@ -129,19 +162,27 @@ bool createPhoneBook(const QString& nameText, const QString& dirPath, AppState& 
                 }
                 continue; // the same statement again, in place of the deleted file
             }
-            tell(say,
-                 isInvalidPath(record.Number) ? invalidPathMessage() : engineErrorMessage(record));
+            tell(say, createFailureMessage(nameText, record));
             return false;
         } catch (const std::exception& failure) {
             tell(say, unexpectedFailureMessage(
                           QCoreApplication::translate("phonebook",
                                                       "The phone book \"%1\" could not be created.")
-                              .arg(nameText),
+                              .arg(withoutPassword(nameText)),
                           failure));
             return false;
         }
     }
     return build.dialogCloses;
+}
+
+void createBook(const QString& name, std::unique_ptr<engine::Database>& db) {
+    const QString noDirectory;
+    Build build{name, noDirectory, nullptr};
+    // Handed over on the way out, thrown or not: from its first statement on the book exists.
+    const auto handOver = qScopeGuard([&] { db = std::move(build.db); });
+    for (const Statement& statement : bookStatements())
+        statement(build);
 }
 
 } // namespace phonebook

@@ -1,18 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
+#include "bookname.h"
 #include "format.h"
 #include "steps.h"
 #include "trap.h"
 
 #include "engine/database.h"
 #include "engine/enginefailure.h"
+#include "engine/servername.h"
 #include <QCoreApplication>
 
 namespace phonebook {
 
 namespace {
 
-Message openFailureMessage(const engine::ErrorRecord& record) {
+Message openFailureMessage(const QString& nameText, const engine::ErrorRecord& record) {
+    if (engine::isServerName(nameText) && isServerRefusal(record.Number))
+        return serverRefusalMessage(nameText, record);
     switch (record.Number) {
     case engine::Err::FileNotFound:
     case engine::Err::CannotOpen: // no permission: its own description says so
@@ -50,12 +54,12 @@ bool openPhoneBook(const QString& nameText, const QString& dirPath, AppState& st
             opened = true;
         });
         if (failure)
-            tell(say, openFailureMessage(*failure));
+            tell(say, openFailureMessage(nameText, *failure));
     } catch (const std::exception& failure) {
         tell(say,
              unexpectedFailureMessage(QCoreApplication::translate(
                                           "phonebook", "The phone book \"%1\" could not be opened.")
-                                          .arg(nameText),
+                                          .arg(withoutPassword(nameText)),
                                       failure));
     }
     return opened;

@@ -45,10 +45,17 @@ std::optional<QString> editSlipMessage(const engine::ErrorRecord& record, const 
             "Slips", "Another program is using this phone book, so it cannot be opened now. Close "
                      "this window and open it again once the other program has let it go.");
     case engine::Err::Locked:
+        if (slip.onServer)
+            return QCoreApplication::translate(
+                "Slips", "Another user is changing this phone book just now, so the change was not "
+                         "saved. Try again in a moment.");
         return QCoreApplication::translate(
             "Slips", "Another program is using this phone book just now, so the change was not "
                      "saved. Try again in a moment.");
     case engine::Err::DiskIO: // a full disk, or one that went away: nothing the program did
+        if (slip.onServer)    // the server's reason says what the user can do
+            return QCoreApplication::translate("Slips", "The entry was not saved.") +
+                   messageLineBreak + record.Description;
         return QCoreApplication::translate("Slips", "The entry was not saved.") + messageLineBreak +
                record.Description + messageLineBreak +
                QCoreApplication::translate(

@@ -20,9 +20,10 @@ namespace phonebook {
 
 // What the browser knows of the edit that was refused.
 struct EditSlip {
-    QString telephone;  // the number typed
-    QString holder;     // the entry that has that number already, as "Last First"
-    QString emptyField; // the label of a box the user emptied, if any
+    QString telephone;     // the number typed
+    QString holder;        // the entry that has that number already, as "Last First"
+    QString emptyField;    // the label of a box the user emptied, if any
+    bool onServer = false; // the phone book is on a server: no disk of the user's, other users
 };
 
 // Plain words for a refused write that is the user's slip, or no fault of the program (a

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
 #include "trap.h"
+#include "bookname.h"
+
 #include <QCoreApplication>
 
 #include "state/appstate.h"
@@ -30,6 +32,19 @@ bool isInvalidPath(int number) {
 Message invalidPathMessage() {
     return {QCoreApplication::translate("phonebook", "Invalid Drive Letter or Path."),
             MsgStyle::Exclamation};
+}
+
+bool isServerRefusal(int number) {
+    using namespace engine::Err;
+    for (const int refusal :
+         {DiskIO, InvalidPath, CannotOpen, FileNotFound, InvalidName, Locked, ReadOnly, FileInUse})
+        if (number == refusal)
+            return true;
+    return false;
+}
+
+Message serverRefusalMessage(const QString& name, const engine::ErrorRecord& record) {
+    return {withoutPasswordIn(record.Description, name), MsgStyle::Exclamation};
 }
 
 Message engineErrorMessage(const engine::ErrorRecord& record) {

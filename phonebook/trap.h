@@ -25,6 +25,12 @@ QString unrecognizedFormatText();
 bool isInvalidPath(int number);
 Message invalidPathMessage();
 
+// A server that cannot be reached, refuses the user or has no such database or phone book:
+// the engine's description gives the server's reason in plain words, the name in it shown
+// without its password.
+bool isServerRefusal(int number);
+Message serverRefusalMessage(const QString& name, const engine::ErrorRecord& record);
+
 // "Error #<n>" CR description CR "E-Mail <contact> and report this error, please.", the
 // form for the program's own failures, shown with an exclamation mark and the second button
 // as default.

@@ -12,6 +12,7 @@
 #include "controls/msgbox.h"
 #include "controls/windowsetup.h"
 #include "engine/enginefailure.h"
+#include "engine/servername.h"
 #include "phonebook/editconflict.h"
 #include "phonebook/format.h"
 #include "phonebook/searchquery.h"
@@ -51,7 +52,8 @@ DataControl& frmFind::Data1() const {
 // The data control opens the phone book by itself once the browser is shown.
 void frmFind::load() {
     const AppState& state = appState();
-    if (!QDir::setCurrent(state.CurrentPath)) {
+    // A server's phone book is no file: no directory to look it up in.
+    if (!engine::isServerName(state.CurrentFile) && !QDir::setCurrent(state.CurrentPath)) {
         // A relative name would be looked up in the wrong directory: open nothing.
         MsgBox::show(this,
                      tr("The directory \"%1\" cannot be opened.").arg(state.CurrentPath) +
@@ -123,6 +125,12 @@ void frmFind::followData() {
 // A refusal that the user can put right is told in plain words; the rest is the program's
 // own failure and gets the engine error report.
 void frmFind::reportDataFailure(const engine::ErrorRecord& record) {
+    const bool onServer = engine::isServerName(appState().CurrentFile);
+    // A server's phone book that could not be opened at all: no edit was being saved.
+    if (onServer && !ui->Data1->Database()) {
+        showEngineFailure(this, record);
+        return;
+    }
     // Only a save meets another user's save or delete; the edit is still on screen.
     if (record.Number == engine::Err::RecordChanged && ui->Data1->hasChanges()) {
         takeTheirsOrKeepMine();
@@ -132,7 +140,7 @@ void frmFind::reportDataFailure(const engine::ErrorRecord& record) {
         addAgainOrDrop(record);
         return;
     }
-    phonebook::EditSlip slip{ui->txtTel->text(), {}, {}};
+    phonebook::EditSlip slip{ui->txtTel->text(), {}, {}, onServer};
     if (record.Number == engine::Err::DuplicateKey && ui->Data1->Database())
         slip.holder = phonebook::entryWithTelephone(*ui->Data1->Database(), slip.telephone);
     for (QLabel* label : findChildren<QLabel*>()) {

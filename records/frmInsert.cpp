@@ -12,8 +12,10 @@
 #include "controls/windowsetup.h"
 #include "engine/enginefailure.h"
 #include "engine/errors.h"
+#include "engine/servername.h"
 #include "phonebook/format.h"
 #include "phonebook/slips.h"
+#include "state/appstate.h"
 #include "state/messages.h"
 
 #include <QLabel>
@@ -75,8 +77,9 @@ bool frmInsert::addEntry() {
     if (failure->Number == engine::Err::DuplicateKey) {
         MsgBox::show(this, tr("This telephone number already exists"), MsgStyle::Exclamation);
         ui->txtTel->setFocus();
-    } else if (const auto plain =
-                   phonebook::editSlipMessage(*failure, {ui->txtTel->text(), {}, {}})) {
+    } else if (const auto plain = phonebook::editSlipMessage(
+                   *failure,
+                   {ui->txtTel->text(), {}, {}, engine::isServerName(appState().CurrentFile)})) {
         MsgBox::show(this, *plain, MsgStyle::Exclamation);
     } else {
         showEngineFailure(this, *failure);

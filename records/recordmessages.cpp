@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 
 #include "controls/msgbox.h"
+#include "engine/servername.h"
 #include "phonebook/trap.h"
+#include "state/appstate.h"
 #include "state/messages.h"
 
 void showEngineFailure(QWidget* parent, const engine::ErrorRecord& record) {
@@ -12,6 +14,13 @@ void showEngineFailure(QWidget* parent, const engine::ErrorRecord& record) {
     // and the engine's own words say what happened.
     if (record.Number == engine::Err::RecordChanged || record.Number == engine::Err::RecordGone) {
         MsgBox::show(parent, record.Description, MsgStyle::Exclamation);
+        return;
+    }
+    // Nor is a server that went away or refuses the user.
+    const QString& book = appState().CurrentFile;
+    if (engine::isServerName(book) && phonebook::isServerRefusal(record.Number)) {
+        const phonebook::Message told = phonebook::serverRefusalMessage(book, record);
+        MsgBox::show(parent, told.text, told.style);
         return;
     }
     MsgBox::show(parent, phonebook::engineErrorReport(record.Number, record.Description),

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "commandline.h"
 
+#include "engine/servername.h"
 #include "interop/csvchoices.h"
+#include "phonebook/bookname.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -52,8 +55,15 @@ QString programName() {
 CommandLine::CommandLine()
     : m_help({QStringLiteral("h"), QStringLiteral("help")}, tr("Show this help and exit.")),
       m_version(QStringLiteral("version"), tr("Show the program's version and exit.")),
+      m_create(QStringLiteral("create"),
+               tr("Make the new, empty phone book BOOK (a file, or a server's connection name) "
+                  "and exit; one that exists is left alone."),
+               tr("BOOK")),
       m_import(QStringLiteral("import"), tr("Add the contacts of FILE to the phone book BOOK.")),
       m_export(QStringLiteral("export"), tr("Write the entries of the phone book BOOK to FILE.")),
+      m_copy(QStringLiteral("copy"),
+             tr("Make the new phone book TARGET with every entry of the phone book SOURCE (a file "
+                "or a postgresql:// or service= name, each).")),
       m_format(QStringLiteral("format"),
                tr("The format of FILE: vcard (3.0), vcard4 or csv; by default its extension says "
                   "(.vcf, .csv)."),
@@ -70,8 +80,9 @@ CommandLine::CommandLine()
       m_force(QStringLiteral("force"),
               tr("Let --export replace FILE when it exists (never the phone book itself, nor "
                  "anything but a plain file).")) {
-    for (const QCommandLineOption* option : {&m_help, &m_version, &m_import, &m_export, &m_format,
-                                             &m_encoding, &m_separator, &m_force})
+    for (const QCommandLineOption* option :
+         {&m_help, &m_version, &m_create, &m_import, &m_export, &m_copy, &m_format, &m_encoding,
+          &m_separator, &m_force})
         m_parser.addOption(*option);
     m_parser.addPositionalArgument(tr("file"), tr("A phone book to open at start."), tr("[file]"));
 }
@@ -82,8 +93,11 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments) {
     m_parser.setApplicationDescription(
         tr("  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv] [--encoding SET] "
            "[--separator comma|semicolon|tab] [--force]\n"
-           "Import and export need no display and run beside an open window; FILE \"-\" is "
-           "standard input or output.\n\n")
+           "  or:  %1 --copy SOURCE TARGET\n"
+           "  or:  %1 --create BOOK\n"
+           "Import, export, copy and create need no display and run beside an open window; FILE "
+           "\"-\" is standard input or output. A BOOK that begins with postgresql://, "
+           "postgres:// or service= is a phone book on a PostgreSQL server.\n\n")
             .arg(programName()) +
         tr("Keep telephone directories of names, numbers and addresses."));
     Request request;
@@ -105,6 +119,18 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments) {
         request.exitCode = 0;
         request.output = QCoreApplication::applicationName() + QLatin1Char(' ') +
                          QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        return request;
+    }
+    if (m_parser.isSet(m_copy)) {
+        QString problem;
+        request.copy = copyCommand(&problem);
+        return request.copy ? request : usageFault(problem);
+    }
+    if (m_parser.isSet(m_create)) {
+        if (isAnySet({&m_import, &m_export, &m_format, &m_encoding, &m_separator, &m_force}) ||
+            !m_parser.positionalArguments().isEmpty())
+            return usageFault(tr("--create takes nothing but its phone book BOOK."));
+        request.create = m_parser.value(m_create);
         return request;
     }
     if (m_parser.isSet(m_import) || m_parser.isSet(m_export)) {
@@ -149,6 +175,11 @@ std::optional<InteropCommand> CommandLine::interopCommand(QString* problem) cons
         return std::nullopt;
     }
     const QString& file = names[1];
+    if (engine::isServerName(file)) {
+        *problem = tr("\"%1\" names a phone book on a server; FILE is a file of contacts.")
+                       .arg(phonebook::shownName(file));
+        return std::nullopt;
+    }
     const bool named = m_parser.isSet(m_format);
     const std::optional<interop::InteropFormat> format =
         named ? interop::formatNamed(m_parser.value(m_format)) : interop::formatOfFile(file);
@@ -186,7 +217,25 @@ std::optional<InteropCommand> CommandLine::interopCommand(QString* problem) cons
                           names[0], file, *format, csv, m_parser.isSet(m_force));
 }
 
+bool CommandLine::isAnySet(std::initializer_list<const QCommandLineOption*> options) const {
+    return std::any_of(options.begin(), options.end(), [this](const QCommandLineOption* option) {
+        return m_parser.isSet(*option);
+    });
+}
+
+std::optional<CopyCommand> CommandLine::copyCommand(QString* problem) const {
+    const QStringList names = m_parser.positionalArguments();
+    if (isAnySet({&m_create, &m_import, &m_export, &m_format, &m_encoding, &m_separator, &m_force}))
+        *problem = tr("--copy goes alone: no --create, --import, --export, --format, "
+                      "--encoding, --separator or --force beside it.");
+    else if (names.size() != 2)
+        *problem = tr("--copy takes a phone book SOURCE and the name of the new one, TARGET.");
+    else
+        return CopyCommand(names[0], names[1]);
+    return std::nullopt;
+}
+
 QString CommandLine::alreadyRunning(const QString& file) {
     return tr("%1 is already running; %2 was not opened.\n")
-        .arg(QCoreApplication::applicationName(), file);
+        .arg(QCoreApplication::applicationName(), phonebook::shownName(file));
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "copycommand.h"
 #include "interopcommand.h"
 
 #include <QCommandLineOption>
@@ -9,10 +10,11 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
 
 // What the command line asks of the program: every option it knows, the window's and the
-// headless import's and export's; Qt's own options are left to Qt. Parsed before any window
+// headless import's, export's and copy's; Qt's own options are left to Qt. Parsed before any window
 // system is reached, so that --help, --version, a mistyped option and the headless modes work
 // without a display. A new option is one member, one addOption in the constructor and one
 // field of Request.
@@ -29,6 +31,9 @@ public:
         QString file;   // a phone book to open once the main window shows; empty for none
         // An import or export to run instead of the window.
         std::optional<InteropCommand> interop;
+        // A copy of one phone book into a new one, instead of the window.
+        std::optional<CopyCommand> copy;
+        QString create; // a phone book to make instead of showing the window; empty for none
     };
 
     // Needs the application's name and version set; reads no arguments yet.
@@ -44,12 +49,16 @@ private:
     QString helpText() const;
     // The import or export asked for; a usage error's text in `problem` when it is not whole.
     std::optional<InteropCommand> interopCommand(QString* problem) const;
+    std::optional<CopyCommand> copyCommand(QString* problem) const;
+    bool isAnySet(std::initializer_list<const QCommandLineOption*> options) const;
 
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
     QCommandLineOption m_version;
+    QCommandLineOption m_create;
     QCommandLineOption m_import;
     QCommandLineOption m_export;
+    QCommandLineOption m_copy;
     QCommandLineOption m_format;
     QCommandLineOption m_encoding;
     QCommandLineOption m_separator;

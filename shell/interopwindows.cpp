@@ -5,12 +5,15 @@
 #include "csvpreviewdialog.h"
 #include "summarydialog.h"
 
+#include "chooser/frmNew.h"
 #include "controls/msgbox.h"
 #include "controls/savefilechoice.h"
 #include "controls/workprogress.h"
+#include "interop/bookcopy.h"
 #include "interop/exporter.h"
 #include "interop/exporttarget.h"
 #include "interop/importer.h"
+#include "phonebook/bookname.h"
 #include "state/appstate.h"
 #include "state/messages.h"
 
@@ -23,7 +26,7 @@ namespace {
 // The phone book the record browser would open.
 QString currentBook() {
     const AppState& state = appState();
-    return QDir(state.CurrentPath).filePath(state.CurrentFile);
+    return phonebook::bookName(state.CurrentPath, state.CurrentFile);
 }
 
 // Runs the work under a progress dialog that shows itself when the work takes a while.
@@ -46,15 +49,16 @@ bool toldFailure(QWidget* parent, const interop::Summary& summary) {
 // The contacts file to read: the dialog opens in the phone book's folder, on a contacts file
 // of the book's name where there is one.
 QString chooseImport(QWidget* parent, const QStringList& filters, QString* filter) {
-    const QFileInfo book(currentBook());
+    const QString book = currentBook();
+    const QDir directory(phonebook::outputDirectory(book));
     QFileDialog dialog(parent, InteropWindows::tr("Import"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
-    dialog.setDirectory(book.absolutePath());
+    dialog.setDirectory(directory.path());
     for (const char* suffix : {".vcf", ".csv"}) {
-        const QString namesake = book.completeBaseName() + QLatin1String(suffix);
-        if (QFileInfo(book.dir().filePath(namesake)).isFile()) {
+        const QString namesake = phonebook::outputBaseName(book) + QLatin1String(suffix);
+        if (QFileInfo(directory.filePath(namesake)).isFile()) {
             dialog.selectFile(namesake);
             break;
         }
@@ -97,6 +101,31 @@ void importAs(QWidget* parent, const QString& file, interop::InteropFormat forma
     box.exec();
 }
 
+// The copy of `source` as the chooser over which it runs names the new book; true when the
+// chooser may close.
+bool copyAsNamed(QWidget* chooser, const QString& source, const QString& nameText,
+                 const QString& dirPath) {
+    if (nameText.isEmpty())
+        return false;
+    const QString target = phonebook::bookName(dirPath, nameText);
+    if (const auto refused = interop::BookCopy::refusal(source, target)) {
+        MsgBox::show(chooser, *refused, MsgStyle::Exclamation);
+        return false;
+    }
+    const interop::Summary summary = withProgress(
+        chooser, InteropWindows::tr("Copying to %1...").arg(phonebook::shownName(target)),
+        [&](const interop::Progress& progress) {
+            return interop::BookCopy::run(source, target, progress);
+        });
+    if (toldFailure(chooser, summary))
+        return summary.cancelled;
+    MsgBox::show(chooser,
+                 summary.text() + messageLineBreak +
+                     InteropWindows::tr("Copied to \"%1\".").arg(phonebook::shownName(target)),
+                 MsgStyle::Information);
+    return true;
+}
+
 } // namespace
 
 void InteropWindows::importEntries(QWidget* parent) {
@@ -118,11 +147,10 @@ void InteropWindows::importFile(QWidget* parent, const QString& file) {
 
 void InteropWindows::exportEntries(QWidget* parent) {
     const QString book = currentBook();
-    const QFileInfo bookFile(book);
     const SaveFileChoice choice{
         .title = tr("Export"),
-        .directory = bookFile.absolutePath(),
-        .baseName = bookFile.completeBaseName(),
+        .directory = phonebook::outputDirectory(book),
+        .baseName = phonebook::outputBaseName(book),
         .types = {{tr("vCard 3.0 (*.vcf)"), QStringLiteral("vcf")},
                   {tr("vCard 4.0 (*.vcf)"), QStringLiteral("vcf")},
                   {tr("CSV (*.csv)"), QStringLiteral("csv")}},
@@ -145,4 +173,15 @@ void InteropWindows::exportEntries(QWidget* parent) {
                      summary.text() + messageLineBreak +
                          tr("Written to \"%1\".").arg(QDir::toNativeSeparators(chosen->file)),
                      MsgStyle::Information);
+}
+
+void InteropWindows::copyBook(QWidget* parent) {
+    const QString source = currentBook();
+    // Run from the chooser's Ok, so that a name refused or a copy that failed leaves the
+    // chooser open for another name.
+    frmNew chooser(parent, tr("Copy Phone Book"),
+                   [&](const QString& nameText, const QString& dirPath) {
+                       return copyAsNamed(&chooser, source, nameText, dirPath);
+                   });
+    chooser.exec();
 }

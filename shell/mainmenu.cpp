@@ -3,20 +3,22 @@
 #include "mainmenu.h"
 #include "ui_MainMenu.h"
 
+#include "connectiondescription.h"
 #include "frmAbout.h"
 
 #include "controls/msgbox.h"
 #include "controls/picturefiles.h"
 #include "controls/plaintext.h"
 #include "controls/windowsetup.h"
+#include "engine/servername.h"
 #include "entrylist/frmList.h"
+#include "phonebook/bookname.h"
 #include "state/appstate.h"
 #include "state/messages.h"
 #include "state/recentbooks.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QMimeData>
@@ -49,6 +51,8 @@ MainMenu::MainMenu(Windows shown, QWidget* parent)
     });
     connect(ui->smuExport, &QAction::triggered, this,
             [this] { onCurrentPhoneBook(windows.exportEntries); });
+    connect(ui->smuCopy, &QAction::triggered, this,
+            [this] { onCurrentPhoneBook(windows.copyBook); });
     connect(ui->SSCommand2, &QAbstractButton::clicked, ui->smuOpen, &QAction::trigger);
     connect(ui->SSCommand1, &QAbstractButton::clicked, this, [this] { browse(); });
     connect(ui->smuList, &QAction::triggered, this, &MainMenu::showList);
@@ -82,7 +86,7 @@ void MainMenu::openHandedFile(const QString& file) {
         busy->activateWindow();
         MsgBox::show(busy,
                      tr("%1 will be opened when you return to the main window.")
-                         .arg(QDir::toNativeSeparators(file)),
+                         .arg(phonebook::shownName(file)),
                      MsgStyle::Information);
         return;
     }
@@ -169,7 +173,8 @@ void MainMenu::openFile(const QString& file) {
 
 void MainMenu::listRecentBooks() {
     qDeleteAll(std::exchange(recentEntries, {}));
-    const QStringList books = RecentBooks::list();
+    QStringList books = RecentBooks::list();
+    books.removeIf(phonebook::isGone);
     if (books.isEmpty())
         return;
     QMenu* menu = ui->mnuFile;
@@ -228,19 +233,35 @@ void MainMenu::onCurrentPhoneBook(const ShowWindow& step) {
 }
 
 // A name too long for the line keeps its start and its end, with an ellipsis between; the
-// whole path is in the tooltip.
+// whole path is in the tooltip. A server's name shows without its password.
 void MainMenu::showCurrentFile() {
     const AppState& state = appState();
     QLabel* line = ui->Label3;
     line->ensurePolished(); // its font comes from its style sheet
-    line->setText(
-        line->fontMetrics().elidedText(state.CurrentFile, Qt::ElideMiddle, line->width()));
-    const QString path =
-        state.CurrentFile.isEmpty()
-            ? QString()
-            : QDir::toNativeSeparators(QDir(state.CurrentPath).absoluteFilePath(state.CurrentFile));
-    line->setToolTip(plainToolTip(path));
-    line->setAccessibleDescription(path);
+    line->setText(line->fontMetrics().elidedText(phonebook::withoutPassword(state.CurrentFile),
+                                                 Qt::ElideMiddle, line->width()));
+    const QString description = currentBookDescription();
+    line->setToolTip(plainToolTip(description));
+    line->setAccessibleDescription(description);
+}
+
+// A server book's connection is read once for each name made current, not after every file
+// step: a cancelled chooser must not wait for a server that has gone away.
+QString MainMenu::currentBookDescription() {
+    const AppState& state = appState();
+    if (state.CurrentFile.isEmpty())
+        return {};
+    const QString name =
+        phonebook::withoutPassword(phonebook::bookName(state.CurrentPath, state.CurrentFile));
+    if (!engine::isServerName(state.CurrentFile))
+        return name;
+    if (state.CurrentFile != describedBook) {
+        describedBook = state.CurrentFile;
+        const std::optional<engine::ServerConnection> connection =
+            windows.serverConnection ? windows.serverConnection(describedBook) : std::nullopt;
+        bookConnection = connection ? ConnectionDescription::of(*connection) : name;
+    }
+    return bookConnection;
 }
 
 void MainMenu::browse(const QByteArray& startAt) {

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "engine/serverconnection.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class frmList;
 class QMimeData;
@@ -27,6 +30,9 @@ public:
     // Opens a file named outside the program (the command line, a later start, a drop), as
     // the open step does, telling the user over `parent` why it cannot.
     using OpenFile = std::function<void(QWidget* parent, const QString& file)>;
+    // How a phone book on a server is reached; nothing when it cannot be reached now.
+    using ReadConnection =
+        std::function<std::optional<engine::ServerConnection>(const QString& book)>;
     struct Windows {
         ShowWindow newDirectory;
         ShowWindow openDirectory;
@@ -35,6 +41,8 @@ public:
         ShowWindow exportEntries;
         OpenFile openFile;
         OpenFile importFile; // into the current phone book
+        ShowWindow copyBook; // the current phone book into a new one
+        ReadConnection serverConnection;
     };
 
     // Starts reading the window's picture on a thread, to be taken when the window is made.
@@ -62,6 +70,8 @@ protected:
 
 private:
     void showCurrentFile();
+    // The current phone book's whole name, or for one on a server how it is reached.
+    QString currentBookDescription();
     // A phone book dropped here opens; a contacts file dropped here or on the list is imported.
     enum class Dropped { Nothing, PhoneBook, Contacts };
     Dropped droppedOn(const QWidget* target, const QMimeData* data) const;
@@ -71,7 +81,7 @@ private:
     void listRecentBooks();
     void browse(const QByteArray& startAt = {});
     void showList();
-    // Browse, the list, import and export need a current phone book.
+    // Browse, the list, import, export and copy need a current phone book.
     bool refuseWithoutPhoneBook(QWidget* over = nullptr);
     void onCurrentPhoneBook(const ShowWindow& step);
     void about();
@@ -82,4 +92,6 @@ private:
     QPointer<frmList> list; // one list at a time, beside this window
     QString handedFile;     // waiting for the dialog that was open to close
     QList<QAction*> recentEntries;
+    QString describedBook; // the server book `bookConnection` was read for
+    QString bookConnection;
 };

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "singleinstance.h"
 
+#include "phonebook/bookname.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -81,7 +83,8 @@ bool SingleInstance::handOver(const QString& file) const {
             return false;
         QThread::msleep(50);
     }
-    socket.write(QFileInfo(file).absoluteFilePath().toUtf8() + '\n');
+    // A file's name means the same to the instance that runs, wherever that was started.
+    socket.write(phonebook::bookName(QDir::currentPath(), file).toUtf8() + '\n');
     const QDeadlineTimer answering(5000);
     while (socket.bytesAvailable() < taken.size() &&
            socket.waitForReadyRead(int(answering.remainingTime()))) {

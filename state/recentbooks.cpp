@@ -3,20 +3,13 @@
 #include "recentbooks.h"
 #include "usersettings.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace {
 
 const QString key = QStringLiteral("RecentPhoneBooks");
 
 } // namespace
 
-void RecentBooks::remember(const AppState& state) {
-    if (state.CurrentFile.isEmpty())
-        return;
-    const QString book = QDir::toNativeSeparators(
-        QDir::cleanPath(QFileInfo(QDir(state.CurrentPath), state.CurrentFile).absoluteFilePath()));
+void RecentBooks::remember(const QString& book) {
     const auto settings = userSettings();
     QStringList books = settings->value(key).toStringList();
     books.removeAll(book);
@@ -25,7 +18,5 @@ void RecentBooks::remember(const AppState& state) {
 }
 
 QStringList RecentBooks::list() {
-    QStringList books = userSettings()->value(key).toStringList();
-    books.removeIf([](const QString& book) { return !QFileInfo(book).isFile(); });
-    return books;
+    return userSettings()->value(key).toStringList();
 }

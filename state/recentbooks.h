@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "appstate.h"
-
 #include <QStringList>
 
 // The phone books last created or opened, newest first, in the user's own configuration, for
@@ -12,9 +10,9 @@ class RecentBooks {
 public:
     static constexpr int kept = 5;
 
-    // Puts the current phone book first; keeps nothing while no phone book is current.
-    static void remember(const AppState& state);
+    // Puts `book` first: a name that opens it again from anywhere, with no password in it.
+    static void remember(const QString& book);
 
-    // Their full paths, the files that are gone left out.
+    // Their names as kept, newest first.
     static QStringList list();
 };

@@ -16,6 +16,25 @@
     </message>
 </context>
 <context>
+    <name>BookCopy</name>
+    <message>
+        <source>&quot;%1&quot; already exists: a copy never replaces it. Choose another name.</source>
+        <translation>Το «%1» υπάρχει ήδη: ένα αντίγραφο δεν το αντικαθιστά ποτέ. Επιλέξτε άλλο όνομα.</translation>
+    </message>
+    <message>
+        <source>The new phone book needs a name.</source>
+        <translation>Ο νέος τηλεφωνικός κατάλογος χρειάζεται όνομα.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the phone book being copied: choose another name for the copy.</source>
+        <translation>Το «%1» είναι ο τηλεφωνικός κατάλογος που αντιγράφεται: επιλέξτε άλλο όνομα για το αντίγραφο.</translation>
+    </message>
+    <message>
+        <source>The unfinished copy could not be removed: %1</source>
+        <translation>Δεν είναι δυνατή η αφαίρεση του ημιτελούς αντιγράφου: %1</translation>
+    </message>
+</context>
+<context>
     <name>BookFile</name>
     <message>
         <source>&quot;%1&quot; is not a telephone directory.</source>
@@ -95,16 +114,6 @@
         <translation>Επιτρέπει στο --export να αντικαταστήσει το αρχείο ΑΡΧΕΙΟ, αν υπάρχει (ποτέ τον ίδιο τον τηλεφωνικό κατάλογο ούτε κάτι που δεν είναι απλό αρχείο).</translation>
     </message>
     <message>
-        <source>  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv] [--encoding SET] [--separator comma|semicolon|tab] [--force]
-Import and export need no display and run beside an open window; FILE &quot;-&quot; is standard input or output.
-
-</source>
-        <translation>  ή:   %1 --import|--export ΚΑΤΑΛΟΓΟΣ ΑΡΧΕΙΟ [--format vcard|vcard4|csv] [--encoding ΣΥΝΟΛΟ] [--separator comma|semicolon|tab] [--force]
-Η εισαγωγή και η εξαγωγή δεν χρειάζονται γραφικό περιβάλλον και γίνονται και ενώ το πρόγραμμα είναι ανοιχτό· ΑΡΧΕΙΟ «-» σημαίνει την τυπική είσοδο ή έξοδο.
-
-</translation>
-    </message>
-    <message>
         <source>Try &quot;%1 --help&quot; for more information.</source>
         <translation>Δοκιμάστε «%1 --help» για περισσότερες πληροφορίες.</translation>
     </message>
@@ -144,6 +153,83 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
         <source>--encoding and --separator are for CSV files.</source>
         <translation>Τα --encoding και --separator αφορούν αρχεία CSV.</translation>
     </message>
+    <message>
+        <source>Make the new phone book TARGET with every entry of the phone book SOURCE (a file or a postgresql:// or service= name, each).</source>
+        <translation>Δημιουργία του νέου τηλεφωνικού καταλόγου ΠΡΟΟΡΙΣΜΟΣ με όλες τις καταχωρίσεις του τηλεφωνικού καταλόγου ΠΗΓΗ (ο καθένας αρχείο ή όνομα postgresql:// ή service=).</translation>
+    </message>
+    <message>
+        <source>Make the new, empty phone book BOOK (a file, or a server&apos;s connection name) and exit; one that exists is left alone.</source>
+        <translation>Δημιουργία του νέου, κενού καταλόγου ΚΑΤΑΛΟΓΟΣ (αρχείο ή όνομα σύνδεσης διακομιστή) και έξοδος· ένας κατάλογος που υπάρχει ήδη μένει ως έχει.</translation>
+    </message>
+    <message>
+        <source>BOOK</source>
+        <translation>ΚΑΤΑΛΟΓΟΣ</translation>
+    </message>
+    <message>
+        <source>--copy takes a phone book SOURCE and the name of the new one, TARGET.</source>
+        <translation>Το --copy παίρνει έναν τηλεφωνικό κατάλογο ΠΗΓΗ και το όνομα του νέου, ΠΡΟΟΡΙΣΜΟΣ.</translation>
+    </message>
+    <message>
+        <source>--create takes nothing but its phone book BOOK.</source>
+        <translation>Το --create δέχεται μόνο τον κατάλογο ΚΑΤΑΛΟΓΟΣ.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names a phone book on a server; FILE is a file of contacts.</source>
+        <translation>Το «%1» είναι κατάλογος σε διακομιστή· το ΑΡΧΕΙΟ είναι αρχείο επαφών.</translation>
+    </message>
+    <message>
+        <source>  or:  %1 --import|--export BOOK FILE [--format vcard|vcard4|csv] [--encoding SET] [--separator comma|semicolon|tab] [--force]
+  or:  %1 --copy SOURCE TARGET
+  or:  %1 --create BOOK
+Import, export, copy and create need no display and run beside an open window; FILE &quot;-&quot; is standard input or output. A BOOK that begins with postgresql://, postgres:// or service= is a phone book on a PostgreSQL server.
+
+</source>
+        <translation>  ή:   %1 --import|--export ΚΑΤΑΛΟΓΟΣ ΑΡΧΕΙΟ [--format vcard|vcard4|csv] [--encoding ΣΥΝΟΛΟ] [--separator comma|semicolon|tab] [--force]
+  ή:   %1 --copy ΠΗΓΗ ΠΡΟΟΡΙΣΜΟΣ
+  ή:   %1 --create ΚΑΤΑΛΟΓΟΣ
+Η εισαγωγή, η εξαγωγή, η αντιγραφή και η δημιουργία δεν χρειάζονται γραφικό περιβάλλον και γίνονται και ενώ το πρόγραμμα είναι ανοιχτό· ΑΡΧΕΙΟ «-» σημαίνει την τυπική είσοδο ή έξοδο. Ένας ΚΑΤΑΛΟΓΟΣ που αρχίζει με postgresql://, postgres:// ή service= είναι κατάλογος σε διακομιστή PostgreSQL.
+
+</translation>
+    </message>
+    <message>
+        <source>--copy goes alone: no --create, --import, --export, --format, --encoding, --separator or --force beside it.</source>
+        <translation>Το --copy δίνεται μόνο του: χωρίς --create, --import, --export, --format, --encoding, --separator ή --force.</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionDescription</name>
+    <message>
+        <source>%1, port %2</source>
+        <translation>%1, θύρα %2</translation>
+    </message>
+    <message>
+        <source>Phone book %1 in the database %2</source>
+        <translation>Κατάλογος %1 στη βάση δεδομένων %2</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Διακομιστής: %1</translation>
+    </message>
+    <message>
+        <source>User: %1</source>
+        <translation>Χρήστης: %1</translation>
+    </message>
+    <message>
+        <source>Not encrypted</source>
+        <translation>Σύνδεση χωρίς κρυπτογράφηση</translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <translation>TLS</translation>
+    </message>
+    <message>
+        <source>Encrypted (%1), certificate verified</source>
+        <translation>Κρυπτογραφημένη σύνδεση (%1), με επαληθευμένο πιστοποιητικό</translation>
+    </message>
+    <message>
+        <source>Encrypted (%1), certificate not verified</source>
+        <translation>Κρυπτογραφημένη σύνδεση (%1), χωρίς επαλήθευση πιστοποιητικού</translation>
+    </message>
 </context>
 <context>
     <name>ContactMapping</name>
@@ -174,6 +260,13 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     <message>
         <source>%1 shortened to %2 characters (it had %3)</source>
         <translation>το πεδίο «%1» περικόπηκε στους %2 χαρακτήρες (είχε %3)</translation>
+    </message>
+</context>
+<context>
+    <name>CreateCommand</name>
+    <message>
+        <source>&quot;%1&quot; exists already: nothing was changed.</source>
+        <translation>Το «%1» υπάρχει ήδη: δεν άλλαξε τίποτα.</translation>
     </message>
 </context>
 <context>
@@ -553,6 +646,18 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
         <source>Written to &quot;%1&quot;.</source>
         <translation>Γράφτηκαν στο «%1».</translation>
     </message>
+    <message>
+        <source>Copy Phone Book</source>
+        <translation>Αντιγραφή τηλεφωνικού καταλόγου</translation>
+    </message>
+    <message>
+        <source>Copying to %1...</source>
+        <translation>Αντιγραφή στο %1...</translation>
+    </message>
+    <message>
+        <source>Copied to &quot;%1&quot;.</source>
+        <translation>Αντιγράφηκαν στο «%1».</translation>
+    </message>
 </context>
 <context>
     <name>ListPrinting</name>
@@ -635,6 +740,10 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
         <source>Export...</source>
         <translation>Εξαγωγή...</translation>
     </message>
+    <message>
+        <source>Copy Phone Book...</source>
+        <translation>Αντιγραφή τηλεφωνικού καταλόγου...</translation>
+    </message>
 </context>
 <context>
     <name>MsgBox</name>
@@ -668,6 +777,33 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     </message>
 </context>
 <context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Server Password</source>
+        <translation>Κωδικός πρόσβασης διακομιστή</translation>
+    </message>
+    <message>
+        <source>The server refused the last password. Please type it again.</source>
+        <translation>Ο διακομιστής απέρριψε τον τελευταίο κωδικό πρόσβασης. Πληκτρολογήστε τον ξανά.</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Κωδικός πρόσβασης:</translation>
+    </message>
+    <message>
+        <source>&amp;Remember in the keyring</source>
+        <translation>&amp;Απομνημόνευση στην κλειδοθήκη</translation>
+    </message>
+    <message>
+        <source>The server %1 asks for a password.</source>
+        <translation>Ο διακομιστής %1 ζητά κωδικό πρόσβασης.</translation>
+    </message>
+    <message>
+        <source>The server %1 asks for the password of the user %2.</source>
+        <translation>Ο διακομιστής %1 ζητά τον κωδικό πρόσβασης του χρήστη %2.</translation>
+    </message>
+</context>
+<context>
     <name>PhoneBookPrinter</name>
     <message>
         <source>Page %1</source>
@@ -679,6 +815,13 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     <message>
         <source>Replace it?</source>
         <translation>Να αντικατασταθεί;</translation>
+    </message>
+</context>
+<context>
+    <name>SecretKeyring</name>
+    <message>
+        <source>Zelbo&apos;s Telephone Directory: %1 on %2</source>
+        <translation>Τηλεφωνικός κατάλογος του Zelbo: %1 στο %2</translation>
     </message>
 </context>
 <context>
@@ -714,6 +857,10 @@ Import and export need no display and run beside an open window; FILE &quot;-&qu
     <message>
         <source>The search criteria cannot be used: &quot;[&quot; starts a list of characters, such as [abc], and needs a &quot;]&quot; to close it.</source>
         <translation>Τα κριτήρια αναζήτησης δεν μπορούν να χρησιμοποιηθούν: το «[» ξεκινά μια λίστα χαρακτήρων, όπως [αβγ], και χρειάζεται ένα «]» για να κλείσει.</translation>
+    </message>
+    <message>
+        <source>Another user is changing this phone book just now, so the change was not saved. Try again in a moment.</source>
+        <translation>Ένας άλλος χρήστης αλλάζει αυτή τη στιγμή τον τηλεφωνικό κατάλογο, οπότε η αλλαγή δεν αποθηκεύτηκε. Δοκιμάστε ξανά σε λίγο.</translation>
     </message>
 </context>
 <context>
@@ -775,6 +922,18 @@ The phone book was not changed.</source>
     <message>
         <source>&quot;%1&quot;: %2</source>
         <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <source>The copy failed: %1</source>
+        <translation>Η αντιγραφή απέτυχε: %1</translation>
+    </message>
+    <message>
+        <source>The copy was cancelled. No phone book was made.</source>
+        <translation>Η αντιγραφή ακυρώθηκε. Δεν δημιουργήθηκε τηλεφωνικός κατάλογος.</translation>
+    </message>
+    <message>
+        <source>Entries copied: %1.</source>
+        <translation>Καταχωρίσεις που αντιγράφηκαν: %1.</translation>
     </message>
 </context>
 <context>
@@ -1414,6 +1573,10 @@ The phone book was not changed.</source>
     <message>
         <source>Invalid Drive Letter or Path.</source>
         <translation>Μη έγκυρο γράμμα μονάδας δίσκου ή μη έγκυρη διαδρομή.</translation>
+    </message>
+    <message>
+        <source>The phone book &quot;%1&quot; exists already on its server: choose another name.</source>
+        <translation>Ο κατάλογος «%1» υπάρχει ήδη στον διακομιστή του: επιλέξτε άλλο όνομα.</translation>
     </message>
 </context>
 <context>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // Times exporting a filled phone book to vCard 3.0, to CSV and to CSV as a Greek spreadsheet
 // saves it (Windows-1253, semicolons) and importing each file into an empty phone book (one
-// transaction, every rule checked, every entry saved through the engine), with the peak memory of
-// each step (on Linux; elsewhere of the process so far).
+// transaction, every rule checked, every entry saved through the engine), and copying the book
+// into a new one, with the peak memory of each step (on Linux; elsewhere of the process so far).
 //
 // Usage: bench_interop [directory] [entries...]   (default: a temporary directory;
 //        10000 100000 entries).
@@ -14,6 +14,7 @@
 #include "runner.h"
 
 #include "engine/database.h"
+#include "interop/bookcopy.h"
 #include "interop/exporter.h"
 #include "interop/importer.h"
 
@@ -89,6 +90,14 @@ void benchmark(const QString& dir, int entries) {
                               .arg(QFileInfo(file).size() / 1e6, 0, 'f', 1)),
                importMs, imported);
     }
+    const QString copy = dir + QStringLiteral("/copy.zdx");
+    QFile::remove(copy);
+    interop::Summary copied(interop::Summary::Kind::Copy);
+    resetPeakMemory();
+    const double copyMs = millisecondsOf([&] { copied = interop::BookCopy::run(book, copy); });
+    report("copy into a new phone book", copyMs, copied);
+    std::printf("  %-46s %9.0f entries/s (to a server: 50000 entries/s wanted)\n", "",
+                copied.count / (copyMs / 1000));
 }
 
 } // namespace

@@ -316,6 +316,8 @@ std::shared_ptr<Connection> Connection::open(const QString& name, bool exclusive
                                   .arg(name));
     requirePhoneBookHeader(path);
     requireOwnSideFiles(path, name);
+    // A journal left beside the file is a write cut short, rolled back as the file is first read.
+    connection->m_journalLeft = QFileInfo::exists(path + QStringLiteral("-journal"));
     const int busyTimeoutMs = exclusive ? exclusiveBusyTimeoutMs : sharedBusyTimeoutMs;
     connection->m_presence = Presence::claim(path, exclusive, busyTimeoutMs);
     if (!connection->m_presence)
@@ -375,6 +377,7 @@ void Connection::attach(int flags) {
         this);
     sqlite3_rollback_hook(
         m_db, [](void* self) { static_cast<Connection*>(self)->m_derived.rolledBack(); }, this);
+    prepareGreekOrder();
     registerGreekCollations(m_db);
     registerLike(m_db, this);
     registerLetterTest(m_db);

@@ -63,6 +63,13 @@ std::unique_ptr<Database> Database::OpenDatabase(const QString& name, bool exclu
     return std::unique_ptr<Database>(new Database(std::move(impl)));
 }
 
+void Database::dropPhoneBook(const QString& name) {
+    if (isServerName(name))
+        ServerStore::drop(name);
+    else
+        SqliteStore::drop(name);
+}
+
 void Database::Close() {
     d->store->close();
 }
@@ -128,6 +135,12 @@ void Database::updateSearchIndex(const std::function<void(qint64, qint64)>& prog
 
 bool Database::searchIndexNarrows(const QString& pattern) {
     return indexNarrows(pattern);
+}
+
+void Database::appendRows(const QString& table, const QStringList& fields,
+                          const RowSource& next) {
+    requireValidName(table, QStringLiteral("table"));
+    d->store->appendRows(table, fields, next);
 }
 
 void Database::BeginTrans() {

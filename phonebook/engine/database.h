@@ -30,6 +30,11 @@ public:
     static std::unique_ptr<Database> OpenDatabase(const QString& name, bool exclusive,
                                                   bool readOnly = false);
 
+    // Removes a phone book that this program made and nobody holds open (a copy that did not
+    // complete): a file is deleted with its journal; on a server, the book's schema is dropped
+    // by the server store. A name that names nothing is no failure.
+    static void dropPhoneBook(const QString& name);
+
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -71,6 +76,14 @@ public:
     // Whether a search for values matching `pattern` is narrowed by the search index (the
     // pattern holds a run of three plain characters or more), instead of testing every row.
     static bool searchIndexNarrows(const QString& pattern);
+
+    // Adds many new rows to `table` at once (a bulk load), in the transaction BeginTrans opened
+    // (without one, each row is committed as Update commits it): `next` puts the next row's
+    // values, in `fields` order, into its list and returns false when there are no more. The
+    // table's rules hold as for AddNew and Update (3022, 3314, 3315, 3163); a refused row
+    // throws, and the transaction is the caller's to roll back.
+    using RowSource = std::function<bool(QVariantList& values)>;
+    void appendRows(const QString& table, const QStringList& fields, const RowSource& next);
 
     // Groups many changes into one commit (a bulk load). Without them every Update and Delete
     // is committed on its own; Close rolls back a transaction left open.

@@ -41,6 +41,7 @@ void DeferredOrder::restore(Connection& connection) {
     connection.setBulkLoad(false);
     // A sort of the whole table: as long as the table is big, not cut short by the clock.
     connection.upkeep([&] { keepOrderIndexes(connection, m_table); });
+    connection.derived().noteLoaded(m_table);
     m_dropped = false;
 }
 

@@ -5,7 +5,6 @@
 #include "catalog.h"
 #include "connection.h"
 #include "failure.h"
-#include "fieldrules.h"
 #include "ordermap.h"
 #include "readingspause.h"
 #include "searchindex.h"
@@ -40,12 +39,11 @@ std::shared_ptr<Connection> checkedConnection(std::shared_ptr<Connection> connec
 
 Dynaset::Dynaset(std::shared_ptr<Connection> connection, Translation query,
                  QHash<QString, QVariant> parameters, qsizetype firstRows)
-    : m_connection(checkedConnection(std::move(connection), query)), m_query(std::move(query)),
-      m_parameters(std::move(parameters)),
+    : KeyedRecordset(query.table), m_connection(checkedConnection(std::move(connection), query)),
+      m_query(std::move(query)), m_parameters(std::move(parameters)),
       m_rowSql(QStringLiteral("SELECT %1 FROM %2 WHERE %2.rowid = :%3")
                    .arg(m_query.selectList, quoteIdentifier(m_query.table), rowKeyParameter)),
-      m_planner(*m_connection, m_query, m_parameters, firstRows),
-      m_cursor([this](qint64 key) { return readRow(key); }) {
+      m_planner(*m_connection, m_query, m_parameters, firstRows) {
     describeColumns();
     Requery();
 }
@@ -97,15 +95,6 @@ bool Dynaset::readRow(qint64 key) {
     return readValues(key, m_row);
 }
 
-int Dynaset::absolutePosition() const {
-    return m_cursor.absolutePosition();
-}
-
-void Dynaset::moveTo(int position) {
-    m_cursor.moveTo(position);
-    m_mode = EditState::None;
-}
-
 QList<QVariantList> Dynaset::readRows(int first, int count) {
     QList<QVariantList> rows;
     for (qsizetype position = std::max(first, 0);
@@ -122,51 +111,9 @@ QList<QVariantList> Dynaset::readRows(int first, int count) {
     return rows;
 }
 
-bool Dynaset::Bof() const {
-    return m_cursor.bof();
-}
-
-bool Dynaset::Eof() const {
-    return m_cursor.eof();
-}
-
-void Dynaset::MoveFirst() {
-    m_cursor.moveFirst();
-    m_mode = EditState::None;
-}
-
-void Dynaset::MoveLast() {
-    m_cursor.moveLast();
-    m_mode = EditState::None;
-}
-
-void Dynaset::MoveNext() {
-    m_cursor.moveNext();
-    m_mode = EditState::None;
-}
-
-void Dynaset::MovePrevious() {
-    m_cursor.movePrevious();
-    m_mode = EditState::None;
-}
-
-QByteArray Dynaset::Bookmark() const {
-    return m_cursor.bookmark();
-}
-
-void Dynaset::setBookmark(const QByteArray& bookmark) {
-    if (moveToBookmark(bookmark) < 0)
-        fail(Err::InvalidBookmark, QStringLiteral("Not a valid bookmark."));
-}
-
-// A set read a page at a time counts the keys before it in the order; one that holds its
-// keys, or one whose order has changed since it was read, looks for it.
-int Dynaset::moveToBookmark(const QByteArray& bookmark) {
-    const int position = m_cursor.moveToBookmark(
-        bookmark, [this](qint64 key) { return m_planner.placeInOrder(key); });
-    if (position >= 0)
-        m_mode = EditState::None;
-    return position;
+// A set read a page at a time counts the keys before it in the order.
+std::optional<qsizetype> Dynaset::placeInOrder(qint64 key) {
+    return m_planner.placeInOrder(key);
 }
 
 int Dynaset::columnOf(const QString& field) const {
@@ -181,39 +128,9 @@ int Dynaset::columnOf(const QString& field) const {
     return *it;
 }
 
-QVariant Dynaset::Value(const QString& field) const {
-    const int column = columnOf(field);
-    if (m_mode != EditState::None)
-        return m_pending[column];
-    m_cursor.requireRow();
-    return m_row[column];
-}
-
-void Dynaset::Edit() {
-    m_cursor.requireRow();
-    m_pending = m_row;
-    m_changed = QList<bool>(m_columns.size(), false);
-    m_mode = EditState::Edit;
-}
-
-void Dynaset::AddNew() {
-    // Filled in place: a bulk load adds row after row.
-    m_pending.fill(QVariant(), m_columns.size());
-    m_changed.fill(false, m_columns.size());
-    m_mode = EditState::Add;
-}
-
-void Dynaset::SetValue(const QString& field, const QVariant& value) {
-    const int column = columnOf(field);
-    if (m_mode == EditState::None)
-        fail(Err::NotEditing,
-             QStringLiteral("The field '%1' can be set only after Edit or AddNew.").arg(field));
-    const std::optional<Field>& target = m_columns[column].field;
-    if (!target) // a computed column
-        fail(Err::NotUpdatable, QStringLiteral("The field '%1' cannot be updated.").arg(field));
-    const QVariant stored = valueFor(*target, value);
-    m_pending[column] = stored;
-    m_changed[column] = true;
+const Field* Dynaset::fieldOf(int column) const {
+    const std::optional<Field>& field = m_columns[column].field;
+    return field ? &*field : nullptr;
 }
 
 // A write of a row with its index upkeep, committed whole or not at all. Inside a transaction
@@ -356,29 +273,6 @@ void Dynaset::updatePending() {
     bindAsRead(update, int(written.size()) + 1, key);
     writeAsRead(update, key,
                 QCoreApplication::translate("engine", "the changes to it were not saved"));
-}
-
-void Dynaset::Update() {
-    if (m_mode == EditState::None)
-        fail(Err::NotEditing, QStringLiteral("Update without AddNew or Edit."));
-    for (int i = 0; i < m_columns.size(); ++i)
-        if (m_mode == EditState::Add || m_changed[i])
-            if (const std::optional<Field>& field = m_columns[i].field)
-                checkFieldRules(m_query.table, *field, m_pending[i]);
-    if (m_mode == EditState::Add) {
-        insertPending();
-        m_mode = EditState::None;
-        return;
-    }
-    m_cursor.requireRow();
-    updatePending();
-    if (!readRow(m_cursor.currentKey()))
-        failStale(QCoreApplication::translate("engine", "the changes to it were not saved"));
-    m_mode = EditState::None;
-}
-
-void Dynaset::CancelUpdate() {
-    m_mode = EditState::None;
 }
 
 void Dynaset::Delete() {

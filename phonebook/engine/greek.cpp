@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <optional>
 #include <sqlite3.h>
@@ -77,6 +78,10 @@ int compareKey(void*, int length1, const void* text1, int length2, const void* t
 
 int compareGreekOrder(std::string_view text1, std::string_view text2) {
     return compareOrder(nullptr, int(text1.size()), text1.data(), int(text2.size()), text2.data());
+}
+
+void prepareGreekOrder() {
+    static const std::future<void> made = std::async(std::launch::async, [] { greekRanks(); });
 }
 
 void registerGreekCollations(sqlite3* db) {

@@ -21,6 +21,11 @@ namespace engine {
 inline const QString greekCollation = QStringLiteral("greek");
 inline const QString greekKeyCollation = QStringLiteral("greek_key");
 
+// Starts making, in a thread, what the first comparison in the process would wait for (the
+// ranks and ICU's data, about ten milliseconds): a session's first write compares in its
+// indexes, and finds them made. Once a process; the process waits for it as it ends.
+void prepareGreekOrder();
+
 // Needed on every connection: once an index uses a collation, SQLite reads no table of the
 // file without it. Other programs that read a phone book with SQLite call this too.
 void registerGreekCollations(sqlite3* db);

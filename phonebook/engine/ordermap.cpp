@@ -103,8 +103,11 @@ std::optional<OrderMap> OrderMap::fromPlaces(Shape shape, qint64 counter, std::v
     map.m_neverNull = std::move(shape.neverNull);
     map.m_letterFields = std::move(shape.letterFields);
     map.m_counter = counter;
-    map.m_order = std::move(order);
+    map.m_order.reserve(withRoom(order.size()));
+    map.m_order.assign(order.begin(), order.end());
+    map.m_rank.reserve(withRoom(size_t(top + 1)));
     map.m_rank.assign(size_t(top + 1), none);
+    map.m_nulls.reserve(map.m_rank.capacity());
     map.m_nulls.assign(map.m_rank.size(), 0);
     for (size_t place = 0; place < map.m_order.size(); ++place) {
         std::uint32_t& rank = map.m_rank[size_t(map.m_order[place])];
@@ -276,6 +279,13 @@ bool readInThread(Connection& connection, const QString& table) {
 
 } // namespace
 
+void readDroppedOrderAhead(Connection& connection, const QString& table, const QString& column) {
+    const std::shared_ptr<OrderMap>& held = connection.derived().orderMap();
+    if ((held && held->serves(table, column)) || !readInThread(connection, table))
+        return;
+    readOrderAhead(connection, table, column);
+}
+
 void adoptReadAhead(Connection& connection) {
     const std::shared_ptr<OrderMapReading>& reading = connection.derived().orderMapReading();
     if (!reading || !reading->map.ended())
@@ -327,6 +337,20 @@ std::optional<QString> mappedColumn(Connection& connection, const Translation& q
 }
 
 } // namespace
+
+void readOrderAheadAfterLoad(Connection& connection, const QString& table) {
+    std::optional<QString> column;
+    {
+        Statement stored = connection.prepare(QStringLiteral("SELECT SQL FROM zd_queries"));
+        while (!column && stored.next()) {
+            const Translation query = translate(stored.text(0));
+            if (query.table.compare(table, Qt::CaseInsensitive) == 0)
+                column = mappedColumn(connection, query);
+        }
+    }
+    if (column)
+        readDroppedOrderAhead(connection, table, *column);
+}
 
 const OrderMap* queryOrderMap(Connection& connection, const Translation& query) {
     const std::optional<QString> column = mappedColumn(connection, query);
@@ -406,9 +430,19 @@ void storeOrderForNextOpening(Connection& connection) {
     try {
         if (connection.isReadOnly() || connection.inTransaction())
             return;
-        // A reading not ended is not waited for: the next opening walks the order instead.
+        // After a write of this session's own, what it left stale is read to its end: a short
+        // session (a load, one edit) leaves the order kept. A book only looked at is closed at
+        // once, its order walked again at the next opening.
+        const bool finish = connection.derived().committedAny();
+        if (const std::shared_ptr<OrderMapReading>& reading =
+                connection.derived().orderMapReading();
+            finish && reading && !storedOrderInStep(connection, reading->table, reading->column))
+            reading->map.wait();
         adoptReadAhead(connection);
-        settleRowLettersReading(connection);
+        if (finish)
+            finishRowLettersReading(connection);
+        else
+            settleRowLettersReading(connection);
         // A reading still under way would hold its read lock against this write.
         connection.derived().orderMapReading().reset();
         const std::shared_ptr<OrderMap> map = connection.derived().orderMap();

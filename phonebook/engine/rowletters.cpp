@@ -4,6 +4,7 @@
 
 #include "connection.h"
 #include "dialect.h"
+#include "ordermap.h"
 #include "fold.h"
 #include "ordermap.h"
 #include "pattern.h"
@@ -77,7 +78,9 @@ std::optional<std::vector<Letters>> readRowLetters(Connection& connection, const
         columns << quoteIdentifier(field);
     Statement walk = connection.prepare(
         QStringLiteral("SELECT rowid, %1 FROM %2").arg(columns.join(", "), quoted));
-    std::vector<Letters> byRowid(size_t(last + 1), 0);
+    std::vector<Letters> byRowid;
+    byRowid.reserve(OrderMap::withRoom(size_t(last + 1)));
+    byRowid.resize(size_t(last + 1), 0);
     for (size_t read = 0; walk.next(); ++read) {
         if (stop && read % 4096 == 0 && stop->load(std::memory_order_relaxed))
             return std::nullopt;

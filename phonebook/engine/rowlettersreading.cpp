@@ -112,4 +112,13 @@ void settleRowLettersReading(Connection& connection) {
     connection.derived().rowLettersReading().reset();
 }
 
+void finishRowLettersReading(Connection& connection) {
+    const std::shared_ptr<OrderMap>& held = connection.derived().orderMap();
+    const std::shared_ptr<RowLettersReading>& reading = connection.derived().rowLettersReading();
+    if (held && !held->hasLetters() && reading &&
+        !storedLettersInStep(connection, reading->table, reading->fields))
+        reading->letters.wait();
+    settleRowLettersReading(connection);
+}
+
 } // namespace engine

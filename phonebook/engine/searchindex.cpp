@@ -8,6 +8,7 @@
 #include "dialect.h"
 #include "errors.h"
 #include "fold.h"
+#include "lastwrite.h"
 #include "originseal.h"
 #include "pattern.h"
 
@@ -251,6 +252,7 @@ void build(Connection& connection, const QString& table, const QStringList& fiel
         // The commit that ends this transaction raises the counter by one.
         setProperty(connection, markerKey,
                     markerText(table, fields, connection.fileChangeCounter() + 1));
+        sealLastWrite(connection);
         connection.derived().setTransactionMarked();
         connection.derived().indexCache() = {};
     });
@@ -379,6 +381,7 @@ void noteWrite(Connection& connection) {
         setProperty(connection, markerKey,
                     markerText(state.table, state.fields, connection.fileChangeCounter() + 1));
     }
+    sealLastWrite(connection);
     connection.derived().setTransactionMarked();
 }
 

@@ -43,7 +43,9 @@ std::optional<std::vector<Letters>> readStoredLetters(Connection& connection, co
     if (const std::optional<qint64> last = largestRowid(connection, table);
         last && *last >= heading->rows)
         return std::nullopt; // a row they say nothing of
-    std::vector<Letters> byRowid(size_t(heading->rows));
+    std::vector<Letters> byRowid;
+    byRowid.reserve(OrderMap::withRoom(size_t(heading->rows)));
+    byRowid.resize(size_t(heading->rows));
     const auto take = [&](qint64 first, qint64 count, const uchar* in) {
         for (qint64 i = 0; i < count; ++i)
             byRowid[size_t(first + i)] = qFromLittleEndian<quint64>(in + bytesPerRow * i);

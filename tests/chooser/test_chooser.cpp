@@ -126,6 +126,9 @@ private slots:
     void cancelLeavesStateAlone();
     void openVariantSetsDirectoryFromListsOnClose_data();
     void openVariantSetsDirectoryFromListsOnClose();
+    void serverNameGoesAsTyped_data();
+    void serverNameGoesAsTyped();
+    void serverBookOpenedLeavesTheDirectoryAlone();
 
 private:
     // Shows a fresh chooser, not modally, and waits until it takes input.
@@ -683,6 +686,47 @@ void TestChooser::openVariantSetsDirectoryFromListsOnClose() {
     QTest::mouseClick(control<QPushButton>("Command2"), Qt::LeftButton);
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(currentDirectory(), setsDirectory ? m_site->books() : m_site->path("data"));
+}
+
+void TestChooser::serverNameGoesAsTyped_data() {
+    QTest::addColumn<Variant>("variant");
+    QTest::newRow("create") << Variant::New;
+    QTest::newRow("open") << Variant::Open;
+}
+
+// A connection name typed in the name box reaches the server as typed, with no directory put
+// before it; one that cannot be reached is told in its own words, without the password, and
+// the dialog stays for another name.
+void TestChooser::serverNameGoesAsTyped() {
+    QFETCH(Variant, variant);
+    show(variant);
+    const QStringList before =
+        QDir(m_site->books()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    auto* name = control<QLineEdit>("Text1");
+    name->selectAll();
+    QTest::keyClicks(name, "postgres://u:secret@127.0.0.1:1/db");
+    QTest::keyClick(name, Qt::Key_Return);
+
+    QCOMPARE(m_site->messages.shown().size(), 1);
+    const QString told = m_site->messages.texts().first();
+    QVERIFY2(told.contains("127.0.0.1") && !told.contains("secret") &&
+                 !told.contains(m_site->books()) && !told.startsWith("Error #"),
+             qPrintable(told));
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(appState().CurrentFile, "kept.zdx");
+    QCOMPARE(currentDirectory(), m_site->books());
+    QCOMPARE(QDir(m_site->books()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+// A phone book on a server has no directory: opening one leaves the current directory where
+// it is, while a file's opening makes the lists' directory current.
+void TestChooser::serverBookOpenedLeavesTheDirectoryAlone() {
+    show(Variant::Open);
+    QDir::setCurrent(m_site->path("data"));                   // moved behind the lists' back
+    appState().CurrentFile = "postgresql://h/db?phonebook=x"; // as the open step leaves it
+    m_dialog->done(QDialog::Accepted);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(currentDirectory(), m_site->path("data"));
 }
 
 QTEST_MAIN(TestChooser)

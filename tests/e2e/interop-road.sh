@@ -4,8 +4,9 @@
 # Import and export on the real program, as a user takes them: create a phone book, import a
 # phone's vCard and a 4.0 card through File › Import..., and a short Greek spreadsheet CSV whose
 # encoding the program is unsure of through its preview, read the summary, export through
-# File › Export... as vCard; then, with the window still open, import a CSV file on the
-# command line. What was saved is read back through the engine.
+# File › Export... as vCard, copy the book through File › Copy Phone Book... (a name that
+# exists refused first); then, with the window still open, import a CSV file on the command
+# line. What was saved is read back through the engine.
 # Usage (inside xsession.sh): interop-road.sh PROGRAM DUMPBOOK FIXTURES
 set -eu
 app=$(realpath "$1")
@@ -51,6 +52,24 @@ expected="Ιωάννου|Άννα|+30-697-000-1111
 Παπάς| |6971"
 [ "$("$dump" "$book")" = "$expected" ] || fail "imported entries: $("$dump" "$book")"
 [ "$(grep -c '^VERSION:3.0' "$work/out.vcf")" = 4 ] || fail "exported: $(cat "$work/out.vcf")"
+
+keys alt+f Down Down Down Down Down Return # Copy Phone Book..., after Export...
+window "Copy Phone Book" >/dev/null
+keys ctrl+a
+type_text "$work/out.vcf"
+keys Return
+window "Zelbo's Telephone Directory" >/dev/null # it exists: refused, the chooser stays
+keys Return
+gone "Zelbo's Telephone Directory"
+window "Copy Phone Book" >/dev/null
+keys ctrl+a
+type_text "$work/copy.zdx"
+keys Return
+window "Zelbo's Telephone Directory" >/dev/null # how many were copied
+keys Return
+gone "Copy Phone Book"
+[ "$("$dump" "$work/copy.zdx")" = "$expected" ] || fail "copied entries: $("$dump" "$work/copy.zdx")"
+[ "$(grep -c '^VERSION:3.0' "$work/out.vcf")" = 4 ] || fail "the refused name was written"
 
 printf 'LastName,FirstName,Telephone\nZorba,Alexis,555\n' >"$work/more.csv"
 (cd "$work" && "$app" --import "$book" more.csv) 2>"$work/summary" ||

@@ -610,6 +610,43 @@ private slots:
         QCOMPARE(m_db->OpenRecordset(peopleSource)->RecordCount(), int(walked.size()));
     }
 
+    // A load of rows drops the map it cannot follow; the map is read again after its commit,
+    // and a close straight after waits for it: the next opening finds the order and the
+    // letters kept.
+    void orderKeptAfterALoad() {
+        // An entry numbered far past the others makes the book a large one, whose order is read
+        // in a thread.
+        writeOutside(m_book.file,
+                     "INSERT INTO People (rowid, LastName, Telephone) VALUES (60000, 'Ωμέγας', '9')");
+        m_db.reset();
+        {
+            const auto connection = Connection::open(m_book.file, false, false);
+            const Translation query = translate(peopleSource);
+            Dynaset rows(connection, query, {});
+            readOrderMapAhead(*connection, query);
+            connection->derived().orderMapReading()->map.wait();
+            connection->derived().rowLettersReading()->letters.wait();
+            connection->atomically([&] {
+                QVERIFY(queryOrderMap(*connection, query));
+                QVERIFY(withRowLetters(*connection));
+            });
+            const ReadingsPause pause(*connection); // as the load's transaction holds one
+            connection->exec("BEGIN IMMEDIATE");
+            for (const char* telephone : {"7001", "7002"}) {
+                rows.AddNew();
+                rows.SetValue("LastName", "Ζαχαρίου");
+                rows.SetValue("Telephone", telephone);
+                ENGINE_OK(rows.Update());
+            }
+            connection->exec("COMMIT");
+        }
+        const auto connection = Connection::open(m_book.file, false, false);
+        connection->atomically([&] {
+            QVERIFY(readStoredOrder(*connection, "People", "LastName"));
+            QVERIFY(readStoredLetters(*connection, "People", {"LastName", "FirstName"}));
+        });
+    }
+
     // A write of another program, while the book is open or closed, is noticed before the
     // index is used.
     void writesOfOthersAreNoticed_data() {

@@ -27,8 +27,8 @@ private slots:
             keys << serverOrderKey(QString::fromUtf8(text));
         for (qsizetype a = 0; a < texts.size(); ++a)
             for (qsizetype b = 0; b < texts.size(); ++b) {
-                const int file = sign(compareGreekOrder(texts[a].toStdString(),
-                                                        texts[b].toStdString()));
+                const int file =
+                    sign(compareGreekOrder(texts[a].toStdString(), texts[b].toStdString()));
                 const int server = sign(keys[a].compare(keys[b]));
                 QVERIFY2(file == server, ("'" + texts[a] + "' against '" + texts[b] + "'").data());
             }
@@ -38,8 +38,9 @@ private slots:
     void nullsAndNumbers() {
         QVERIFY(serverOrderKey(QVariant()) < serverOrderKey(QString()));
         QVERIFY(serverOrderKey(QVariant()) < serverOrderKey(QStringLiteral(" ")));
-        const QList<qlonglong> numbers = {std::numeric_limits<qlonglong>::min(), -300, -1, 0, 1,
-                                          255, 256, std::numeric_limits<qlonglong>::max()};
+        const QList<qlonglong> numbers = {
+            std::numeric_limits<qlonglong>::min(), -300, -1, 0, 1, 255, 256,
+            std::numeric_limits<qlonglong>::max()};
         for (qsizetype i = 1; i < numbers.size(); ++i)
             QVERIFY(serverOrderKey(numbers[i - 1]) < serverOrderKey(numbers[i]));
     }

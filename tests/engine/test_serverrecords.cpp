@@ -64,8 +64,7 @@ QStringList walked(Recordset& rows) {
 QStringList walkedBack(Recordset& rows) {
     QStringList order;
     for (rows.MoveLast(); !rows.Bof(); rows.MovePrevious())
-        order.prepend(rows.Value("LastName").toString() + '/' +
-                      rows.Value("Telephone").toString());
+        order.prepend(rows.Value("LastName").toString() + '/' + rows.Value("Telephone").toString());
     return order;
 }
 
@@ -103,7 +102,7 @@ class TestServerRecords : public QObject {
         return name;
     }
 
-    QString m_filled; // the book with entries() in it
+    QString m_filled;                   // the book with entries() in it
     std::unique_ptr<Database> m_server; // open on it
 
 private slots:
@@ -150,6 +149,7 @@ private slots:
         find("plain run", "*παπα*", "*");
         find("empty criteria", "**", "**");
         find("any one character", "?", "*");
+        find("one character inside", "Π?π*", "*");
         find("a digit", "*#*", "*");
         find("a list", "[abc]*", "*");
         find("not in a list", "[!abc]*", "*");
@@ -209,11 +209,10 @@ private slots:
                           .arg(table)));
         const QStringList expected = {"Άλφα/2", "Βήτα/3", "Γάμμα/1", "Δέλτα/4"};
         QCOMPARE(walked(*User(name).rows), expected);
-        QCOMPARE(m_cluster->value(database,
-                                  QStringLiteral("SELECT count(*) FROM %1 WHERE "
-                                                 "\"zd_order_LastName\" IS NULL OR "
-                                                 "\"zd_order_LastName\" = '\\x00'")
-                                      .arg(table)),
+        QCOMPARE(m_cluster->value(database, QStringLiteral("SELECT count(*) FROM %1 WHERE "
+                                                           "\"zd_order_LastName\" IS NULL OR "
+                                                           "\"zd_order_LastName\" = '\\x00'")
+                                                .arg(table)),
                  QStringLiteral("0"));
         QCOMPARE(walked(*User(name).rows), expected);
     }

@@ -4,10 +4,12 @@
 
 #include "interop/csvsniffer.h"
 #include "interop/exporter.h"
+#include "interop/exporttarget.h"
 #include "interop/importer.h"
 #include "interop/textcodec.h"
 #include "interop/vcardreader.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,6 +60,22 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_book = newBook(dir(), QStringLiteral("book.zdx"));
+    }
+
+    // A server's phone book is never taken for the file its name spells as a path: an export
+    // may write that file, and its last letters name no format.
+    void serverBookIsNoFile() {
+        const QString start = QDir::currentPath();
+        const auto back = qScopeGuard([&] { QDir::setCurrent(start); });
+        QVERIFY(dir().mkpath("postgresql:/h"));
+        writeFile(dir(), "postgresql:/h/db.csv", "Telephone\n");
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+        const QString book = "postgresql://h/db.csv";
+        QCOMPARE(interop::ExportTarget::refusal(book, "postgresql:/h/db.csv"), std::nullopt);
+        QVERIFY(interop::ExportTarget::refusal(m_book, "book.zdx")); // a file's still is refused
+        QCOMPARE(interop::formatOfFile(book), std::nullopt);
+        QCOMPARE(interop::formatOfFile("service=x.vcf"), std::nullopt);
+        QCOMPARE(interop::formatOfFile("postgresqlfoo.csv"), InteropFormat::Csv);
     }
 
     // The published example cards, cards as phones and address books write them, and the CSV

@@ -8,6 +8,7 @@
 #include "filesnapshot.h"
 #include "messagelog.h"
 #include "phonebookbuilder.h"
+#include "tornbook.h"
 
 #include "engine/database.h"
 #include "engine/greek.h"
@@ -85,30 +86,42 @@ void restamp(sqlite3_context* context, int, sqlite3_value** values) {
     const QString value =
         QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(values[1])),
                           sqlite3_value_bytes(values[1]));
-    QStringList parts = value.split(name == QLatin1String("SearchMarker") ? ' ' : '\n');
-    parts[name == QLatin1String("SearchMarker") ? 0 : 1] = QString::number(counter);
-    const QByteArray stamped =
-        parts.join(name == QLatin1String("SearchMarker") ? ' ' : '\n').toUtf8();
+    const bool oneLine = name == QLatin1String("SearchMarker") || name == QLatin1String("LastWrite");
+    QStringList parts = value.split(oneLine ? ' ' : '\n');
+    parts[oneLine ? 0 : 1] = QString::number(counter);
+    const QByteArray stamped = parts.join(oneLine ? ' ' : '\n').toUtf8();
     sqlite3_result_text(context, stamped.constData(), int(stamped.size()), SQLITE_TRANSIENT);
+}
+
+// Runs `sql` on the book as another program that knows nothing of the engine's structures,
+// with functions of its own that `withFunctions` adds.
+QString writeAsAnotherProgram(const QString& file, const QString& sql,
+                              const std::function<void(sqlite3*)>& withFunctions = {}) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    engine::registerGreekCollations(db);
+    if (withFunctions)
+        withFunctions(db);
+    char* error = nullptr;
+    sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    const QString complaint = error ? QString::fromUtf8(error) : QString();
+    sqlite3_free(error);
+    sqlite3_close(db);
+    return complaint;
 }
 
 // Runs `sql` on the book as another program, in one transaction that ends by putting every
 // derived structure the engine left in step with the change counter again.
 QString writeAsImitator(const QString& file, const QString& sql) {
     qint64 counter = changeCounterOf(file) + 1;
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    engine::registerGreekCollations(db);
-    sqlite3_create_function(db, "in_step", 2, SQLITE_UTF8, &counter, restamp, nullptr, nullptr);
-    char* error = nullptr;
     const QString script = "BEGIN; " + sql +
                            " UPDATE zd_properties SET Value = in_step(Name, Value) WHERE Name IN "
-                           "('StoredOrder', 'StoredLetters', 'SearchMarker'); COMMIT;";
-    sqlite3_exec(db, script.toUtf8().constData(), nullptr, nullptr, &error);
-    const QString complaint = error ? QString::fromUtf8(error) : QString();
-    sqlite3_free(error);
-    sqlite3_close(db);
-    return complaint;
+                           "('StoredOrder', 'StoredLetters', 'SearchMarker', 'LastWrite'); "
+                           "COMMIT;";
+    return writeAsAnotherProgram(file, script, [&](sqlite3* db) {
+        sqlite3_create_function(db, "in_step", 2, SQLITE_UTF8, &counter, restamp, nullptr,
+                                nullptr);
+    });
 }
 
 // The entry numbers of a record set, in its order, walked as the list and the export walk it.
@@ -316,6 +329,39 @@ private slots:
         QCOMPARE(answersOf(m_file, readOnly), expected);
         QCOMPARE(count(m_file, "SELECT count(*) FROM Directory"),
                  expected.first().section(' ', 2, 2).toLongLong());
+    }
+
+    // The whole-file check is left out only for a book as this user's engine left it: torn in
+    // place afterwards, its change counter as it was, the engine's own book is taken at its
+    // word; one that anyone else wrote since, or whose last write was cut short, is checked and
+    // refused as damaged.
+    void wholeFileCheck_data() {
+        QTest::addColumn<QString>("since");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("nothing: the engine's own") << QString() << false;
+        QTest::newRow("another program's write") << QStringLiteral("plain write") << true;
+        QTest::newRow("an imitator's write, the seal put at its counter")
+            << QStringLiteral("imitator") << true;
+        QTest::newRow("a write cut short, its journal left") << QStringLiteral("journal") << true;
+    }
+    void wholeFileCheck() {
+        QFETCH(QString, since);
+        QFETCH(bool, checked);
+        QCOMPARE(makePhoneBook(m_file, entriesOverPages()), std::nullopt);
+        const QString write = QStringLiteral("UPDATE Directory SET Info = 'x' WHERE rowid = 1;");
+        if (since == QLatin1String("plain write"))
+            QCOMPARE(writeAsAnotherProgram(m_file, write), QString());
+        if (since == QLatin1String("imitator"))
+            QCOMPARE(writeAsImitator(m_file, write), QString());
+        if (since == QLatin1String("journal")) {
+            QFile journal(m_file + QStringLiteral("-journal"));
+            QVERIFY(journal.open(QIODevice::WriteOnly));
+        }
+        tearLastPage(m_file);
+        AppState state;
+        MessageLog log;
+        QCOMPARE(phonebook::openPhoneBook(m_file, m_dir->path(), state, log.fn()), !checked);
+        QCOMPARE(log.shown, (checked ? Messages{{unrecognized, 48}} : Messages()));
     }
 
     // A stored query of the file may use only the allowed functions, and still ask for

@@ -3,6 +3,7 @@
 #include "filesnapshot.h"
 #include "messagelog.h"
 #include "phonebookbuilder.h"
+#include "tornbook.h"
 
 #include "engine/database.h"
 #include "phonebook/format.h"
@@ -298,24 +299,18 @@ private slots:
     }
 
 private:
-    // A phone book of some pages of entries whose last page was written over the one before
-    // it, as a journal damaged beyond what a sync promises leaves it: the header and the
-    // catalogue are sound, a b-tree is not.
+    // A phone book of some pages of entries, last written by another program, with a page out
+    // of place.
     QByteArray bookWithPageOutOfPlace() {
         const QString file = m_samples.filePath("torn.zdx");
-        QList<Entry> entries;
-        for (int i = 0; i < 300; ++i) {
-            Entry e = entry(QStringLiteral("Name %1").arg(i), {}, QString::number(i));
-            e.insert(phonebook::field::info, QString(150, QChar('a' + i % 26)));
-            entries << e;
-        }
-        if (makePhoneBook(file, entries))
+        if (makePhoneBook(file, entriesOverPages()))
             return {};
-        QByteArray bytes = readFile(file);
-        const int pageSize = (quint8(bytes[16]) << 8) | quint8(bytes[17]);
-        const qsizetype last = bytes.size() - pageSize;
-        bytes.replace(last - pageSize, pageSize, bytes.mid(last, pageSize));
-        return bytes;
+        sqlite3* db = nullptr;
+        sqlite3_open(file.toUtf8().constData(), &db);
+        sqlite3_exec(db, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        tearLastPage(file);
+        return readFile(file);
     }
 
     QByteArray otherSqliteFile() {

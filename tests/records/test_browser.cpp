@@ -617,6 +617,11 @@ void TestBrowser::failedOpeningIsToldAndTheBrowserCloses_data() {
                holder = engine::Database::OpenDatabase(book.filePath(), true);
            })
         << "Another program is using this phone book";
+    // A server's phone book is looked for in no directory, and its password is never shown.
+    QTest::newRow("server not reached") << Breakage([](const PhoneBookFixture& book, Holder&) {
+        appState().CurrentFile = QStringLiteral("postgres://u:secret@127.0.0.1:1/db");
+        appState().CurrentPath = book.directory() + QStringLiteral("/gone");
+    }) << "127.0.0.1";
 }
 
 void TestBrowser::failedOpeningIsToldAndTheBrowserCloses() {
@@ -629,7 +634,10 @@ void TestBrowser::failedOpeningIsToldAndTheBrowserCloses() {
     frmFind browser;
     QVERIFY(showBrowser(browser));
     QCOMPARE(messages.shown().size(), 1);
-    QVERIFY2(messages.texts().first().contains(told), qPrintable(messages.texts().first()));
+    const QString shown = messages.texts().first();
+    QVERIFY2(shown.contains(told) && !shown.contains("secret") &&
+                 !shown.startsWith("The entry was not saved"),
+             qPrintable(shown));
     QCOMPARE(boxText(&browser, "txtLastName"), QString());
 
     // Nothing on the browser fails further; Search says that there is no phone book.

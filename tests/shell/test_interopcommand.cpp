@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
-// The real program's headless import and export: exit codes, the summary on standard error,
+// The real program's headless import, export and copy: exit codes, the summary on standard error,
 // both working while the program's window is open, an export that never writes over what it
 // must not, and pipes.
 #include "bookfixture.h"
@@ -214,6 +214,37 @@ private slots:
             << "Unknown encoding \"klingon\".";
         QTest::newRow("forced import") << QStringList{"--import", "book.zdx", "a.vcf", "--force"}
                                        << 2 << "--force goes with --export.";
+        QTest::newRow("copy without a target")
+            << QStringList{"--copy", "book.zdx"} << 2
+            << "--copy takes a phone book SOURCE and the name of the new one, TARGET.";
+        QTest::newRow("copy with a format")
+            << QStringList{"--copy", "book.zdx", "c.zdx", "--format", "csv"} << 2
+            << "--copy goes alone";
+        QTest::newRow("copy beside an import")
+            << QStringList{"--copy", "--import", "book.zdx", "c.zdx"} << 2 << "--copy goes alone";
+        QTest::newRow("copy onto itself")
+            << QStringList{"--copy", "book.zdx", "./book.zdx"} << 1
+            << "The copy failed: \"./book.zdx\" is the phone book being copied";
+        QTest::newRow("copy of no phone book")
+            << QStringList{"--copy", "missing.zdx", "c.zdx"} << 1 << "Could not find file";
+    }
+
+    // Names taken in the directory the program was started in; a second copy to the same
+    // name is refused and leaves the first as it was.
+    void copiesOnTheCommandLine() {
+        const QList<phonebook::Entry> entries{bookfixture::entry("Ωμέγα", "Ζωή", "210 9"),
+                                              bookfixture::entry("Adams", "Ann", "1", "cell: 2")};
+        bookfixture::addEntries(m_book, entries);
+        const Run copied = run({"--copy", "book.zdx", "copy.zdx"});
+        QCOMPARE(copied.exitCode, 0);
+        QCOMPARE(copied.errors, QStringLiteral("Entries copied: 2.\n"));
+        const QString copy = m_dir->filePath("copy.zdx");
+        QCOMPARE(bookfixture::entriesOf(copy), bookfixture::entriesOf(m_book));
+        const QByteArray first = contentsOf("copy.zdx");
+        const Run again = run({"--copy", "book.zdx", "copy.zdx"});
+        QCOMPARE(again.exitCode, 1);
+        QVERIFY2(again.errors.contains("\"copy.zdx\" already exists"), qPrintable(again.errors));
+        QCOMPARE(contentsOf("copy.zdx"), first);
     }
 
     // From a pipe, as `cat file | zelbo-directory --import BOOK /dev/stdin` gives it: every
@@ -249,6 +280,34 @@ private slots:
             {"--import", "copy.zdx", "out.csv", "--encoding", "windows-1253", "--separator", ";"});
         QCOMPARE(imported.exitCode, 0);
         QCOMPARE(bookfixture::entriesOf(copy), bookfixture::entriesOf(m_book));
+    }
+    // --create makes a phone book and never replaces one; a server's phone book that cannot
+    // be reached is told without its password, by --create, --import and --export alike, and
+    // no file is made for it.
+    void createAndServerBooks() {
+        const Run created = run({"--create", "new.zdx"});
+        QCOMPARE(created.exitCode, 0);
+        QCOMPARE(created.errors, QString());
+        QCOMPARE(bookfixture::entriesOf(m_dir->filePath("new.zdx")), QList<phonebook::Entry>{});
+
+        bookfixture::addEntries(m_book, {bookfixture::entry("Adams", "Ann", "1")});
+        const QByteArray book = contentsOf("book.zdx");
+        const Run again = run({"--create", "book.zdx"});
+        QCOMPARE(again.exitCode, 1);
+        QCOMPARE(again.errors, QString("\"book.zdx\" exists already: nothing was changed.\n"));
+        QCOMPARE(contentsOf("book.zdx"), book);
+
+        const QStringList before = QDir(m_dir->path()).entryList(QDir::Files);
+        const QString server = "postgres://u:secret@127.0.0.1:1/db";
+        for (const QStringList& arguments :
+             {QStringList{"--create", server}, QStringList{"--export", server, "out.csv"},
+              QStringList{"--import", server, ZD_INTEROP_FIXTURES "/phone-2.1-greek.vcf"}}) {
+            const Run refused = run(arguments);
+            QCOMPARE(refused.exitCode, 1);
+            QVERIFY2(!refused.errors.isEmpty() && !refused.errors.contains("secret"),
+                     qPrintable(refused.errors));
+        }
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), before);
     }
     void refusalsHaveTheirExitCodes() {
         QFETCH(QStringList, arguments);

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zelbo's Telephone Directory authors
 // SPDX-License-Identifier: MIT
-// File › Import... and Export... on a real phone book: the file dialog, opened at the book, then
-// the import's summary window or the export's message; export adds the extension of the format
-// chosen, and asks before it replaces a file.
+// File › Import..., Export... and Copy Phone Book... on a real phone book: the file dialog,
+// opened at the book, then the import's summary window or the export's message; export adds the
+// extension of the format chosen, and asks before it replaces a file; the copy's new book is
+// named in the program's own chooser.
 #include "bookfixture.h"
 #include "modal.h"
 #include "scriptedmessages.h"
@@ -92,6 +93,37 @@ private slots:
         QFile file(written);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("VERSION:4.0"));
+    }
+
+    // The new book is named in the create chooser: a name that stands already is refused there
+    // and the chooser stays for another; the copy then says how many entries it copied.
+    void copyNamesTheNewBookInTheChooser() {
+        const QString book = m_dir->filePath("book.zdx");
+        bookfixture::addEntries(book, {bookfixture::entry("Ιωάννου", "Άννα", "210 1")});
+        bookfixture::writeFile(QDir(m_dir->path()), "taken.zdx", "someone's file");
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+        ScriptedMessages messages;
+        bool stayed = false;
+        whenModal("frmNew", [&](QWidget* chooser) {
+            QCOMPARE(chooser->windowTitle(), "Copy Phone Book");
+            auto* name = chooser->findChild<QLineEdit*>("Text1");
+            auto* ok = chooser->findChild<QPushButton*>("Command1");
+            name->setText("taken.zdx");
+            ok->click();
+            stayed = chooser->isVisible();
+            name->setText("copy.zdx");
+            ok->click();
+        });
+        InteropWindows::copyBook(&m_parent);
+        QVERIFY(stayed);
+        const QString copy = m_dir->filePath("copy.zdx");
+        QCOMPARE(messages.texts(),
+                 (QStringList{QStringLiteral("\"%1\" already exists: a copy never replaces it. "
+                                             "Choose another name.")
+                                  .arg(m_dir->filePath("taken.zdx")),
+                              QStringLiteral("Entries copied: 1.\rCopied to \"%1\".")
+                                  .arg(QDir::toNativeSeparators(copy))}));
+        QCOMPARE(bookfixture::entriesOf(copy), bookfixture::entriesOf(book));
     }
 
     // Import and export open in the phone book's folder, on a file of the book's name; the

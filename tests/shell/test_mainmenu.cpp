@@ -118,6 +118,7 @@ public:
     FakeWindow browse{"frmFind", {}};
     FakeWindow importEntries{"Import", [](QDialog* d) { d->accept(); }};
     FakeWindow exportEntries{"Export", [](QDialog* d) { d->accept(); }};
+    FakeWindow copyBook{"Copy", [](QDialog* d) { d->accept(); }};
     QByteArray browsedFrom; // the entry the browser was asked to start on
     MainMenu window{{newDirectory.function(), openDirectory.function(),
                      [this, show = browse.function()](QWidget* p, const QByteArray& startAt) {
@@ -132,8 +133,15 @@ public:
                      [this](QWidget* p, const QString& file) {
                          imported.append(file);
                          openedOver = p;
+                     },
+                     copyBook.function(),
+                     [this](const QString& book) {
+                         connectionsRead.append(book);
+                         return serverConnection;
                      }}};
     QStringList opened; // the files handed over and opened, in turn
+    std::optional<engine::ServerConnection> serverConnection; // how a server book is reached
+    QStringList connectionsRead;
     QStringList imported;
     QWidget* openedOver = nullptr; // the window each was opened or imported over
 
@@ -170,12 +178,13 @@ private slots:
     void pictures_data();
     void pictures();
     void longFileNameKeepsItsStartAndEnd();
+    void serverBookToolTipSaysHowItIsReached();
     void fileCommandsShowCurrentFile_data();
     void fileCommandsShowCurrentFile();
     void refusedWithoutPhoneBook_data();
     void refusedWithoutPhoneBook();
-    void importAndExportOnCurrentPhoneBook_data();
-    void importAndExportOnCurrentPhoneBook();
+    void workOnCurrentPhoneBook_data();
+    void workOnCurrentPhoneBook();
     void listRefusedWithoutPhoneBook();
     void listOpensOnceAndFollowsTheBrowser();
     void listLetsGoOfTheBookForTheFileDialogs();
@@ -261,30 +270,48 @@ void TestMainMenu::fileCommandsShowCurrentFile_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("written"); // empty: cancelled or failed, nothing written
+    QTest::addColumn<QString>("shown");   // under the heading and in its tooltip; empty: as is
     QTest::newRow("New, created") << "smuNew"
                                   << "frmNew"
                                   << ""
-                                  << "new.zdx";
+                                  << "new.zdx"
+                                  << "";
     QTest::newRow("New, cancelled") << "smuNew"
                                     << "frmNew"
                                     << "old.zdx"
+                                    << ""
                                     << "";
     QTest::newRow("Open menu, opened") << "smuOpen"
                                        << "frmOpen"
                                        << "old.zdx"
-                                       << "/tmp/other.zdx";
+                                       << "/tmp/other.zdx"
+                                       << "";
     QTest::newRow("Open button, opened") << "SSCommand2"
                                          << "frmOpen"
                                          << ""
-                                         << "phones.zdx";
+                                         << "phones.zdx"
+                                         << "";
     QTest::newRow("Open button, cancelled") << "SSCommand2"
                                             << "frmOpen"
                                             << "old.zdx"
+                                            << ""
                                             << "";
     QTest::newRow("name that is not markup") << "SSCommand2"
                                              << "frmOpen"
                                              << ""
-                                             << "<b>bold</b>.zdx";
+                                             << "<b>bold</b>.zdx"
+                                             << "";
+    QTest::newRow("server's phone book") << "SSCommand2"
+                                         << "frmOpen"
+                                         << ""
+                                         << "postgresql://h/db?phonebook=x"
+                                         << "postgresql://h/db?phonebook=x";
+    QTest::newRow("server's phone book, its password left out")
+        << "smuOpen"
+        << "frmOpen"
+        << "old.zdx"
+        << "postgres://u:pw@h/db?password=pw&phonebook=x"
+        << "postgres://u@h/db?phonebook=x";
 }
 
 void TestMainMenu::fileCommandsShowCurrentFile() {
@@ -292,6 +319,7 @@ void TestMainMenu::fileCommandsShowCurrentFile() {
     QFETCH(QString, window);
     QFETCH(QString, before);
     QFETCH(QString, written);
+    QFETCH(QString, shown);
     appState().CurrentFile = before;
     Fixture f;
     for (FakeWindow* fake : {&f.newDirectory, &f.openDirectory})
@@ -315,7 +343,9 @@ void TestMainMenu::fileCommandsShowCurrentFile() {
     QTRY_COMPARE(expected.shown, 1);
     QCOMPARE(other.shown, 0);
     QCOMPARE(expected.parent, &f.window);
-    QCOMPARE(f.label3(), written.isEmpty() ? before : written);
+    QCOMPARE(f.label3(), !shown.isEmpty() ? shown : written.isEmpty() ? before : written);
+    if (!shown.isEmpty())
+        QCOMPARE(shownText(f.find<QLabel>("Label3")->toolTip()), shown);
     QVERIFY(f.window.isVisible());
 }
 
@@ -340,12 +370,53 @@ void TestMainMenu::longFileNameKeepsItsStartAndEnd() {
              QDir::toNativeSeparators(QStringLiteral("/home/ann/books/") + name));
 }
 
+// A server book's tooltip says where, as whom and how safely it is reached, as text; it is
+// read once for the name made current, and a server out of reach leaves the name itself.
+void TestMainMenu::serverBookToolTipSaysHowItIsReached() {
+    const QString book = QStringLiteral("postgresql://db.example.org/office?phonebook=sales");
+    Fixture f;
+    f.serverConnection = engine::ServerConnection{.host = "<b>db</b>.example.org",
+                                                  .port = 5432,
+                                                  .database = "office",
+                                                  .phonebook = "sales",
+                                                  .user = "ann",
+                                                  .encrypted = true,
+                                                  .protocol = "TLSv1.3",
+                                                  .cipher = "TLS_AES_256_GCM_SHA384",
+                                                  .certificateVerified = true};
+    QString made = book;
+    f.openDirectory.act = [&](QDialog* d) {
+        appState().CurrentFile = made;
+        d->accept();
+    };
+    const auto open = [&] {
+        const int before = f.openDirectory.shown;
+        QTest::mouseClick(f.find<QAbstractButton>("SSCommand2"), Qt::LeftButton);
+        QTRY_COMPARE(f.openDirectory.shown, before + 1);
+    };
+    const auto toolTip = [&] { return shownText(f.find<QLabel>("Label3")->toolTip()); };
+    open();
+    QCOMPARE(toolTip(), QStringLiteral("Phone book sales in the database office\n"
+                                       "Server: <b>db</b>.example.org, port 5432\n"
+                                       "User: ann\n"
+                                       "Encrypted (TLSv1.3), certificate verified"));
+    open();
+    QCOMPARE(f.connectionsRead, QStringList{book});
+
+    made = QStringLiteral("service=office");
+    f.serverConnection.reset();
+    open();
+    QCOMPARE(toolTip(), made);
+    QCOMPARE(f.connectionsRead, (QStringList{book, made}));
+}
+
 // Browse, Import and Export all need a current phone book and say so alike.
 void TestMainMenu::refusedWithoutPhoneBook_data() {
     QTest::addColumn<QString>("command");
     QTest::newRow("search button") << "SSCommand1";
     QTest::newRow("Import...") << "smuImport";
     QTest::newRow("Export...") << "smuExport";
+    QTest::newRow("Copy Phone Book...") << "smuCopy";
 }
 
 void TestMainMenu::refusedWithoutPhoneBook() {
@@ -360,25 +431,28 @@ void TestMainMenu::refusedWithoutPhoneBook() {
     QCOMPARE(messages.shown().first().text,
              QStringLiteral("You must open a Telephone Directory First"));
     QCOMPARE(messages.shown().first().style, 64);
-    QCOMPARE(f.browse.shown + f.importEntries.shown + f.exportEntries.shown, 0);
+    QCOMPARE(f.browse.shown + f.importEntries.shown + f.exportEntries.shown + f.copyBook.shown, 0);
     QVERIFY(f.window.isVisible());
 }
 
-void TestMainMenu::importAndExportOnCurrentPhoneBook_data() {
+void TestMainMenu::workOnCurrentPhoneBook_data() {
     QTest::addColumn<QString>("command");
     QTest::newRow("Import...") << "smuImport";
     QTest::newRow("Export...") << "smuExport";
+    QTest::newRow("Copy Phone Book...") << "smuCopy";
 }
 
-void TestMainMenu::importAndExportOnCurrentPhoneBook() {
+void TestMainMenu::workOnCurrentPhoneBook() {
     QFETCH(QString, command);
     appState().CurrentFile = QStringLiteral("book.zdx");
     ScriptedMessages messages;
     Fixture f;
     f.choose(command);
-    FakeWindow& chosen = command == "smuImport" ? f.importEntries : f.exportEntries;
+    FakeWindow& chosen = command == "smuImport"   ? f.importEntries
+                         : command == "smuExport" ? f.exportEntries
+                                                  : f.copyBook;
     QTRY_COMPARE(chosen.shown, 1);
-    QCOMPARE(f.importEntries.shown + f.exportEntries.shown, 1);
+    QCOMPARE(f.importEntries.shown + f.exportEntries.shown + f.copyBook.shown, 1);
     QCOMPARE(chosen.parent, &f.window);
     QVERIFY(messages.shown().isEmpty());
 }
@@ -530,11 +604,11 @@ void TestMainMenu::fileMenuByAltF() {
         entries.append(action->isSeparator() ? "-" : action->text());
         shortcuts.append(action->shortcut().toString());
     }
-    // The specified entries keep their order and have no shortcut; the list, import and export
-    // sit between them.
+    // The specified entries keep their order and have no shortcut; the list, import, export
+    // and copy sit between them.
     QCOMPARE(entries, (QStringList{"New Directory", "Open Directory", "List of Entries...",
-                                   "Import...", "Export...", "-", "Exit"}));
-    QCOMPARE(shortcuts, (QStringList{"", "", "Ctrl+L", "", "", "", ""}));
+                                   "Import...", "Export...", "Copy Phone Book...", "-", "Exit"}));
+    QCOMPARE(shortcuts, (QStringList{"", "", "Ctrl+L", "", "", "", "", ""}));
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible());
 }
@@ -605,8 +679,8 @@ void TestMainMenu::handedFileOpensNowOrOnReturn() {
     QCOMPARE(messages.shown().size(), 1);
 }
 
-// The last books, newest first and each once, between the menu's own entries; a book that is
-// gone is left out; choosing one opens it.
+// The last books, newest first and each once, between the menu's own entries; a file that is
+// gone is left out, a server's phone book never is; choosing one opens it.
 void TestMainMenu::recentBooksInTheFileMenu() {
     const auto forget = qScopeGuard([] {
         QSettings(QSettings::NativeFormat, QSettings::UserScope, "zelbo-directory",
@@ -616,8 +690,10 @@ void TestMainMenu::recentBooksInTheFileMenu() {
     QTemporaryDir dir;
     for (const char* name : {"gone.zdx", "a.zdx", "b&c.zdx", "a.zdx"}) {
         QFile(dir.filePath(name)).open(QIODevice::WriteOnly);
-        RecentBooks::remember(AppState{name, dir.path(), {}, {}, {}});
+        RecentBooks::remember(dir.filePath(name));
     }
+    const QString server = "postgresql://h/db?phonebook=x";
+    RecentBooks::remember(server);
     QFile::remove(dir.filePath("gone.zdx"));
     ScriptedMessages messages;
     Fixture f;
@@ -628,10 +704,12 @@ void TestMainMenu::recentBooksInTheFileMenu() {
     for (const QAction* action : menu->actions())
         entries.append(action->isSeparator() ? "-" : action->text());
     QCOMPARE(entries, (QStringList{"New Directory", "Open Directory", "List of Entries...",
-                                   "Import...", "Export...", "-", "&1 " + dir.filePath("a.zdx"),
-                                   "&2 " + dir.filePath("b&&c.zdx"), "-", "Exit"}));
+                                   "Import...", "Export...", "Copy Phone Book...", "-",
+                                   "&1 " + server, "&2 " + dir.filePath("a.zdx"),
+                                   "&3 " + dir.filePath("b&&c.zdx"), "-", "Exit"}));
+    menu->actions().at(9)->trigger();
     menu->actions().at(7)->trigger();
-    QCOMPARE(f.opened, QStringList{dir.filePath("b&c.zdx")});
+    QCOMPARE(f.opened, (QStringList{dir.filePath("b&c.zdx"), server}));
     menu->close();
 }
 

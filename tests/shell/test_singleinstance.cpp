@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
@@ -37,6 +38,8 @@ private slots:
     void otherUserCannotHoldTheLock();
     void secondStartHandsItsFileOver();
     void secondStartWithFileNobodyTakesSaysSo();
+    void handedOverName_data();
+    void handedOverName();
     void commandLineNeedsNoDisplay_data();
     void commandLineNeedsNoDisplay();
 
@@ -193,6 +196,45 @@ void TestSingleInstance::secondStartWithFileNobodyTakesSaysSo() {
              qPrintable(told));
 }
 
+void TestSingleInstance::handedOverName_data() {
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("handed"); // "%1" is the directory the second start runs in
+    QTest::newRow("bare file") << "book.zdx"
+                               << "%1/book.zdx";
+    QTest::newRow("relative file") << "sub/../book.zdx"
+                                   << "%1/sub/../book.zdx";
+    QTest::newRow("like a scheme") << "postgresqlfoo"
+                                   << "%1/postgresqlfoo";
+    QTest::newRow("URI") << "postgresql://h/db?phonebook=x"
+                         << "postgresql://h/db?phonebook=x";
+    // The instance that runs is the user's own, and needs the password to connect.
+    QTest::newRow("URI with a password") << "postgres://u:pw@h/db"
+                                         << "postgres://u:pw@h/db";
+    QTest::newRow("service") << "service=office"
+                             << "service=office";
+}
+
+// What a second start hands over, read by a stand-in for the instance that runs: a file's name
+// made whole where the second start ran, a server's name as it was given.
+void TestSingleInstance::handedOverName() {
+    QFETCH(QString, given);
+    QFETCH(QString, handed);
+    QLockFile held(m_runtime->path() + "/zelbo-directory.lock");
+    QVERIFY(held.tryLock(0));
+    QLocalServer running;
+    QVERIFY(running.listen(m_runtime->path() + "/zelbo-directory.socket"));
+    QProcess* second = start({given});
+    QTRY_VERIFY_WITH_TIMEOUT(running.hasPendingConnections(), 10000);
+    QLocalSocket* client = running.nextPendingConnection();
+    QTRY_VERIFY_WITH_TIMEOUT(client->canReadLine(), 10000);
+    QCOMPARE(QString::fromUtf8(client->readLine()).chopped(1),
+             handed.replace("%1", QFileInfo(m_runtime->path()).canonicalFilePath()));
+    client->write("taken\n");
+    client->flush();
+    QVERIFY(second->waitForFinished(10000));
+    QCOMPARE(second->exitCode(), 0);
+}
+
 void TestSingleInstance::commandLineNeedsNoDisplay_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
@@ -206,10 +248,13 @@ void TestSingleInstance::commandLineNeedsNoDisplay_data() {
         << QStringLiteral("Usage: zelbo-directory [options] [file]\n"
                           "  or:  zelbo-directory --import|--export BOOK FILE "
                           "[--format vcard|vcard4|csv] [--encoding SET] "
-                          "[--separator comma|semicolon|tab] [--force]\n")
+                          "[--separator comma|semicolon|tab] [--force]\n"
+                          "  or:  zelbo-directory --copy SOURCE TARGET\n"
+                          "  or:  zelbo-directory --create BOOK\n")
         << QString()
-        << QStringList{"  --import ", "  --export ",         "  --format <format> ",
-                       "  --force ",  "  --encoding <set> ", "  --separator <separator> "};
+        << QStringList{"  --import ",        "  --export ",         "  --format <format> ",
+                       "  --force ",         "  --encoding <set> ", "  --separator <separator> ",
+                       "  --create <BOOK> ", "  --copy ",           "postgresql://"};
     QTest::newRow("-h with a file")
         << QStringList{"-h", "book.zdx"} << 0 << usage << QString() << QStringList();
     QTest::newRow("--version") << QStringList{"--version"} << 0
@@ -234,6 +279,14 @@ void TestSingleInstance::commandLineNeedsNoDisplay_data() {
     QTest::newRow("import without its file")
         << QStringList{"--import", "book.zdx"} << 2 << QString()
         << QStringLiteral("--import takes a phone book BOOK and a file FILE.") << QStringList();
+    QTest::newRow("--create with more")
+        << QStringList{"--create", "new.zdx", "other.zdx"} << 2 << QString()
+        << QStringLiteral("--create takes nothing but its phone book BOOK.") << QStringList();
+    QTest::newRow("a server's phone book as FILE")
+        << QStringList{"--export", "book.zdx", "postgres://u:pw@h/db.csv"} << 2 << QString()
+        << QStringLiteral("\"postgres://u@h/db.csv\" names a phone book on a server; FILE is a "
+                          "file of contacts.")
+        << QStringList();
     QTest::newRow("--format without a mode")
         << QStringList{"--format", "csv", "book.zdx"} << 2 << QString()
         << QStringLiteral("--format goes with --import or --export.") << QStringList();

@@ -19,6 +19,7 @@
 #include "records/frmSearch.h"
 #include "shell/frmAbout.h"
 #include "shell/mainmenu.h"
+#include "shell/passworddialog.h"
 #include "shell/summarydialog.h"
 #include "state/appstate.h"
 #include "state/recentbooks.h"
@@ -65,13 +66,12 @@ public:
     QWidget* show(const QString& name) {
         if (name == "MainMenu") {
             // Among the recent phone books, whose menu entries show its path as their tooltip.
-            AppState opened = appState();
-            opened.CurrentPath = book.directory();
-            RecentBooks::remember(opened);
+            RecentBooks::remember(QDir(book.directory()).filePath(appState().CurrentFile));
             const auto none = [](QWidget*) {};
             shown = std::make_unique<MainMenu>(MainMenu::Windows{
                 none, none, [](QWidget*, const QByteArray&) {}, none, none,
-                [](QWidget*, const QString&) {}, [](QWidget*, const QString&) {}});
+                [](QWidget*, const QString&) {}, [](QWidget*, const QString&) {}, none,
+                nullptr});
             emit shown->findChild<QMenu*>(QStringLiteral("mnuFile"))->aboutToShow(); // as opened
         } else if (name == "SummaryDialog") {
             shown = std::make_unique<SummaryDialog>(
@@ -85,6 +85,11 @@ public:
             return QTest::qWaitForWindowActive(dialog) ? dialog : nullptr;
         } else if (name == "frmAbout") {
             shown = std::make_unique<frmAbout>();
+        } else if (name == "PasswordDialog") {
+            // The server and the user as a phone book's name may give them.
+            const QString named = appState().CurrentFile;
+            shown = std::make_unique<PasswordDialog>(
+                DesktopPasswords::Request{named, named, true, true}, nullptr);
         } else if (name == "frmNew") {
             shown = std::make_unique<frmNew>();
         } else if (name == "frmOpen") {
@@ -125,9 +130,9 @@ private:
     }
 };
 
-constexpr const char* windowNames[] = {"MainMenu",  "frmAbout", "frmNew",
-                                       "frmOpen",   "frmFind",  "frmInsert",
-                                       "frmSearch", "frmList",  "SummaryDialog"};
+constexpr const char* windowNames[] = {"MainMenu",      "frmAbout",      "frmNew",    "frmOpen",
+                                       "frmFind",       "frmInsert",     "frmSearch", "frmList",
+                                       "SummaryDialog", "PasswordDialog"};
 
 void addWindowRows() {
     QTest::addColumn<QString>("window");
@@ -452,9 +457,10 @@ void TestWindows::textsFromABookAreOnlyText_data() {
     QTest::addColumn<QString>("text"); // the entries' texts, and the file's name with ".zdx"
     QTest::addColumn<bool>("shown");   // whether the window shows it somewhere
     const QList<std::pair<const char*, bool>> windows{
-        {"MainMenu", true},      {"frmAbout", false},    {"frmNew", true},     {"frmOpen", true},
-        {"frmFind", true},       {"frmInsert", false},   {"frmSearch", false}, {"frmList", true},
-        {"SummaryDialog", true}, {"WorkProgress", true}, {"MsgBox", true}};
+        {"MainMenu", true},     {"frmAbout", false}, {"frmNew", true},
+        {"frmOpen", true},      {"frmFind", true},   {"frmInsert", false},
+        {"frmSearch", false},   {"frmList", true},   {"SummaryDialog", true},
+        {"WorkProgress", true}, {"MsgBox", true},    {"PasswordDialog", true}};
     // An image that reads a device until memory runs out, a file name whose tag needs no
     // slash (the list's title shows only the name), a link, and the title's modified mark.
     for (const char* text :

@@ -21,6 +21,7 @@ bool DerivedState::inStep(Connection& connection, qint64 counter) {
 }
 
 void DerivedState::committed() {
+    m_committedAny = true;
     m_markedTransaction = false;
     m_deferredOrder.forget();
 }

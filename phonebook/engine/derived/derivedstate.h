@@ -4,7 +4,9 @@
 
 #include "deferredorder.h"
 
+#include <QString>
 #include <QtGlobal>
+#include <utility>
 #include <memory>
 
 namespace engine {
@@ -34,6 +36,10 @@ public:
     std::shared_ptr<OrderMapReading>& orderMapReading() { return m_orderMapReading; }
     std::shared_ptr<RowLettersReading>& rowLettersReading() { return m_rowLettersReading; }
     DeferredOrder& deferredOrder() { return m_deferredOrder; }
+    // The table a load has made the order indexes of again (deferredorder.h), until the
+    // load's end reads its order ahead.
+    void noteLoaded(const QString& table) { m_loaded = table; }
+    QString takeLoaded() { return std::exchange(m_loaded, QString()); }
     // Whether the open transaction has written the search index's marker already.
     bool transactionMarked() const { return m_markedTransaction; }
     void setTransactionMarked() { m_markedTransaction = true; }
@@ -42,6 +48,8 @@ public:
     static bool inStep(Connection& connection, qint64 counter);
 
     void committed();
+    // Whether a transaction of this connection has committed since it opened.
+    bool committedAny() const { return m_committedAny; }
     void rolledBack();
     // Back to a savepoint of the transaction: what it wrote since is gone, the marker's as well
     // unless it was written before (`markedBefore`).
@@ -56,6 +64,8 @@ private:
     std::shared_ptr<RowLettersReading> m_rowLettersReading;
     DeferredOrder m_deferredOrder;
     bool m_markedTransaction = false;
+    QString m_loaded;
+    bool m_committedAny = false;
 };
 
 } // namespace engine

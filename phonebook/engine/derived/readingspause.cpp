@@ -20,14 +20,24 @@ ReadingsPause::ReadingsPause(Connection& connection) : m_connection(connection) 
     } else if (held && lettersUnread && !held->hasLetters()) {
         m_table = held->table();
         m_column = held->column();
+    } else if (held) {
+        m_table = held->table();
+        m_column = held->column();
+        m_onlyIfDropped = true;
     }
 }
 
 ReadingsPause::~ReadingsPause() {
-    if (m_table.isEmpty())
+    const QString loaded = m_connection.derived().takeLoaded();
+    if (m_table.isEmpty() && loaded.isEmpty())
         return;
     try {
-        readOrderAhead(m_connection, m_table, m_column);
+        if (m_table.isEmpty())
+            readOrderAheadAfterLoad(m_connection, loaded);
+        else if (m_onlyIfDropped)
+            readDroppedOrderAhead(m_connection, m_table, m_column);
+        else
+            readOrderAhead(m_connection, m_table, m_column);
     } catch (const std::exception&) {
         // Read when a search wants it, where a failure reaches the user.
     }

@@ -143,6 +143,9 @@ public:
     // mode raises by one at each commit; -1 when it cannot be read. Read it inside a
     // transaction, where no other process can commit.
     qint64 fileChangeCounter();
+    // Whether a rollback journal lay beside the file as it was opened: a write that was cut
+    // short, whose pages SQLite put back from it.
+    bool journalLeft() const { return m_journalLeft; }
     bool inTransaction() const;
     bool inWriteTransaction() const; // one that has written, or is about to
     qint64 dataVersion();            // changes with every commit to the file, this connection's too
@@ -179,6 +182,7 @@ private:
     std::optional<ErrorRecord> m_pending;
     bool m_collationChecked = false;
     bool m_mapped = false;
+    bool m_journalLeft = false;
     DerivedState m_derived;
     std::unique_ptr<Presence> m_presence; // given up once the SQLite handle is closed
     std::vector<std::shared_ptr<Connection>> m_readers;

@@ -65,6 +65,10 @@ public:
     std::uint8_t nullFlags(qint64 rowid) const { return m_nulls[size_t(rowid)]; }
     // Whether a map of `rows` rows can hold this rowid.
     static bool fits(qint64 rowid, size_t rows);
+    // The room its vectors are made with for `rows`: the rows a session adds then go in place,
+    // where a first insert would otherwise move every vector of a large map into fresh memory
+    // (20 ms at a million rows) while the user waits. Room not yet used costs no memory.
+    static size_t withRoom(size_t rows) { return rows + rows / 64 + 4096; }
 
     // The rows in the order; a rowid that is not a row of the table is left out.
     std::vector<qint64> ordered(const std::vector<qint64>& rowids) const;
@@ -134,6 +138,14 @@ void readOrderMapAhead(Connection& connection, const Translation& query);
 // The same for the order of `table` by `column`, and its rows' letters.
 void readOrderAhead(Connection& connection, const QString& table, const QString& column);
 
+// After a write that dropped the connection's map of a large `table` by `column` (a load of
+// many rows): it is read again in a thread, so that the next search finds it and the close
+// keeps it.
+void readDroppedOrderAhead(Connection& connection, const QString& table, const QString& column);
+// The same after a load that made the order indexes of `table` again, for the order its stored
+// queries list it in, when the connection held no map before.
+void readOrderAheadAfterLoad(Connection& connection, const QString& table);
+
 // A map whose reading ahead has ended becomes the connection's map, when it is in step: so
 // that a write kept in step with it does not leave it to be read again.
 void adoptReadAhead(Connection& connection);
@@ -144,7 +156,9 @@ void adoptReadAhead(Connection& connection);
 void keepOrderMap(Connection& connection, const QString& table, qint64 rowid);
 
 // As the connection closes: its map, when in step with the file, is stored in it for the next
-// opening (storedorder.h), unless the stored one is in step already. A file that may not be
+// opening (storedorder.h), unless the stored one is in step already. After a commit of the
+// connection's own, a map or letters still being read for a stale stored copy are waited for,
+// so that a short session after a load or an edit leaves them kept. A file that may not be
 // written, or that refuses the write, is left as it is: the map is only ever a shortcut.
 void storeOrderForNextOpening(Connection& connection);
 

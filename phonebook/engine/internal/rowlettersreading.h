@@ -44,5 +44,8 @@ bool withRowLetters(Connection& connection);
 // and in step with it; a reading not ended is stopped, since its read lock would hold the
 // write's commit up.
 void settleRowLettersReading(Connection& connection);
+// The same as the connection closes, waiting for letters read from the rows when their stored
+// copy is stale, so that they are kept for the next opening.
+void finishRowLettersReading(Connection& connection);
 
 } // namespace engine

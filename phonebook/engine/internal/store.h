@@ -37,6 +37,11 @@ public:
 
     virtual void updateSearchIndex(const std::function<void(qint64, qint64)>& progress) = 0;
 
+    // Database::appendRows: by default a record set's AddNew and Update for every row; a store
+    // with a faster way of its own (a server's COPY) overrides it.
+    virtual void appendRows(const QString& table, const QStringList& fields,
+                            const std::function<bool(QVariantList&)>& next);
+
     virtual void beginTrans() = 0;
     virtual void commitTrans() = 0;
     virtual void rollback() = 0;

@@ -26,9 +26,8 @@ QString foldColumn(const QString& field) {
 namespace {
 
 [[noreturn]] void refuse(const QString& why, const Translation& query) {
-    fail(Err::Syntax,
-         QStringLiteral("The engine cannot read the query on a server (%1): table %2")
-             .arg(why, query.table));
+    fail(Err::Syntax, QStringLiteral("The engine cannot read the query on a server (%1): table %2")
+                          .arg(why, query.table));
 }
 
 const Field* fieldNamed(const QList<Field>& fields, const QString& name) {
@@ -129,9 +128,9 @@ void ServerQuery::readCondition(const Translation& query,
                 QString problem;
                 term.pattern = LikePattern::compile(fold::fold(text, fold::Marks::Kept), &problem);
                 if (!term.pattern)
-                    fail(Err::Syntax, QCoreApplication::translate(
-                                          "engine", "The pattern '%1' is not valid: %2.")
-                                          .arg(text, problem));
+                    fail(Err::Syntax,
+                         QCoreApplication::translate("engine", "The pattern '%1' is not valid: %2.")
+                             .arg(text, problem));
                 if (!term.pattern->matchesAnything())
                     m_everyRow = false;
             } else {
@@ -145,9 +144,9 @@ void ServerQuery::readCondition(const Translation& query,
             m_everyRow = false; // an alternative may leave a tested field Null
         m_narrowed = m_narrowed || narrowed;
         m_groups << terms;
-        m_filter << (alternatives.size() == 1 ? alternatives.first()
-                                              : '(' + alternatives.join(QLatin1String(" OR ")) +
-                                                    ')');
+        m_filter << (alternatives.size() == 1
+                         ? alternatives.first()
+                         : '(' + alternatives.join(QLatin1String(" OR ")) + ')');
     }
 }
 

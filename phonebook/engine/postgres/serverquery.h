@@ -21,7 +21,7 @@ public:
                 const QHash<QString, QVariant>& parameters);
 
     const ServerTable& table() const { return m_table; }
-    QString tableSql() const; // "schema"."table"
+    QString tableSql() const;                                 // "schema"."table"
     const QList<Field>& columns() const { return m_columns; } // the selected fields, in order
     // The field the rows are ordered by (then by key); none: by key alone.
     const std::optional<Field>& order() const { return m_order; }
@@ -44,7 +44,7 @@ public:
 
 private:
     struct Term {
-        int tested; // index into m_tested
+        int tested;                         // index into m_tested
         std::optional<LikePattern> pattern; // none: a Null parameter, which nothing matches
     };
 

@@ -4,7 +4,6 @@
 
 #include "constants.h"
 #include "failure.h"
-#include "fieldrules.h"
 #include "serverorderkey.h"
 #include "serversession.h"
 #include "storedquery.h"
@@ -28,9 +27,9 @@ QString keyList(const std::vector<qint64>& keys) {
 
 ServerRecordset::ServerRecordset(std::shared_ptr<ServerSession> session, ServerQuery query,
                                  qsizetype firstRows)
-    : m_session(std::move(session)), m_query(std::move(query)), m_firstRows(firstRows),
-      m_orderField(m_query.order() ? m_query.order()->Name : QString()),
-      m_cursor([this](qint64 key) { return readRow(key); }, [this] { return putInEngineOrder(); }) {
+    : KeyedRecordset(query.table().name, [this] { return putInEngineOrder(); }),
+      m_session(std::move(session)), m_query(std::move(query)), m_firstRows(firstRows),
+      m_orderField(m_query.order() ? m_query.order()->Name : QString()) {
     Requery();
 }
 
@@ -72,11 +71,11 @@ KeyPages ServerRecordset::pagedKeys() {
         m_orderField.isEmpty()
             ? QStringLiteral("0")
             : QStringLiteral("count(*) FILTER (WHERE %1 IS NULL)").arg(orderColumn(m_orderField));
-    const ServerResult count = m_session->exec(
-        QStringLiteral("SELECT count(*), coalesce(max(zd_key), 0), %1 FROM %2%3")
-            .arg(nullKeys, m_query.tableSql(),
-                 filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter),
-        m_query.filterParameters());
+    const ServerResult count =
+        m_session->exec(QStringLiteral("SELECT count(*), coalesce(max(zd_key), 0), %1 FROM %2%3")
+                            .arg(nullKeys, m_query.tableSql(),
+                                 filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter),
+                        m_query.filterParameters());
     m_lastKey = count.value(0, 1).toLongLong();
     if (count.value(0, 2).toLongLong() > 0) { // rows without a key would be left out of pages
         m_orderDisagrees = true;
@@ -237,11 +236,11 @@ KeyPages ServerRecordset::confirmedKeys() {
     }
     const int extra = 1;
     const QString filter = m_query.filterSql(1);
-    const ServerResult rows = m_session->exec(
-        QStringLiteral("SELECT %1 FROM %2%3")
-            .arg(select.join(QLatin1String(", ")), m_query.tableSql(),
-                 filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter),
-        m_query.filterParameters());
+    const ServerResult rows =
+        m_session->exec(QStringLiteral("SELECT %1 FROM %2%3")
+                            .arg(select.join(QLatin1String(", ")), m_query.tableSql(),
+                                 filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter),
+                        m_query.filterParameters());
     m_engineOrdered = true;
     const bool textOrder = m_query.order() && m_query.order()->Type == dbText;
     TextOrder byText;
@@ -283,9 +282,9 @@ void ServerRecordset::repairOrder() {
         return;
     const QString key = orderColumn(m_orderField);
     m_session->atomically([&] {
-        const ServerResult rows = m_session->exec(
-            QStringLiteral("SELECT zd_key, %1, %2 FROM %3 FOR UPDATE")
-                .arg(quoted(m_orderField), key, m_query.tableSql()));
+        const ServerResult rows =
+            m_session->exec(QStringLiteral("SELECT zd_key, %1, %2 FROM %3 FOR UPDATE")
+                                .arg(quoted(m_orderField), key, m_query.tableSql()));
         for (int row = 0; row < rows.rows(); ++row)
             if (keyDisagrees(rows.value(row, 1), rows.value(row, 2)))
                 m_session->exec(QStringLiteral("UPDATE %1 SET %2 = $1 WHERE zd_key = $2")
@@ -306,14 +305,6 @@ bool ServerRecordset::putInEngineOrder() {
 
 // ---- the cursor
 
-bool ServerRecordset::Bof() const {
-    return m_cursor.bof();
-}
-
-bool ServerRecordset::Eof() const {
-    return m_cursor.eof();
-}
-
 QString ServerRecordset::rowSql(const QString& condition) const {
     QStringList columns;
     for (const Field& field : m_query.columns())
@@ -332,15 +323,6 @@ bool ServerRecordset::readRow(qint64 key) {
         m_row << row.value(0, i);
     m_version = row.value(0, fields).toLongLong();
     return true;
-}
-
-int ServerRecordset::absolutePosition() const {
-    return m_cursor.absolutePosition();
-}
-
-void ServerRecordset::moveTo(int position) {
-    m_cursor.moveTo(position);
-    m_mode = EditState::None;
 }
 
 // The keys of the window first, then their rows in one statement; rows gone meanwhile leave
@@ -378,30 +360,6 @@ QList<QVariantList> ServerRecordset::readRows(int first, int count) {
     return rows;
 }
 
-void ServerRecordset::MoveFirst() {
-    m_cursor.moveFirst();
-    m_mode = EditState::None;
-}
-
-void ServerRecordset::MoveLast() {
-    m_cursor.moveLast();
-    m_mode = EditState::None;
-}
-
-void ServerRecordset::MoveNext() {
-    m_cursor.moveNext();
-    m_mode = EditState::None;
-}
-
-void ServerRecordset::MovePrevious() {
-    m_cursor.movePrevious();
-    m_mode = EditState::None;
-}
-
-QByteArray ServerRecordset::Bookmark() const {
-    return m_cursor.bookmark();
-}
-
 // A set read by pages counts the rows before the key in the order.
 std::optional<qsizetype> ServerRecordset::placeInOrder(qint64 key) {
     if (m_engineOrdered || m_orderField.isEmpty())
@@ -422,19 +380,6 @@ std::optional<qsizetype> ServerRecordset::placeInOrder(qint64 key) {
     return qsizetype(before.value(0, 0).toLongLong());
 }
 
-void ServerRecordset::setBookmark(const QByteArray& bookmark) {
-    if (moveToBookmark(bookmark) < 0)
-        fail(Err::InvalidBookmark, QStringLiteral("Not a valid bookmark."));
-}
-
-int ServerRecordset::moveToBookmark(const QByteArray& bookmark) {
-    const int position =
-        m_cursor.moveToBookmark(bookmark, [this](qint64 key) { return placeInOrder(key); });
-    if (position >= 0)
-        m_mode = EditState::None;
-    return position;
-}
-
 // ---- values and edits
 
 int ServerRecordset::columnOf(const QString& field) const {
@@ -447,37 +392,6 @@ int ServerRecordset::columnOf(const QString& field) const {
             return i;
     fail(Err::ItemNotFound,
          QStringLiteral("Item not found in this collection: there is no field '%1'.").arg(field));
-}
-
-QVariant ServerRecordset::Value(const QString& field) const {
-    const int column = columnOf(field);
-    if (m_mode != EditState::None)
-        return m_pending[column];
-    m_cursor.requireRow();
-    return m_row[column];
-}
-
-void ServerRecordset::Edit() {
-    m_cursor.requireRow();
-    m_pending = m_row;
-    m_changed = QList<bool>(m_query.columns().size(), false);
-    m_mode = EditState::Edit;
-}
-
-void ServerRecordset::AddNew() {
-    m_pending.fill(QVariant(), m_query.columns().size());
-    m_changed.fill(false, m_query.columns().size());
-    m_mode = EditState::Add;
-}
-
-void ServerRecordset::SetValue(const QString& field, const QVariant& value) {
-    const int column = columnOf(field);
-    if (m_mode == EditState::None)
-        fail(Err::NotEditing,
-             QStringLiteral("The field '%1' can be set only after Edit or AddNew.").arg(field));
-    const QVariant stored = valueFor(m_query.columns()[column], value);
-    m_pending[column] = stored;
-    m_changed[column] = true;
 }
 
 namespace {
@@ -515,12 +429,11 @@ void ServerRecordset::insertPending() {
     for (int i = 1; i <= values.size(); ++i)
         placeholders << QStringLiteral("$%1").arg(i);
     const ServerResult inserted = m_session->exec(
-        columns.isEmpty()
-            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING zd_key")
-                  .arg(m_query.tableSql())
-            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING zd_key")
-                  .arg(m_query.tableSql(), columns.join(QLatin1String(", ")),
-                       placeholders.join(QLatin1String(", "))),
+        columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING zd_key")
+                                .arg(m_query.tableSql())
+                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING zd_key")
+                                .arg(m_query.tableSql(), columns.join(QLatin1String(", ")),
+                                     placeholders.join(QLatin1String(", "))),
         values);
     m_cursor.append(inserted.value(0, 0).toLongLong());
 }
@@ -572,35 +485,13 @@ void ServerRecordset::failStale(const QString& what) {
                  .arg(now.join(QLatin1String("; "))));
 }
 
-void ServerRecordset::Update() {
-    if (m_mode == EditState::None)
-        fail(Err::NotEditing, QStringLiteral("Update without AddNew or Edit."));
-    for (int i = 0; i < m_query.columns().size(); ++i)
-        if (m_mode == EditState::Add || m_changed[i])
-            checkFieldRules(m_query.table().name, m_query.columns()[i], m_pending[i]);
-    if (m_mode == EditState::Add) {
-        insertPending();
-        m_mode = EditState::None;
-        return;
-    }
-    m_cursor.requireRow();
-    updatePending();
-    if (!readRow(m_cursor.currentKey()))
-        failStale(QCoreApplication::translate("engine", "the changes to it were not saved"));
-    m_mode = EditState::None;
-}
-
-void ServerRecordset::CancelUpdate() {
-    m_mode = EditState::None;
-}
-
 void ServerRecordset::Delete() {
     m_cursor.requireRow();
     m_mode = EditState::None;
-    const ServerResult removed = m_session->exec(
-        QStringLiteral("DELETE FROM %1 WHERE zd_key = $1 AND zd_version = $2")
-            .arg(m_query.tableSql()),
-        {m_cursor.currentKey(), m_version});
+    const ServerResult removed =
+        m_session->exec(QStringLiteral("DELETE FROM %1 WHERE zd_key = $1 AND zd_version = $2")
+                            .arg(m_query.tableSql()),
+                        {m_cursor.currentKey(), m_version});
     if (removed.affectedRows() == 0)
         failStale(QCoreApplication::translate("engine", "it was not deleted"));
     m_cursor.removeCurrent();
@@ -609,8 +500,7 @@ void ServerRecordset::Delete() {
 // ---- the factories
 
 std::unique_ptr<Recordset> makeServerRecordset(std::shared_ptr<ServerSession> session,
-                                               const ServerTableLookup& tables,
-                                               const QString& sql,
+                                               const ServerTableLookup& tables, const QString& sql,
                                                const QHash<QString, QVariant>& parameters,
                                                qsizetype firstRows) {
     const Translation query = translate(sql);

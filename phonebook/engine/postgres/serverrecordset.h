@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "keycursor.h"
+#include "keyedrecordset.h"
 #include "querydef.h"
-#include "recordset.h"
 #include "serverquery.h"
 #include "servertable.h"
 
@@ -23,8 +22,7 @@ class ServerSession;
 // A record set of a query of the engine's dialect over a book on a server, with its
 // parameters; with `firstRows`, only the start of the result (QueryDef::openFirstRows).
 std::unique_ptr<Recordset> makeServerRecordset(std::shared_ptr<ServerSession> session,
-                                               const ServerTableLookup& tables,
-                                               const QString& sql,
+                                               const ServerTableLookup& tables, const QString& sql,
                                                const QHash<QString, QVariant>& parameters = {},
                                                qsizetype firstRows = 0);
 
@@ -38,35 +36,12 @@ std::unique_ptr<QueryDef> makeServerQueryDef(std::shared_ptr<ServerSession> sess
 // by pages of the order key (the whole set) or found and confirmed at once (a search), the
 // current row read by its key, and the edit buffer, written back only over the row version
 // it was read at.
-class ServerRecordset final : public Recordset {
+class ServerRecordset final : public KeyedRecordset {
 public:
-    ServerRecordset(std::shared_ptr<ServerSession> session, ServerQuery query,
-                    qsizetype firstRows);
+    ServerRecordset(std::shared_ptr<ServerSession> session, ServerQuery query, qsizetype firstRows);
 
-    int RecordCount() const override { return int(m_cursor.size()); }
-    bool Bof() const override;
-    bool Eof() const override;
-    void MoveFirst() override;
-    void MoveLast() override;
-    void MoveNext() override;
-    void MovePrevious() override;
-    int absolutePosition() const override;
-    void moveTo(int position) override;
     QList<QVariantList> readRows(int first, int count) override;
-    QByteArray Bookmark() const override;
-    void setBookmark(const QByteArray& bookmark) override;
-    int moveToBookmark(const QByteArray& bookmark) override;
-
     QStringList FieldNames() const override;
-    QVariant Value(const QString& field) const override;
-
-    void Edit() override;
-    void AddNew() override;
-    void SetValue(const QString& field, const QVariant& value) override;
-    void Update() override;
-    void CancelUpdate() override;
-    EditState EditMode() const override { return m_mode; }
-
     void Delete() override;
     void Requery() override;
 
@@ -81,30 +56,27 @@ private:
     bool keyDisagrees(const QVariant& value, const QVariant& stored);
     void repairOrder();
     bool putInEngineOrder();
-    std::optional<qsizetype> placeInOrder(qint64 key);
+
+    bool readRow(qint64 key) override;
+    int columnOf(const QString& field) const override;
+    const Field* fieldOf(int column) const override { return &m_query.columns()[column]; }
+    int columnCount() const override { return int(m_query.columns().size()); }
+    std::optional<qsizetype> placeInOrder(qint64 key) override;
+    void insertPending() override;
+    void updatePending() override;
+    [[noreturn]] void failStale(const QString& what) override;
 
     QString rowSql(const QString& condition) const;
-    bool readRow(qint64 key);
-    int columnOf(const QString& field) const;
-    void insertPending();
-    void updatePending();
-    [[noreturn]] void failStale(const QString& what);
 
     std::shared_ptr<ServerSession> m_session;
     ServerQuery m_query;
     qsizetype m_firstRows;
-    QString m_orderField; // empty: ordered by key alone
-    qint64 m_lastKey = 0; // the pages hold keys up to this one, as counted
+    QString m_orderField;          // empty: ordered by key alone
+    qint64 m_lastKey = 0;          // the pages hold keys up to this one, as counted
     bool m_orderDisagrees = false; // a page held an order key the engine does not compute
     bool m_engineOrdered = false;  // so the set was put in order by the engine
 
     qint64 m_version = 0; // the current row's zd_version as read
-    QVariantList m_row;
-    KeyCursor m_cursor; // reads m_row
-
-    EditState m_mode = EditState::None;
-    QVariantList m_pending;
-    QList<bool> m_changed;
 };
 
 } // namespace engine

@@ -193,6 +193,15 @@ void createBookSchema(ServerSession& session, const QString& schema, const QStri
     });
 }
 
+void dropBookSchema(ServerSession& session, const QString& schema) {
+    session.atomically([&] {
+        // The server would list every table it drops with the schema on standard error.
+        session.exec(QStringLiteral("SET LOCAL client_min_messages = warning"));
+        session.exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE")
+                         .arg(session.quoteIdentifier(schema)));
+    });
+}
+
 void requireBookSchema(ServerSession& session, const QString& schema) {
     const ServerResult found =
         session.exec(QStringLiteral("SELECT pg_catalog.has_schema_privilege(oid, 'USAGE') FROM "

@@ -26,6 +26,8 @@ class ServerSession;
 
 // The schema with its catalogue; 3204 if the schema exists already.
 void createBookSchema(ServerSession& session, const QString& schema, const QString& locale);
+// The schema with everything in it, when it is there.
+void dropBookSchema(ServerSession& session, const QString& schema);
 // 3024 when there is no such book, 3051 when the role may not read it.
 void requireBookSchema(ServerSession& session, const QString& schema);
 // Whether the role may insert, update and delete in every table of the book.

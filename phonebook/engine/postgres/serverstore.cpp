@@ -3,7 +3,6 @@
 #include "serverstore.h"
 
 #include "constants.h"
-#include "dialect.h"
 #include "failure.h"
 #include "serverrecordset.h"
 #include "serverschema.h"
@@ -13,7 +12,8 @@
 namespace engine {
 
 ServerStore::ServerStore(QString name, std::shared_ptr<ServerSession> session, bool readOnly)
-    : m_name(std::move(name)), m_session(std::move(session)), m_readOnly(readOnly) {}
+    : m_name(std::move(name)), m_display(session->address().display()),
+      m_session(std::move(session)), m_readOnly(readOnly) {}
 
 std::unique_ptr<ServerStore> ServerStore::create(const QString& name) {
     auto session = std::make_shared<ServerSession>(ServerAddress::parse(name));
@@ -46,7 +46,8 @@ bool ServerStore::updatable() const {
 
 const std::shared_ptr<ServerSession>& ServerStore::live() const {
     if (!m_session)
-        fail(Err::ObjectClosed, QStringLiteral("The phone book '%1' was closed.").arg(m_name));
+        fail(Err::ObjectClosed,
+             QStringLiteral("The phone book on '%1' was closed.").arg(m_display));
     return m_session;
 }
 
@@ -59,7 +60,7 @@ void ServerStore::requireWritable() const {
         fail(Err::ReadOnly,
              QCoreApplication::translate("engine", "Cannot change '%1': the phone book is open "
                                                    "for reading only.")
-                 .arg(session().address().display()));
+                 .arg(m_display));
 }
 
 ServerTableLookup ServerStore::tables() const {
@@ -125,6 +126,11 @@ std::optional<ServerConnection> ServerStore::serverConnection() const {
 
 void ServerStore::followChanges(std::function<void()> changed) {
     session().listen(session().address().phonebook, std::move(changed));
+}
+
+void ServerStore::drop(const QString& name) {
+    ServerSession session(ServerAddress::parse(name));
+    dropBookSchema(session, session.address().phonebook);
 }
 
 } // namespace engine

@@ -16,6 +16,8 @@ public:
     // A new schema in an existing database; 3204 if it exists already.
     static std::unique_ptr<ServerStore> create(const QString& name);
     static std::unique_ptr<ServerStore> open(const QString& name, bool readOnly);
+    // Drops the book's schema with everything in it; a schema that is not there is no failure.
+    static void drop(const QString& name);
 
     void close() override;
     const QString& name() const override { return m_name; }
@@ -50,6 +52,7 @@ private:
     ServerTableLookup tables() const;
 
     QString m_name;
+    QString m_display; // the server as the user reads it, never with a password
     std::shared_ptr<ServerSession> m_session;
     bool m_readOnly = false;
 };

@@ -7,11 +7,16 @@
 #include "dialect.h"
 #include "dynaset.h"
 #include "failure.h"
+#include "filepath.h"
 #include "greek.h"
+#include "lastwrite.h"
 #include "readahead.h"
 #include "schema.h"
 #include "searchindex.h"
 #include "storedquery.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace engine {
 
@@ -32,6 +37,17 @@ std::unique_ptr<SqliteStore> SqliteStore::create(const QString& name, const QStr
 std::unique_ptr<SqliteStore> SqliteStore::open(const QString& name, bool exclusive, bool readOnly) {
     return std::unique_ptr<SqliteStore>(
         new SqliteStore(Connection::open(name, exclusive, readOnly)));
+}
+
+void SqliteStore::drop(const QString& name) {
+    const QString path = fileSystemPath(name);
+    // The journal first: one left behind would be played back into a later file of the name.
+    for (const QString& file : {path + QStringLiteral("-journal"), path}) {
+        QFile doomed(file);
+        if (QFileInfo(file).isFile() && !doomed.remove())
+            fail(Err::DiskIO,
+                 QStringLiteral("'%1' could not be removed: %2").arg(name, doomed.errorString()));
+    }
 }
 
 void SqliteStore::change(const std::function<void(Connection&)>& work) {
@@ -61,6 +77,8 @@ QList<TableInfo> SqliteStore::tableDefs() {
 }
 
 void SqliteStore::checkStructure() {
+    if (lastWriteSealed(*m_connection))
+        return; // as this user's engine left it, and it checked the file before its first write
     m_connection->mapPages(); // the whole file is read
     const std::unique_ptr<ReadAhead> ahead = m_connection->readAhead();
     Statement check = m_connection->prepare(QStringLiteral("PRAGMA quick_check(1)"));

@@ -15,6 +15,8 @@ public:
     // A new file; 3204 if the name exists already.
     static std::unique_ptr<SqliteStore> create(const QString& name, const QString& locale);
     static std::unique_ptr<SqliteStore> open(const QString& name, bool exclusive, bool readOnly);
+    // Deletes the file and its journal; a name that names no file is no failure.
+    static void drop(const QString& name);
 
     void close() override;
     const QString& name() const override;
