@@ -28,11 +28,10 @@ QString editConflictQuestion(const QList<ConflictField>& fields) {
         if (field.saved == field.shown)
             continue;
         const QString saved = oneLine(field.saved);
-        differences << QCoreApplication::translate("EditConflict", "%1: %2")
-                           .arg(field.label,
-                                saved.isEmpty()
-                                    ? QCoreApplication::translate("EditConflict", "(empty)")
-                                    : saved);
+        differences << QStringLiteral("%1: %2").arg(
+                           field.label, saved.isEmpty()
+                                            ? QCoreApplication::translate("EditConflict", "(empty)")
+                                            : saved);
     }
     if (!differences.isEmpty())
         text += messageLineBreak +
