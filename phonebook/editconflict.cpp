@@ -2,22 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "editconflict.h"
 
+#include "entry.h"
+
 #include "state/messages.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 namespace phonebook {
-
-namespace {
-
-// An address of several lines would stretch the box: its lines go on one, as the list shows.
-QString oneLine(const QString& text) {
-    static const QRegularExpression lineBreaks(QStringLiteral("\\s*[\r\n]+\\s*"));
-    return text.trimmed().replace(lineBreaks, QStringLiteral(", "));
-}
-
-} // namespace
 
 QString editConflictQuestion(const QList<ConflictField>& fields) {
     QString text = QCoreApplication::translate(
@@ -27,7 +18,7 @@ QString editConflictQuestion(const QList<ConflictField>& fields) {
     for (const ConflictField& field : fields) {
         if (field.saved == field.shown)
             continue;
-        const QString saved = oneLine(field.saved);
+        const QString saved = onOneLine(field.saved);
         differences << QStringLiteral("%1: %2").arg(
                            field.label, saved.isEmpty()
                                             ? QCoreApplication::translate("EditConflict", "(empty)")
