@@ -31,8 +31,9 @@ QString editConflictQuestion(const QList<ConflictField>& fields) {
     return text + messageLineBreak + messageLineBreak +
            QCoreApplication::translate(
                "EditConflict",
-               "Show the other user's values instead of yours? No keeps your changes on the "
-               "screen: save them again to replace the other user's.");
+               "Show the other user's values instead of yours? No keeps your changes, with the "
+               "other user's values in the boxes you did not change: saving again then replaces "
+               "theirs with yours.");
 }
 
 } // namespace phonebook

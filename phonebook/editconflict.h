@@ -16,8 +16,9 @@ struct ConflictField {
     QString saved;
 };
 
-// The question (Yes: show the other user's values; No: keep the changes on screen), with the
-// other user's values where they differ from the screen, each on one line.
+// The question (Yes: show the other user's values; No: keep the changes typed, theirs in the
+// other boxes), with the other user's values where they differ from the screen, each on one
+// line.
 QString editConflictQuestion(const QList<ConflictField>& fields);
 
 } // namespace phonebook

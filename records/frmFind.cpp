@@ -163,8 +163,8 @@ QList<std::pair<QString, BoundTextBox*>> frmFind::labelledBoxes() const {
 }
 
 // The record set has read the entry again as the other user saved it: their values beside the
-// screen's, and the user chooses whose stay. Keeping one's own makes the next save replace
-// theirs, now that the user has seen them.
+// screen's, and the user chooses whose stay. Keeping one's own shows theirs in the boxes the
+// user left alone, so that the screen is what the next save makes of the entry.
 void frmFind::takeTheirsOrKeepMine() {
     DataControl& data = *ui->Data1;
     QList<phonebook::ConflictField> fields;
@@ -179,8 +179,18 @@ void frmFind::takeTheirsOrKeepMine() {
     }
     if (MsgBox::show(this, phonebook::editConflictQuestion(fields),
                      MsgStyle::YesNo + MsgStyle::Question + MsgStyle::SecondDefault) ==
-        MsgResult::Yes)
+        MsgResult::Yes) {
         data.showCurrent();
+        return;
+    }
+    const QList<std::pair<QString, BoundTextBox*>> boxes = labelledBoxes();
+    for (int i = 0; i < boxes.size(); ++i) {
+        BoundTextBox* box = boxes[i].second;
+        if (!box->dataChanged()) {
+            box->setBoxText(fields[i].saved);
+            box->setDataChanged(false);
+        }
+    }
 }
 
 // Nothing is left to save the changes into: the values on screen become a new entry, or go,

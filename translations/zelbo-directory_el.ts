@@ -459,8 +459,8 @@ Import, export, copy and create need no display and run beside an open window; F
         <translation>Ο άλλος χρήστης αποθήκευσε:</translation>
     </message>
     <message>
-        <source>Show the other user&apos;s values instead of yours? No keeps your changes on the screen: save them again to replace the other user&apos;s.</source>
-        <translation>Να εμφανιστούν οι τιμές του άλλου χρήστη αντί για τις δικές σας; Με το «Όχι» οι αλλαγές σας μένουν στην οθόνη: αποθηκεύστε τις ξανά για να αντικαταστήσουν τις τιμές του άλλου χρήστη.</translation>
+        <source>Show the other user&apos;s values instead of yours? No keeps your changes, with the other user&apos;s values in the boxes you did not change: saving again then replaces theirs with yours.</source>
+        <translation>Να εμφανιστούν οι τιμές του άλλου χρήστη αντί για τις δικές σας; Με το «Όχι» μένουν οι αλλαγές σας, με τις τιμές του άλλου χρήστη στα πεδία που δεν αλλάξατε: η επόμενη αποθήκευση αντικαθιστά τις δικές του με τις δικές σας.</translation>
     </message>
 </context>
 <context>

@@ -385,7 +385,7 @@ void TestBrowser::entryChangedElsewhereIsRefused_data() {
         << true << true << int(MsgResult::Yes) << "deleted by another user" << "Bob" << ""
         << QStringList{"Brown", "Clark"};
     QTest::newRow("edit kept") << false << false << int(MsgResult::No)
-                               << "The other user saved:\rFirst Name: Anna\r" << "Ann" << "mine"
+                               << "The other user saved:\rFirst Name: Anna\r" << "Anna" << "mine"
                                << all;
     QTest::newRow("theirs taken") << false << false << int(MsgResult::Yes)
                                   << "The other user saved:\rFirst Name: Anna\r" << "Anna" << ""

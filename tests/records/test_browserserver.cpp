@@ -71,6 +71,7 @@ private slots:
                  qPrintable(messages.texts()[0]));
         QCOMPARE(boxText(&browser, "txtLastName"), QStringLiteral("Adams"));
         QCOMPARE(boxText(&browser, "txtInfo"), QStringLiteral("mine"));
+        QCOMPARE(boxText(&browser, "txtFirstName"), QStringLiteral("Anna")); // theirs, untouched
         QCOMPARE(valueOnServer(phonebook::field::info), QString());
 
         click(navigation(browser, "cmdNext")); // saved now, over what the user has seen
