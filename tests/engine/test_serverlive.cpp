@@ -66,7 +66,8 @@ private slots:
         QVERIFY2(m_cluster->createDatabase(database), qPrintable(m_cluster->failure()));
     }
 
-    // Another connection's save, add and delete are heard; one's own saves are not.
+    // Another connection's save, add and delete are heard; one's own saves are not, nor any
+    // once the book is closed.
     void othersSavesAreHeard() {
         const QString name = makeBook({"Άλφα", "Βήτα"});
         User mine(name);
@@ -89,6 +90,15 @@ private slots:
         mine.rows->Requery();
         QCOMPARE(mine.rows->RecordCount(), 2);
         QCOMPARE(mine.rows->Value("FirstName").toString(), QStringLiteral("Ζωή"));
+
+        // A closed book tells nothing more, though its record set still reads.
+        mine.db->Close();
+        theirs.rows->MoveFirst();
+        ENGINE_OK(theirs.setFirstName("Ηώ"));
+        ENGINE_OK(mine.rows->Requery()); // the notification comes in with its answer
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(mine.heard, 3);
     }
 
     // A server restarted under an idle follower: the loss is told (saves went unheard), the

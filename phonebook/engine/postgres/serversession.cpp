@@ -266,6 +266,12 @@ void ServerSession::listen(const QString& channel, std::function<void()> heard) 
     startListening();
 }
 
+void ServerSession::stopListening() {
+    if (!std::exchange(m_listener, nullptr) || isLost())
+        return;
+    PQclear(PQexec(m_connection, "UNLISTEN *")); // else libpq would queue them unread
+}
+
 void ServerSession::startListening() {
     exec(QStringLiteral("LISTEN %1").arg(quoteIdentifier(m_listener->channel())));
     m_listener->follow(m_connection);

@@ -86,6 +86,8 @@ public:
     // LISTEN on `channel`, on this connection and on every one that replaces it: `heard` is
     // told, from the event loop, when another connection's save notifies it (serverlistener.h).
     void listen(const QString& channel, std::function<void()> heard);
+    // Nothing more is told, though record sets keep the session after the book closed.
+    void stopListening();
 
     // The connection was lost; the next statement connects again.
     bool isLost() const;

@@ -37,6 +37,8 @@ void ServerStore::close() {
             // The connection went: the server dropped the transaction with it.
         }
     }
+    if (m_session)
+        m_session->stopListening();
     m_session.reset(); // record sets still open hold it until they go
 }
 
