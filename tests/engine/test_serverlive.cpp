@@ -115,6 +115,27 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(mine.heard, 2, 5000);
     }
 
+    // The listener finds a connection lost under an open transaction, between statements:
+    // nothing of the transaction runs on the new connection, as when a statement finds it.
+    void lostTransactionFoundBetweenStatements() {
+        const QString name = makeBook({"Άλφα"});
+        const QString book = QStringLiteral("book%1").arg(m_books);
+        User mine(name);
+        ENGINE_OK(mine.follow());
+        ENGINE_OK(mine.db->BeginTrans());
+        ENGINE_OK(mine.setFirstName("Ελένη"));
+        QVERIFY2(m_cluster->stop(true) && m_cluster->start(), qPrintable(m_cluster->failure()));
+        QTRY_COMPARE_WITH_TIMEOUT(mine.heard, 1, 5000);
+        QCOMPARE(engineErrorOf([&] { mine.setFirstName("Ζωή"); }), Err::DiskIO);
+        mine.rows->CancelUpdate();
+        QCOMPARE(engineErrorOf([&] { mine.db->CommitTrans(); }), Err::DiskIO);
+        ENGINE_OK(mine.db->Rollback());
+        QCOMPARE(onServer(book, "Άλφα"), QStringLiteral("x/1"));
+        mine.rows->MoveFirst(); // read again: the set's row was the rolled-back save's
+        ENGINE_OK(mine.setFirstName("Ζωή")); // on its own, after the rollback
+        QCOMPARE(onServer(book, "Άλφα"), QStringLiteral("Ζωή/2"));
+    }
+
     // Twenty users, each on a connection of its own: every round all read the shared entry and
     // then save it at once, so exactly one save wins and the others are refused; each also
     // saves an entry of its own, which nobody else touches. Every save reported is on the
