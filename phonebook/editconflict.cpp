@@ -20,9 +20,8 @@ QString editConflictQuestion(const QList<ConflictField>& fields) {
             continue;
         const QString saved = onOneLine(field.saved);
         differences << QStringLiteral("%1: %2").arg(
-                           field.label, saved.isEmpty()
-                                            ? QCoreApplication::translate("EditConflict", "(empty)")
-                                            : saved);
+            field.label,
+            saved.isEmpty() ? QCoreApplication::translate("EditConflict", "(empty)") : saved);
     }
     if (!differences.isEmpty())
         text += messageLineBreak +

@@ -170,8 +170,8 @@ void frmFind::takeTheirsOrKeepMine() {
     QList<phonebook::ConflictField> fields;
     const auto failure = engineFailure([&] {
         for (const auto& [label, box] : labelledBoxes())
-            fields.append({label, box->boxText(),
-                           data.Recordset()->Value(box->dataField()).toString()});
+            fields.append(
+                {label, box->boxText(), data.Recordset()->Value(box->dataField()).toString()});
     });
     if (failure) {
         showEngineFailure(this, *failure);
@@ -197,11 +197,11 @@ void frmFind::takeTheirsOrKeepMine() {
 // as the user chooses; then the browser goes on as after a delete.
 void frmFind::addAgainOrDrop(const engine::ErrorRecord& record) {
     DataControl& data = *ui->Data1;
-    const int answer = MsgBox::show(
-        this,
-        record.Description + messageLineBreak +
-            tr("Add the entry again as it is on the screen? No drops your changes."),
-        MsgStyle::YesNo + MsgStyle::Question);
+    const int answer =
+        MsgBox::show(this,
+                     record.Description + messageLineBreak +
+                         tr("Add the entry again as it is on the screen? No drops your changes."),
+                     MsgStyle::YesNo + MsgStyle::Question);
     if (answer == MsgResult::Yes) {
         engine::Recordset& entries = *data.Recordset();
         const auto failure = saveEntry(entries, [&] {

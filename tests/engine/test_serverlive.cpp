@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(engineErrorOf([&] { mine.db->CommitTrans(); }), Err::DiskIO);
         ENGINE_OK(mine.db->Rollback());
         QCOMPARE(onServer(book, "Άλφα"), QStringLiteral("x/1"));
-        mine.rows->MoveFirst(); // read again: the set's row was the rolled-back save's
+        mine.rows->MoveFirst();              // read again: the set's row was the rolled-back save's
         ENGINE_OK(mine.setFirstName("Ζωή")); // on its own, after the rollback
         QCOMPARE(onServer(book, "Άλφα"), QStringLiteral("Ζωή/2"));
     }
@@ -163,7 +163,9 @@ private slots:
                         sync.arrive_and_wait();
                         QString text;
                         const int number = engineErrorOf(
-                            [&] { me.setFirstName(QStringLiteral("u%1 r%2").arg(user).arg(round)); },
+                            [&] {
+                                me.setFirstName(QStringLiteral("u%1 r%2").arg(user).arg(round));
+                            },
                             &text);
                         if (number == 0) {
                             ++won[user];

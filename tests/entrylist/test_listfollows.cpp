@@ -46,11 +46,11 @@ private slots:
         m_book = m_cluster->uri("office", "staff");
         AppState state;
         QStringList told;
-        QVERIFY(phonebook::createPhoneBook(m_book, m_dir.path(), state,
-                                           [&](const QString& text, int) {
-                                               told << text;
-                                               return MsgResult::Ok;
-                                           }));
+        QVERIFY(
+            phonebook::createPhoneBook(m_book, m_dir.path(), state, [&](const QString& text, int) {
+                told << text;
+                return MsgResult::Ok;
+            }));
         QCOMPARE(told, QStringList());
         QList<Entry> entries;
         for (int i = 0; i < 120; ++i)
@@ -93,10 +93,8 @@ private slots:
             rows->Update();
         }
         QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("120 of 120"), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(list.model().entryAt(0)->lastName, QStringLiteral("Aaron"),
-                                  5000);
-        QTRY_COMPARE_WITH_TIMEOUT(list.model().entryAt(70)->firstName, QStringLiteral("Ζωή"),
-                                  5000);
+        QTRY_COMPARE_WITH_TIMEOUT(list.model().entryAt(0)->lastName, QStringLiteral("Aaron"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(list.model().entryAt(70)->firstName, QStringLiteral("Ζωή"), 5000);
         QCOMPARE(list.model().entryAt(grid->rowAt(0))->lastName, top);
         QCOMPARE(list.model().entryAt(grid->currentIndex().row())->lastName,
                  QStringLiteral("Name 064"));

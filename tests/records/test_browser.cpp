@@ -379,23 +379,29 @@ void TestBrowser::entryChangedElsewhereIsRefused_data() {
     QTest::addColumn<QStringList>("left");
     const QStringList all = {"Adams", "Brown", "Clark"};
     QTest::newRow("delete of a changed entry")
-        << true << false << int(MsgResult::Yes) << "changed by another user" << "Anna" << ""
-        << all;
+        << true << false << int(MsgResult::Yes) << "changed by another user"
+        << "Anna"
+        << "" << all;
     QTest::newRow("delete of a deleted entry")
-        << true << true << int(MsgResult::Yes) << "deleted by another user" << "Bob" << ""
-        << QStringList{"Brown", "Clark"};
+        << true << true << int(MsgResult::Yes) << "deleted by another user"
+        << "Bob"
+        << "" << QStringList{"Brown", "Clark"};
     QTest::newRow("edit kept") << false << false << int(MsgResult::No)
-                               << "The other user saved:\rFirst Name: Anna\r" << "Anna" << "mine"
-                               << all;
+                               << "The other user saved:\rFirst Name: Anna\r"
+                               << "Anna"
+                               << "mine" << all;
     QTest::newRow("theirs taken") << false << false << int(MsgResult::Yes)
-                                  << "The other user saved:\rFirst Name: Anna\r" << "Anna" << ""
-                                  << all;
+                                  << "The other user saved:\rFirst Name: Anna\r"
+                                  << "Anna"
+                                  << "" << all;
     QTest::newRow("deleted entry added again")
-        << false << true << int(MsgResult::Yes) << "deleted by another user" << "Bob" << ""
-        << all;
-    QTest::newRow("deleted entry dropped") << false << true << int(MsgResult::No)
-                                           << "deleted by another user" << "Bob" << ""
-                                           << QStringList{"Brown", "Clark"};
+        << false << true << int(MsgResult::Yes) << "deleted by another user"
+        << "Bob"
+        << "" << all;
+    QTest::newRow("deleted entry dropped")
+        << false << true << int(MsgResult::No) << "deleted by another user"
+        << "Bob"
+        << "" << QStringList{"Brown", "Clark"};
 }
 
 void TestBrowser::entryChangedElsewhereIsRefused() {

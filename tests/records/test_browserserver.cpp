@@ -38,11 +38,11 @@ private slots:
         QVERIFY2(m_cluster->createDatabase("office"), qPrintable(m_cluster->failure()));
         m_book = m_cluster->uri("office", "staff");
         AppState& state = appState();
-        QVERIFY(phonebook::createPhoneBook(m_book, m_dir.path(), state,
-                                           [](const QString& text, int) {
-                                               qWarning("told: %s", qPrintable(text));
-                                               return MsgResult::Ok;
-                                           }));
+        QVERIFY(
+            phonebook::createPhoneBook(m_book, m_dir.path(), state, [](const QString& text, int) {
+                qWarning("told: %s", qPrintable(text));
+                return MsgResult::Ok;
+            }));
         const auto db = engine::Database::OpenDatabase(m_book, false);
         addEntries(*db, {entry("Adams", "Ann", "100"), entry("Brown", "Bob", "200")});
         state.CurrentPath = m_dir.path();
