@@ -49,6 +49,25 @@ private slots:
         state.CurrentFile = m_book;
     }
 
+    // The browser reads each entry as it moves to it: another user's save since the browser
+    // opened shows there.
+    void othersSavesShowWhenMoving() {
+        frmFind browser;
+        QVERIFY(showBrowser(browser));
+        {
+            const auto other = engine::Database::OpenDatabase(m_book, false);
+            const auto rows = other->OpenRecordset(phonebook::fullListSource);
+            rows->MoveNext();
+            rows->Edit();
+            rows->SetValue(phonebook::field::firstName, QStringLiteral("Bea"));
+            rows->Update();
+        }
+        click(navigation(browser, "cmdNext"));
+        QCOMPARE(boxText(&browser, "txtLastName"), QStringLiteral("Brown"));
+        QCOMPARE(boxText(&browser, "txtFirstName"), QStringLiteral("Bea"));
+        click(button(&browser, "Command5"));
+    }
+
     void staleEditShowsTheirValuesAndKeepsMine() {
         ScriptedMessages messages;
         messages.answer(MsgResult::No);
