@@ -22,6 +22,7 @@
 #include "runner.h"
 #include "sessionstart.h"
 #include "sqlitepeer.h"
+#include "thisprogram.h"
 #include "timing.h"
 
 #include "engine/database.h"
@@ -38,8 +39,11 @@
 #include <memory>
 #include <optional>
 #include <sqlite3.h>
+#include <stdexcept>
 
 namespace {
+
+const QString firstUseOption = QStringLiteral("--first-use");
 
 struct Criteria {
     const char* label;
@@ -427,11 +431,19 @@ void benchmark(const QString& dir, int entries) {
     Report::figure("file size", QFileInfo(file).size() / (1024.0 * 1024.0), "MB");
     Report::figure("peak memory of our own work", peak, "MB",
                    entries == 1'000'000 ? std::optional<double>(200.0) : std::nullopt);
-    // Last, as it makes the search index of a whole book again: its memory is not that of a
-    // session on the user's own book, which the figure above is.
-    firstUseOfSomeoneElsesBook(file);
-    Report::figure("peak memory with someone else's book made ready", peakMemoryMB(), "MB");
     QFile::remove(scratch);
+    // In a process of its own, as it makes the search index of a whole book again: its memory
+    // is neither that of a session on the user's own book (the figure above) nor the peers'.
+    if (runThisProgramShowing({firstUseOption, file}) != 0)
+        throw std::runtime_error("the first use of someone else's book failed");
+}
+
+int firstUseOfThisProcess(const QStringList& arguments) {
+    if (arguments.size() != 2)
+        return 2;
+    firstUseOfSomeoneElsesBook(arguments[1]);
+    Report::figure("peak memory with someone else's book made ready", peakMemoryMB(), "MB");
+    return 0;
 }
 
 } // namespace
@@ -441,5 +453,7 @@ int main(int argc, char** argv) {
     const QStringList arguments = app.arguments().mid(1);
     if (arguments.value(0) == firstWriteOption)
         return firstWriteOfThisProcess(arguments);
+    if (arguments.value(0) == firstUseOption)
+        return firstUseOfThisProcess(arguments);
     return runBenchmarks(arguments, {100'000, 1'000'000}, benchmark);
 }

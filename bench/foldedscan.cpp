@@ -2,27 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "foldedscan.h"
 
-#include <QThread>
+#include "engine/internal/usablecores.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <latch>
 
-#if defined(Q_OS_LINUX)
-#include <sched.h>
-#endif
-
 namespace {
-
-// The cores this process may run on (those `taskset` leaves it), not those the machine has.
-int usableCores() {
-#if defined(Q_OS_LINUX)
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) == 0)
-        return std::max(1, CPU_COUNT(&set));
-#endif
-    return std::max(1, QThread::idealThreadCount());
-}
 
 // The first place in [from, to) that holds `needle`, found through its byte at `pivot` (the
 // rarest, so that memchr stops seldom), or nullptr.
@@ -44,7 +31,7 @@ const char* find(const char* from, const char* to, std::string_view needle, size
 
 } // namespace
 
-FoldedScan::FoldedScan(const QString& book) : m_cores(usableCores()) {
+FoldedScan::FoldedScan(const QString& book) : m_cores(engine::usableCores()) {
     forEachFoldedEntry(book, [&](const FoldedEntry& e) {
         uint8_t present = 0;
         for (int f = 0; f < searchedFields; ++f) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "measure.h"
 
+#include <QFile>
 #include <QtGlobal>
 
 #if defined(Q_OS_UNIX)
@@ -9,6 +10,16 @@
 #endif
 
 double peakMemoryMB() {
+#if defined(Q_OS_LINUX)
+    // The high-water mark of this program's own memory: getrusage's maximum carries over the
+    // resident size of the process this one was forked from (a benchmark run by itself in a
+    // process of its own would report its parent's).
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0; // kB
+#endif
 #if defined(Q_OS_UNIX)
     rusage usage{};
     if (getrusage(RUSAGE_SELF, &usage) != 0)

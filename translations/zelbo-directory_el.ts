@@ -1038,6 +1038,10 @@ The phone book was not changed.</source>
         <translation>Ο διακομιστής του «%1» δεν είναι προσβάσιμος (%2).</translation>
     </message>
     <message>
+        <source>Cannot open &apos;%1&apos;: the server&apos;s certificate does not prove that it is the server named, so nothing was sent to it (%2).</source>
+        <translation>Δεν ανοίγει το «%1»: το πιστοποιητικό του διακομιστή δεν αποδεικνύει ότι είναι ο διακομιστής που ονομάστηκε, γι&apos; αυτό δεν του στάλθηκε τίποτα (%2).</translation>
+    </message>
+    <message>
         <source>The server of &apos;%1&apos; has not enough resources for this work (%2).</source>
         <translation>Ο διακομιστής του «%1» δεν έχει αρκετούς πόρους για αυτή την εργασία (%2).</translation>
     </message>

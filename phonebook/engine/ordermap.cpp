@@ -13,6 +13,7 @@
 #include "storedorder.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace engine {
 
@@ -57,6 +58,9 @@ OrderMap::Shape OrderMap::shapeOf(Connection& connection, const QString& table,
     for (const QString& name : QStringList{column} + indexed)
         if (const Field* field = fieldNamed(fields, name); field && field->Type == dbText)
             shape.letterFields << field->Name;
+    // The order's own field needs no flags either way: only whether the table keeps it from Null.
+    if (notNull.value(column.toLower(), false))
+        shape.neverNull << column;
     for (const QString& name : indexed) {
         if (notNull.value(name.toLower(), false))
             shape.neverNull << name;
@@ -127,30 +131,24 @@ bool OrderMap::holds(qint64 rowid) const {
     return rowid >= 0 && rowid < qint64(m_rank.size()) && m_rank[size_t(rowid)] != none;
 }
 
-std::vector<qint64> OrderMap::ordered(const std::vector<qint64>& rowids) const {
-    std::vector<qint64> out;
-    out.reserve(rowids.size());
-    // Few rows are sorted by their places; many are picked out of the whole order, which
-    // costs one pass whatever their number.
-    if (rowids.size() * 16 < m_order.size()) {
-        std::vector<std::uint32_t> places;
-        places.reserve(rowids.size());
-        for (const qint64 rowid : rowids)
-            if (holds(rowid))
-                places.push_back(m_rank[size_t(rowid)]);
-        std::sort(places.begin(), places.end());
-        places.erase(std::unique(places.begin(), places.end()), places.end());
-        for (const std::uint32_t place : places)
-            out.push_back(m_order[place]);
-        return out;
+std::vector<qint64> OrderMap::ordered(const std::vector<qint64>& rowids, std::uint8_t nulls) const {
+    // The rows' places marked in a bitmap of the whole order (an eighth of a byte a row) and
+    // read back in turn: no sort, one pass over the marks whatever the number of rows, and
+    // a rowid named twice comes out once.
+    std::vector<std::uint64_t> marked((m_order.size() + 63) / 64, 0);
+    size_t count = 0;
+    for (const qint64 rowid : rowids) {
+        if (!holds(rowid) || (m_nulls[size_t(rowid)] & nulls) != 0)
+            continue;
+        const std::uint32_t place = m_rank[size_t(rowid)];
+        count += ((marked[place / 64] >> (place % 64)) & 1) == 0;
+        marked[place / 64] |= std::uint64_t(1) << (place % 64);
     }
-    std::vector<bool> wanted(m_rank.size());
-    for (const qint64 rowid : rowids)
-        if (holds(rowid))
-            wanted[size_t(rowid)] = true;
-    for (const qint64 rowid : m_order)
-        if (wanted[size_t(rowid)])
-            out.push_back(rowid);
+    std::vector<qint64> out;
+    out.reserve(count);
+    for (size_t word = 0; word < marked.size(); ++word)
+        for (std::uint64_t bits = marked[word]; bits != 0; bits &= bits - 1)
+            out.push_back(m_order[word * 64 + size_t(std::countr_zero(bits))]);
     return out;
 }
 
@@ -158,9 +156,22 @@ bool OrderMap::knowsNulls(const QString& field) const {
     return m_nullFields.contains(field) || m_neverNull.contains(field);
 }
 
-bool OrderMap::isNull(qint64 rowid, const QString& field) const {
-    const qsizetype bit = m_nullFields.indexOf(field);
-    return holds(rowid) && bit >= 0 && (m_nulls[size_t(rowid)] >> bit) & 1;
+std::uint8_t OrderMap::nullMask(const QStringList& fields) const {
+    std::uint8_t mask = 0;
+    for (const QString& field : fields)
+        if (const qsizetype bit = m_nullFields.indexOf(field); bit >= 0)
+            mask |= std::uint8_t(1u << bit);
+    return mask;
+}
+
+size_t OrderMap::rowsWithoutNull(const QStringList& fields) const {
+    const std::uint8_t mask = nullMask(fields);
+    if (mask == 0)
+        return m_order.size();
+    size_t rows = 0;
+    for (size_t rowid = 0; rowid < m_nulls.size(); ++rowid)
+        rows += m_rank[rowid] != none && (m_nulls[rowid] & mask) == 0;
+    return rows;
 }
 
 void OrderMap::remove(qint64 rowid) {

@@ -6,6 +6,7 @@
 #include "dialect.h"
 #include "failure.h"
 #include "rowletters.h"
+#include "usablecores.h"
 
 #include <algorithm>
 #include <atomic>
@@ -232,7 +233,7 @@ FoundRow rowWithText(Statement& statement) {
 }
 
 unsigned threadCount() {
-    return std::min(std::thread::hardware_concurrency(), mostThreads);
+    return std::min(unsigned(usableCores()), mostThreads);
 }
 
 // The rows of the table's scan in ranges of rowids; with `text`, each with that field's value.

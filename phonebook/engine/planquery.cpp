@@ -28,8 +28,11 @@ void describePaging(PlanQuery& plan, const QList<Field>& fields) {
     const QString column = quoteIdentifier(order->Name);
     if (query.condition.andOnly()) {
         QStringList tested;
-        for (const LikeTerm& term : query.condition.terms())
+        for (const LikeTerm& term : query.condition.terms()) {
             tested << quoteIdentifier(term.field) + QStringLiteral(" IS NOT NULL");
+            const Field* field = fieldNamed(fields, term.field);
+            plan.notNull << (field ? field->Name : term.field);
+        }
         plan.pageFilter = QStringLiteral(" AND ") + tested.join(QStringLiteral(" AND "));
     }
     for (const bool fromKey : {false, true}) {

@@ -50,12 +50,7 @@ std::optional<KeyPages> exactKeys(PlanQuery& plan, const std::vector<qint64>& fo
     if (!map || !std::all_of(notNull->begin(), notNull->end(),
                              [&](const QString& field) { return map->knowsNulls(field); }))
         return std::nullopt;
-    std::vector<qint64> keys = map->ordered(found);
-    std::erase_if(keys, [&](qint64 key) {
-        return std::any_of(notNull->begin(), notNull->end(),
-                           [&](const QString& field) { return map->isNull(key, field); });
-    });
-    return KeyPages(std::move(keys));
+    return KeyPages(map->ordered(found, map->nullMask(*notNull)));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "ordermap.h"
 #include "storedorder.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -33,6 +35,18 @@ std::vector<OrderedKey> readPage(PlanQuery& plan, const OrderedKey* from, bool b
     return keys;
 }
 
+// The rows a search whose patterns match anything keeps, from the Null flags of the order map
+// when it is in step and knows every field tested: counting them in the table reads every row.
+std::optional<qint64> rowsWithoutNull(PlanQuery& plan) {
+    if (plan.pageFilter.isEmpty() || plan.connection.inWriteTransaction())
+        return std::nullopt; // uncommitted changes are not in the map's counter yet
+    const OrderMap* map = plan.orderMap();
+    if (!map || !std::all_of(plan.notNull.begin(), plan.notNull.end(),
+                             [&](const QString& field) { return map->knowsNulls(field); }))
+        return std::nullopt;
+    return qint64(map->rowsWithoutNull(plan.notNull));
+}
+
 // The rows of the whole set, inside a read transaction: as the stored order counted them when
 // it is in step with the file; else a bare count(*), which counts the pages of the smallest
 // index without reading rows (a book not in the system's cache waits for those pages).
@@ -41,6 +55,8 @@ qint64 rowCount(PlanQuery& plan) {
     if (plan.pageFilter.isEmpty())
         if (const std::optional<qint64> stored = storedRowCount(plan.connection, plan.query.table))
             return *stored;
+    if (const std::optional<qint64> counted = rowsWithoutNull(plan))
+        return *counted;
     Statement count = plan.connection.prepare(
         plan.pageFilter.isEmpty()
             ? QStringLiteral("SELECT count(*) FROM %1").arg(table)

@@ -162,6 +162,54 @@ private slots:
         ENGINE_OK(planner.keys(&chosen));
         QCOMPARE(chosen, plan);
     }
+
+    // Empty criteria keep the rows whose tested fields hold a value: counted from the order
+    // map's Null flags once it is read, and from the table while a write of this connection is
+    // not yet in the map's counter. Every position counted must be readable.
+    void emptyCriteriaCount_data() {
+        QTest::addColumn<bool>("writing");
+        QTest::newRow("from the map") << false;
+        QTest::newRow("inside a write") << true;
+    }
+    void emptyCriteriaCount() {
+        QFETCH(bool, writing);
+        BookFixture book;
+        int withFirst = 0;
+        {
+            const auto db = book.create();
+            db->BeginTrans();
+            for (int i = 0; i < 90; ++i) {
+                const bool first = i % 3 != 0;
+                withFirst += first;
+                BookFixture::add(*db, QStringLiteral("Όνομα %1").arg(i), QString::number(1000 + i),
+                                 first ? QStringLiteral("x") : QString());
+            }
+            db->CommitTrans();
+        }
+        const auto connection = Connection::open(book.file, false, false);
+        const Translation query = translate(
+            "PARAMETERS Last TEXT, First TEXT; SELECT * FROM People WHERE (LastName LIKE Last) "
+            "AND (FirstName LIKE First) ORDER BY LastName");
+        const QHash<QString, QVariant> parameters = {{"Last", "*"}, {"First", "*"}};
+        ENGINE_OK(Planner(*connection, query, parameters, 0).keys()); // reads the map
+        if (writing) {
+            connection->exec("BEGIN");
+            connection->exec("INSERT INTO People (LastName, Telephone, FirstName) "
+                             "VALUES ('Ζήνων', '9', 'y'), ('Ηρώ', '8', NULL)");
+        }
+        const int expected = withFirst + (writing ? 1 : 0);
+        Planner planner(*connection, query, parameters, 0);
+        KeyPages keys;
+        Plan chosen = Plan::PlainScan;
+        ENGINE_OK(keys = planner.keys(&chosen));
+        QCOMPARE(chosen, Plan::WholeBook);
+        QCOMPARE(keys.size(), expected);
+        for (qsizetype i = expected - 1; i >= 0; --i)
+            QVERIFY(keys.at(i).has_value());
+        QCOMPARE(keys.size(), expected);
+        if (writing)
+            connection->exec("ROLLBACK");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPlanner)

@@ -70,13 +70,16 @@ public:
     // (20 ms at a million rows) while the user waits. Room not yet used costs no memory.
     static size_t withRoom(size_t rows) { return rows + rows / 64 + 4096; }
 
-    // The rows in the order; a rowid that is not a row of the table is left out.
-    std::vector<qint64> ordered(const std::vector<qint64>& rowids) const;
+    // The rows in the order; a rowid that is not a row of the table is left out, and so is a
+    // row that holds Null in any of the fields of `nulls` (nullMask()).
+    std::vector<qint64> ordered(const std::vector<qint64>& rowids, std::uint8_t nulls = 0) const;
     // Whether the map tells if a row holds Null in `field`: a field of the order index that
     // has its flags, or that the table lets hold no Null at all.
     bool knowsNulls(const QString& field) const;
-    // Whether the row holds Null in `field`, one the map knows of.
-    bool isNull(qint64 rowid, const QString& field) const;
+    // The Null flags of `fields` (bit i for nullFields()[i]); a field without flags adds none.
+    std::uint8_t nullMask(const QStringList& fields) const;
+    // The rows that hold no Null in any of `fields`, all of them ones the map knows of.
+    size_t rowsWithoutNull(const QStringList& fields) const;
 
     const QStringList& letterFields() const { return m_letterFields; }
     bool hasLetters() const { return m_lettersKnown; }
@@ -98,7 +101,7 @@ private:
     QString m_table;
     QString m_column;
     QStringList m_nullFields;
-    QStringList m_neverNull; // fields of the order index the table keeps from Null
+    QStringList m_neverNull; // fields of the order index (its own too) the table keeps from Null
     qint64 m_counter = -1;
     std::vector<qint64> m_order;       // rowids by place
     std::vector<std::uint32_t> m_rank; // places by rowid; `none` for no row

@@ -38,6 +38,7 @@ struct PlanQuery {
     QString groupedSql;    // the same in no order with the text of the one text field it sorts by
     QString pageSql[2][2]; // [from a key][backward]: a page of the order; empty: not paged
     QString pageFilter;    // what a search whose patterns match anything keeps of the rows
+    QStringList notNull;   // the fields that filter keeps from Null, as the table names them
     qint64 lastKey = 0;    // the order read holds keys up to this one
 };
 

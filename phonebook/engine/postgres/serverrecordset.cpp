@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -428,14 +429,51 @@ void ServerRecordset::insertPending() {
     QStringList placeholders;
     for (int i = 1; i <= values.size(); ++i)
         placeholders << QStringLiteral("$%1").arg(i);
-    const ServerResult inserted = m_session->exec(
-        columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING zd_key")
-                                .arg(m_query.tableSql())
-                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING zd_key")
-                                .arg(m_query.tableSql(), columns.join(QLatin1String(", ")),
-                                     placeholders.join(QLatin1String(", "))),
-        values);
-    m_cursor.append(inserted.value(0, 0).toLongLong());
+    const QString sql = columns.isEmpty()
+                            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING zd_key")
+                                  .arg(m_query.tableSql())
+                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING zd_key")
+                                  .arg(m_query.tableSql(), columns.join(QLatin1String(", ")),
+                                       placeholders.join(QLatin1String(", ")));
+    qint64 key = 0;
+    try {
+        key = m_session->exec(sql, values).value(0, 0).toLongLong();
+    } catch (const EngineError& e) {
+        // Saved again after an insert of its own that got no answer, the entry may be there
+        // already: a duplicate of a row holding every value of this one is that insert, done.
+        const int number = e.record().Number;
+        const bool unanswered = std::exchange(m_insertUnanswered, number == Err::DiskIO);
+        const std::optional<qint64> saved =
+            unanswered && number == Err::DuplicateKey && !m_session->inTransaction()
+                ? rowHoldingPending()
+                : std::nullopt;
+        if (!saved)
+            throw;
+        key = *saved;
+    }
+    m_insertUnanswered = false;
+    m_cursor.append(key);
+}
+
+std::optional<qint64> ServerRecordset::rowHoldingPending() {
+    QStringList conditions;
+    QVariantList values;
+    for (int i = 0; i < m_query.columns().size(); ++i) {
+        const Field& field = m_query.columns()[i];
+        if (field.Attributes & dbAutoIncrField)
+            continue;
+        values << m_pending[i];
+        conditions << QStringLiteral("%1 IS NOT DISTINCT FROM $%2")
+                          .arg(quoted(field.Name))
+                          .arg(values.size());
+    }
+    const ServerResult row =
+        m_session->exec(QStringLiteral("SELECT zd_key FROM %1 WHERE %2 LIMIT 1")
+                            .arg(m_query.tableSql(), conditions.join(QLatin1String(" AND "))),
+                        values);
+    if (row.rows() == 0)
+        return std::nullopt;
+    return row.value(0, 0).toLongLong();
 }
 
 // The write applies only to the row as it was read: another user's save since then raised
@@ -459,8 +497,19 @@ void ServerRecordset::updatePending() {
             .arg(values.size() - 1)
             .arg(values.size()),
         values);
-    if (updated.affectedRows() == 0)
+    if (updated.affectedRows() == 0 && !holdsPending())
         failStale(QCoreApplication::translate("engine", "the changes to it were not saved"));
+}
+
+// Whether the row already reads as the edit would make it: then the edit was saved before,
+// its answer lost with a connection the server dropped, and it is not another user's change.
+bool ServerRecordset::holdsPending() {
+    if (!readRow(m_cursor.currentKey()))
+        return false;
+    for (int i = 0; i < m_query.columns().size(); ++i)
+        if (m_changed[i] && m_row[i] != m_pending[i])
+            return false;
+    return true;
 }
 
 // After a write that changed nothing: the row went, or another user saved it since it was

@@ -65,6 +65,8 @@ private:
     void insertPending() override;
     void updatePending() override;
     [[noreturn]] void failStale(const QString& what) override;
+    bool holdsPending();
+    std::optional<qint64> rowHoldingPending();
 
     QString rowSql(const QString& condition) const;
 
@@ -76,7 +78,8 @@ private:
     bool m_orderDisagrees = false; // a page held an order key the engine does not compute
     bool m_engineOrdered = false;  // so the set was put in order by the engine
 
-    qint64 m_version = 0; // the current row's zd_version as read
+    qint64 m_version = 0;            // the current row's zd_version as read
+    bool m_insertUnanswered = false; // the last insert's connection dropped before its answer
 };
 
 } // namespace engine

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 #include <libpq-fe.h>
 #include <utility>
@@ -72,31 +73,50 @@ bool waitFor(PGconn* connection, bool forWriting, const QDeadlineTimer& deadline
 #endif
 }
 
-// Connects within the name's connect_timeout for each host it lists, with the failure's text
-// asked for in full so that its SQLSTATE can be read.
-PGconn* startConnection(const ServerAddress& address, const QByteArray& password) {
+using Keywords = std::vector<std::pair<QByteArray, QByteArray>>;
+
+// Starts connecting with the name's keywords, those in `instead` in place of the name's own.
+PGconn* startWith(const ServerAddress& address, const Keywords& instead) {
     std::vector<const char*> keys;
     std::vector<const char*> values;
+    const auto replaced = [&](const QByteArray& key) {
+        return std::any_of(instead.begin(), instead.end(),
+                           [&](const auto& keyword) { return keyword.first == key; });
+    };
     for (const auto& [key, value] : address.keywords) {
-        if (!password.isNull() && key == "password")
+        if (replaced(key))
             continue;
         keys.push_back(key.constData());
         values.push_back(value.constData());
     }
-    if (!password.isNull()) {
-        keys.push_back("password");
-        values.push_back(password.constData());
+    for (const auto& [key, value] : instead) {
+        keys.push_back(key.constData());
+        values.push_back(value.constData());
     }
     keys.push_back(nullptr);
     values.push_back(nullptr);
     PGconn* connection = PQconnectStartParams(keys.data(), values.data(), 0);
     if (!connection)
         fail(Err::ResourceExceeded, QStringLiteral("There is not enough memory to connect."));
-    PQsetErrorVerbosity(connection, PQERRORS_VERBOSE);
+    return connection;
+}
+
+QDeadlineTimer connectDeadline(const ServerAddress& address) {
     const int hosts = static_cast<int>(address.keyword("host").count(',')) + 1;
     const int timeout = address.keyword("connect_timeout").toInt();
-    const QDeadlineTimer deadline = timeout > 0 ? QDeadlineTimer(1000LL * timeout * hosts)
-                                                : QDeadlineTimer(QDeadlineTimer::Forever);
+    return timeout > 0 ? QDeadlineTimer(1000LL * timeout * hosts)
+                       : QDeadlineTimer(QDeadlineTimer::Forever);
+}
+
+// Connects within the name's connect_timeout for each host it lists, with the failure's text
+// asked for in full so that its SQLSTATE can be read.
+PGconn* startConnection(const ServerAddress& address, const QByteArray& password) {
+    Keywords instead;
+    if (!password.isNull())
+        instead.emplace_back("password", password);
+    PGconn* connection = startWith(address, instead);
+    PQsetErrorVerbosity(connection, PQERRORS_VERBOSE);
+    const QDeadlineTimer deadline = connectDeadline(address);
     PostgresPollingStatusType status = PGRES_POLLING_WRITING;
     while (PQstatus(connection) != CONNECTION_BAD && status != PGRES_POLLING_OK &&
            status != PGRES_POLLING_FAILED) {
@@ -105,6 +125,46 @@ PGconn* startConnection(const ServerAddress& address, const QByteArray& password
         status = PQconnectPoll(connection);
     }
     return connection;
+}
+
+// The sslmode libpq took: from the name, the environment or a service's file.
+QByteArray sslModeOf(PGconn* connection) {
+    QByteArray mode;
+    if (PQconninfoOption* options = PQconninfo(connection)) {
+        for (const PQconninfoOption* option = options; option->keyword; ++option)
+            if (qstrcmp(option->keyword, "sslmode") == 0 && option->val)
+                mode = option->val;
+        PQconninfoFree(options);
+    }
+    return mode;
+}
+
+bool verifiesCertificate(const QByteArray& sslmode) {
+    return sslmode == "verify-full" || sslmode == "verify-ca";
+}
+
+// Whether the server completes a TLS handshake when its certificate is not checked: then a
+// verified connection failed on the certificate, not on the way there. Given up as soon as the
+// handshake is done, before the user's name, database or password is sent.
+bool answersTls(const ServerAddress& address) {
+    // (libpq verifies under "require" too when a root certificate file is at hand.)
+    PGconn* probe = startWith(address, {{"sslmode", "require"}, {"sslrootcert", "/nonexistent/"}});
+    const QDeadlineTimer deadline = connectDeadline(address);
+    PostgresPollingStatusType status = PGRES_POLLING_WRITING;
+    bool handshaking = false;
+    bool answered = false;
+    while (PQstatus(probe) != CONNECTION_BAD && status != PGRES_POLLING_OK &&
+           status != PGRES_POLLING_FAILED &&
+           waitFor(probe, status == PGRES_POLLING_WRITING, deadline)) {
+        status = PQconnectPoll(probe);
+        handshaking = handshaking || PQstatus(probe) == CONNECTION_SSL_STARTUP;
+        if (handshaking && PQstatus(probe) == CONNECTION_MADE) {
+            answered = true;
+            break;
+        }
+    }
+    PQfinish(probe);
+    return answered;
 }
 
 // Values as libpq takes them: text, except bytes, which go as they are.
@@ -222,6 +282,7 @@ void ServerSession::connect() {
             return;
         }
         ServerFault fault = connectionFault(connection);
+        const bool verifying = verifiesCertificate(sslModeOf(connection));
         // Needing one means none was at hand; otherwise the one at hand was refused.
         const bool needed = PQconnectionNeedsPassword(connection);
         if (needed)
@@ -230,6 +291,12 @@ void ServerSession::connect() {
         const bool refused = !needed && PQconnectionUsedPassword(connection) &&
                              engineNumber(fault.sqlstate) == Err::CannotOpen;
         PQfinish(connection);
+        if (fault.sqlstate.isEmpty() && verifying && answersTls(m_address))
+            fail(Err::CannotOpen, QCoreApplication::translate(
+                                      "engine", "Cannot open '%1': the server's certificate does "
+                                                "not prove that it is the server named, so nothing "
+                                                "was sent to it (%2).")
+                                      .arg(server, fault.message));
         ServerPasswords* passwords = askedPasswords();
         if (!(needed || refused) || !passwords || attempt == passwordAttempts)
             failServer(fault, server);
@@ -294,7 +361,7 @@ ServerResult ServerSession::checked(pg_result* result) {
         m_transactionLost = m_inTransaction; // the server dropped it with the connection
         m_inTransaction = false;
         fault.sqlstate = "08006";
-        fault.message = QString::fromUtf8(PQerrorMessage(m_connection)).section('\n', 0, 0);
+        fault.message = connectionFault(m_connection).message; // the reason, not its notation
     } else if (fault.message.isEmpty()) {
         fault.message = QString::fromUtf8(PQerrorMessage(m_connection)).trimmed();
     }
@@ -403,14 +470,7 @@ ServerConnection ServerSession::connectionInfo() const {
         info.protocol = QString::fromUtf8(PQsslAttribute(m_connection, "protocol"));
         info.cipher = QString::fromUtf8(PQsslAttribute(m_connection, "cipher"));
     }
-    QByteArray mode; // as libpq took it: from the name, the environment or a service's file
-    if (PQconninfoOption* options = PQconninfo(m_connection)) {
-        for (const PQconninfoOption* option = options; option->keyword; ++option)
-            if (qstrcmp(option->keyword, "sslmode") == 0 && option->val)
-                mode = option->val;
-        PQconninfoFree(options);
-    }
-    info.certificateVerified = info.encrypted && (mode == "verify-full" || mode == "verify-ca");
+    info.certificateVerified = info.encrypted && verifiesCertificate(sslModeOf(m_connection));
     return info;
 }
 
