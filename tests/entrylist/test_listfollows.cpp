@@ -10,9 +10,6 @@
 #include "entrylist/entrymodel.h"
 #include "entrylist/frmList.h"
 #include "phonebook/format.h"
-#include "phonebook/steps.h"
-#include "state/appstate.h"
-#include "state/messages.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -44,20 +41,12 @@ private slots:
         QVERIFY2(m_cluster->ok(), qPrintable(m_cluster->failure()));
         QVERIFY2(m_cluster->createDatabase("office"), qPrintable(m_cluster->failure()));
         m_book = m_cluster->uri("office", "staff");
-        AppState state;
-        QStringList told;
-        QVERIFY(
-            phonebook::createPhoneBook(m_book, m_dir.path(), state, [&](const QString& text, int) {
-                told << text;
-                return MsgResult::Ok;
-            }));
-        QCOMPARE(told, QStringList());
         QList<Entry> entries;
         for (int i = 0; i < 120; ++i)
             entries << entry(QStringLiteral("Name %1").arg(i, 3, 10, QChar('0')), "x",
                              QString::number(1000 + i));
-        const auto db = engine::Database::OpenDatabase(m_book, false);
-        addEntries(*db, entries);
+        const auto failure = makePhoneBook(m_book, entries);
+        QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
     }
 
     // Another user adds an entry before the ones on screen, changes one and deletes one below:

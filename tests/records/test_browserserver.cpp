@@ -9,7 +9,6 @@
 
 #include "engine/database.h"
 #include "phonebook/format.h"
-#include "phonebook/steps.h"
 #include "records/frmFind.h"
 #include "state/appstate.h"
 #include "state/messages.h"
@@ -37,14 +36,10 @@ private slots:
         QVERIFY2(m_cluster->ok(), qPrintable(m_cluster->failure()));
         QVERIFY2(m_cluster->createDatabase("office"), qPrintable(m_cluster->failure()));
         m_book = m_cluster->uri("office", "staff");
+        const auto failure =
+            makePhoneBook(m_book, {entry("Adams", "Ann", "100"), entry("Brown", "Bob", "200")});
+        QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
         AppState& state = appState();
-        QVERIFY(
-            phonebook::createPhoneBook(m_book, m_dir.path(), state, [](const QString& text, int) {
-                qWarning("told: %s", qPrintable(text));
-                return MsgResult::Ok;
-            }));
-        const auto db = engine::Database::OpenDatabase(m_book, false);
-        addEntries(*db, {entry("Adams", "Ann", "100"), entry("Brown", "Bob", "200")});
         state.CurrentPath = m_dir.path();
         state.CurrentFile = m_book;
     }
