@@ -97,4 +97,19 @@ Condition readCondition(const QList<ConditionToken>& tokens) {
     return ConditionReader(tokens).read();
 }
 
+std::optional<BoundedCondition> readBoundedCondition(const QList<ConditionToken>& tokens) {
+    if (tokens.size() < 3 || tokens[0].kind != Kind::Field || tokens[1].kind != Kind::AtMost ||
+        tokens[2].kind != Kind::Parameter)
+        return std::nullopt;
+    BoundedCondition bounded{{tokens[0].name, tokens[2].name}, {}};
+    if (tokens.size() == 3)
+        return bounded;
+    if (tokens[3].kind != Kind::And)
+        return std::nullopt;
+    bounded.likes = readCondition(tokens.mid(4));
+    if (!bounded.likes.isLikes())
+        return std::nullopt;
+    return bounded;
+}
+
 } // namespace engine

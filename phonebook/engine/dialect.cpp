@@ -130,6 +130,7 @@ public:
                 refuse(QStringLiteral("WHERE has no condition"));
             m_result.where = condition.join(' ');
             m_result.condition = readCondition(tokens);
+            m_result.bounded = readBoundedCondition(tokens);
         }
         if (isWord("ORDER")) {
             advance();
@@ -260,6 +261,8 @@ private:
             return {Kind::Parameter, parameterNamed(m_current.text)};
         if (isWord("LIKE"))
             return {Kind::Like, {}};
+        if (isSymbol("<="))
+            return {Kind::AtMost, {}};
         if (isWord("AND"))
             return {Kind::And, {}};
         if (isWord("OR"))

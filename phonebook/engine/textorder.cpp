@@ -9,10 +9,21 @@
 namespace engine {
 
 void TextOrder::add(qint64 rowid, std::optional<std::string_view> text) {
-    if (text)
-        m_groups[std::string(*text)].push_back(rowid);
-    else
+    if (!text)
         m_nulls.push_back(rowid);
+    else if (const auto group = m_groups.find(*text); group != m_groups.end())
+        group->second.push_back(rowid);
+    else
+        m_groups.emplace(std::string(*text), std::vector<qint64>{rowid});
+}
+
+void TextOrder::merge(TextOrder&& other) {
+    m_nulls.insert(m_nulls.end(), other.m_nulls.begin(), other.m_nulls.end());
+    for (auto& [text, rowids] : other.m_groups) {
+        std::vector<qint64>& group = m_groups[text];
+        group.insert(group.end(), rowids.begin(), rowids.end());
+    }
+    other = {};
 }
 
 std::vector<qint64> TextOrder::keys() const {

@@ -8,6 +8,7 @@
 #include "pgcluster.h"
 
 #include "engine/constants.h"
+#include "greek.h"
 
 using namespace engine;
 using testsupport::PgCluster;
@@ -22,6 +23,10 @@ const QString findQuery =
 const QString filterQuery =
     QStringLiteral("PARAMETERS Word TEXT; SELECT * FROM People WHERE (LastName LIKE Word OR "
                    "FirstName LIKE Word OR Telephone LIKE Word) ORDER BY LastName");
+const QString boundedFilterQuery =
+    QStringLiteral("PARAMETERS UpTo TEXT, Word TEXT; SELECT * FROM People WHERE LastName <= UpTo "
+                   "AND (LastName LIKE Word OR FirstName LIKE Word OR Telephone LIKE Word) ORDER "
+                   "BY LastName");
 
 // The entries of both books: names in the Greek order's test texts (those a server's text can
 // hold), with first names and numbers of their own.
@@ -161,6 +166,15 @@ private slots:
         QTest::newRow("a word of the list") << filterQuery << QStringList{"*ελ*"};
         QTest::newRow("a number in the list") << filterQuery << QStringList{"*210 1*"};
         QTest::newRow("a run in the list") << filterQuery << QStringList{"*αβγ*"};
+        // The list's first screen: up to a last name, ties that differ by case and accents on
+        // both sides of it.
+        for (const char* upTo : {"Παπαδόπουλος", "παπαδοπουλος", "ΠΑΠΑΔΟΠΟΥΛΟΣ", "M", ""})
+            QTest::newRow(qPrintable(QStringLiteral("up to '%1'").arg(QString::fromUtf8(upTo))))
+                << boundedFilterQuery << QStringList{QString::fromUtf8(upTo), "*α*"};
+        QTest::newRow("up to a name, every entry")
+            << QStringLiteral("PARAMETERS UpTo TEXT; SELECT * FROM People WHERE LastName <= UpTo "
+                              "ORDER BY LastName")
+            << QStringList{"Παπαδόπουλος"};
     }
     void sameSearchAsTheFile() {
         QFETCH(QString, sql);
@@ -189,6 +203,43 @@ private slots:
         QString text;
         QCOMPARE(engineErrorOf([&] { query->OpenRecordset(); }, &text), Err::Syntax);
         QVERIFY2(text.contains("*[ab*"), qPrintable(text));
+    }
+
+    // A result too large for one thread is confirmed and put in order in runs, and comes out
+    // as one: every name holding the run, once each, in the Greek order; the folds name every
+    // row, so that each run has candidates to turn down.
+    void largeResultInRuns() {
+        const QString name = makeBook();
+        const QString table = QStringLiteral("book%1.\"People\"").arg(m_books);
+        QVERIFY2(m_cluster->execute(
+                     database,
+                     QStringLiteral(
+                         "INSERT INTO %1 (\"LastName\", \"zd_fold_LastName\", \"Telephone\", "
+                         "\"zd_fold_Telephone\", \"FirstName\", \"zd_fold_FirstName\") SELECT n, "
+                         "n || ' 1', t, t, 'x', 'x' FROM (SELECT (ARRAY['Άλφα', "
+                         "'αλφα', 'ΒΗΤΑ', 'Βήτα'])[i % 4 + 1] || ' ' || i AS n, i::text AS t "
+                         "FROM generate_series(1, 40000) i) rows")
+                         .arg(table)),
+                 qPrintable(m_cluster->failure()));
+        const User user(name);
+        const auto query = user.db->temporaryQueryDef(findQuery);
+        query->SetParameter("Last", "*1*");
+        query->SetParameter("First", "*");
+        const auto rows = query->OpenRecordset();
+        int expected = 0;
+        for (int i = 1; i <= 40000; ++i)
+            expected += QString::number(i).contains('1');
+        QCOMPARE(rows->RecordCount(), expected);
+        QStringList names;
+        for (const QString& found : windows(*rows, 5000))
+            names << found.section('/', 0, 0);
+        QCOMPARE(names.size(), expected);
+        for (int i = 0; i < names.size(); ++i) {
+            QVERIFY2(names[i].contains('1'), qPrintable(names[i]));
+            if (i > 0)
+                QVERIFY2(compareGreekOrder(names[i - 1].toStdString(), names[i].toStdString()) < 0,
+                         qPrintable(names[i - 1] + " before " + names[i]));
+        }
     }
 
     // Order keys someone else wrote wrong (or none) leave the book in the engine's order, and

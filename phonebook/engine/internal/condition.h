@@ -27,12 +27,26 @@ struct Condition {
     QList<LikeTerm> terms() const;
 };
 
+// `field <= parameter`: the list's first screen keeps to the entries up to a last name.
+struct UpperBound {
+    QString field;     // as the query writes it
+    QString parameter; // as the query declares it
+};
+
+// A condition `field <= parameter AND ...` whose rest is LIKE tests (or none), read apart for
+// a store that answers it from these structures; SQLite takes the condition's text whole.
+struct BoundedCondition {
+    UpperBound bound;
+    Condition likes;
+};
+
 // A token of a condition as the dialect sees it, for reading the condition's shape.
 struct ConditionToken {
-    enum class Kind { Field, Parameter, Like, And, Or, Open, Close, Other } kind;
+    enum class Kind { Field, Parameter, Like, AtMost, And, Or, Open, Close, Other } kind;
     QString name; // a Field's or a Parameter's
 };
 
 Condition readCondition(const QList<ConditionToken>& tokens);
+std::optional<BoundedCondition> readBoundedCondition(const QList<ConditionToken>& tokens);
 
 } // namespace engine

@@ -34,8 +34,9 @@ struct sqlite3_stmt;
 // - A reading holds a read transaction while it reads, and a commit waits for every reader: every
 //   write of the engine's own first settles the readings (ReadingsPause, readingspause.h), which
 //   start again after the commit.
-// - Threads that touch no connection (the read-ahead of file pages, the digests of stored pieces)
-//   work on what they were given and are joined by their owner.
+// - Threads that touch no connection (the read-ahead of file pages, the digests of stored pieces,
+//   the confirmation of a server's search result) work on what they were given and are joined
+//   by their owner.
 // - A server's session (postgres/serversession.h) is the same: one thread, the one that opened
 //   it; its listener's socket notifier and the calls it makes run in that thread's event loop.
 

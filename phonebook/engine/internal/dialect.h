@@ -21,6 +21,8 @@ struct Translation {
     QString where;          // SQLite text of the condition; empty without WHERE
     QStringList whereNames; // the names the condition reads (fields, as written), once each
     Condition condition;    // the same read as LIKE tests, when it is only those
+    // Or as a bound and LIKE tests.
+    std::optional<BoundedCondition> bounded;
     QStringList orderTerms; // SQLite text of each ORDER BY term
     QString orderColumn;    // the first ORDER BY term when it is a plain field name
 };

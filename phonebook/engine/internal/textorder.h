@@ -18,10 +18,19 @@ class TextOrder {
 public:
     void add(qint64 rowid, std::optional<std::string_view> text);
     std::vector<qint64> keys() const;
+    // The rows `other` was given join these: orders made apart (on several threads) as one.
+    void merge(TextOrder&& other);
 
 private:
     std::vector<qint64> m_nulls;
-    std::unordered_map<std::string, std::vector<qint64>> m_groups;
+    // Looked up by the text as given: most rows share their name with others.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    std::unordered_map<std::string, std::vector<qint64>, TextHash, std::equal_to<>> m_groups;
 };
 
 } // namespace engine

@@ -5,6 +5,8 @@
 #include "constants.h"
 #include "failure.h"
 #include "fold.h"
+#include "greek.h"
+#include "serverorderkey.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -104,14 +106,41 @@ ServerQuery::ServerQuery(ServerTable table, const Translation& query,
     } else if (!query.orderColumn.isEmpty()) {
         refuse(QStringLiteral("it is ordered by no field of the table"), query);
     }
-    if (!query.where.isEmpty() && !query.condition.isLikes())
+    if (!query.where.isEmpty() && !query.condition.isLikes() && !query.bounded)
         refuse(QStringLiteral("its condition is more than LIKE tests of fields"), query);
+    if (query.bounded)
+        readBound(query.bounded->bound, query, parameters);
     readCondition(query, parameters);
+}
+
+// The server names the rows up to the bound by their order keys where it keeps them; the
+// engine's own comparison of the row's value decides, as the file's collation compares.
+void ServerQuery::readBound(const UpperBound& bound, const Translation& query,
+                            const QHash<QString, QVariant>& parameters) {
+    const Field* field = fieldNamed(m_table.fields, bound.field);
+    if (!field || field->Type != dbText)
+        refuse(QStringLiteral("it compares something other than a text field"), query);
+    m_everyRow = false;
+    m_tested << field->Name;
+    Bound read{0, std::nullopt};
+    const QVariant value = parameterValue(parameters, bound.parameter).value_or(QVariant());
+    if (value.isNull()) {
+        m_filter << QStringLiteral("FALSE");
+    } else {
+        read.upTo = value.toString().toUtf8();
+        m_filter << quoted(field->Name) + QStringLiteral(" IS NOT NULL");
+        if (m_table.orderedFields.contains(field->Name, Qt::CaseInsensitive)) {
+            m_filter << orderColumn(field->Name) + QStringLiteral(" <= $?");
+            m_filterParameters << serverOrderKey(value.toString());
+        }
+    }
+    m_bound = read;
 }
 
 void ServerQuery::readCondition(const Translation& query,
                                 const QHash<QString, QVariant>& parameters) {
-    for (const QList<LikeTerm>& group : query.condition.groups) {
+    const Condition& condition = query.bounded ? query.bounded->likes : query.condition;
+    for (const QList<LikeTerm>& group : condition.groups) {
         QList<Term> terms;
         QStringList alternatives;
         bool narrowed = true;
@@ -119,9 +148,7 @@ void ServerQuery::readCondition(const Translation& query,
             const Field* field = fieldNamed(m_table.fields, like.field);
             if (!field || field->Type != dbText)
                 refuse(QStringLiteral("LIKE tests something other than a text field"), query);
-            if (!m_tested.contains(field->Name))
-                m_tested << field->Name;
-            Term term{int(m_tested.indexOf(field->Name)), std::nullopt};
+            Term term{field->Name, -1, std::nullopt};
             const QVariant value = parameterValue(parameters, like.parameter).value_or(QVariant());
             if (!value.isNull()) {
                 const QString text = value.toString();
@@ -142,6 +169,14 @@ void ServerQuery::readCondition(const Translation& query,
         }
         if (group.size() > 1)
             m_everyRow = false; // an alternative may leave a tested field Null
+        // Alone in its group, "*" is the server's IS NOT NULL, and a Null parameter its FALSE;
+        // among alternatives even "*" needs to know whether its value is Null.
+        for (Term& term : terms)
+            if (term.pattern && (group.size() > 1 || !term.pattern->matchesAnything())) {
+                if (!m_tested.contains(term.field))
+                    m_tested << term.field;
+                term.tested = int(m_tested.indexOf(term.field));
+            }
         m_narrowed = m_narrowed || narrowed;
         m_groups << terms;
         m_filter << (alternatives.size() == 1
@@ -178,16 +213,27 @@ QString ServerQuery::tableSql() const {
     return quoted(m_table.schema) + '.' + quoted(m_table.name);
 }
 
-bool ServerQuery::confirms(const QVariantList& tested) const {
+bool ServerQuery::confirms(std::span<const std::optional<std::string_view>> tested) const {
     thread_local fold::Folded folded;
+    if (m_bound) {
+        const std::optional<std::string_view>& value = tested[m_bound->tested];
+        if (!m_bound->upTo || !value ||
+            compareGreekOrder(*value, std::string_view(m_bound->upTo->constData(),
+                                                       size_t(m_bound->upTo->size()))) > 0)
+            return false;
+    }
     for (const QList<Term>& group : m_groups) {
         const bool met = std::any_of(group.begin(), group.end(), [&](const Term& term) {
-            const QVariant& value = tested[term.tested];
-            if (!term.pattern || !value.isValid() || value.isNull())
+            if (!term.pattern)
+                return false; // LIKE Null is never true
+            if (term.tested < 0)
+                return true; // "*" alone, of a value the server found not Null
+            const std::optional<std::string_view>& value = tested[term.tested];
+            if (!value)
                 return false; // LIKE on Null is never true
             if (term.pattern->matchesAnything())
                 return true;
-            fold::foldUtf8(folded, value.toString().toStdString(),
+            fold::foldUtf8(folded, *value,
                            term.pattern->countsCharacters() ? fold::Marks::Kept
                                                             : fold::Marks::None);
             return term.pattern->matches(folded);

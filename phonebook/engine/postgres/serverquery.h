@@ -9,6 +9,8 @@
 #include <QVariant>
 
 #include <optional>
+#include <span>
+#include <string_view>
 
 namespace engine {
 
@@ -35,19 +37,30 @@ public:
     // candidates that confirms() decides), with its parameters from `first` on; empty: none.
     QString filterSql(int first) const;
     const QVariantList& filterParameters() const { return m_filterParameters; }
+    // The fields whose values confirm a candidate; a test the server's condition answers
+    // exactly (a "*" alone, which any value meets) needs none.
     const QStringList& testedFields() const { return m_tested; }
     // Some group's every pattern holds a run of three plain characters or more, which the
     // server's trigram index looks up.
     bool narrowedByRuns() const { return m_narrowed; }
-    // The candidate's values of testedFields(), in that order.
-    bool confirms(const QVariantList& tested) const;
+    // The candidate's values of testedFields(), in that order, as UTF-8 (none: Null).
+    bool confirms(std::span<const std::optional<std::string_view>> tested) const;
 
 private:
     struct Term {
-        int tested;                         // index into m_tested
+        QString field;
+        int tested = -1;                    // index into m_tested; -1: no value needed
         std::optional<LikePattern> pattern; // none: a Null parameter, which nothing matches
     };
 
+    // The value of `field <= parameter` as UTF-8; none: a Null parameter, which nothing meets.
+    struct Bound {
+        int tested = -1;
+        std::optional<QByteArray> upTo;
+    };
+
+    void readBound(const UpperBound& bound, const Translation& query,
+                   const QHash<QString, QVariant>& parameters);
     void readCondition(const Translation& query, const QHash<QString, QVariant>& parameters);
     QString candidateSql(const Term& term, const QString& text, const QString& field);
 
@@ -58,6 +71,7 @@ private:
     bool m_everyRow = true;
     bool m_narrowed = false;
     QStringList m_tested;
+    std::optional<Bound> m_bound;
     QList<QList<Term>> m_groups;
     QStringList m_filter; // joined by AND
     QVariantList m_filterParameters;

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 namespace engine {
@@ -22,6 +23,45 @@ QString keyList(const std::vector<qint64>& keys) {
     for (const qint64 key : keys)
         texts << QString::number(key);
     return '{' + texts.join(',') + '}';
+}
+
+// A result of many rows is gone through on several threads, each over a run of its rows:
+// they read only the result, which no one changes meanwhile, and are joined here.
+int runsFor(int rows) {
+    constexpr int rowsEach = 16384;
+    return std::clamp(rows / rowsEach, 1,
+                      std::clamp(int(std::thread::hardware_concurrency()), 1, 8));
+}
+
+template <typename Work> void inRuns(int rows, int runs, const Work& work) {
+    const int each = (rows + runs - 1) / runs;
+    std::vector<std::jthread> helpers;
+    for (int run = 1; run < runs; ++run)
+        helpers.emplace_back(work, run * each, std::min((run + 1) * each, rows), run);
+    work(0, std::min(each, rows), 0);
+}
+
+// Confirms the rows from `begin` to `end` by the engine's LIKE, the tested fields' values in
+// the columns from `first` on, handing each confirmed row to `take`.
+template <typename Take>
+void confirmRows(const ServerQuery& query, const ServerResult& rows, int first, int begin, int end,
+                 const Take& take) {
+    const int fields = int(query.testedFields().size());
+    std::vector<std::optional<std::string_view>> values(static_cast<size_t>(fields));
+    for (int row = begin; row < end; ++row) {
+        for (int i = 0; i < fields; ++i)
+            values[size_t(i)] = rows.text(row, first + i);
+        if (query.confirms(values))
+            take(row);
+    }
+}
+
+std::vector<char> confirmedRows(const ServerQuery& query, const ServerResult& rows, int first) {
+    std::vector<char> confirmed(size_t(rows.rows()), 0);
+    inRuns(rows.rows(), runsFor(rows.rows()), [&](int begin, int end, int) {
+        confirmRows(query, rows, first, begin, end, [&](int row) { confirmed[size_t(row)] = 1; });
+    });
+    return confirmed;
 }
 
 } // namespace
@@ -68,17 +108,24 @@ KeyPages ServerRecordset::readKeys() {
 // needs it.
 KeyPages ServerRecordset::pagedKeys() {
     const QString filter = m_query.filterSql(1);
+    const QString table = m_query.tableSql();
+    // Three questions the indexes answer apart, in one snapshot: a count alone may take an
+    // index-only scan, and the last key and a missing order key are one index probe each,
+    // where asked together they read every row.
     const QString nullKeys =
         m_orderField.isEmpty()
-            ? QStringLiteral("0")
-            : QStringLiteral("count(*) FILTER (WHERE %1 IS NULL)").arg(orderColumn(m_orderField));
-    const ServerResult count =
-        m_session->exec(QStringLiteral("SELECT count(*), coalesce(max(zd_key), 0), %1 FROM %2%3")
-                            .arg(nullKeys, m_query.tableSql(),
-                                 filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter),
-                        m_query.filterParameters());
+            ? QStringLiteral("FALSE")
+            : QStringLiteral("EXISTS (SELECT FROM %1 WHERE %2 IS NULL%3)")
+                  .arg(table, orderColumn(m_orderField),
+                       filter.isEmpty() ? QString() : QStringLiteral(" AND ") + filter);
+    const ServerResult count = m_session->exec(
+        QStringLiteral("SELECT (SELECT count(*) FROM %1%2), (SELECT coalesce(max(zd_key), 0) "
+                       "FROM %1), %3")
+            .arg(table, filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + filter,
+                 nullKeys),
+        m_query.filterParameters());
     m_lastKey = count.value(0, 1).toLongLong();
-    if (count.value(0, 2).toLongLong() > 0) { // rows without a key would be left out of pages
+    if (count.value(0, 2).toBool()) { // rows without a key would be left out of pages
         m_orderDisagrees = true;
         repairOrder();
         return confirmedKeys();
@@ -203,6 +250,7 @@ std::optional<KeyPages> ServerRecordset::firstConfirmedKeys() {
                      key.isEmpty() ? QString() : key + QStringLiteral(", "))
                 .arg(parameters.size()),
             parameters);
+        const std::vector<char> confirmed = confirmedRows(m_query, rows, extra);
         for (int row = 0; row < rows.rows(); ++row) {
             last = OrderedKey{rows.value(row, 0).toLongLong(),
                               key.isEmpty() ? QVariant() : rows.value(row, 1)};
@@ -210,10 +258,7 @@ std::optional<KeyPages> ServerRecordset::firstConfirmedKeys() {
                 m_orderDisagrees = true;
                 return std::nullopt;
             }
-            QVariantList values;
-            for (int i = 0; i < tested.size(); ++i)
-                values << rows.value(row, extra + i);
-            if (m_query.confirms(values))
+            if (confirmed[size_t(row)])
                 keys.push_back(last->rowid);
         }
         if (rows.rows() < stretch)
@@ -244,27 +289,24 @@ KeyPages ServerRecordset::confirmedKeys() {
                         m_query.filterParameters());
     m_engineOrdered = true;
     const bool textOrder = m_query.order() && m_query.order()->Type == dbText;
-    TextOrder byText;
-    std::vector<std::pair<QVariant, qint64>> byValue;
-    for (int row = 0; row < rows.rows(); ++row) {
-        QVariantList values;
-        for (int i = 0; i < tested.size(); ++i)
-            values << rows.value(row, extra + i);
-        if (!m_query.confirms(values))
-            continue;
-        const qint64 key = rows.value(row, 0).toLongLong();
-        const QVariant order = m_orderField.isEmpty() ? QVariant() : rows.value(row, orderAt);
-        if (textOrder) {
-            const QByteArray text = order.toString().toUtf8();
-            byText.add(key, order.isValid() ? std::optional(std::string_view(text.constData(),
-                                                                             size_t(text.size())))
-                                            : std::nullopt);
-        } else {
-            byValue.emplace_back(order, key);
-        }
+    if (textOrder) {
+        // Each run's rows are put in groups of their names beside its confirmation.
+        std::vector<TextOrder> orders(size_t(runsFor(rows.rows())));
+        inRuns(rows.rows(), int(orders.size()), [&](int begin, int end, int run) {
+            confirmRows(m_query, rows, extra, begin, end, [&](int row) {
+                orders[size_t(run)].add(rows.integer(row, 0), rows.text(row, orderAt));
+            });
+        });
+        for (size_t run = 1; run < orders.size(); ++run)
+            orders[0].merge(std::move(orders[run]));
+        return KeyPages(orders[0].keys());
     }
-    if (textOrder)
-        return KeyPages(byText.keys());
+    std::vector<std::pair<QVariant, qint64>> byValue;
+    const std::vector<char> confirmed = confirmedRows(m_query, rows, extra);
+    for (int row = 0; row < rows.rows(); ++row)
+        if (confirmed[size_t(row)])
+            byValue.emplace_back(m_orderField.isEmpty() ? QVariant() : rows.value(row, orderAt),
+                                 rows.integer(row, 0));
     std::sort(byValue.begin(), byValue.end(), [](const auto& a, const auto& b) {
         const QByteArray keyA = serverOrderKey(a.first), keyB = serverOrderKey(b.first);
         return keyA != keyB ? keyA < keyB : a.second < b.second;

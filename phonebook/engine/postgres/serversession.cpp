@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <algorithm>
+#include <charconv>
 #include <functional>
 #include <libpq-fe.h>
 #include <utility>
@@ -106,6 +107,13 @@ QDeadlineTimer connectDeadline(const ServerAddress& address) {
     const int timeout = address.keyword("connect_timeout").toInt();
     return timeout > 0 ? QDeadlineTimer(1000LL * timeout * hosts)
                        : QDeadlineTimer(QDeadlineTimer::Forever);
+}
+
+// A search that reads the whole table sends most of its rows on; the server's default cost
+// of passing a row from a helper process makes it read alone, at half the speed or less. The
+// plan changes, never the rows: a server that refuses the setting is only slower.
+void preferParallelScans(PGconn* connection) {
+    PQclear(PQexec(connection, "SET parallel_tuple_cost = 0.01"));
 }
 
 // Connects within the name's connect_timeout for each host it lists, with the failure's text
@@ -246,6 +254,20 @@ QVariant ServerResult::value(int row, int column) const {
     }
 }
 
+std::optional<std::string_view> ServerResult::text(int row, int column) const {
+    if (PQgetisnull(m_result, row, column))
+        return std::nullopt;
+    return std::string_view(PQgetvalue(m_result, row, column),
+                            size_t(PQgetlength(m_result, row, column)));
+}
+
+qint64 ServerResult::integer(int row, int column) const {
+    const char* text = PQgetvalue(m_result, row, column);
+    qint64 number = 0;
+    std::from_chars(text, text + PQgetlength(m_result, row, column), number);
+    return number;
+}
+
 qint64 ServerResult::affectedRows() const {
     return QByteArray(PQcmdTuples(m_result)).toLongLong();
 }
@@ -273,6 +295,7 @@ void ServerSession::connect() {
         PGconn* connection = startConnection(m_address, password);
         if (PQstatus(connection) == CONNECTION_OK) {
             m_connection = connection;
+            preferParallelScans(connection);
             if (!password.isNull() && password != m_askedPassword)
                 if (ServerPasswords* passwords = askedPasswords())
                     passwords->accepted(server, user, QString::fromUtf8(password));

@@ -10,6 +10,8 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 struct pg_conn;
 struct pg_result;
@@ -34,7 +36,10 @@ public:
     int columns() const;
     QString columnName(int column) const;
     QVariant value(int row, int column) const;
-    qint64 affectedRows() const; // of an INSERT, UPDATE or DELETE
+    // The value as the server sent it, without conversion (none: NULL): many rows read fast.
+    std::optional<std::string_view> text(int row, int column) const;
+    qint64 integer(int row, int column) const; // 0 for NULL
+    qint64 affectedRows() const;               // of an INSERT, UPDATE or DELETE
 
 private:
     pg_result* m_result;
