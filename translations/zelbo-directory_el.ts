@@ -445,6 +445,25 @@ Import, export, copy and create need no display and run beside an open window; F
     </message>
 </context>
 <context>
+    <name>EditConflict</name>
+    <message>
+        <source>Another user saved this entry after it was shown here, so your changes were not saved.</source>
+        <translation>Άλλος χρήστης αποθήκευσε αυτή την καταχώριση αφού εμφανίστηκε εδώ, οπότε οι αλλαγές σας δεν αποθηκεύτηκαν.</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(κενό)</translation>
+    </message>
+    <message>
+        <source>The other user saved:</source>
+        <translation>Ο άλλος χρήστης αποθήκευσε:</translation>
+    </message>
+    <message>
+        <source>Show the other user&apos;s values instead of yours? No keeps your changes, with the other user&apos;s values in the boxes you did not change: saving again then replaces theirs with yours.</source>
+        <translation>Να εμφανιστούν οι τιμές του άλλου χρήστη αντί για τις δικές σας; Με το «Όχι» μένουν οι αλλαγές σας, με τις τιμές του άλλου χρήστη στα πεδία που δεν αλλάξατε: η επόμενη αποθήκευση αντικαθιστά τις δικές του με τις δικές σας.</translation>
+    </message>
+</context>
+<context>
     <name>EntryModel</name>
     <message>
         <source>Last name</source>
@@ -1315,6 +1334,10 @@ The phone book was not changed.</source>
     <message>
         <source>This phone book has no entries yet: press Insert to add the first one.</source>
         <translation>Αυτός ο τηλεφωνικός κατάλογος δεν έχει ακόμη καταχωρίσεις: πατήστε «Προσθήκη» για να προσθέσετε την πρώτη.</translation>
+    </message>
+    <message>
+        <source>Add the entry again as it is on the screen? No drops your changes.</source>
+        <translation>Να προστεθεί ξανά η καταχώριση όπως είναι στην οθόνη; Με το «Όχι» οι αλλαγές σας απορρίπτονται.</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,10 @@ std::optional<ServerConnection> Database::serverConnection() const {
     return d->store->serverConnection();
 }
 
+void Database::followChanges(std::function<void()> changed) {
+    d->store->followChanges(std::move(changed));
+}
+
 QList<TableInfo> Database::TableDefs() const {
     return d->store->tableDefs();
 }
