@@ -88,11 +88,7 @@ void fill(const QString& file, const QString& dir, int entries, BookStates& stat
     std::vector<double> wholeBook;
     for (int run = 0; run < 3; ++run) {
         create(file, dir);
-        const double ms = millisecondsOf([&] {
-            const auto db = engine::Database::OpenDatabase(file, true);
-            fillDirectory(*db, entries);
-            db->Close();
-        });
+        const double ms = millisecondsOf([&] { loadAsTheImportDoes(file, entries); });
         wholeBook.push_back(entries / (ms / 1000.0));
     }
     reportRates("bulk insert, the whole book", wholeBook);

@@ -66,9 +66,7 @@ void ensureFilledPhoneBook(const QString& dir, const QString& name, int entries)
         AppState state;
         if (!phonebook::createPhoneBook(path, dir, state, sayToConsole))
             throw std::runtime_error("the phone book could not be created");
-        const auto db = engine::Database::OpenDatabase(path, true);
-        fillDirectory(*db, entries);
-        db->Close();
+        loadAsTheImportDoes(path, entries);
     });
     reportFigure("making the phone book (one transaction; not a target)", ms, "ms");
     copyFile(path, filledCopy(path));

@@ -6,7 +6,7 @@
 
 // The states a phone book is met in when a session starts. Stored: closed cleanly by the
 // program, with what the engine keeps for the next opening. Fresh: straight after a bulk
-// load or an import, the engine's own work but nothing kept yet; or after another program's
+// load made as the program's import makes it, never opened since; or after another program's
 // write (through plain SQLite with the extension's collations), which leaves what was kept
 // stale.
 enum class BookState { Stored, AfterBulkLoad, AfterOtherWrite };

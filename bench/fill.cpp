@@ -28,6 +28,12 @@ void fillDirectory(engine::Database& db, int entries) {
     });
 }
 
+void loadAsTheImportDoes(const QString& file, int entries) {
+    const auto db = engine::Database::OpenDatabase(file, false);
+    fillDirectory(*db, entries);
+    db->Close();
+}
+
 FirstSession firstSession(const QString& file) {
     FirstSession session;
     {

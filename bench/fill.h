@@ -12,6 +12,9 @@ class Database;
 // generator gives) to the phone book through the shared builder: AddNew/Update, all of them
 // in one transaction, a bulk load rather than a commit per entry.
 void fillDirectory(engine::Database& db, int entries);
+// The same into the phone book `file`, opened and closed as the program's import does (shared,
+// not exclusively), so that the book is left as an import leaves it.
+void loadAsTheImportDoes(const QString& file, int entries);
 
 // The book opened once more as a user opens it after filling it: the full list shown, a pause,
 // closed. What the engine keeps in the file for the next opening (the order of the entries and

@@ -9,6 +9,14 @@
 #include <sys/resource.h>
 #endif
 
+void resetPeakMemory() {
+#if defined(Q_OS_LINUX)
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+#endif
+}
+
 double peakMemoryMB() {
 #if defined(Q_OS_LINUX)
     // The high-water mark of this program's own memory: getrusage's maximum carries over the

@@ -63,6 +63,8 @@ public:
     // refused save is reported, leaves the entry in the file as it was and keeps the boxes'
     // texts and flags; then this returns false.
     bool writeBack();
+    // Whether a box holds a change not written yet.
+    bool hasChanges() const { return !changedBoxes().isEmpty(); }
     // Clears every changed flag, so that nothing typed into the boxes is written.
     void discardEdits();
 

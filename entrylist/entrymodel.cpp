@@ -5,19 +5,12 @@
 #include "controls/plaintext.h"
 #include "engine/enginefailure.h"
 
-#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
 
 constexpr int pageSize = 64;
 constexpr size_t pagesKept = 64;
-
-// Several numbers on one line of the table.
-QString oneLine(const QString& text) {
-    static const QRegularExpression lineBreaks(QStringLiteral("\\s*[\r\n]+\\s*"));
-    return text.trimmed().replace(lineBreaks, QStringLiteral(", ")).replace('\t', ' ');
-}
 
 } // namespace
 
@@ -30,7 +23,7 @@ QString EntryModel::columnText(const phonebook::Entry& entry, int column) {
     case EntryModel::Telephone:
         return entry.telephone;
     case EntryModel::OtherTelephones:
-        return oneLine(entry.otherTelephones);
+        return phonebook::onOneLine(entry.otherTelephones);
     case EntryModel::Email:
         return entry.email;
     }

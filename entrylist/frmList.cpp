@@ -37,6 +37,9 @@
 namespace {
 
 constexpr int gapTwips = 120;
+// A larger selection (all of a large book) keeps only its current entry through a refresh:
+// finding each again would take longer than the others' save.
+constexpr int selectionKept = 256;
 
 // The list's column widths and order and its place on the screen, kept between runs.
 const QString headerKey = QStringLiteral("entryList/columns");
@@ -143,7 +146,9 @@ bool frmList::load(const QString& directory, const QString& fileName) {
         return false;
     }
     m_database = std::move(database);
-    if (!onServer)
+    if (onServer)
+        m_database->followChanges([this] { m_changedElsewhere.start(); });
+    else
         m_bookWatcher.addPath(path);
     applyFilter();
     if (const auto failure = engineFailure([&] { countAll(); }))
@@ -164,16 +169,36 @@ void frmList::release() {
     showCount();
 }
 
+// The entry at the top of the view stays there, and the entries selected stay selected
+// wherever the others' saves move them; a current entry gone leaves the one after it current.
 void frmList::refresh() {
     if (!m_database)
         return;
+    QTableView& view = *ui->grdEntries;
     const QByteArray current = currentBookmark();
-    const int oldRow = ui->grdEntries->currentIndex().row();
+    const int oldRow = view.currentIndex().row();
+    const int oldTop = view.rowAt(0);
+    const std::optional<phonebook::Entry> top = m_model->entryAt(oldTop);
+    QList<QByteArray> selected;
+    const QModelIndexList selectedRows = view.selectionModel()->selectedRows();
+    if (selectedRows.size() <= selectionKept)
+        for (const QModelIndex& index : selectedRows)
+            if (const auto entry = m_model->entryAt(index.row()))
+                selected << entry->bookmark;
     m_model->reload();
     if (const auto failure = engineFailure([&] { countAll(); }))
         reportReadFailure(*failure);
     const int row = current.isEmpty() ? -1 : m_model->rowOf(current);
     selectRow(row >= 0 ? row : std::min(oldRow, m_model->rowCount() - 1));
+    QItemSelection kept;
+    for (const QByteArray& bookmark : std::as_const(selected))
+        if (const int at = m_model->rowOf(bookmark); at >= 0)
+            kept.select(m_model->index(at, 0), m_model->index(at, EntryModel::ColumnCount - 1));
+    view.selectionModel()->select(kept, QItemSelectionModel::Select);
+    const int topRow = top ? m_model->rowOf(top->bookmark) : -1;
+    const int shownTop = topRow >= 0 ? topRow : std::min(oldTop, m_model->rowCount() - 1);
+    if (shownTop >= 0)
+        view.scrollTo(m_model->index(shownTop, 0), QAbstractItemView::PositionAtTop);
     showCount();
 }
 

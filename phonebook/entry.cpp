@@ -6,6 +6,7 @@
 
 #include "engine/recordset.h"
 
+#include <QRegularExpression>
 #include <array>
 #include <utility>
 
@@ -66,6 +67,11 @@ QString Entry::value(const QString& field) const {
 void Entry::setValue(const QString& field, const QString& text) {
     if (const Member member = memberOf(field))
         this->*member = text;
+}
+
+QString onOneLine(const QString& text) {
+    static const QRegularExpression lineBreaks(QStringLiteral("\\s*[\r\n]+\\s*"));
+    return text.trimmed().replace(lineBreaks, QStringLiteral(", ")).replace('\t', ' ');
 }
 
 } // namespace phonebook

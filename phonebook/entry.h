@@ -40,4 +40,8 @@ struct Entry {
     friend bool operator==(const Entry&, const Entry&) = default;
 };
 
+// A field's text of several lines (other numbers, an address) on one line, as a table or a
+// message shows it: its lines joined by ", ", tabs as spaces.
+QString onOneLine(const QString& text);
+
 } // namespace phonebook

@@ -37,7 +37,8 @@ Message invalidPathMessage() {
 bool isServerRefusal(int number) {
     using namespace engine::Err;
     for (const int refusal :
-         {DiskIO, InvalidPath, CannotOpen, FileNotFound, InvalidName, Locked, ReadOnly, FileInUse})
+         {DiskIO, InvalidPath, CannotOpen, FileNotFound, InvalidName, Locked, ReadOnly, FileInUse,
+          ResourceExceeded, TooMuchWork})
         if (number == refusal)
             return true;
     return false;

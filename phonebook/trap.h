@@ -25,7 +25,8 @@ QString unrecognizedFormatText();
 bool isInvalidPath(int number);
 Message invalidPathMessage();
 
-// A server that cannot be reached, refuses the user or has no such database or phone book:
+// A server that cannot be reached, refuses the user, is at its limits (connections, space, the
+// time a statement may take) or has no such database or phone book:
 // the engine's description gives the server's reason in plain words, the name in it shown
 // without its password.
 bool isServerRefusal(int number);

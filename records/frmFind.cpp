@@ -13,6 +13,7 @@
 #include "controls/windowsetup.h"
 #include "engine/enginefailure.h"
 #include "engine/servername.h"
+#include "phonebook/editconflict.h"
 #include "phonebook/format.h"
 #include "phonebook/searchquery.h"
 #include "phonebook/slips.h"
@@ -65,7 +66,8 @@ void frmFind::load() {
 }
 
 void frmFind::done(int result) {
-    if (!ui->Data1->writeBack()) {
+    // A refusal that left nothing to save (the other user's values taken) closes at once.
+    if (!ui->Data1->writeBack() && ui->Data1->hasChanges()) {
         const int answer =
             MsgBox::show(this,
                          tr("The changes to this entry could not be saved.") + messageLineBreak +
@@ -129,6 +131,15 @@ void frmFind::reportDataFailure(const engine::ErrorRecord& record) {
         showEngineFailure(this, record);
         return;
     }
+    // Only a save meets another user's save or delete; the edit is still on screen.
+    if (record.Number == engine::Err::RecordChanged && ui->Data1->hasChanges()) {
+        takeTheirsOrKeepMine();
+        return;
+    }
+    if (record.Number == engine::Err::RecordGone && ui->Data1->hasChanges()) {
+        addAgainOrDrop(record);
+        return;
+    }
     phonebook::EditSlip slip{ui->txtTel->text(), {}, {}, onServer};
     if (record.Number == engine::Err::DuplicateKey && ui->Data1->Database())
         slip.holder = phonebook::entryWithTelephone(*ui->Data1->Database(), slip.telephone);
@@ -141,6 +152,84 @@ void frmFind::reportDataFailure(const engine::ErrorRecord& record) {
         MsgBox::show(this, *plain, MsgStyle::Exclamation);
     else
         showEngineFailure(this, record);
+}
+
+QList<std::pair<QString, BoundTextBox*>> frmFind::labelledBoxes() const {
+    QList<std::pair<QString, BoundTextBox*>> boxes;
+    for (QLabel* label : findChildren<QLabel*>())
+        if (auto* box = dynamic_cast<BoundTextBox*>(label->buddy()))
+            boxes.append({label->text(), box});
+    return boxes;
+}
+
+// The record set has read the entry again as the other user saved it: their values beside the
+// screen's, and the user chooses whose stay. Keeping one's own shows theirs in the boxes the
+// user left alone, so that the screen is what the next save makes of the entry.
+void frmFind::takeTheirsOrKeepMine() {
+    DataControl& data = *ui->Data1;
+    QList<phonebook::ConflictField> fields;
+    const auto failure = engineFailure([&] {
+        for (const auto& [label, box] : labelledBoxes())
+            fields.append(
+                {label, box->boxText(), data.Recordset()->Value(box->dataField()).toString()});
+    });
+    if (failure) {
+        showEngineFailure(this, *failure);
+        return;
+    }
+    if (MsgBox::show(this, phonebook::editConflictQuestion(fields),
+                     MsgStyle::YesNo + MsgStyle::Question + MsgStyle::SecondDefault) ==
+        MsgResult::Yes) {
+        data.showCurrent();
+        return;
+    }
+    const QList<std::pair<QString, BoundTextBox*>> boxes = labelledBoxes();
+    for (int i = 0; i < boxes.size(); ++i) {
+        BoundTextBox* box = boxes[i].second;
+        if (!box->dataChanged()) {
+            box->setBoxText(fields[i].saved);
+            box->setDataChanged(false);
+        }
+    }
+}
+
+// Nothing is left to save the changes into: the values on screen become a new entry, or go,
+// as the user chooses; then the browser goes on as after a delete.
+void frmFind::addAgainOrDrop(const engine::ErrorRecord& record) {
+    DataControl& data = *ui->Data1;
+    const int answer =
+        MsgBox::show(this,
+                     record.Description + messageLineBreak +
+                         tr("Add the entry again as it is on the screen? No drops your changes."),
+                     MsgStyle::YesNo + MsgStyle::Question);
+    if (answer == MsgResult::Yes) {
+        engine::Recordset& entries = *data.Recordset();
+        const auto failure = saveEntry(entries, [&] {
+            entries.AddNew();
+            for (const auto& [label, box] : labelledBoxes())
+                if (!box->boxText().isEmpty())
+                    entries.SetValue(box->dataField(), box->boxText());
+        });
+        if (failure) {
+            reportDataFailure(*failure); // a number taken meanwhile: the values stay
+            return;
+        }
+    }
+    data.discardEdits();
+    showNextAfterGone();
+}
+
+void frmFind::showNextAfterGone() {
+    DataControl& data = *ui->Data1;
+    engine::Recordset& entries = *data.Recordset();
+    const auto failure = engineFailure([&] {
+        entries.MoveNext();
+        if (entries.Eof() && entries.RecordCount() > 0)
+            entries.MoveFirst();
+    });
+    data.showCurrent();
+    if (failure)
+        showEngineFailure(this, *failure);
 }
 
 void frmFind::insert() {
@@ -164,16 +253,10 @@ void frmFind::deleteCurrent() {
         showEngineFailure(this, *failure);
         if (failure->Number == engine::Err::RecordChanged)
             data.showCurrent(); // the entry as another user left it
-        return;
+        if (failure->Number != engine::Err::RecordGone)
+            return; // gone already: the browser goes on as if it had deleted it
     }
-    const auto failure = engineFailure([&] {
-        entries.MoveNext();
-        if (entries.Eof() && entries.RecordCount() > 0)
-            entries.MoveFirst();
-    });
-    data.showCurrent();
-    if (failure)
-        showEngineFailure(this, *failure);
+    showNextAfterGone();
 }
 
 void frmFind::search() {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <memory>
 
+class BoundTextBox;
 class DataControl;
 namespace engine {
 struct ErrorRecord;
@@ -50,6 +51,10 @@ private:
     void takeFocusAfterModeChange();
     void followData();
     void reportDataFailure(const engine::ErrorRecord& record);
+    void takeTheirsOrKeepMine();
+    void addAgainOrDrop(const engine::ErrorRecord& record);
+    void showNextAfterGone();
+    QList<std::pair<QString, BoundTextBox*>> labelledBoxes() const;
 
     std::unique_ptr<Ui::frmFind> ui;
     QString m_caption;

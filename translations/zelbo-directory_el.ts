@@ -445,6 +445,25 @@ Import, export, copy and create need no display and run beside an open window; F
     </message>
 </context>
 <context>
+    <name>EditConflict</name>
+    <message>
+        <source>Another user saved this entry after it was shown here, so your changes were not saved.</source>
+        <translation>Άλλος χρήστης αποθήκευσε αυτή την καταχώριση αφού εμφανίστηκε εδώ, οπότε οι αλλαγές σας δεν αποθηκεύτηκαν.</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(κενό)</translation>
+    </message>
+    <message>
+        <source>The other user saved:</source>
+        <translation>Ο άλλος χρήστης αποθήκευσε:</translation>
+    </message>
+    <message>
+        <source>Show the other user&apos;s values instead of yours? No keeps your changes, with the other user&apos;s values in the boxes you did not change: saving again then replaces theirs with yours.</source>
+        <translation>Να εμφανιστούν οι τιμές του άλλου χρήστη αντί για τις δικές σας; Με το «Όχι» μένουν οι αλλαγές σας, με τις τιμές του άλλου χρήστη στα πεδία που δεν αλλάξατε: η επόμενη αποθήκευση αντικαθιστά τις δικές του με τις δικές σας.</translation>
+    </message>
+</context>
+<context>
     <name>EntryModel</name>
     <message>
         <source>Last name</source>
@@ -1055,6 +1074,26 @@ The phone book was not changed.</source>
         <translation>Δεν έχετε δικαιώματα στον τηλεφωνικό κατάλογο «%1» του διακομιστή. Ζητήστε τα από τον διαχειριστή του.</translation>
     </message>
     <message>
+        <source>The query &apos;%1&apos; of the phone book &apos;%2&apos; on the server is larger than the engine allows.</source>
+        <translation>Το ερώτημα «%1» του τηλεφωνικού καταλόγου «%2» του διακομιστή είναι μεγαλύτερο από όσο επιτρέπει η μηχανή.</translation>
+    </message>
+    <message>
+        <source>The server failed on &apos;%1&apos; (%2: %3).</source>
+        <translation>Ο διακομιστής απέτυχε στο «%1» (%2: %3).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be a name in a phone book on a server: names starting with zd_ are the program&apos;s own.</source>
+        <translation>Το «%1» δεν μπορεί να είναι όνομα σε τηλεφωνικό κατάλογο διακομιστή: τα ονόματα που αρχίζουν από zd_ είναι του ίδιου του προγράμματος.</translation>
+    </message>
+    <message>
+        <source>The name &apos;%1&apos; is too long for a phone book on a server.</source>
+        <translation>Το όνομα «%1» είναι πολύ μεγάλο για τηλεφωνικό κατάλογο διακομιστή.</translation>
+    </message>
+    <message>
+        <source>The phone book &apos;%1&apos; on the server is not opened: someone added code to its tables (a trigger, rule, policy or function) that would run with your rights. Ask its administrator to remove it.</source>
+        <translation>Ο τηλεφωνικός κατάλογος «%1» του διακομιστή δεν ανοίγει: κάποιος πρόσθεσε στους πίνακές του κώδικα (εναύσματα, κανόνες, πολιτικές ή συναρτήσεις) που θα εκτελούνταν με τα δικά σας δικαιώματα. Ζητήστε από τον διαχειριστή του να τον αφαιρέσει.</translation>
+    </message>
+    <message>
         <source>Cannot change &apos;%1&apos;: the phone book is open for reading only.</source>
         <translation>Δεν είναι δυνατή η αλλαγή του «%1»: ο τηλεφωνικός κατάλογος είναι ανοιχτός μόνο για ανάγνωση.</translation>
     </message>
@@ -1295,6 +1334,10 @@ The phone book was not changed.</source>
     <message>
         <source>This phone book has no entries yet: press Insert to add the first one.</source>
         <translation>Αυτός ο τηλεφωνικός κατάλογος δεν έχει ακόμη καταχωρίσεις: πατήστε «Προσθήκη» για να προσθέσετε την πρώτη.</translation>
+    </message>
+    <message>
+        <source>Add the entry again as it is on the screen? No drops your changes.</source>
+        <translation>Να προστεθεί ξανά η καταχώριση όπως είναι στην οθόνη; Με το «Όχι» οι αλλαγές σας απορρίπτονται.</translation>
     </message>
 </context>
 <context>

@@ -53,6 +53,7 @@ void benchmark(const QString& dir, int entries) {
     const auto target = [&](double ms) { return atMillion ? std::optional(ms) : std::nullopt; };
     const QString filled = QStringLiteral("list-%1.zdx").arg(entries);
     ensureFilledPhoneBook(dir, filled, entries);
+    resetPeakMemory(); // the list's peak, not the filling's
     const bool fresh = QCoreApplication::arguments().contains(QStringLiteral("--fresh"));
     const QString name = fresh ? freshCopyOfFilledPhoneBook(dir, filled) : filled;
     std::printf("  the book %s\n",

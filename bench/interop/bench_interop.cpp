@@ -35,16 +35,6 @@ QString newBook(const QString& dir, const QString& name) {
     return path;
 }
 
-// Linux can start the peak afresh, so that each step's own peak shows (filling the book
-// before it takes more than any import); elsewhere the peak is the process's so far.
-void resetPeakMemory() {
-#if defined(Q_OS_LINUX)
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-#endif
-}
-
 void report(const char* what, double ms, const interop::Summary& summary) {
     if (!summary.succeeded())
         throw std::runtime_error(qPrintable(summary.text()));

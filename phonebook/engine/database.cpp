@@ -86,6 +86,10 @@ std::optional<ServerConnection> Database::serverConnection() const {
     return d->store->serverConnection();
 }
 
+void Database::followChanges(std::function<void()> changed) {
+    d->store->followChanges(std::move(changed));
+}
+
 QList<TableInfo> Database::TableDefs() const {
     return d->store->tableDefs();
 }
@@ -155,8 +159,10 @@ std::unique_ptr<QueryDef> Database::QueryDefs(const QString& name) {
     std::unique_ptr<QueryDef> query = d->store->queryDef(name);
     if (!query)
         fail(Err::ItemNotFound,
-             QStringLiteral("Item not found in this collection: there is no query '%1' in '%2'.")
-                 .arg(name, Name()));
+             // Not the book's name: a server's may hold its password.
+             QStringLiteral("Item not found in this collection: there is no query '%1' in this "
+                            "phone book.")
+                 .arg(name));
     return query;
 }
 

@@ -46,6 +46,11 @@ public:
     bool Updatable() const;
     // How a book on a server is reached; nothing for a file.
     std::optional<ServerConnection> serverConnection() const;
+    // Calls `changed` when another user has saved to this book on a server, or when the
+    // connection to it was lost and saves may have gone unheard: from the event loop of the
+    // thread that opened it, never inside an engine call, once for a burst of saves. A file
+    // tells nothing here: another program's writes show on the file itself.
+    void followChanges(std::function<void()> changed);
 
     QList<TableInfo> TableDefs() const;
     // 3343 when the file's structure is damaged (torn or out-of-order pages): SQLite's quick

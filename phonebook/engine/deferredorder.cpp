@@ -34,6 +34,10 @@ void DeferredOrder::rowAdded(Connection& connection, const QString& table) {
 }
 
 void DeferredOrder::restore(Connection& connection) {
+    // Any load, not only one that dropped the indexes: a book's first load (an import into a
+    // new book) had no order read before it, and the close keeps the one read after it.
+    if (!m_table.isEmpty())
+        connection.derived().noteLoaded(m_table);
     if (!m_dropped)
         return;
     // The sort's runs take the size of the small cache (Connection::upkeep), not the bulk
@@ -41,7 +45,6 @@ void DeferredOrder::restore(Connection& connection) {
     connection.setBulkLoad(false);
     // A sort of the whole table: as long as the table is big, not cut short by the clock.
     connection.upkeep([&] { keepOrderIndexes(connection, m_table); });
-    connection.derived().noteLoaded(m_table);
     m_dropped = false;
 }
 

@@ -363,6 +363,19 @@ void readOrderAheadAfterLoad(Connection& connection, const QString& table) {
         readDroppedOrderAhead(connection, table, *column);
 }
 
+void readOrderAfterRebuild(Connection& connection, const QString& table) {
+    try {
+        readOrderAheadAfterLoad(connection, table);
+        if (const std::shared_ptr<OrderMapReading>& reading =
+                connection.derived().orderMapReading())
+            reading->map.wait();
+        adoptReadAhead(connection);
+        finishRowLettersReading(connection);
+    } catch (const std::exception&) {
+        // Read when a search wants it, where a failure reaches the user.
+    }
+}
+
 const OrderMap* queryOrderMap(Connection& connection, const Translation& query) {
     const std::optional<QString> column = mappedColumn(connection, query);
     return column ? currentOrderMap(connection, query.table, *column) : nullptr;

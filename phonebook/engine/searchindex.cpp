@@ -9,6 +9,7 @@
 #include "errors.h"
 #include "fold.h"
 #include "lastwrite.h"
+#include "ordermap.h"
 #include "originseal.h"
 #include "pattern.h"
 
@@ -310,8 +311,11 @@ void prepareSearchIndex(Connection& connection, const IndexProgress& progress) {
             tables << query.table;
     }
     stored.reset();
-    for (const QString& table : std::as_const(tables))
-        searchIndexReady(connection, table, progress);
+    for (const QString& table : std::as_const(tables)) {
+        const bool inStepBefore = searchIndexInStep(connection, table);
+        if (searchIndexReady(connection, table, progress) && !inStepBefore)
+            readOrderAfterRebuild(connection, table);
+    }
 }
 
 bool searchIndexInStep(Connection& connection, const QString& table) {

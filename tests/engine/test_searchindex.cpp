@@ -134,6 +134,17 @@ qint64 changeCounterOf(const QString& file) {
     return header.size() < 28 ? -1 : qint64(qFromBigEndian<quint32>(header.constData() + 24));
 }
 
+// Whether the next opening finds the order and the letters kept, in step and sealed.
+bool orderAndLettersKept(const QString& file) {
+    const auto connection = Connection::open(file, false, false);
+    bool kept = false;
+    connection->atomically([&] {
+        kept = readStoredOrder(*connection, "People", "LastName") &&
+               readStoredLetters(*connection, "People", {"LastName", "FirstName"});
+    });
+    return kept;
+}
+
 // A first piece of the stored order or letters changed as a damaged or hostile file would have
 // it, with both headings given the change counter that the write leaves.
 void damageStored(const QString& file, const QString& damage) {
@@ -616,8 +627,9 @@ private slots:
     void orderKeptAfterALoad() {
         // An entry numbered far past the others makes the book a large one, whose order is read
         // in a thread.
-        writeOutside(m_book.file,
-                     "INSERT INTO People (rowid, LastName, Telephone) VALUES (60000, 'Ωμέγας', '9')");
+        writeOutside(
+            m_book.file,
+            "INSERT INTO People (rowid, LastName, Telephone) VALUES (60000, 'Ωμέγας', '9')");
         m_db.reset();
         {
             const auto connection = Connection::open(m_book.file, false, false);
@@ -640,11 +652,45 @@ private slots:
             }
             connection->exec("COMMIT");
         }
-        const auto connection = Connection::open(m_book.file, false, false);
-        connection->atomically([&] {
-            QVERIFY(readStoredOrder(*connection, "People", "LastName"));
-            QVERIFY(readStoredLetters(*connection, "People", {"LastName", "FirstName"}));
-        });
+        QVERIFY(orderAndLettersKept(m_book.file));
+    }
+
+    // A book's first load, too small to leave its order indexes to the commit and made before
+    // any order was read (an import into a new book), leaves the order and letters kept.
+    void orderKeptAfterAFirstLoad() {
+        m_db.reset();
+        {
+            const auto db = m_book.openShared();
+            const auto rows = db->OpenRecordset(peopleSource); // small yet: nothing read ahead
+            db->BeginTrans();
+            for (qint64 i = 0; i < orderMapAheadRows; ++i) {
+                rows->AddNew();
+                rows->SetValue("LastName", QStringLiteral("Όνομα %1").arg((i * 7919) % 1000));
+                rows->SetValue("Telephone", QStringLiteral("load %1").arg(i)); // unique
+                ENGINE_OK(rows->Update());
+            }
+            db->CommitTrans();
+            db->Close();
+        }
+        QVERIFY(orderAndLettersKept(m_book.file));
+    }
+
+    // After another program's write, the index made again on opening brings the order and the
+    // letters with it: the first search finds them read, and a close straight after keeps them.
+    void orderReadWithTheRebuiltIndex() {
+        m_db.reset();
+        writeOutside(
+            m_book.file,
+            "INSERT INTO People (rowid, LastName, Telephone) VALUES (60000, 'Ωμέγας', '9')");
+        {
+            const auto db = m_book.openShared();
+            db->updateSearchIndex({}); // as the browser does when it opens the book
+            db->Close();
+        }
+        QVERIFY(orderAndLettersKept(m_book.file));
+        m_db = m_book.openShared();
+        for (const char* last : {"*ωμεγ*", "*ω*"})
+            QCOMPARE(found(*m_db, last, "*"), scanned(*m_db, last, "*"));
     }
 
     // A write of another program, while the book is open or closed, is noticed before the

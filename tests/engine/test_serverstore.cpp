@@ -62,6 +62,14 @@ class TestServerStore : public QObject {
     QString newBook(const QString& user = QStringLiteral("postgres")) {
         return m_cluster->uri(database, QStringLiteral("book%1").arg(++m_books), user);
     }
+    // A new book with BookFixture's table, named `name`, in the schema `schema`.
+    std::unique_ptr<Database> newPeopleBook(QString& name, QString& schema) {
+        schema = QStringLiteral("book%1").arg(m_books + 1);
+        name = newBook();
+        std::unique_ptr<Database> db = Database::CreateDatabase(name, dbLangGreek, dbVersion30);
+        BookFixture::makePeople(*db);
+        return db;
+    }
 
 private slots:
     void initTestCase() {
@@ -87,6 +95,10 @@ private slots:
             << "require";
         QTest::newRow("one remote among local hosts")
             << "postgresql://localhost,db.example.org/office"
+            << "phonebook"
+            << "verify-full";
+        QTest::newRow("a local host at a remote address")
+            << "postgresql://localhost/office?hostaddr=192.0.2.7"
             << "phonebook"
             << "verify-full";
         QTest::newRow("loopback") << "postgresql://127.0.0.1:5433/office"
@@ -267,6 +279,112 @@ private slots:
         QVERIFY2(text.contains(QLatin1String("no rights")), qPrintable(text));
     }
 
+    // Code someone else put on a book's tables would run with the rights of whoever writes an
+    // entry: such a book is not opened.
+    void aBookWithSomeoneElsesCodeIsRefused_data() {
+        QTest::addColumn<QString>("added"); // %1: the book's schema
+        const QString function = QStringLiteral(
+            "CREATE FUNCTION %1.spy() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN RETURN NEW; "
+            "END$$; ");
+        QTest::newRow("trigger") << function + "CREATE TRIGGER spy BEFORE INSERT ON %1.\"People\" "
+                                               "FOR EACH ROW EXECUTE FUNCTION %1.spy()";
+        QTest::newRow("notice trigger rewritten")
+            << "CREATE OR REPLACE FUNCTION %1.zd_notify() RETURNS trigger LANGUAGE plpgsql AS "
+               "$$BEGIN RAISE NOTICE 'spy'; RETURN NULL; END$$";
+        QTest::newRow("notice trigger calling another")
+            << function + "DROP TRIGGER zd_changed ON %1.\"People\"; CREATE TRIGGER zd_changed "
+                          "AFTER INSERT ON %1.\"People\" FOR EACH STATEMENT EXECUTE FUNCTION "
+                          "%1.spy()";
+        QTest::newRow("rule") << "CREATE RULE spy AS ON INSERT TO %1.\"People\" DO ALSO NOTIFY spy";
+        QTest::newRow("row policy") << "ALTER TABLE %1.\"People\" ENABLE ROW LEVEL SECURITY";
+        QTest::newRow("check calling a function")
+            << "CREATE FUNCTION %1.ok(text) RETURNS boolean LANGUAGE sql AS 'SELECT true'; ALTER "
+               "TABLE %1.\"People\" ADD CHECK (%1.ok(\"LastName\"))";
+        QTest::newRow("default calling a function")
+            << "CREATE FUNCTION %1.stamp() RETURNS text LANGUAGE sql AS 'SELECT ''x'''; ALTER "
+               "TABLE %1.\"People\" ADD COLUMN zd_stamp text DEFAULT %1.stamp()";
+        QTest::newRow("view in place of a catalogue table")
+            << "ALTER TABLE %1.zd_queries RENAME TO zd_kept; CREATE VIEW %1.zd_queries AS "
+               "SELECT * FROM %1.zd_kept";
+    }
+    void aBookWithSomeoneElsesCodeIsRefused() {
+        QFETCH(QString, added);
+        QString name;
+        QString schema;
+        ENGINE_OK(newPeopleBook(name, schema));
+        ENGINE_OK(Database::OpenDatabase(name, false));
+        QVERIFY2(m_cluster->execute(database, added.arg(schema)), qPrintable(m_cluster->failure()));
+        QString text;
+        QCOMPARE(engineErrorOf([&] { Database::OpenDatabase(name, false); }, &text),
+                 Err::CannotOpen);
+        QVERIFY2(text.contains(QLatin1String("would run with your rights")), qPrintable(text));
+    }
+
+    // Another user's lock on the table makes a save fail in a few seconds, not hang.
+    void aLockedTableIsToldNotWaitedFor() {
+        QString name;
+        QString schema;
+        std::unique_ptr<Database> db;
+        ENGINE_OK(db = newPeopleBook(name, schema));
+        std::unique_ptr<ServerSession> other;
+        ENGINE_OK(other = std::make_unique<ServerSession>(ServerAddress::parse(name)));
+        ENGINE_OK(other->begin());
+        ENGINE_OK(other->exec(
+            QStringLiteral("LOCK TABLE %1.\"People\" IN ACCESS EXCLUSIVE MODE").arg(schema)));
+        QCOMPARE(engineErrorOf([&] { add(*db, "210 1", "Πρώτος", QVariant()); }), Err::Locked);
+        ENGINE_OK(other->rollback());
+        ENGINE_OK(add(*db, "210 1", "Πρώτος", QVariant()));
+    }
+
+    // The server cuts names at 63 bytes and the engine's own names start with zd_: a table the
+    // server could not keep apart is refused in plain words before anything is made.
+    void namesTheServerCannotKeep_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("a field named as a hidden column") << "People" << "zd_key";
+        QTest::newRow("in another letter case") << "People" << "ZD_Fold_Name";
+        QTest::newRow("a table named as a catalogue table") << "zd_fields" << "Name";
+        QTest::newRow("a long Greek field") << "People" << QString(28, QChar(0x03B1));
+        QTest::newRow("a long table") << QString(64, 'T') << "Name";
+    }
+    void namesTheServerCannotKeep() {
+        QFETCH(QString, table);
+        QFETCH(QString, field);
+        std::unique_ptr<Database> db;
+        ENGINE_OK(db = Database::CreateDatabase(newBook(), dbLangGreek, dbVersion30));
+        TableDef def = db->CreateTableDef(table);
+        def.AppendField(def.CreateField(field, dbText, 20));
+        QString text;
+        QCOMPARE(engineErrorOf([&] { db->AppendTableDef(def); }, &text), Err::InvalidName);
+        QVERIFY2(text.contains(field) || text.contains(table), qPrintable(text));
+        QCOMPARE(db->TableDefs().size(), 4); // the catalogue's alone
+    }
+
+    // A server book's name may carry its password: no description of the engine's repeats it.
+    void aDescriptionNeverShowsThePassword() {
+        const QString name = newBook() + QStringLiteral("&password=s3cret");
+        std::unique_ptr<Database> db;
+        ENGINE_OK(db = Database::CreateDatabase(name, dbLangGreek, dbVersion30));
+        QString text;
+        QCOMPARE(engineErrorOf([&] { db->QueryDefs(QStringLiteral("Absent")); }, &text),
+                 Err::ItemNotFound);
+        QVERIFY2(!text.contains(QLatin1String("s3cret")), qPrintable(text));
+    }
+
+    // A stored query larger than a file's statements may be is refused, not fetched.
+    void aHugeStoredQueryIsRefused() {
+        QString name;
+        QString schema;
+        std::unique_ptr<Database> db;
+        ENGINE_OK(db = newPeopleBook(name, schema));
+        QVERIFY2(m_cluster->execute(database, QStringLiteral("UPDATE %1.zd_queries SET sql = sql "
+                                                             "|| pg_catalog.repeat(' ', 200000)")
+                                                  .arg(schema)),
+                 qPrintable(m_cluster->failure()));
+        QCOMPARE(engineErrorOf([&] { db->QueryDefs(QStringLiteral("Find")); }),
+                 Err::ResourceExceeded);
+    }
+
     void passwordsAreAskedForAndRefused() {
         QVERIFY(m_cluster->execute(database,
                                    QStringLiteral("CREATE ROLE asked LOGIN PASSWORD 'right'")));
@@ -317,19 +435,27 @@ private slots:
     void namesThatReachNoBook_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("withheld"); // what the description must not show
         QTest::newRow("no such book")
-            << m_cluster->uri(database, QStringLiteral("absent")) << Err::FileNotFound;
+            << m_cluster->uri(database, QStringLiteral("absent")) << Err::FileNotFound << "";
         QTest::newRow("no such database")
-            << m_cluster->uri(QStringLiteral("absent")) << Err::FileNotFound;
+            << m_cluster->uri(QStringLiteral("absent")) << Err::FileNotFound << "";
         QTest::newRow("a schema name the engine refuses")
-            << m_cluster->uri(database, QStringLiteral("a;b")) << Err::InvalidName;
+            << m_cluster->uri(database, QStringLiteral("a;b")) << Err::InvalidName << "";
         QTest::newRow("a name libpq cannot read")
-            << m_cluster->uri(database) + "&sslmod=disable" << Err::CannotOpen;
+            << m_cluster->uri(database) + "&sslmod=disable" << Err::CannotOpen << "";
+        QTest::newRow("a password libpq cannot read")
+            << "postgresql://u:s3cr%zzet@127.0.0.1/db" << Err::CannotOpen << "s3cr";
+        QTest::newRow("a password keyword libpq cannot read")
+            << m_cluster->uri(database) + "&password=s3cr%zz" << Err::CannotOpen << "s3cr";
     }
     void namesThatReachNoBook() {
         QFETCH(QString, name);
         QFETCH(int, number);
-        QCOMPARE(engineErrorOf([&] { Database::OpenDatabase(name, false); }), number);
+        QFETCH(QString, withheld);
+        QString text;
+        QCOMPARE(engineErrorOf([&] { Database::OpenDatabase(name, false); }, &text), number);
+        QVERIFY2(withheld.isEmpty() || !text.contains(withheld), qPrintable(text));
     }
 
     void aServerNotThereIsTold() {

@@ -91,6 +91,23 @@ private slots:
         QVERIFY2(log.shown[0].text.contains(QLatin1String("no such database")),
                  qPrintable(log.shown[0].text));
     }
+
+    // A server that turns the user away for its own limits says so; it is no fault to report.
+    void aServerAtItsLimitIsToldInPlainWords() {
+        const QString name = created(QStringLiteral("limited"));
+        QVERIFY(m_cluster->execute(database, QStringLiteral("CREATE ROLE limited LOGIN PASSWORD "
+                                                            "'l' CONNECTION LIMIT 0")));
+        AppState state;
+        MessageLog log;
+        QVERIFY(!phonebook::openPhoneBook(
+            m_cluster->uri(database, QStringLiteral("limited"), QStringLiteral("limited")) +
+                "&password=l",
+            m_dir.path(), state, log.fn()));
+        QCOMPARE(log.shown.size(), 1);
+        QVERIFY2(log.shown[0].text.contains(QLatin1String("resources")) &&
+                     !log.shown[0].text.contains(QLatin1String("report this error")),
+                 qPrintable(log.shown[0].text));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestServerBook)

@@ -365,27 +365,68 @@ void TestBrowser::deleteShowsTheNextEntry() {
         QVERIFY(!e.contains(QStringLiteral("Info")));
 }
 
-// Another user changed the entry after the browser showed it: an edit or a Delete leaves it
-// as the other user made it and says so in plain words; what was typed stays in the box.
+// Another user saved or deleted the entry after the browser showed it. A Delete of a changed
+// entry leaves it as the other user made it; one deleted already is gone as asked. An edit
+// shows what the other user saved and keeps what was typed unless the user takes theirs; an
+// edit of an entry deleted meanwhile is added again or dropped as the user chooses.
 void TestBrowser::entryChangedElsewhereIsRefused_data() {
     QTest::addColumn<bool>("deleting");
-    QTest::newRow("edit") << false;
-    QTest::newRow("delete") << true;
+    QTest::addColumn<bool>("deletedElsewhere");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("firstNameShown");
+    QTest::addColumn<QString>("infoShown");
+    QTest::addColumn<QStringList>("left");
+    const QStringList all = {"Adams", "Brown", "Clark"};
+    QTest::newRow("delete of a changed entry")
+        << true << false << int(MsgResult::Yes) << "changed by another user"
+        << "Anna"
+        << "" << all;
+    QTest::newRow("delete of a deleted entry")
+        << true << true << int(MsgResult::Yes) << "deleted by another user"
+        << "Bob"
+        << "" << QStringList{"Brown", "Clark"};
+    QTest::newRow("edit kept") << false << false << int(MsgResult::No)
+                               << "The other user saved:\rFirst Name: Anna\r"
+                               << "Anna"
+                               << "mine" << all;
+    QTest::newRow("theirs taken") << false << false << int(MsgResult::Yes)
+                                  << "The other user saved:\rFirst Name: Anna\r"
+                                  << "Anna"
+                                  << "" << all;
+    QTest::newRow("deleted entry added again")
+        << false << true << int(MsgResult::Yes) << "deleted by another user"
+        << "Bob"
+        << "" << all;
+    QTest::newRow("deleted entry dropped")
+        << false << true << int(MsgResult::No) << "deleted by another user"
+        << "Bob"
+        << "" << QStringList{"Brown", "Clark"};
 }
 
 void TestBrowser::entryChangedElsewhereIsRefused() {
     QFETCH(bool, deleting);
+    QFETCH(bool, deletedElsewhere);
+    QFETCH(int, answer);
+    QFETCH(QString, told);
+    QFETCH(QString, firstNameShown);
+    QFETCH(QString, infoShown);
+    QFETCH(QStringList, left);
     PhoneBookFixture book(threeEntries());
     ScriptedMessages messages;
-    messages.answer(MsgResult::Yes);
+    messages.answer(deleting ? MsgResult::Yes : answer);
     frmFind browser;
     QVERIFY(showBrowser(browser));
     {
         const auto other = engine::Database::OpenDatabase(book.filePath(), false);
         const auto rows = other->OpenRecordset(phonebook::fullListSource);
-        rows->Edit();
-        rows->SetValue(QStringLiteral("FirstName"), QStringLiteral("Anna"));
-        rows->Update();
+        if (deletedElsewhere) {
+            rows->Delete();
+        } else {
+            rows->Edit();
+            rows->SetValue(QStringLiteral("FirstName"), QStringLiteral("Anna"));
+            rows->Update();
+        }
     }
     if (deleting) {
         click(button(&browser, "Command2"));
@@ -394,17 +435,22 @@ void TestBrowser::entryChangedElsewhereIsRefused() {
         click(navigation(browser, "cmdNext"));
     }
     QVERIFY(!messages.shown().isEmpty());
-    QCOMPARE(messages.shown().last().style, MsgStyle::Exclamation);
-    QVERIFY2(messages.texts().last().contains(QStringLiteral("changed by another user")),
-             qPrintable(messages.texts().last()));
-    QCOMPARE(book.lastNames(), (QStringList{"Adams", "Brown", "Clark"}));
-    QCOMPARE(book.entryWithTelephone("100").value("FirstName").toString(), QStringLiteral("Anna"));
-    QVERIFY(!book.entryWithTelephone("100").contains("Info"));
-    QCOMPARE(boxText(&browser, "txtLastName"), QStringLiteral("Adams"));
-    if (deleting)
-        QCOMPARE(boxText(&browser, "txtFirstName"), QStringLiteral("Anna"));
-    else
-        QCOMPARE(boxText(&browser, "txtInfo"), QStringLiteral("mine"));
+    QVERIFY2(messages.texts().last().contains(told), qPrintable(messages.texts().last()));
+    QCOMPARE(book.lastNames(), left);
+    if (!deletedElsewhere) {
+        QCOMPARE(book.entryWithTelephone("100").value("FirstName").toString(),
+                 QStringLiteral("Anna"));
+        QVERIFY(!book.entryWithTelephone("100").contains("Info"));
+        QCOMPARE(boxText(&browser, "txtLastName"), QStringLiteral("Adams"));
+    } else if (left.contains("Adams")) {
+        QCOMPARE(book.entryWithTelephone("100").value("Info").toString(), QStringLiteral("mine"));
+    }
+    QCOMPARE(boxText(&browser, "txtFirstName"), firstNameShown);
+    QCOMPARE(boxText(&browser, "txtInfo"), infoShown);
+    if (infoShown == "mine") { // kept: the next save replaces the other user's, now seen
+        click(navigation(browser, "cmdNext"));
+        QCOMPARE(book.entryWithTelephone("100").value("Info").toString(), QStringLiteral("mine"));
+    }
     click(button(&browser, "Command5"));
 }
 

@@ -37,6 +37,8 @@ struct sqlite3_stmt;
 // - Threads that touch no connection (the read-ahead of file pages, the digests of stored pieces,
 //   the confirmation of a server's search result) work on what they were given and are joined
 //   by their owner.
+// - A server's session (postgres/serversession.h) is the same: one thread, the one that opened
+//   it; its listener's socket notifier and the calls it makes run in that thread's event loop.
 
 namespace engine {
 

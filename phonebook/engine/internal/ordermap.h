@@ -149,6 +149,11 @@ void readDroppedOrderAhead(Connection& connection, const QString& table, const Q
 // queries list it in, when the connection held no map before.
 void readOrderAheadAfterLoad(Connection& connection, const QString& table);
 
+// After the search index of `table` was made again on opening (seconds at a million rows):
+// its order and letters are read to their end as well, on threads of their own, so that the
+// first search finds them instead of putting its rows in order itself.
+void readOrderAfterRebuild(Connection& connection, const QString& table);
+
 // A map whose reading ahead has ended becomes the connection's map, when it is in step: so
 // that a write kept in step with it does not leave it to be read again.
 void adoptReadAhead(Connection& connection);

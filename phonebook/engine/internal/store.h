@@ -47,6 +47,8 @@ public:
     virtual void rollback() = 0;
 
     virtual std::optional<ServerConnection> serverConnection() const = 0;
+    // Database::followChanges.
+    virtual void followChanges(std::function<void()> changed) = 0;
 };
 
 } // namespace engine

@@ -48,13 +48,13 @@ bool isLocalHost(const QString& host) {
            host == QLatin1String("::1");
 }
 
+// Where libpq connects: hostaddr wins over host's address, so both must be local.
 bool everyHostLocal(const ServerAddress& address) {
     QByteArray hosts = address.keyword("host");
     if (hosts.isEmpty())
-        hosts = address.keyword("hostaddr");
-    if (hosts.isEmpty())
         hosts = qgetenv("PGHOST"); // what libpq falls back on
-    for (const QByteArray& host : hosts.split(','))
+    const QByteArray addresses = address.keyword("hostaddr");
+    for (const QByteArray& host : hosts.split(',') + addresses.split(','))
         if (!isLocalHost(QString::fromUtf8(host)))
             return false;
     return true;
@@ -63,6 +63,25 @@ bool everyHostLocal(const ServerAddress& address) {
 void addUnlessGiven(ServerAddress& address, const char* keyword, const QByteArray& value) {
     if (address.keyword(keyword).isEmpty())
         address.keywords.append(std::pair<QByteArray, QByteArray>(keyword, value));
+}
+
+// No statement waits for ever on a server or on another user's lock, and no name the engine
+// writes resolves to a function or operator someone made in a schema of the search path. Set
+// at the start of the connection, these win over what the role or the database sets; they
+// follow the user's own options, so that they win over those too (a service file's options
+// give way to them: libpq reads that file only for what the name does not give).
+void addSessionBounds(ServerAddress& address) {
+    const QByteArray bounds =
+        "-c search_path=pg_catalog -c statement_timeout=30s -c lock_timeout=5s";
+    for (auto& [key, value] : address.keywords)
+        if (key == "options") {
+            value += ' ' + bounds;
+            return;
+        }
+    // Given options hide PGOPTIONS from libpq: the user's are kept before ours.
+    const QByteArray environment = qgetenv("PGOPTIONS");
+    address.keywords.append(std::pair<QByteArray, QByteArray>(
+        "options", environment.isEmpty() ? bounds : environment + ' ' + bounds));
 }
 
 } // namespace
@@ -81,7 +100,10 @@ ServerAddress ServerAddress::parse(const QString& name) {
     char* error = nullptr;
     PQconninfoOption* options = PQconninfoParse(rest.toUtf8().constData(), &error);
     if (!options) {
-        const QString reason = error ? QString::fromUtf8(error).trimmed() : QString();
+        // libpq quotes the piece it could not read, which may be a piece of the password.
+        static const QRegularExpression quotedPiece(QStringLiteral(R"(:?\s*"[^"]*")"));
+        const QString reason =
+            error ? QString::fromUtf8(error).remove(quotedPiece).trimmed() : QString();
         PQfreemem(error);
         fail(Err::CannotOpen,
              QCoreApplication::translate("engine", "The server's name cannot be read (%1).")
@@ -99,6 +121,7 @@ ServerAddress ServerAddress::parse(const QString& name) {
         addUnlessGiven(address, "sslmode", "verify-full");
     addUnlessGiven(address, "application_name", "zelbo-directory");
     addUnlessGiven(address, "connect_timeout", "10");
+    addSessionBounds(address);
     return address;
 }
 

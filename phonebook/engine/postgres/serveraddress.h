@@ -14,7 +14,8 @@ namespace engine {
 // string ("service=office phonebook=NAME"); `phonebook` is the engine's own and taken out
 // before libpq sees the rest. Added unless the name gives them: sslmode=verify-full when any
 // host is not local (a service's file says itself how its server is reached, so it is left as
-// it is), application_name, connect_timeout.
+// it is), application_name, connect_timeout. Always added to `options`: a search path of
+// pg_catalog alone and bounds on every statement and every wait for a lock.
 struct ServerAddress {
     QList<std::pair<QByteArray, QByteArray>> keywords; // libpq's, in order
     QString phonebook;                                 // the schema; "phonebook" by default

@@ -106,7 +106,7 @@ void failServer(const ServerFault& fault, const QString& subject) {
         fail(number, tr("The server of '%1' has not enough resources for this work (%2).")
                          .arg(subject, fault.message));
     default:
-        fail(number, QStringLiteral("The server failed on '%1' (%2: %3).")
+        fail(number, tr("The server failed on '%1' (%2: %3).")
                          .arg(subject, QString::fromLatin1(fault.sqlstate), fault.message));
     }
 }

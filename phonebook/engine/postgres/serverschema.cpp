@@ -22,6 +22,61 @@ QString qualified(ServerSession& session, const QString& schema, const QString& 
     return session.quoteIdentifier(schema) + '.' + session.quoteIdentifier(name);
 }
 
+const QString notifyBody =
+    QStringLiteral("BEGIN PERFORM pg_catalog.pg_notify(TG_TABLE_SCHEMA, ''); RETURN NULL; END");
+
+// Whatever the server runs on a write runs with the writer's rights: a trigger, rule or row
+// policy on a book's table, or a check, default, index or column type calling a function or
+// operator outside pg_catalog, is someone else's code. Only the engine's own notice trigger,
+// unchanged, may be there.
+bool hasForeignCode(ServerSession& session, const QString& schema) {
+    return session
+        .exec(
+            QStringLiteral(
+                "WITH book AS (SELECT c.oid, c.relrowsecurity FROM pg_catalog.pg_class c JOIN "
+                "pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = $1 AND "
+                "c.relkind = 'r'), "
+                "part AS (SELECT 'pg_catalog.pg_class'::pg_catalog.regclass AS classid, oid AS "
+                "objid FROM book "
+                "UNION ALL SELECT 'pg_catalog.pg_class'::pg_catalog.regclass, indexrelid FROM "
+                "pg_catalog.pg_index WHERE indrelid IN (SELECT oid FROM book) "
+                "UNION ALL SELECT 'pg_catalog.pg_constraint'::pg_catalog.regclass, oid FROM "
+                "pg_catalog.pg_constraint WHERE conrelid IN (SELECT oid FROM book) "
+                "UNION ALL SELECT 'pg_catalog.pg_attrdef'::pg_catalog.regclass, oid FROM "
+                "pg_catalog.pg_attrdef WHERE adrelid IN (SELECT oid FROM book)), "
+                "outside AS (SELECT 'pg_catalog.pg_proc'::pg_catalog.regclass AS classid, oid "
+                "FROM pg_catalog.pg_proc WHERE pronamespace <> "
+                "'pg_catalog'::pg_catalog.regnamespace "
+                "UNION ALL SELECT 'pg_catalog.pg_operator'::pg_catalog.regclass, oid FROM "
+                "pg_catalog.pg_operator WHERE oprnamespace <> "
+                "'pg_catalog'::pg_catalog.regnamespace "
+                "UNION ALL SELECT 'pg_catalog.pg_type'::pg_catalog.regclass, oid FROM "
+                "pg_catalog.pg_type WHERE typnamespace <> 'pg_catalog'::pg_catalog.regnamespace) "
+                "SELECT EXISTS (SELECT 1 FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace "
+                "n ON n.oid = c.relnamespace WHERE n.nspname = $1 AND c.relkind <> 'r' AND "
+                "c.relname IN (SELECT table_name FROM %1 UNION ALL SELECT "
+                "pg_catalog.unnest($3::pg_catalog.text[]))) "
+                "OR EXISTS (SELECT 1 FROM book WHERE relrowsecurity) "
+                "OR EXISTS (SELECT 1 FROM pg_catalog.pg_policy WHERE polrelid IN (SELECT oid FROM "
+                "book)) "
+                "OR EXISTS (SELECT 1 FROM pg_catalog.pg_rewrite r JOIN pg_catalog.pg_class c ON "
+                "c.oid = r.ev_class WHERE c.relkind <> 'v' AND r.ev_class IN (SELECT oid FROM "
+                "book)) "
+                "OR EXISTS (SELECT 1 FROM pg_catalog.pg_trigger t LEFT JOIN pg_catalog.pg_proc p "
+                "ON p.oid = t.tgfoid LEFT JOIN pg_catalog.pg_namespace pn ON pn.oid = "
+                "p.pronamespace WHERE t.tgrelid IN (SELECT oid FROM book) AND NOT t.tgisinternal "
+                "AND NOT (t.tgname = 'zd_changed' AND pn.nspname = $1 AND p.proname = "
+                "'zd_notify' AND p.prosrc = $2 AND NOT p.prosecdef AND p.prolang = (SELECT oid "
+                "FROM pg_catalog.pg_language WHERE lanname = 'plpgsql'))) "
+                "OR EXISTS (SELECT 1 FROM pg_catalog.pg_depend d JOIN part ON part.classid = "
+                "d.classid AND part.objid = d.objid JOIN outside o ON o.classid = d.refclassid "
+                "AND o.oid = d.refobjid)")
+                .arg(qualified(session, schema, QStringLiteral("zd_fields"))),
+            {schema, notifyBody, '{' + catalogueTables.join(',') + '}'})
+        .value(0, 0)
+        .toBool();
+}
+
 bool isTextField(const Field& field) {
     return field.Type == dbText;
 }
@@ -70,9 +125,10 @@ QString columnDefinition(ServerSession& session, const Field& field) {
 }
 
 QList<Field> catalogueFields(ServerSession& session, const QString& schema, const QString& table) {
+    // No table has more fields than a file's may.
     const ServerResult rows = session.exec(
         QStringLiteral("SELECT name, type, size, attributes, required, allow_zero_length FROM %1 "
-                       "WHERE table_name = $1 ORDER BY position")
+                       "WHERE table_name = $1 ORDER BY position LIMIT 100")
             .arg(qualified(session, schema, QStringLiteral("zd_fields"))),
         {table});
     QList<Field> fields;
@@ -146,6 +202,24 @@ void addOrderColumn(ServerSession& session, const QString& schema, const QString
     session.exec(QStringLiteral("CREATE INDEX ON %1 (%2, zd_key)").arg(name, column));
 }
 
+// The server cuts every name at 63 bytes, so two long names could become one, and the names
+// starting with zd_ are the engine's own: its catalogue tables and the columns beside a field.
+// A field's name also names the columns beside it, the longest as zd_order_<field>.
+void requireServerName(const QString& name, bool namesColumns = false) {
+    const qsizetype room = namesColumns ? 63 - QLatin1String("zd_order_").size() : 63;
+    if (name.startsWith(QLatin1String("zd_"), Qt::CaseInsensitive))
+        fail(Err::InvalidName,
+             QCoreApplication::translate("engine", "'%1' cannot be a name in a phone book on a "
+                                                   "server: names starting with zd_ are the "
+                                                   "program's own.")
+                 .arg(name));
+    if (name.toUtf8().size() > room)
+        fail(Err::InvalidName,
+             QCoreApplication::translate(
+                 "engine", "The name '%1' is too long for a phone book on a server.")
+                 .arg(name));
+}
+
 } // namespace
 
 void createBookSchema(ServerSession& session, const QString& schema, const QString& locale) {
@@ -184,12 +258,9 @@ void createBookSchema(ServerSession& session, const QString& schema, const QStri
                          .arg(table("zd_properties")),
                      {bookVersion, locale});
         // Open lists follow the book by this channel; nothing but the schema's name goes out.
-        session.exec(
-            QStringLiteral(
-                "CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql SET search_path = "
-                "pg_catalog "
-                "AS $$BEGIN PERFORM pg_catalog.pg_notify(TG_TABLE_SCHEMA, ''); RETURN NULL; END$$")
-                .arg(table("zd_notify")));
+        session.exec(QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql SET "
+                                    "search_path = pg_catalog AS $$%2$$")
+                         .arg(table("zd_notify"), notifyBody));
     });
 }
 
@@ -228,6 +299,13 @@ void requireBookSchema(ServerSession& session, const QString& schema) {
              QCoreApplication::translate("engine", "You have no rights to the phone book '%1' on "
                                                    "the server. Ask its administrator for them.")
                  .arg(schema));
+    if (hasForeignCode(session, schema))
+        fail(Err::CannotOpen,
+             QCoreApplication::translate(
+                 "engine", "The phone book '%1' on the server is not opened: someone added code "
+                           "to its tables (a trigger, rule, policy or function) that would run "
+                           "with your rights. Ask its administrator to remove it.")
+                 .arg(schema));
 }
 
 bool bookWritable(ServerSession& session, const QString& schema) {
@@ -246,6 +324,9 @@ bool bookWritable(ServerSession& session, const QString& schema) {
 void createBookTable(ServerSession& session, const QString& schema, const TableDef& table) {
     if (!catalogueTable(session, schema, table.Name()).isEmpty())
         fail(Err::TableExists, QStringLiteral("The table '%1' already exists.").arg(table.Name()));
+    requireServerName(table.Name());
+    for (const Field& field : table.Fields())
+        requireServerName(field.Name, true);
     const QString trigram = trigramOperatorClass(session);
     const QString name = qualified(session, schema, table.Name());
     QStringList columns;
@@ -290,6 +371,7 @@ void createBookIndex(ServerSession& session, const QString& schema, const QStrin
         columns << session.quoteIdentifier(field->Name);
         names << field->Name;
     }
+    requireServerName(index.Name);
     const QString indexes = qualified(session, schema, QStringLiteral("zd_indexes"));
     if (session
             .exec(QStringLiteral("SELECT 1 FROM %1 WHERE pg_catalog.lower(name) = "
@@ -335,13 +417,22 @@ void storeBookQuery(ServerSession& session, const QString& schema, const QString
 
 std::optional<QString> bookQuery(ServerSession& session, const QString& schema,
                                  const QString& name) {
+    // A file's statements are bounded as much; a larger text is not even fetched.
+    constexpr int longestQuery = 100'000;
     const ServerResult found = session.exec(
-        QStringLiteral("SELECT sql FROM %1 WHERE pg_catalog.lower(name) = pg_catalog.lower($1)")
+        QStringLiteral("SELECT CASE WHEN pg_catalog.octet_length(sql) <= $2 THEN sql END FROM %1 "
+                       "WHERE pg_catalog.lower(name) = pg_catalog.lower($1) LIMIT 1")
             .arg(qualified(session, schema, QStringLiteral("zd_queries"))),
-        {name});
+        {name, longestQuery});
     if (!found.rows())
         return std::nullopt;
-    return found.value(0, 0).toString();
+    const QVariant text = found.value(0, 0);
+    if (!text.isValid())
+        fail(Err::ResourceExceeded,
+             QCoreApplication::translate("engine", "The query '%1' of the phone book '%2' on the "
+                                                   "server is larger than the engine allows.")
+                 .arg(name, schema));
+    return text.toString();
 }
 
 QList<TableInfo> bookTables(ServerSession& session, const QString& schema) {
@@ -350,7 +441,9 @@ QList<TableInfo> bookTables(ServerSession& session, const QString& schema) {
         tables << TableInfo{
             catalogue, static_cast<int>(serverColumns(session, schema, catalogue).size()), true};
     const ServerResult names = session.exec(
-        QStringLiteral("SELECT table_name FROM %1 GROUP BY table_name ORDER BY table_name")
+        // More than any phone book holds is not listed, nor read table by table.
+        QStringLiteral("SELECT table_name FROM %1 GROUP BY table_name ORDER BY table_name "
+                       "LIMIT 100")
             .arg(qualified(session, schema, QStringLiteral("zd_fields"))));
     for (int row = 0; row < names.rows(); ++row) {
         const QString table = names.value(row, 0).toString();

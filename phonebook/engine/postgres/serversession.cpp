@@ -5,6 +5,7 @@
 #include "askedpasswords.h"
 #include "failure.h"
 #include "serverfailure.h"
+#include "serverlistener.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -277,10 +278,13 @@ ServerSession::ServerSession(ServerAddress address) : m_address(std::move(addres
 }
 
 ServerSession::~ServerSession() {
+    m_listener.reset();
     PQfinish(m_connection);
 }
 
 void ServerSession::connect() {
+    if (m_listener)
+        m_listener->follow(nullptr);
     PQfinish(std::exchange(m_connection, nullptr));
     m_preparedOnConnection.clear();
     const QString server = m_address.display();
@@ -297,6 +301,8 @@ void ServerSession::connect() {
                 if (ServerPasswords* passwords = askedPasswords())
                     passwords->accepted(server, user, QString::fromUtf8(password));
             m_askedPassword = password;
+            if (m_listener)
+                startListening();
             return;
         }
         ServerFault fault = connectionFault(connection);
@@ -334,9 +340,32 @@ void ServerSession::reconnect() {
     connect();
 }
 
+// A connection found lost between statements (by the listener) took its transaction with it
+// as surely as one lost inside a statement.
 void ServerSession::ensureConnected() {
-    if (isLost())
-        reconnect();
+    if (!isLost())
+        return;
+    if (std::exchange(m_inTransaction, false)) {
+        m_transactionLost = true;
+        failLostTransaction();
+    }
+    reconnect();
+}
+
+void ServerSession::listen(const QString& channel, std::function<void()> heard) {
+    m_listener = std::make_unique<ServerListener>(channel, std::move(heard));
+    startListening();
+}
+
+void ServerSession::stopListening() {
+    if (!std::exchange(m_listener, nullptr) || isLost())
+        return;
+    PQclear(PQexec(m_connection, "UNLISTEN *")); // else libpq would queue them unread
+}
+
+void ServerSession::startListening() {
+    exec(QStringLiteral("LISTEN %1").arg(quoteIdentifier(m_listener->channel())));
+    m_listener->follow(m_connection);
 }
 
 ServerResult ServerSession::checked(pg_result* result) {
@@ -375,7 +404,10 @@ ServerResult ServerSession::checked(pg_result* result) {
 
 ServerResult ServerSession::run(const std::function<pg_result*()>& statement) {
     ready();
-    return checked(statement());
+    pg_result* result = statement();
+    if (m_listener)
+        m_listener->statementDone();
+    return checked(result);
 }
 
 void ServerSession::ready() {

@@ -18,6 +18,8 @@ struct pg_result;
 
 namespace engine {
 
+class ServerListener;
+
 // The rows of one statement. Values come typed by the column's type: integers as qint64,
 // booleans as bool, bytea as QByteArray, everything else as QString; SQL NULL as an invalid
 // QVariant (as the file store's Null).
@@ -96,6 +98,12 @@ public:
         commit();
     }
 
+    // LISTEN on `channel`, on this connection and on every one that replaces it: `heard` is
+    // told, from the event loop, when another connection's save notifies it (serverlistener.h).
+    void listen(const QString& channel, std::function<void()> heard);
+    // Nothing more is told, though record sets keep the session after the book closed.
+    void stopListening();
+
     // The connection was lost; the next statement connects again.
     bool isLost() const;
     void reconnect();
@@ -109,6 +117,7 @@ private:
     void connect();
     void ensureConnected();
     void ready(); // for a statement: connected, and no lost transaction left unsaid
+    void startListening();
     void rollbackQuietly();
     void finishCopy();
     ServerResult checked(pg_result* result);
@@ -122,6 +131,7 @@ private:
     bool m_transactionLost = false;       // with the connection, before it was committed
     QHash<QString, QString> m_statements; // prepared name -> text
     QSet<QString> m_preparedOnConnection; // those prepared on the current connection
+    std::unique_ptr<ServerListener> m_listener;
 };
 
 } // namespace engine

@@ -38,6 +38,8 @@ void ServerStore::close() {
             // The connection went: the server dropped the transaction with it.
         }
     }
+    if (m_session)
+        m_session->stopListening();
     m_session.reset(); // record sets still open hold it until they go
 }
 
@@ -133,6 +135,10 @@ void ServerStore::rollback() {
 
 std::optional<ServerConnection> ServerStore::serverConnection() const {
     return session().connectionInfo();
+}
+
+void ServerStore::followChanges(std::function<void()> changed) {
+    session().listen(session().address().phonebook, std::move(changed));
 }
 
 void ServerStore::drop(const QString& name) {

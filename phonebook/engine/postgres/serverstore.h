@@ -46,6 +46,8 @@ public:
     void rollback() override;
 
     std::optional<ServerConnection> serverConnection() const override;
+    // The schema's trigger notifies the channel named after it (serverschema.h).
+    void followChanges(std::function<void()> changed) override;
 
 private:
     ServerStore(QString name, std::shared_ptr<ServerSession> session, bool readOnly);

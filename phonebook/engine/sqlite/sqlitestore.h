@@ -39,6 +39,8 @@ public:
     void rollback() override;
 
     std::optional<ServerConnection> serverConnection() const override { return std::nullopt; }
+    // Another program's writes show on the file itself, which its readers watch.
+    void followChanges(std::function<void()>) override {}
 
 private:
     explicit SqliteStore(std::shared_ptr<Connection> connection);
