@@ -1058,6 +1058,10 @@ The phone book was not changed.</source>
         <translation>η σύνδεση χάθηκε πριν καταχωριστούν οι αλλαγές</translation>
     </message>
     <message>
+        <source>The changes to &apos;%1&apos; were not saved: the server had already given up the transaction.</source>
+        <translation>Οι αλλαγές στο &apos;%1&apos; δεν αποθηκεύτηκαν: ο διακομιστής είχε ήδη εγκαταλείψει τη συναλλαγή.</translation>
+    </message>
+    <message>
         <source>The database on the server lacks the extension pg_trgm, and you may not add it. Ask the server&apos;s administrator to run CREATE EXTENSION pg_trgm in it.</source>
         <translation>Στη βάση δεδομένων του διακομιστή λείπει η επέκταση pg_trgm και δεν έχετε δικαίωμα να την προσθέσετε. Ζητήστε από τον διαχειριστή του διακομιστή να εκτελέσει σε αυτήν CREATE EXTENSION pg_trgm.</translation>
     </message>

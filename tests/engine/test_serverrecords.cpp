@@ -280,6 +280,35 @@ private slots:
         QCOMPARE(walked(*User(name).rows), QStringList({"Άλφα/210 1", "Γάμμα/210 2"}));
     }
 
+    // A save undone by Rollback leaves the entry at the version it had before: saved again
+    // without a false refusal, while another user's save since is still seen.
+    void aRolledBackSaveIsSavedAgain() {
+        const QString name = makeBook();
+        const User mine(name);
+        ENGINE_OK(add(*mine.rows, {"Άλφα", "Ελένη", "210 1"}));
+        mine.rows->Requery();
+        const auto save = [&](const char* first) {
+            mine.rows->Edit();
+            mine.rows->SetValue("FirstName", first);
+            mine.rows->Update();
+        };
+        ENGINE_OK(mine.db->BeginTrans());
+        ENGINE_OK(save("Μαρία"));
+        ENGINE_OK(save("Ζωή"));
+        ENGINE_OK(mine.db->Rollback());
+        ENGINE_OK(save("Σοφία"));
+        QCOMPARE(User(name).rows->Value("FirstName").toString(), QStringLiteral("Σοφία"));
+
+        ENGINE_OK(mine.db->BeginTrans());
+        ENGINE_OK(save("Μαρία"));
+        ENGINE_OK(mine.db->Rollback());
+        const User theirs(name);
+        theirs.rows->Edit();
+        theirs.rows->SetValue("FirstName", "Άννα");
+        ENGINE_OK(theirs.rows->Update());
+        QCOMPARE(engineErrorOf([&] { save("Ίρις"); }), Err::RecordChanged);
+    }
+
     // Two users at once: a stale edit is refused with what the other saved, and kept; a delete
     // of an entry already gone is told; the same number added twice is refused once; nothing is
     // reported saved that is not on the server.

@@ -193,6 +193,23 @@ private slots:
         QCOMPARE(db->OpenRecordset(peopleSource)->RecordCount(), 2);
     }
 
+    // A transaction a failed statement aborted is answered ROLLBACK at COMMIT: never done.
+    void anAbortedTransactionIsNotCommitted() {
+        std::unique_ptr<ServerSession> session;
+        ENGINE_OK(session = std::make_unique<ServerSession>(
+                      ServerAddress::parse(m_cluster->uri(database))));
+        ENGINE_OK(session->begin());
+        ENGINE_OK(session->exec(QStringLiteral("CREATE TABLE public.aborted (x integer)")));
+        QVERIFY(engineErrorOf([&] { session->exec(QStringLiteral("SELECT 1 / 0")); }) != 0);
+        QString text;
+        QCOMPARE(engineErrorOf([&] { session->commit(); }, &text), Err::Unexpected);
+        QVERIFY2(text.contains(QLatin1String("not saved")), qPrintable(text));
+        QVERIFY(!session->inTransaction());
+        QCOMPARE(m_cluster->value(database, QStringLiteral("SELECT to_regclass('public.aborted') "
+                                                           "IS NULL")),
+                 QStringLiteral("t"));
+    }
+
     // A prepared statement is prepared again on the connection that replaces a lost one.
     void aPreparedStatementOutlivesItsConnection() {
         std::unique_ptr<ServerSession> session;

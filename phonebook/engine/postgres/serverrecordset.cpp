@@ -357,7 +357,25 @@ QString ServerRecordset::rowSql(const QString& condition) const {
         .arg(columns.join(QLatin1String(", ")), m_query.tableSql(), condition);
 }
 
+void ServerRecordset::keepVersionBefore(qint64 key) {
+    forgetRolledBackVersions();
+    m_versionsTransaction = m_session->transaction();
+    if (m_versionsTransaction != 0 && !m_versionsBefore.contains(key))
+        m_versionsBefore.insert(key, m_version);
+}
+
+// Once the transaction is over; when it was rolled back, the current row is again at the
+// version it had before it.
+void ServerRecordset::forgetRolledBackVersions() {
+    if (m_versionsBefore.isEmpty() || m_session->transaction() == m_versionsTransaction)
+        return;
+    if (m_session->rolledBack(m_versionsTransaction) && m_cursor.onRow())
+        m_version = m_versionsBefore.value(m_cursor.currentKey(), m_version);
+    m_versionsBefore.clear();
+}
+
 bool ServerRecordset::readRow(qint64 key) {
+    forgetRolledBackVersions();
     const ServerResult row = m_session->exec(rowSql(QStringLiteral("zd_key = $1")), {key});
     if (row.rows() == 0)
         return false;
@@ -516,6 +534,7 @@ void ServerRecordset::updatePending() {
     QStringList assignments;
     for (int i = 0; i < columns.size(); ++i)
         assignments << QStringLiteral("%1 = $%2").arg(columns[i]).arg(i + 1);
+    forgetRolledBackVersions();
     const qint64 key = m_cursor.currentKey();
     values << key << m_version;
     std::optional<ServerResult> updated;
@@ -536,6 +555,7 @@ void ServerRecordset::updatePending() {
     const bool unanswered = std::exchange(m_updateUnanswered, std::nullopt) == key;
     if (updated->affectedRows() == 0 && !(unanswered && holdsPending()))
         failStale(QCoreApplication::translate("engine", "the changes to it were not saved"));
+    keepVersionBefore(key);
 }
 
 // Whether the row already reads as the edit would make it: then the edit was saved before,
@@ -574,6 +594,7 @@ void ServerRecordset::failStale(const QString& what) {
 void ServerRecordset::Delete() {
     m_cursor.requireRow();
     m_mode = EditState::None;
+    forgetRolledBackVersions();
     const ServerResult removed =
         m_session->execAlone(QStringLiteral("DELETE FROM %1 WHERE zd_key = $1 AND zd_version = $2")
                                  .arg(m_query.tableSql()),

@@ -69,6 +69,8 @@ private:
     std::optional<qint64> rowHoldingPending();
 
     QString rowSql(const QString& condition) const;
+    void keepVersionBefore(qint64 key);
+    void forgetRolledBackVersions();
 
     std::shared_ptr<ServerSession> m_session;
     ServerQuery m_query;
@@ -79,6 +81,10 @@ private:
     bool m_engineOrdered = false;  // so the set was put in order by the engine
 
     qint64 m_version = 0;            // the current row's zd_version as read
+    // The versions the rows saved in the open transaction had before it: a rollback gives
+    // them back to the server, and so to this set.
+    QHash<qint64, qint64> m_versionsBefore;
+    quint64 m_versionsTransaction = 0;
     bool m_insertUnanswered = false; // the last insert's connection dropped before its answer
     std::optional<qint64> m_updateUnanswered; // the row whose last update's dropped too
 };

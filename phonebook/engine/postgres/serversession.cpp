@@ -273,6 +273,10 @@ qint64 ServerResult::affectedRows() const {
     return QByteArray(PQcmdTuples(m_result)).toLongLong();
 }
 
+QByteArray ServerResult::commandStatus() const {
+    return QByteArray(PQcmdStatus(m_result));
+}
+
 ServerSession::ServerSession(ServerAddress address) : m_address(std::move(address)) {
     connect();
 }
@@ -336,7 +340,7 @@ bool ServerSession::isLost() const {
 }
 
 void ServerSession::reconnect() {
-    m_inTransaction = false;
+    dropTransaction();
     connect();
 }
 
@@ -345,7 +349,8 @@ void ServerSession::reconnect() {
 void ServerSession::ensureConnected() {
     if (!isLost())
         return;
-    if (std::exchange(m_inTransaction, false)) {
+    if (m_inTransaction) {
+        dropTransaction();
         m_transactionLost = true;
         failLostTransaction();
     }
@@ -383,7 +388,8 @@ ServerResult ServerSession::checked(pg_result* result) {
     PQclear(result);
     if (isLost()) {
         m_transactionLost = m_inTransaction; // the server dropped it with the connection
-        m_inTransaction = false;
+        if (m_inTransaction)
+            dropTransaction();
         fault.sqlstate = "08006";
         fault.message = connectionFault(m_connection).message; // the reason, not its notation
     } else if (fault.message.isEmpty()) {
@@ -513,26 +519,48 @@ void ServerSession::begin() {
     m_transactionLost = false;
     exec(QStringLiteral("BEGIN"));
     m_inTransaction = true;
+    m_transaction = ++m_transactions;
 }
 
 void ServerSession::commit() {
     // The server would take a COMMIT on a new connection, and nothing of the lost work with it.
     if (std::exchange(m_transactionLost, false))
         failLostTransaction();
+    const quint64 committing = std::exchange(m_transaction, 0);
     m_inTransaction = false; // whatever the server answers, the transaction is over
-    exec(QStringLiteral("COMMIT"));
+    std::optional<ServerResult> answer;
+    try {
+        answer.emplace(exec(QStringLiteral("COMMIT")));
+    } catch (const EngineError&) {
+        m_rolledBack.insert(committing);
+        throw;
+    }
+    // A transaction a statement had already failed in is answered ROLLBACK, not refused.
+    if (answer->commandStatus() != "COMMIT") {
+        m_rolledBack.insert(committing);
+        fail(Err::Unexpected,
+             QCoreApplication::translate("engine", "The changes to '%1' were not saved: the "
+                                                   "server had already given up the transaction.")
+                 .arg(m_address.display()));
+    }
+}
+
+void ServerSession::dropTransaction() {
+    if (m_transaction != 0)
+        m_rolledBack.insert(std::exchange(m_transaction, 0));
+    m_inTransaction = false;
 }
 
 void ServerSession::rollback() {
     m_transactionLost = false;
-    m_inTransaction = false;
+    dropTransaction();
     if (isLost())
         return; // the server dropped the transaction with the connection
     exec(QStringLiteral("ROLLBACK"));
 }
 
 void ServerSession::rollbackQuietly() {
-    m_inTransaction = false;
+    dropTransaction();
     if (!isLost())
         PQclear(PQexec(m_connection, "ROLLBACK"));
 }

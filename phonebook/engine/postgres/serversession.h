@@ -40,6 +40,7 @@ public:
     std::optional<std::string_view> text(int row, int column) const;
     qint64 integer(int row, int column) const; // 0 for NULL
     qint64 affectedRows() const;               // of an INSERT, UPDATE or DELETE
+    QByteArray commandStatus() const;          // the server's tag: "COMMIT", "ROLLBACK", ...
 
 private:
     pg_result* m_result;
@@ -81,6 +82,11 @@ public:
     void commit();
     void rollback();
     bool inTransaction() const { return m_inTransaction; }
+    // The open transaction's number (0 outside one), and whether a transaction of that number
+    // ended without its changes (rolled back, refused at COMMIT, or lost with the connection):
+    // what was read in it is no longer the server's.
+    quint64 transaction() const { return m_transaction; }
+    bool rolledBack(quint64 transaction) const { return m_rolledBack.contains(transaction); }
     // Runs `work` in a transaction of its own unless one is open already, where it joins it;
     // rolled back when `work` throws.
     template <typename Work> void atomically(Work&& work) {
@@ -123,12 +129,16 @@ private:
     ServerResult checked(pg_result* result);
     ServerResult run(const std::function<pg_result*()>& statement);
     [[noreturn]] void failLostTransaction();
+    void dropTransaction();
 
     ServerAddress m_address;
     QByteArray m_askedPassword; // the one the user gave, if any
     pg_conn* m_connection = nullptr;
     bool m_inTransaction = false;
     bool m_transactionLost = false;       // with the connection, before it was committed
+    quint64 m_transaction = 0;
+    quint64 m_transactions = 0;
+    QSet<quint64> m_rolledBack;
     QHash<QString, QString> m_statements; // prepared name -> text
     QSet<QString> m_preparedOnConnection; // those prepared on the current connection
     std::unique_ptr<ServerListener> m_listener;
