@@ -113,6 +113,9 @@ private slots:
         QTest::newRow("service") << "service=office phonebook=sales"
                                  << "sales"
                                  << "";
+        QTest::newRow("an encoding given") << "postgresql://localhost/office?client_encoding=LATIN1"
+                                           << "phonebook"
+                                           << "";
         QTest::newRow("service, quoted book") << "service=office phonebook='sa\\'les'"
                                               << "sa'les"
                                               << "";
@@ -133,6 +136,21 @@ private slots:
         QCOMPARE(QString::fromUtf8(address.keyword("sslmode")), sslmode);
         QCOMPARE(address.keyword("application_name"), QByteArray("zelbo-directory"));
         QVERIFY(!address.keyword("connect_timeout").isEmpty());
+        QCOMPARE(address.keyword("client_encoding"), QByteArray("UTF8"));
+    }
+
+    // Text reaches a database of another encoding as text, not as its UTF-8 bytes.
+    void aLatin1DatabaseReadsTextAsText() {
+        QVERIFY2(m_cluster->execute(QStringLiteral("postgres"),
+                                    QStringLiteral("CREATE DATABASE latin TEMPLATE template0 "
+                                                   "ENCODING 'LATIN1' LOCALE 'C'")),
+                 qPrintable(m_cluster->failure()));
+        std::unique_ptr<ServerSession> session;
+        ENGINE_OK(session = std::make_unique<ServerSession>(
+                      ServerAddress::parse(m_cluster->uri(QStringLiteral("latin")))));
+        QCOMPARE(session->exec(QStringLiteral("SELECT pg_catalog.char_length($1)"), {"Müller"})
+                     .integer(0, 0),
+                 6);
     }
 
     // Whatever the server says, the user reads the engine's number and plain words.

@@ -122,6 +122,9 @@ ServerAddress ServerAddress::parse(const QString& name) {
     addUnlessGiven(address, "application_name", "zelbo-directory");
     addUnlessGiven(address, "connect_timeout", "10");
     addSessionBounds(address);
+    // The engine speaks UTF-8 only, whatever the database's own encoding or the user's wish.
+    address.keywords.removeIf([](const auto& given) { return given.first == "client_encoding"; });
+    address.keywords.append(std::pair<QByteArray, QByteArray>("client_encoding", "UTF8"));
     return address;
 }
 
