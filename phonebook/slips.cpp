@@ -61,6 +61,11 @@ std::optional<QString> editSlipMessage(const engine::ErrorRecord& record, const 
                QCoreApplication::translate(
                    "Slips", "Free some space on the disk, or make sure that it can be reached, "
                             "and try again.");
+    case engine::Err::InvalidArgument: // a character the server's text cannot hold
+        if (!slip.onServer)
+            return std::nullopt;
+        return QCoreApplication::translate("Slips", "The entry was not saved.") +
+               messageLineBreak + record.Description;
     default:
         return std::nullopt;
     }

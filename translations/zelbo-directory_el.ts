@@ -1062,6 +1062,10 @@ The phone book was not changed.</source>
         <translation>Οι αλλαγές στο &apos;%1&apos; δεν αποθηκεύτηκαν: ο διακομιστής είχε ήδη εγκαταλείψει τη συναλλαγή.</translation>
     </message>
     <message>
+        <source>A text on a server cannot hold the character U+0000; remove it and save again.</source>
+        <translation>Ένα κείμενο σε διακομιστή δεν μπορεί να περιέχει τον χαρακτήρα U+0000· αφαιρέστε τον και αποθηκεύστε ξανά.</translation>
+    </message>
+    <message>
         <source>The database on the server lacks the extension pg_trgm, and you may not add it. Ask the server&apos;s administrator to run CREATE EXTENSION pg_trgm in it.</source>
         <translation>Στη βάση δεδομένων του διακομιστή λείπει η επέκταση pg_trgm και δεν έχετε δικαίωμα να την προσθέσετε. Ζητήστε από τον διαχειριστή του διακομιστή να εκτελέσει σε αυτήν CREATE EXTENSION pg_trgm.</translation>
     </message>

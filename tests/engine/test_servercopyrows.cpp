@@ -158,6 +158,9 @@ private slots:
             << QVariantList{null(), "9", null(), null()} << 3 << true << Err::RequiredNull;
         QTest::newRow("empty where it may not be")
             << QVariantList{"Άλλος", "9", "", null()} << 3 << false << Err::ZeroLength;
+        QTest::newRow("a NUL inside")
+            << QVariantList{QStringLiteral("Άλ") + QChar(0), "9", null(), null()} << 3 << false
+            << Err::InvalidArgument;
     }
     void aRefusedRowLeavesTheTransactionAsItWas() {
         QFETCH(QVariantList, refused);

@@ -169,6 +169,9 @@ private slots:
         QTest::newRow("too long") << QVariant("210 4") << QVariant("Π")
                                   << QVariant(QString(21, QChar(0x3b1))) << QVariant()
                                   << Err::TooLong;
+        QTest::newRow("a NUL inside") << QVariant("210 6") << QVariant("Π")
+                                      << QVariant(QStringLiteral("α") + QChar(0) + "β")
+                                      << QVariant() << Err::InvalidArgument;
         QTest::newRow("zero-length allowed")
             << QVariant("210 5") << QVariant("Π") << QVariant() << QVariant("") << 0;
     }

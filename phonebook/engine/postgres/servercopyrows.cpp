@@ -6,6 +6,7 @@
 #include "failure.h"
 #include "fieldrules.h"
 #include "serverquery.h"
+#include "serverfailure.h"
 #include "serverschema.h"
 #include "serversession.h"
 #include "serverwrittenfield.h"
@@ -50,7 +51,7 @@ void appendValue(QByteArray& rows, const QVariant& value) {
     }
     switch (value.typeId()) {
     case QMetaType::QString:
-        appendEscaped(rows, value.toString().toUtf8());
+        appendEscaped(rows, serverText(value.toString()));
         return;
     case QMetaType::QByteArray: // bytea's hex form, its backslash escaped for COPY
         rows += "\\\\x";

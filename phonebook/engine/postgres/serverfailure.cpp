@@ -111,4 +111,11 @@ void failServer(const ServerFault& fault, const QString& subject) {
     }
 }
 
+QByteArray serverText(const QString& text) {
+    if (text.contains(QChar(0)))
+        fail(Err::InvalidArgument, tr("A text on a server cannot hold the character U+0000; "
+                                      "remove it and save again."));
+    return text.toUtf8();
+}
+
 } // namespace engine

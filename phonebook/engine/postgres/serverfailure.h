@@ -24,4 +24,8 @@ int engineNumber(const QByteArray& sqlstate, const QString& constraint = {});
 // as the user reads it).
 [[noreturn]] void failServer(const ServerFault& fault, const QString& subject);
 
+// A server's text cannot hold U+0000 (libpq would cut the value there): such a value is the
+// user's to change, refused before it is sent.
+QByteArray serverText(const QString& text);
+
 } // namespace engine

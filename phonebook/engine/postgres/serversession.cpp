@@ -187,7 +187,7 @@ struct Parameters {
             else if (parameter.typeId() == QMetaType::Bool)
                 texts.push_back(parameter.toBool() ? "t" : "f");
             else
-                texts.push_back(parameter.toString().toUtf8());
+                texts.push_back(serverText(parameter.toString()));
             values.push_back(parameter.isNull() ? nullptr : texts.back().constData());
             lengths.push_back(static_cast<int>(texts.back().size()));
             formats.push_back(bytes ? 1 : 0);
