@@ -64,8 +64,8 @@ std::optional<QString> editSlipMessage(const engine::ErrorRecord& record, const 
     case engine::Err::InvalidArgument: // a character the server's text cannot hold
         if (!slip.onServer)
             return std::nullopt;
-        return QCoreApplication::translate("Slips", "The entry was not saved.") +
-               messageLineBreak + record.Description;
+        return QCoreApplication::translate("Slips", "The entry was not saved.") + messageLineBreak +
+               record.Description;
     default:
         return std::nullopt;
     }

@@ -169,9 +169,9 @@ private slots:
         QTest::newRow("too long") << QVariant("210 4") << QVariant("Π")
                                   << QVariant(QString(21, QChar(0x3b1))) << QVariant()
                                   << Err::TooLong;
-        QTest::newRow("a NUL inside") << QVariant("210 6") << QVariant("Π")
-                                      << QVariant(QStringLiteral("α") + QChar(0) + "β")
-                                      << QVariant() << Err::InvalidArgument;
+        QTest::newRow("a NUL inside")
+            << QVariant("210 6") << QVariant("Π") << QVariant(QStringLiteral("α") + QChar(0) + "β")
+            << QVariant() << Err::InvalidArgument;
         QTest::newRow("zero-length allowed")
             << QVariant("210 5") << QVariant("Π") << QVariant() << QVariant("") << 0;
     }
@@ -379,9 +379,12 @@ private slots:
     void namesTheServerCannotKeep_data() {
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("field");
-        QTest::newRow("a field named as a hidden column") << "People" << "zd_key";
-        QTest::newRow("in another letter case") << "People" << "ZD_Fold_Name";
-        QTest::newRow("a table named as a catalogue table") << "zd_fields" << "Name";
+        QTest::newRow("a field named as a hidden column") << "People"
+                                                          << "zd_key";
+        QTest::newRow("in another letter case") << "People"
+                                                << "ZD_Fold_Name";
+        QTest::newRow("a table named as a catalogue table") << "zd_fields"
+                                                            << "Name";
         QTest::newRow("a long Greek field") << "People" << QString(28, QChar(0x03B1));
         QTest::newRow("a long table") << QString(64, 'T') << "Name";
     }

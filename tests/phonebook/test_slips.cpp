@@ -23,6 +23,10 @@ private slots:
                                       << "Another user";
         QTest::newRow("locked, server") << engine::Err::Locked << true << "Another user is changing"
                                         << "program";
+        QTest::newRow("a character the server refuses")
+            << engine::Err::InvalidArgument << true
+            << "The entry was not saved.\rThe server cannot be reached."
+            << "report";
     }
     void serverOrFile() {
         QFETCH(int, number);

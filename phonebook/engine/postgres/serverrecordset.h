@@ -80,7 +80,7 @@ private:
     bool m_orderDisagrees = false; // a page held an order key the engine does not compute
     bool m_engineOrdered = false;  // so the set was put in order by the engine
 
-    qint64 m_version = 0;            // the current row's zd_version as read
+    qint64 m_version = 0; // the current row's zd_version as read
     // The versions the rows saved in the open transaction had before it: a rollback gives
     // them back to the server, and so to this set.
     QHash<qint64, qint64> m_versionsBefore;

@@ -135,7 +135,7 @@ private:
     QByteArray m_askedPassword; // the one the user gave, if any
     pg_conn* m_connection = nullptr;
     bool m_inTransaction = false;
-    bool m_transactionLost = false;       // with the connection, before it was committed
+    bool m_transactionLost = false; // with the connection, before it was committed
     quint64 m_transaction = 0;
     quint64 m_transactions = 0;
     QSet<quint64> m_rolledBack;
