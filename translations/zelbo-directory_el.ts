@@ -1066,6 +1066,10 @@ The phone book was not changed.</source>
         <translation>Ένα κείμενο σε διακομιστή δεν μπορεί να περιέχει τον χαρακτήρα U+0000· αφαιρέστε τον και αποθηκεύστε ξανά.</translation>
     </message>
     <message>
+        <source>The database of &apos;%1&apos; cannot hold some of the characters of this text (%2).</source>
+        <translation>Η βάση δεδομένων του &apos;%1&apos; δεν μπορεί να κρατήσει κάποιους από τους χαρακτήρες αυτού του κειμένου (%2).</translation>
+    </message>
+    <message>
         <source>The database on the server lacks the extension pg_trgm, and you may not add it. Ask the server&apos;s administrator to run CREATE EXTENSION pg_trgm in it.</source>
         <translation>Στη βάση δεδομένων του διακομιστή λείπει η επέκταση pg_trgm και δεν έχετε δικαίωμα να την προσθέσετε. Ζητήστε από τον διαχειριστή του διακομιστή να εκτελέσει σε αυτήν CREATE EXTENSION pg_trgm.</translation>
     </message>

@@ -139,7 +139,8 @@ private slots:
         QCOMPARE(address.keyword("client_encoding"), QByteArray("UTF8"));
     }
 
-    // Text reaches a database of another encoding as text, not as its UTF-8 bytes.
+    // Text reaches a database of another encoding as text, not as its UTF-8 bytes; what that
+    // encoding lacks is refused in plain words.
     void aLatin1DatabaseReadsTextAsText() {
         QVERIFY2(m_cluster->execute(QStringLiteral("postgres"),
                                     QStringLiteral("CREATE DATABASE latin TEMPLATE template0 "
@@ -151,6 +152,10 @@ private slots:
         QCOMPARE(session->exec(QStringLiteral("SELECT pg_catalog.char_length($1)"), {"Müller"})
                      .integer(0, 0),
                  6);
+        QCOMPARE(engineErrorOf([&] {
+                     session->exec(QStringLiteral("SELECT pg_catalog.char_length($1)"), {"Ωμέγα"});
+                 }),
+                 Err::InvalidArgument);
     }
 
     // Whatever the server says, the user reads the engine's number and plain words.

@@ -21,6 +21,7 @@ constexpr std::array stateNumbers{
     StateNumber{"23505", Err::DuplicateKey},
     StateNumber{"23502", Err::RequiredNull},
     StateNumber{"22001", Err::TooLong},
+    StateNumber{"22P05", Err::InvalidArgument}, // a character the database's encoding lacks
     StateNumber{"42501", Err::ReadOnly},
     StateNumber{"25006", Err::ReadOnly},
     StateNumber{"28P01", Err::CannotOpen},
@@ -87,6 +88,10 @@ void failServer(const ServerFault& fault, const QString& subject) {
         fail(number, tr("Cannot change '%1': the server lets you read this phone book but not "
                         "change it.")
                          .arg(subject));
+    case Err::InvalidArgument:
+        fail(number, tr("The database of '%1' cannot hold some of the characters of this text "
+                        "(%2).")
+                         .arg(subject, fault.message));
     case Err::CannotOpen:
         fail(number, tr("Cannot open '%1': the server refused the user name or password (%2).")
                          .arg(subject, fault.message));
