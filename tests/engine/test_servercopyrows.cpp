@@ -8,6 +8,7 @@
 #include "pgcluster.h"
 
 #include "engine/constants.h"
+#include "engine/postgres/servercopyrows.h"
 
 using namespace engine;
 using testsupport::PgCluster;
@@ -175,6 +176,21 @@ private slots:
         ENGINE_OK(db->CommitTrans());
         QCOMPARE(storedRows(*db).keys(),
                  intoEmpty ? QStringList({"210 100000"}) : QStringList({"210 0", "210 100000"}));
+    }
+
+    // A load longer than one COPY statement (each bound in time) is still one append: all of it,
+    // or none when its last row is refused.
+    void aLoadOfSeveralStatementsIsOneAppend() {
+        const auto db = newBook();
+        const int count = int(engine::copyRowsPerStatement) + 1;
+        ENGINE_OK(db->BeginTrans());
+        ENGINE_OK(db->appendRows("People", fields, rowsOf(numbered(count, 0))));
+        QList<QVariantList> refused = numbered(count - 1, count);
+        refused << numbered(1, 0).first(); // the number of the first row loaded
+        QCOMPARE(engineErrorOf([&] { db->appendRows("People", fields, rowsOf(refused)); }),
+                 Err::DuplicateKey);
+        ENGINE_OK(db->CommitTrans());
+        QCOMPARE(storedRows(*db).size(), count);
     }
 
     // Without a transaction each row is saved as Update saves it: those before a refused one

@@ -116,10 +116,17 @@ void copyRows(ServerSession& session, const ServerTable& table, const QStringLis
             .arg(quoted(table.schema), quoted(table.name), columns.join(QLatin1String(", ")));
     QVariantList given;
     QVariantList values;
+    bool allGiven = false;
+    qsizetype inStatement = 0;
     const auto fill = [&](QByteArray& rows) {
         while (rows.size() < pieceSize) {
-            if (!next(given))
+            if (inStatement == copyRowsPerStatement)
                 return false;
+            if (!next(given)) {
+                allGiven = true;
+                return false;
+            }
+            ++inStatement;
             values.clear();
             for (const CopiedField& field : copied) {
                 const QVariant value =
@@ -136,7 +143,14 @@ void copyRows(ServerSession& session, const ServerTable& table, const QStringLis
         }
         return true;
     };
-    session.writeAlone([&] { loadIntoTable(session, table, [&] { session.copyIn(sql, fill); }); });
+    session.writeAlone([&] {
+        loadIntoTable(session, table, [&] {
+            while (!allGiven) {
+                inStatement = 0;
+                session.copyIn(sql, fill);
+            }
+        });
+    });
 }
 
 } // namespace engine
