@@ -36,9 +36,8 @@ Message invalidPathMessage() {
 
 bool isServerRefusal(int number) {
     using namespace engine::Err;
-    for (const int refusal :
-         {DiskIO, InvalidPath, CannotOpen, FileNotFound, InvalidName, Locked, ReadOnly, FileInUse,
-          ResourceExceeded, TooMuchWork})
+    for (const int refusal : {DiskIO, InvalidPath, CannotOpen, FileNotFound, InvalidName, Locked,
+                              ReadOnly, FileInUse, ResourceExceeded, TooMuchWork, Syntax})
         if (number == refusal)
             return true;
     return false;

@@ -26,7 +26,8 @@ bool isInvalidPath(int number);
 Message invalidPathMessage();
 
 // A server that cannot be reached, refuses the user, is at its limits (connections, space, the
-// time a statement may take) or has no such database or phone book:
+// time a statement may take), has no such database or phone book, or holds a query the engine
+// cannot run there:
 // the engine's description gives the server's reason in plain words, the name in it shown
 // without its password.
 bool isServerRefusal(int number);

@@ -1106,6 +1106,38 @@ The phone book was not changed.</source>
         <translation>Ο τηλεφωνικός κατάλογος «%1» του διακομιστή δεν ανοίγει: κάποιος πρόσθεσε στους πίνακές του κώδικα (εναύσματα, κανόνες, πολιτικές ή συναρτήσεις) που θα εκτελούνταν με τα δικά σας δικαιώματα. Ζητήστε από τον διαχειριστή του να τον αφαιρέσει.</translation>
     </message>
     <message>
+        <source>A query of the phone book on the server cannot be run on table &apos;%1&apos;: %2.</source>
+        <translation>Ένα ερώτημα του τηλεφωνικού καταλόγου του διακομιστή δεν μπορεί να εκτελεστεί στον πίνακα «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>it selects something other than fields</source>
+        <translation>επιλέγει κάτι άλλο από πεδία</translation>
+    </message>
+    <message>
+        <source>it is ordered by more than one field</source>
+        <translation>ταξινομείται με περισσότερα από ένα πεδία</translation>
+    </message>
+    <message>
+        <source>it is ordered otherwise than up a field</source>
+        <translation>δεν ταξινομείται κατά αύξουσα σειρά ενός πεδίου</translation>
+    </message>
+    <message>
+        <source>it is ordered by no field of the table</source>
+        <translation>δεν ταξινομείται με πεδίο του πίνακα</translation>
+    </message>
+    <message>
+        <source>its condition is more than LIKE tests of fields</source>
+        <translation>η συνθήκη του δεν είναι μόνο έλεγχοι LIKE πεδίων</translation>
+    </message>
+    <message>
+        <source>it compares something other than a text field</source>
+        <translation>συγκρίνει κάτι άλλο από πεδίο κειμένου</translation>
+    </message>
+    <message>
+        <source>LIKE tests something other than a text field</source>
+        <translation>το LIKE ελέγχει κάτι άλλο από πεδίο κειμένου</translation>
+    </message>
+    <message>
         <source>Cannot change &apos;%1&apos;: the phone book is open for reading only.</source>
         <translation>Δεν είναι δυνατή η αλλαγή του «%1»: ο τηλεφωνικός κατάλογος είναι ανοιχτός μόνο για ανάγνωση.</translation>
     </message>

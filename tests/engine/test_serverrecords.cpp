@@ -268,6 +268,54 @@ private slots:
         QCOMPARE(walked(*User(name).rows), expected);
     }
 
+    // Many foreign keys: a read repairs a share of them and leaves the rest to later reads, so
+    // no reader is held long; a repair the server refuses (a role whose transactions are
+    // read-only, though its rights are a writer's) leaves the read whole, in the engine's order.
+    void manyForeignOrderKeys() {
+        const QString name = makeBook();
+        const QString schema = QStringLiteral("book%1").arg(m_books);
+        const QString table = schema + QStringLiteral(".\"People\"");
+        QVERIFY(m_cluster->execute(
+            database,
+            QStringLiteral(
+                "INSERT INTO %1 (\"LastName\", \"Telephone\") SELECT 'Όνομα "
+                "' || i, i::text FROM generate_series(1, 30000) AS i; "
+                "CREATE ROLE clerk LOGIN PASSWORD 'c'; GRANT USAGE ON SCHEMA %2 TO clerk; "
+                "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %2 TO clerk; "
+                "ALTER ROLE clerk SET default_transaction_read_only = on")
+                .arg(table, schema)));
+        const auto wrongKeys = [&] {
+            return m_cluster
+                ->value(database, QStringLiteral("SELECT count(*) FROM %1 WHERE "
+                                                 "\"zd_order_LastName\" IS NULL")
+                                      .arg(table))
+                .value_or(QString())
+                .toInt();
+        };
+        const auto firstNames = [](Recordset& rows) {
+            QStringList names;
+            for (rows.MoveFirst(); names.size() < 3; rows.MoveNext())
+                names << rows.Value("LastName").toString();
+            return names;
+        };
+        const QStringList first = {"Όνομα 1", "Όνομα 10", "Όνομα 100"};
+        {
+            const std::unique_ptr<Database> db = Database::OpenDatabase(
+                m_cluster->uri(database, schema, QStringLiteral("clerk")) + "&password=c", false);
+            const std::unique_ptr<Recordset> rows = db->OpenRecordset(peopleSource);
+            QCOMPARE(rows->RecordCount(), 30000);
+            QCOMPARE(firstNames(*rows), first);
+        }
+        QCOMPARE(wrongKeys(), 30000);
+
+        QCOMPARE(firstNames(*User(name).rows), first);
+        const int left = wrongKeys();
+        QVERIFY2(left > 0 && left < 30000, qPrintable(QString::number(left)));
+        for (int read = 0; read < 5 && wrongKeys() > 0; ++read)
+            QCOMPARE(firstNames(*User(name).rows), first);
+        QCOMPARE(wrongKeys(), 0);
+    }
+
     // A row the server refuses inside a bulk load's transaction leaves the others to be saved.
     void refusedRowInATransaction() {
         const QString name = makeBook();

@@ -27,9 +27,13 @@ QString foldColumn(const QString& field) {
 
 namespace {
 
-[[noreturn]] void refuse(const QString& why, const Translation& query) {
-    fail(Err::Syntax, QStringLiteral("The engine cannot read the query on a server (%1): table %2")
-                          .arg(why, query.table));
+// A query of the book that this program cannot run on a server: the book's doing, said so in
+// words its user can pass on to whoever keeps the book.
+[[noreturn]] void refuse(const char* why, const Translation& query) {
+    fail(Err::Syntax,
+         QCoreApplication::translate("engine", "A query of the phone book on the server cannot be "
+                                               "run on table '%1': %2.")
+             .arg(query.table, QCoreApplication::translate("engine", why)));
 }
 
 const Field* fieldNamed(const QList<Field>& fields, const QString& name) {
@@ -50,7 +54,7 @@ QList<Field> selectedFields(const ServerTable& table, const Translation& query) 
             bare = bare.mid(1, bare.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
         const Field* field = fieldNamed(table.fields, bare);
         if (!field)
-            refuse(QStringLiteral("it selects something other than fields"), query);
+            refuse(QT_TRANSLATE_NOOP("engine", "it selects something other than fields"), query);
         columns << *field;
     }
     return columns;
@@ -97,17 +101,18 @@ ServerQuery::ServerQuery(ServerTable table, const Translation& query,
     : m_table(std::move(table)), m_columns(selectedFields(m_table, query)) {
     if (query.orderTerms.size() > 1 ||
         (query.orderTerms.size() == 1 && query.orderColumn.isEmpty()))
-        refuse(QStringLiteral("it is ordered by more than one field"), query);
+        refuse(QT_TRANSLATE_NOOP("engine", "it is ordered by more than one field"), query);
     if (const Field* order = fieldNamed(m_table.fields, query.orderColumn)) {
         if (query.orderTerms.first() != quoteIdentifier(query.orderColumn))
-            refuse(QStringLiteral("it is ordered otherwise than up a field"), query);
+            refuse(QT_TRANSLATE_NOOP("engine", "it is ordered otherwise than up a field"), query);
         m_order = *order;
         m_orderedOnServer = m_table.orderedFields.contains(order->Name, Qt::CaseInsensitive);
     } else if (!query.orderColumn.isEmpty()) {
-        refuse(QStringLiteral("it is ordered by no field of the table"), query);
+        refuse(QT_TRANSLATE_NOOP("engine", "it is ordered by no field of the table"), query);
     }
     if (!query.where.isEmpty() && !query.condition.isLikes() && !query.bounded)
-        refuse(QStringLiteral("its condition is more than LIKE tests of fields"), query);
+        refuse(QT_TRANSLATE_NOOP("engine", "its condition is more than LIKE tests of fields"),
+               query);
     if (query.bounded)
         readBound(query.bounded->bound, query, parameters);
     readCondition(query, parameters);
@@ -119,7 +124,7 @@ void ServerQuery::readBound(const UpperBound& bound, const Translation& query,
                             const QHash<QString, QVariant>& parameters) {
     const Field* field = fieldNamed(m_table.fields, bound.field);
     if (!field || field->Type != dbText)
-        refuse(QStringLiteral("it compares something other than a text field"), query);
+        refuse(QT_TRANSLATE_NOOP("engine", "it compares something other than a text field"), query);
     m_everyRow = false;
     m_tested << field->Name;
     Bound read{0, std::nullopt};
@@ -147,7 +152,8 @@ void ServerQuery::readCondition(const Translation& query,
         for (const LikeTerm& like : group) {
             const Field* field = fieldNamed(m_table.fields, like.field);
             if (!field || field->Type != dbText)
-                refuse(QStringLiteral("LIKE tests something other than a text field"), query);
+                refuse(QT_TRANSLATE_NOOP("engine", "LIKE tests something other than a text field"),
+                       query);
             Term term{field->Name, -1, std::nullopt};
             const QVariant value = parameterValue(parameters, like.parameter).value_or(QVariant());
             if (!value.isNull()) {

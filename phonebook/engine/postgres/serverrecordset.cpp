@@ -26,6 +26,11 @@ QString keyList(const std::vector<qint64>& keys) {
     return '{' + texts.join(',') + '}';
 }
 
+// A bytea as an element of an array's text form, in hex (nothing in it to escape).
+QString byteaElement(const QByteArray& value) {
+    return QStringLiteral("\"\\\\x") + QString::fromLatin1(value.toHex()) + '"';
+}
+
 // A result of many rows is gone through on several threads, each over a run of its rows:
 // they read only the result, which no one changes meanwhile, and are joined here.
 int runsFor(int rows) {
@@ -320,21 +325,43 @@ KeyPages ServerRecordset::confirmedKeys() {
 
 // Order keys that are not the engine's (written by another program, or by an engine whose
 // ICU orders otherwise) are written again as the engine computes them, where the book may be
-// written; the set itself is put in order by the engine either way.
+// written; the set itself is put in order by the engine either way, so a repair the server
+// refuses costs the read nothing. A read repairs a bounded number in one statement and leaves
+// the rest to later reads: a book full of foreign keys must not hold every reader past the
+// statement bound. Each key is written only over the wrong one read, so a row another user
+// changed meanwhile keeps the key its writer computed.
 void ServerRecordset::repairOrder() {
     if (!m_query.table().updatable || m_orderField.isEmpty())
         return;
+    constexpr int mostEachRead = 20000;
     const QString key = orderColumn(m_orderField);
-    m_session->atomically([&] {
-        const ServerResult rows =
-            m_session->exec(QStringLiteral("SELECT zd_key, %1, %2 FROM %3 FOR UPDATE")
-                                .arg(quoted(m_orderField), key, m_query.tableSql()));
-        for (int row = 0; row < rows.rows(); ++row)
-            if (keyDisagrees(rows.value(row, 1), rows.value(row, 2)))
-                m_session->exec(QStringLiteral("UPDATE %1 SET %2 = $1 WHERE zd_key = $2")
-                                    .arg(m_query.tableSql(), key),
-                                {serverOrderKey(rows.value(row, 1)), rows.value(row, 0)});
-    });
+    const ServerResult rows =
+        m_session->exec(QStringLiteral("SELECT zd_key, %1, %2 FROM %3")
+                            .arg(quoted(m_orderField), key, m_query.tableSql()));
+    std::vector<qint64> keys;
+    QStringList wrong, right;
+    for (int row = 0; row < rows.rows() && keys.size() < size_t(mostEachRead); ++row) {
+        const QVariant stored = rows.value(row, 2);
+        if (!keyDisagrees(rows.value(row, 1), stored))
+            continue;
+        keys.push_back(rows.integer(row, 0));
+        wrong << (stored.isValid() ? byteaElement(stored.toByteArray()) : QStringLiteral("NULL"));
+        right << byteaElement(serverOrderKey(rows.value(row, 1)));
+    }
+    if (keys.empty())
+        return;
+    try {
+        m_session->execAlone(
+            QStringLiteral(
+                "UPDATE %1 AS t SET %2 = fix.computed FROM unnest($1::bigint[], "
+                "$2::bytea[], $3::bytea[]) AS fix(key, stale, computed) WHERE t.zd_key = "
+                "fix.key AND t.%2 IS NOT DISTINCT FROM fix.stale")
+                .arg(m_query.tableSql(), key),
+            {keyList(keys), '{' + wrong.join(',') + '}', '{' + right.join(',') + '}'});
+    } catch (const EngineError&) {
+        if (m_session->isLost())
+            throw; // the connection's loss is the user's to hear, not the repair's
+    }
 }
 
 // After a key is read: a page whose order keys disagree with the engine's puts the whole

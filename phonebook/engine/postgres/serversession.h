@@ -117,7 +117,6 @@ public:
     QString quoteIdentifier(const QString& name) const;
     const ServerAddress& address() const { return m_address; }
     ServerConnection connectionInfo() const;
-    pg_conn* handle() const { return m_connection; } // for COPY and notifications
 
 private:
     void connect();
