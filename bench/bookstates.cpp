@@ -5,7 +5,7 @@
 #include "benchbook.h"
 
 #include "engine/greek.h"
-#include "engine/internal/like.h"
+#include "engine/sqlite/like.h"
 
 #include <QFile>
 #include <sqlite3.h>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "foldedscan.h"
 
-#include "engine/internal/usablecores.h"
+#include "engine/sqlite/usablecores.h"
 
 #include <algorithm>
 #include <atomic>

@@ -7,7 +7,7 @@
 SQLITE_EXTENSION_INIT1
 
 #include "engine/greek.h"
-#include "engine/internal/like.h"
+#include "engine/sqlite/like.h"
 
 #include <optional>
 

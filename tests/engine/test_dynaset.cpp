@@ -6,8 +6,8 @@
 #include "bookfixture.h"
 
 #include "engine/greek.h"
-#include "engine/internal/connection.h"
-#include "engine/internal/deferredorder.h"
+#include "engine/sqlite/connection.h"
+#include "engine/sqlite/deferredorder.h"
 
 #include <sqlite3.h>
 

@@ -7,12 +7,12 @@
 
 #include "bookfixture.h"
 
-#include "engine/internal/connection.h"
+#include "engine/sqlite/connection.h"
 #include "engine/internal/dialect.h"
-#include "engine/internal/dynaset.h"
-#include "engine/internal/ordermap.h"
-#include "engine/internal/parallelscan.h"
-#include "engine/internal/rowletters.h"
+#include "engine/sqlite/dynaset.h"
+#include "engine/sqlite/ordermap.h"
+#include "engine/sqlite/parallelscan.h"
+#include "engine/sqlite/rowletters.h"
 
 #include <sqlite3.h>
 

@@ -5,9 +5,9 @@
 
 #include "bookfixture.h"
 
-#include "engine/internal/connection.h"
+#include "engine/sqlite/connection.h"
 #include "engine/internal/dialect.h"
-#include "engine/internal/planner.h"
+#include "engine/sqlite/planner.h"
 
 #include <QTest>
 

@@ -7,15 +7,15 @@
 #include "bookfixture.h"
 
 #include "engine/derived/readingspause.h"
-#include "engine/internal/connection.h"
+#include "engine/sqlite/connection.h"
 #include "engine/internal/dialect.h"
-#include "engine/internal/dynaset.h"
-#include "engine/internal/ordermap.h"
-#include "engine/internal/rowletters.h"
-#include "engine/internal/rowlettersreading.h"
-#include "engine/internal/searchindex.h"
-#include "engine/internal/storedletters.h"
-#include "engine/internal/storedorder.h"
+#include "engine/sqlite/dynaset.h"
+#include "engine/sqlite/ordermap.h"
+#include "engine/sqlite/rowletters.h"
+#include "engine/sqlite/rowlettersreading.h"
+#include "engine/sqlite/searchindex.h"
+#include "engine/sqlite/storedletters.h"
+#include "engine/sqlite/storedorder.h"
 
 #include <QtEndian>
 #include <sqlite3.h>
