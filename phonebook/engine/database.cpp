@@ -3,7 +3,6 @@
 #include "database.h"
 
 #include "dialect.h"
-#include "dynaset.h"
 #include "failure.h"
 #include "postgres/serverstore.h"
 #include "schema.h"
@@ -11,6 +10,7 @@
 #include "servername.h"
 #include "sqlite/sqlitestore.h"
 #include "store.h"
+#include "storedquery.h"
 
 namespace engine {
 
@@ -137,8 +137,7 @@ bool Database::searchIndexNarrows(const QString& pattern) {
     return indexNarrows(pattern);
 }
 
-void Database::appendRows(const QString& table, const QStringList& fields,
-                          const RowSource& next) {
+void Database::appendRows(const QString& table, const QStringList& fields, const RowSource& next) {
     requireValidName(table, QStringLiteral("table"));
     d->store->appendRows(table, fields, next);
 }

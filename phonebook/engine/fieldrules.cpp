@@ -18,6 +18,13 @@ qsizetype characterCount(const QString& text) {
 
 } // namespace
 
+const Field* fieldNamed(const QList<Field>& fields, const QString& name) {
+    for (const Field& field : fields)
+        if (field.Name.compare(name, Qt::CaseInsensitive) == 0)
+            return &field;
+    return nullptr;
+}
+
 QVariant valueFor(const Field& field, const QVariant& value) {
     if (field.Attributes & dbAutoIncrField)
         fail(Err::NotUpdatable,

@@ -9,6 +9,14 @@
 
 namespace engine {
 
+void requireDynaset(int type) {
+    if (type != dbOpenDynaset)
+        fail(Err::InvalidArgument,
+             QStringLiteral("The engine opens record sets of type %1 (dynaset) only, not %2.")
+                 .arg(dbOpenDynaset)
+                 .arg(type));
+}
+
 StoredQuery::StoredQuery(std::shared_ptr<Connection> connection, QString name, QString text)
     : StoredQuery(std::move(name), std::move(text),
                   [connection = std::move(connection)](const Translation& query,

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+// The field of that name, in any letter case, as the stores and their catalogues compare names.
+const Field* fieldNamed(const QList<Field>& fields, const QString& name);
+
 // What a record set's SetValue keeps for `field`: a text as text, a number as a number (3421
 // for a value that is none), Null as Null; 3164 for an auto-increment field.
 QVariant valueFor(const Field& field, const QVariant& value);

@@ -12,6 +12,9 @@ namespace engine {
 
 class Connection;
 
+// Every record set of the engine is a dynaset; 3001 for another type.
+void requireDynaset(int type);
+
 // A query with its parameters' values, whose record sets a store opens: a file's as dynasets,
 // a server's as its own.
 class StoredQuery final : public QueryDef {

@@ -4,6 +4,7 @@
 
 #include "constants.h"
 #include "failure.h"
+#include "fieldrules.h"
 #include "fold.h"
 #include "greek.h"
 #include "serverorderkey.h"
@@ -34,13 +35,6 @@ namespace {
          QCoreApplication::translate("engine", "A query of the phone book on the server cannot be "
                                                "run on table '%1': %2.")
              .arg(query.table, QCoreApplication::translate("engine", why)));
-}
-
-const Field* fieldNamed(const QList<Field>& fields, const QString& name) {
-    for (const Field& field : fields)
-        if (field.Name.compare(name, Qt::CaseInsensitive) == 0)
-            return &field;
-    return nullptr;
 }
 
 // The dialect's select list: "*", or the table's fields named one by one.

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "serverschema.h"
 
-#include "catalog.h"
 #include "constants.h"
 #include "dialect.h"
 #include "failure.h"
+#include "fieldrules.h"
 #include "serversession.h"
 
 #include <QCoreApplication>
@@ -215,8 +215,8 @@ void requireServerName(const QString& name, bool namesColumns = false) {
                  .arg(name));
     if (name.toUtf8().size() > room)
         fail(Err::InvalidName,
-             QCoreApplication::translate(
-                 "engine", "The name '%1' is too long for a phone book on a server.")
+             QCoreApplication::translate("engine",
+                                         "The name '%1' is too long for a phone book on a server.")
                  .arg(name));
 }
 

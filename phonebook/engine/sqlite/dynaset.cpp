@@ -15,14 +15,6 @@
 
 namespace engine {
 
-void requireDynaset(int type) {
-    if (type != dbOpenDynaset)
-        fail(Err::InvalidArgument,
-             QStringLiteral("The engine opens record sets of type %1 (dynaset) only, not %2.")
-                 .arg(dbOpenDynaset)
-                 .arg(type));
-}
-
 namespace {
 
 const QString rowKeyParameter = QStringLiteral("zd_rowkey");

@@ -68,7 +68,4 @@ private:
     QHash<QList<int>, QString> m_insertSql; // by the columns an insert sets
 };
 
-// Every record set of the engine is a dynaset; 3001 for another type.
-void requireDynaset(int type);
-
 } // namespace engine

@@ -7,6 +7,7 @@
 #include "constants.h"
 #include "dialect.h"
 #include "errors.h"
+#include "fieldrules.h"
 #include "rowlettersreading.h"
 #include "searchindex.h"
 #include "storedletters.h"

@@ -5,6 +5,7 @@
 #include "catalog.h"
 #include "connection.h"
 #include "constants.h"
+#include "fieldrules.h"
 #include "ordermap.h"
 #include "tableshape.h"
 

@@ -3,6 +3,7 @@
 #include "plans.h"
 
 #include "catalog.h"
+#include "fieldrules.h"
 #include "fold.h"
 #include "ordermap.h"
 #include "pattern.h"

@@ -7,6 +7,7 @@
 #include "dialect.h"
 #include "dynaset.h"
 #include "failure.h"
+#include "fieldrules.h"
 #include "filepath.h"
 #include "greek.h"
 #include "lastwrite.h"

@@ -6,6 +6,7 @@
 #include "constants.h"
 #include "dialect.h"
 #include "failure.h"
+#include "fieldrules.h"
 #include "greek.h"
 #include "searchindex.h"
 #include "tableshape.h"
@@ -223,13 +224,6 @@ QStringList textsOf(Connection& connection, const QString& sql, const QString& n
     while (statement.next())
         texts << statement.text(0);
     return texts;
-}
-
-const Field* fieldNamed(const QList<Field>& fields, const QString& name) {
-    for (const Field& field : fields)
-        if (field.Name.compare(name, Qt::CaseInsensitive) == 0)
-            return &field;
-    return nullptr;
 }
 
 namespace {

@@ -54,8 +54,6 @@ std::optional<QString> storedQuery(Connection& connection, const QString& name);
 // an index, say).
 QStringList textsOf(Connection& connection, const QString& sql, const QString& name);
 
-const Field* fieldNamed(const QList<Field>& fields, const QString& name); // any letter case
-
 // For each field a stored query of the table orders by, an index in the Greek order that also
 // holds the fields the queries' conditions read: the full list and a search walk it in order,
 // test their conditions on it alone and sort nothing. Made when the table and such a query
