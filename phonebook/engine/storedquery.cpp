@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "storedquery.h"
 
-#include "dynaset.h"
 #include "failure.h"
 
 #include <algorithm>
@@ -16,14 +15,6 @@ void requireDynaset(int type) {
                  .arg(dbOpenDynaset)
                  .arg(type));
 }
-
-StoredQuery::StoredQuery(std::shared_ptr<Connection> connection, QString name, QString text)
-    : StoredQuery(std::move(name), std::move(text),
-                  [connection = std::move(connection)](const Translation& query,
-                                                       const QHash<QString, QVariant>& values,
-                                                       qsizetype firstRows) {
-                      return std::make_unique<Dynaset>(connection, query, values, firstRows);
-                  }) {}
 
 StoredQuery::StoredQuery(QString name, QString text, Opener opener)
     : m_name(std::move(name)), m_text(std::move(text)), m_query(translate(m_text)),

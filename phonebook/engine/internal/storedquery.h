@@ -10,8 +10,6 @@
 
 namespace engine {
 
-class Connection;
-
 // Every record set of the engine is a dynaset; 3001 for another type.
 void requireDynaset(int type);
 
@@ -23,7 +21,6 @@ public:
     using Opener = std::function<std::unique_ptr<Recordset>(
         const Translation& query, const QHash<QString, QVariant>& values, qsizetype firstRows)>;
 
-    StoredQuery(std::shared_ptr<Connection> connection, QString name, QString text);
     StoredQuery(QString name, QString text, Opener opener);
 
     QString Name() const override { return m_name; }

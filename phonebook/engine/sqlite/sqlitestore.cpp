@@ -25,6 +25,17 @@ namespace {
 
 const QString fileVersion30 = QStringLiteral("3.0");
 
+std::unique_ptr<QueryDef> fileQueryDef(std::shared_ptr<Connection> connection, QString name,
+                                       QString text) {
+    return std::make_unique<StoredQuery>(
+        std::move(name), std::move(text),
+        [connection = std::move(connection)](const Translation& query,
+                                             const QHash<QString, QVariant>& values,
+                                             qsizetype firstRows) -> std::unique_ptr<Recordset> {
+            return std::make_unique<Dynaset>(connection, query, values, firstRows);
+        });
+}
+
 } // namespace
 
 SqliteStore::SqliteStore(std::shared_ptr<Connection> connection)
@@ -148,11 +159,11 @@ std::unique_ptr<QueryDef> SqliteStore::queryDef(const QString& name) {
     const std::optional<QString> text = storedQuery(*m_connection, name);
     if (!text)
         return nullptr;
-    return std::make_unique<StoredQuery>(m_connection, name, *text);
+    return fileQueryDef(m_connection, name, *text);
 }
 
 std::unique_ptr<QueryDef> SqliteStore::temporaryQueryDef(const QString& sql) {
-    return std::make_unique<StoredQuery>(m_connection, QString(), sql);
+    return fileQueryDef(m_connection, QString(), sql);
 }
 
 std::unique_ptr<Recordset> SqliteStore::openRecordset(const QString& sql) {
