@@ -634,12 +634,11 @@ void ServerRecordset::Delete() {
 // ---- the factories
 
 std::unique_ptr<Recordset> makeServerRecordset(std::shared_ptr<ServerSession> session,
-                                               const ServerTableLookup& tables, const QString& sql,
-                                               const QHash<QString, QVariant>& parameters,
-                                               qsizetype firstRows) {
+                                               const ServerTableLookup& tables,
+                                               const QString& sql) {
     const Translation query = translate(sql);
-    return std::make_unique<ServerRecordset>(
-        std::move(session), ServerQuery(tables(query.table), query, parameters), firstRows);
+    return std::make_unique<ServerRecordset>(std::move(session),
+                                             ServerQuery(tables(query.table), query, {}), 0);
 }
 
 std::unique_ptr<QueryDef> makeServerQueryDef(std::shared_ptr<ServerSession> session,

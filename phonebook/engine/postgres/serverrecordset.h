@@ -19,15 +19,12 @@ namespace engine {
 
 class ServerSession;
 
-// A record set of a query of the engine's dialect over a book on a server, with its
-// parameters; with `firstRows`, only the start of the result (QueryDef::openFirstRows).
+// A record set of a query of the engine's dialect, without parameters, over a book on a server.
 std::unique_ptr<Recordset> makeServerRecordset(std::shared_ptr<ServerSession> session,
-                                               const ServerTableLookup& tables, const QString& sql,
-                                               const QHash<QString, QVariant>& parameters = {},
-                                               qsizetype firstRows = 0);
+                                               const ServerTableLookup& tables, const QString& sql);
 
 // A query of the book (stored, with its name, or temporary, with none) whose record sets are
-// made as above.
+// made as above, with its parameters' values; openFirstRows reads only the start.
 std::unique_ptr<QueryDef> makeServerQueryDef(std::shared_ptr<ServerSession> session,
                                              ServerTableLookup tables, const QString& name,
                                              const QString& sql);
