@@ -25,6 +25,16 @@ const Field* fieldNamed(const QList<Field>& fields, const QString& name) {
     return nullptr;
 }
 
+const Field& indexedField(const QList<Field>& fields, const Index& index, const QString& named,
+                          const QString& table) {
+    const Field* field = fieldNamed(fields, named);
+    if (!field)
+        fail(Err::ItemNotFound,
+             QStringLiteral("The index '%1' names '%2', which is no field of '%3'.")
+                 .arg(index.Name, named, table));
+    return *field;
+}
+
 QVariant valueFor(const Field& field, const QVariant& value) {
     if (field.Attributes & dbAutoIncrField)
         fail(Err::NotUpdatable,

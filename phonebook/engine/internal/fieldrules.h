@@ -3,6 +3,7 @@
 #pragma once
 
 #include "field.h"
+#include "index.h"
 
 #include <QVariant>
 
@@ -10,6 +11,10 @@ namespace engine {
 
 // The field of that name, in any letter case, as the stores and their catalogues compare names.
 const Field* fieldNamed(const QList<Field>& fields, const QString& name);
+
+// The field of `table` that `index` names as `named`; 3265 when the table has none.
+const Field& indexedField(const QList<Field>& fields, const Index& index, const QString& named,
+                          const QString& table);
 
 // What a record set's SetValue keeps for `field`: a text as text, a number as a number (3421
 // for a value that is none), Null as Null; 3164 for an auto-increment field.

@@ -363,13 +363,9 @@ void createBookIndex(ServerSession& session, const QString& schema, const QStrin
     QStringList columns;
     QStringList names;
     for (const Field& named : index.Fields) {
-        const Field* field = fieldNamed(fields, named.Name);
-        if (!field)
-            fail(Err::ItemNotFound,
-                 QStringLiteral("The index '%1' names '%2', which is no field of '%3'.")
-                     .arg(index.Name, named.Name, table));
-        columns << session.quoteIdentifier(field->Name);
-        names << field->Name;
+        const Field& field = indexedField(fields, index, named.Name, table);
+        columns << session.quoteIdentifier(field.Name);
+        names << field.Name;
     }
     requireServerName(index.Name);
     const QString indexes = qualified(session, schema, QStringLiteral("zd_indexes"));

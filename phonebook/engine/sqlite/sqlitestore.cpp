@@ -122,15 +122,11 @@ void SqliteStore::appendIndex(const TableDef& table, const Index& index) {
         const bool unique = index.Primary || index.Unique;
         QStringList columns;
         for (const Field& named : index.Fields) {
-            const Field* field = fieldNamed(fields, named.Name);
-            if (!field)
-                fail(Err::ItemNotFound,
-                     QStringLiteral("The index '%1' names '%2', which is no field of '%3'.")
-                         .arg(index.Name, named.Name, table.Name()));
+            const Field& field = indexedField(fields, index, named.Name, table.Name());
             // A unique text index compares as the Greek order's equality (greek.h).
-            columns << quoteIdentifier(field->Name) + (unique && field->Type == dbText
-                                                           ? " COLLATE " + greekKeyCollation
-                                                           : QString());
+            columns << quoteIdentifier(field.Name) + (unique && field.Type == dbText
+                                                          ? " COLLATE " + greekKeyCollation
+                                                          : QString());
         }
         Statement existing = c.prepare(
             QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'index' AND name = ?1 "
