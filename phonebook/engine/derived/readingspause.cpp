@@ -17,13 +17,11 @@ ReadingsPause::ReadingsPause(Connection& connection) : m_connection(connection) 
         m_table = reading->table;
         m_column = reading->column;
         reading.reset();
-    } else if (held && lettersUnread && !held->hasLetters()) {
-        m_table = held->table();
-        m_column = held->column();
     } else if (held) {
         m_table = held->table();
         m_column = held->column();
-        m_onlyIfDropped = true;
+        // A map still waiting for the letters that were stopped is read again whole.
+        m_onlyIfDropped = !lettersUnread || held->hasLetters();
     }
 }
 

@@ -45,7 +45,7 @@ void describePaging(PlanQuery& plan, const QList<Field>& fields) {
                         : QString();
             plan.pageSql[fromKey][backward] =
                 QStringLiteral("SELECT %1.rowid, %2 FROM %1 WHERE %1.rowid <= :zd_last%3%4 "
-                               "ORDER BY %2%5, %1.rowid%5 LIMIT :zd_limit OFFSET :zd_skip")
+                               "ORDER BY %2%5, %1.rowid%5 LIMIT :zd_limit")
                     .arg(table, column, plan.pageFilter, after, direction);
         }
     }

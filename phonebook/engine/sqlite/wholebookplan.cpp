@@ -20,7 +20,6 @@ std::vector<OrderedKey> readPage(PlanQuery& plan, const OrderedKey* from, bool b
     Statement page = plan.connection.prepareQuery(plan.pageSql[from != nullptr][backward]);
     page.bindNamed(QStringLiteral("zd_last"), plan.lastKey);
     page.bindNamed(QStringLiteral("zd_limit"), qlonglong(skip + limit));
-    page.bindNamed(QStringLiteral("zd_skip"), qlonglong(0));
     if (from) {
         page.bindNamed(QStringLiteral("zd_order"), from->order);
         page.bindNamed(QStringLiteral("zd_from"), from->rowid);
